@@ -1,0 +1,71 @@
+#include "Codec.h"
+
+#include <array>
+#include <vector>
+
+namespace {
+
+constexpr std::array<char16_t, 32> kHigh = {
+    0x20AC, 0x0081, 0x201A, 0x0192, 0x201E, 0x2026, 0x2020, 0x2021, // 80-87
+    0x02C6, 0x2030, 0x0160, 0x2039, 0x0152, 0x008D, 0x017D, 0x008F, // 88-8F
+    0x0090, 0x2018, 0x2019, 0x201C, 0x201D, 0x2022, 0x2013, 0x2014, // 90-97
+    0x02DC, 0x2122, 0x0161, 0x203A, 0x0153, 0x009D, 0x017E, 0x0178, // 98-9F
+};
+
+struct Tables {
+    std::array<char16_t, 256> toUnicode{};
+    std::vector<unsigned char> fromUnicode; // 65536 entries, '?' where unmapped
+    Tables() : fromUnicode(65536, '?') {
+        for (int b = 0; b < 256; ++b) {
+            char16_t u = (b >= 0x80 && b < 0xA0) ? kHigh[b - 0x80] : char16_t(b);
+            toUnicode[b] = u;
+            fromUnicode[u] = static_cast<unsigned char>(b);
+        }
+    }
+};
+
+const Tables& tables() {
+    static const Tables t;
+    return t;
+}
+
+} // namespace
+
+namespace cp1252 {
+
+QString decode(const char* data, qsizetype size) {
+    const auto& map = tables().toUnicode;
+    QString out(size, Qt::Uninitialized);
+    QChar* dst = out.data();
+    const auto* src = reinterpret_cast<const unsigned char*>(data);
+    for (qsizetype i = 0; i < size; ++i)
+        dst[i] = QChar(map[src[i]]);
+    return out;
+}
+
+QString decode(const QByteArray& bytes) { return decode(bytes.constData(), bytes.size()); }
+
+QByteArray encode(const QString& text) {
+    const auto& map = tables().fromUnicode;
+    QByteArray out(text.size(), Qt::Uninitialized);
+    char* dst = out.data();
+    const QChar* src = text.constData();
+    qsizetype n = 0;
+    for (qsizetype i = 0; i < text.size(); ++i) {
+        const char16_t u = src[i].unicode();
+        if (QChar::isHighSurrogate(u) && i + 1 < text.size() && QChar::isLowSurrogate(src[i + 1].unicode()))
+            ++i; // one character outside the code page, one "?"
+        dst[n++] = static_cast<char>(map[u]);
+    }
+    out.truncate(n);
+    return out;
+}
+
+int toByte(QChar c) { return tables().fromUnicode[c.unicode()]; }
+QChar fromByte(unsigned char b) { return QChar(tables().toUnicode[b]); }
+
+} // namespace cp1252
+
+int Asc(const QString& s) { return s.isEmpty() ? 0 : cp1252::toByte(s.at(0)); }
+
+QString Chr(int code) { return QString(cp1252::fromByte(static_cast<unsigned char>(code & 0xFF))); }

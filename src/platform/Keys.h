@@ -1,0 +1,16 @@
+#pragma once
+// Key states, GUIDs and the tick count of the runtime.
+#include <QString>
+
+#include <functional>
+
+bool ShiftKey();
+bool CtrlKey();
+bool AltKey();
+// Tests fix the modifier state (Qt::KeyboardModifiers as int); empty restores.
+void setKeyStateSource(std::function<int()> source);
+
+// "{XXXXXXXX-XXXX-XXXX-XXXX-XXXXXXXXXXXX}", upper case, as the registry writes GUIDs.
+QString NewGuid();
+// Milliseconds since the program started, 64 bit.
+qint64 TickCount();

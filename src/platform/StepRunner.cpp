@@ -1,0 +1,55 @@
+#include "StepRunner.h"
+
+#include <QTextStream>
+
+#include <cstdio>
+
+namespace {
+
+ErrorHandler& handlerSlot() {
+    static ErrorHandler handler;
+    return handler;
+}
+
+} // namespace
+
+void setErrorHandler(ErrorHandler handler) { handlerSlot() = std::move(handler); }
+
+int reportError(const VbError& error, const QString& context) {
+    if (handlerSlot())
+        return handlerSlot()(error, context);
+    std::fprintf(stderr, "Fehler %d (%s): %s\n", error.number(), qPrintable(context),
+                 qPrintable(error.description()));
+    return 2;
+}
+
+StepRunner::StepRunner(QString context, Mode mode) : m_context(std::move(context)), m_mode(mode) {}
+
+bool StepRunner::step(int number, const std::function<void()>& body) {
+    if (m_left)
+        return false;
+    m_step = number;
+    for (;;) {
+        VbError error(0);
+        try {
+            body();
+            return true;
+        } catch (VbError& e) {
+            e.setLine(number);
+            error = e;
+        } catch (const std::exception& e) {
+            error = VbError(5, QString::fromUtf8(e.what()));
+            error.setLine(number);
+        }
+        m_failed = true;
+        if (m_mode == Mode::Quiet)
+            return false;
+        m_lastCode = reportError(error, m_context);
+        if (m_lastCode == 5)
+            return false;
+        if (m_lastCode == 4)
+            continue;
+        m_left = true;
+        return false;
+    }
+}

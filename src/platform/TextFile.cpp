@@ -1,0 +1,95 @@
+#include "TextFile.h"
+
+#include "Codec.h"
+#include "VbError.h"
+
+#include <QFile>
+#include <QFileInfo>
+#include <QSaveFile>
+
+namespace textfile {
+
+namespace {
+
+[[noreturn]] void raiseOpenError(const QFileDevice& f, const QString& path, bool forWrite = false) {
+    if (!QFileInfo(QFileInfo(path).absolutePath()).exists())
+        throw VbError(76, path);
+    if (!forWrite && !QFileInfo::exists(path))
+        throw VbError(53, path);
+    if (f.error() == QFileDevice::PermissionsError)
+        throw VbError(70, path);
+    throw VbError(75, path);
+}
+
+} // namespace
+
+QString readAll(const QString& path) {
+    QFile f(path);
+    if (!f.open(QIODevice::ReadOnly))
+        raiseOpenError(f, path);
+    const QByteArray bytes = f.readAll();
+    if (f.error() != QFileDevice::NoError)
+        throw VbError(57, path);
+    return cp1252::decode(bytes);
+}
+
+QStringList splitLines(const QString& text) {
+    QStringList lines;
+    qsizetype start = 0;
+    const qsizetype n = text.size();
+    for (qsizetype i = 0; i < n; ++i) {
+        if (text.at(i) == u'\n') {
+            qsizetype end = i;
+            if (end > start && text.at(end - 1) == u'\r')
+                --end;
+            lines.append(text.mid(start, end - start));
+            start = i + 1;
+        }
+    }
+    if (start < n) {
+        qsizetype end = n;
+        if (text.at(end - 1) == u'\r')
+            --end;
+        lines.append(text.mid(start, end - start));
+    }
+    return lines;
+}
+
+QStringList readLines(const QString& path) { return splitLines(readAll(path)); }
+
+void writeAll(const QString& path, const QString& text) {
+    QSaveFile f(path);
+    if (!f.open(QIODevice::WriteOnly))
+        raiseOpenError(f, path, true);
+    const QByteArray bytes = cp1252::encode(text);
+    if (f.write(bytes) != bytes.size()) {
+        f.cancelWriting();
+        throw VbError(61, path);
+    }
+    if (!f.commit())
+        throw VbError(75, path);
+}
+
+void writeLines(const QString& path, const QStringList& lines) {
+    QString text;
+    qsizetype total = 0;
+    for (const auto& l : lines)
+        total += l.size() + 2;
+    text.reserve(total);
+    for (const auto& l : lines) {
+        text += l;
+        text += QLatin1String("\r\n");
+    }
+    writeAll(path, text);
+}
+
+void appendLine(const QString& path, const QString& line) {
+    QFile f(path);
+    if (!f.open(QIODevice::WriteOnly | QIODevice::Append))
+        raiseOpenError(f, path, true);
+    const QByteArray bytes = cp1252::encode(line) + "\r\n";
+    if (f.write(bytes) != bytes.size())
+        throw VbError(61, path);
+}
+
+} // namespace textfile

@@ -1,0 +1,22 @@
+#pragma once
+// Whole text files in Windows-1252. Reading accepts CR LF and LF line ends (a
+// lone CR stays inside its line, as the address format needs); writing always
+// ends lines with CR LF.
+#include <QString>
+#include <QStringList>
+
+namespace textfile {
+
+// Throws VbError (53 file not found, 70 permission denied, 75 access) on failure.
+QString readAll(const QString& path);
+QStringList readLines(const QString& path);
+// Splits decoded text into lines the way readLines does.
+QStringList splitLines(const QString& text);
+
+// Writes through a temporary file renamed into place: the old file is either
+// untouched or wholly replaced. Every line gets CR LF.
+void writeLines(const QString& path, const QStringList& lines);
+void writeAll(const QString& path, const QString& text);
+void appendLine(const QString& path, const QString& line);
+
+} // namespace textfile

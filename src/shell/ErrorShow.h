@@ -1,0 +1,12 @@
+#pragma once
+// The central error dialog. Returns 0 for error value 0, 5 after "Ja" or
+// "Nein" (carry on), 2 after "Abbrechen" (leave). StepRunner reaches it through
+// the handler installed by installErrorShow().
+#include "platform/VbError.h"
+
+#include <QString>
+
+int ErrorShow(const VbError& error, const QString& context);
+// A plain error number the caller detected itself (the INI layer's 424).
+int ErrorShow(int errorNumber, const QString& context);
+void installErrorShow();

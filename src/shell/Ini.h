@@ -1,0 +1,15 @@
+#pragma once
+// The INI layer: every setting of the program is read and written here, with
+// the Windows profile semantics on Windows-1252 files. An empty file name is
+// the family INI Korvin.ini in the configuration folder, an empty section the
+// program's own section ("Verzalen"), an empty key "NoKey". Values store a
+// line break as "**" and a double quote as the left curly quote.
+#include <QString>
+
+QString IniRead(const QString& file, const QString& section, const QString& key, const QString& defaultValue = {});
+QString IniWrite(const QString& file, const QString& section, const QString& key, const QString& value);
+QString IniReadInit(const QString& file, const QString& section, const QString& key, const QString& defaultValue);
+double IniCounterAdd(const QString& file, const QString& section, const QString& key, double increment);
+QString IniSectionRead(const QString& file, const QString& section, const QString& separator, bool keysOnly);
+QString IniSectionKeys(const QString& file, const QString& section, const QString& separator);
+QString IniSectionsList(const QString& file, const QString& separator);

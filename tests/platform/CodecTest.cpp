@@ -1,0 +1,88 @@
+#include "platform/Codec.h"
+#include "platform/TextFile.h"
+#include "platform/VbError.h"
+#include "support/TestEnv.h"
+
+#include <QFile>
+
+TEST(Codec, EveryByteRoundTrips) {
+    QByteArray all;
+    for (int b = 0; b < 256; ++b)
+        all.append(char(b));
+    const QString text = cp1252::decode(all);
+    ASSERT_EQ(text.size(), 256);
+    EXPECT_EQ(cp1252::encode(text), all);
+}
+
+TEST(Codec, KnownCharacters) {
+    struct Case {
+        int byte;
+        char16_t unicode;
+    } cases[] = {
+        {0x80, 0x20AC}, {0x81, 0x0081}, {0x84, 0x201E}, {0x8A, 0x0160}, {0x8D, 0x008D}, {0x8F, 0x008F},
+        {0x90, 0x0090}, {0x93, 0x201C}, {0x96, 0x2013}, {0x9D, 0x009D}, {0x9F, 0x0178}, {0xA0, 0x00A0},
+        {0xB0, 0x00B0}, {0xC4, 0x00C4}, {0xD6, 0x00D6}, {0xDC, 0x00DC}, {0xDF, 0x00DF}, {0xE4, 0x00E4},
+        {0xF6, 0x00F6}, {0xFC, 0x00FC}, {0x09, 0x0009}, {0x41, 0x0041},
+    };
+    for (const auto& c : cases) {
+        EXPECT_EQ(cp1252::fromByte(c.byte).unicode(), c.unicode) << std::hex << c.byte;
+        EXPECT_EQ(cp1252::toByte(QChar(c.unicode)), c.byte) << std::hex << c.byte;
+    }
+}
+
+TEST(Codec, CharactersOutsideTheCodePageBecomeQuestionMarks) {
+    // C1 controls other than the five unassigned bytes, CJK, and an emoji (one "?", not two).
+    const QString text = QString(QChar(0x0080)) + QChar(0x0085) + QStringLiteral("中") + QStringLiteral("😀") + u'x';
+    EXPECT_EQ(cp1252::encode(text), QByteArray("????x"));
+}
+
+TEST(Codec, AscAndChrUseWindows1252Codes) {
+    EXPECT_EQ(Asc(QStringLiteral("°")), 176);
+    EXPECT_EQ(Asc(QStringLiteral("€uro")), 128);
+    EXPECT_EQ(Asc(QString()), 0);
+    EXPECT_EQ(Chr(128), QStringLiteral("€"));
+    EXPECT_EQ(Chr(223), QStringLiteral("ß"));
+    EXPECT_EQ(Chr(9), QStringLiteral("\t"));
+}
+
+class TextFileTest : public VerzalenTest {};
+
+TEST_F(TextFileTest, ReadsCrLfAndLfKeepsLoneCr) {
+    const QString path = dir() + QStringLiteral("/a.txt");
+    QFile f(path);
+    ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+    f.write("eins\r\nzwei\nd\rrei\r\n\r\nf\xfcnf");
+    f.close();
+    const QStringList lines = textfile::readLines(path);
+    EXPECT_EQ(lines, (QStringList{QStringLiteral("eins"), QStringLiteral("zwei"), QStringLiteral("d\rrei"), QString(),
+                                  QStringLiteral("fünf")}));
+}
+
+TEST_F(TextFileTest, WritesCrLfInWindows1252) {
+    const QString path = dir() + QStringLiteral("/b.txt");
+    textfile::writeLines(path, {QStringLiteral("Müller €"), QStringLiteral("ß")});
+    QFile f(path);
+    ASSERT_TRUE(f.open(QIODevice::ReadOnly));
+    EXPECT_EQ(f.readAll(), QByteArray("M\xfcller \x80\r\n\xdf\r\n"));
+}
+
+TEST_F(TextFileTest, MissingFileAndFolderGiveTheirErrorNumbers) {
+    try {
+        textfile::readAll(dir() + QStringLiteral("/fehlt.txt"));
+        FAIL();
+    } catch (const VbError& e) {
+        EXPECT_EQ(e.number(), 53);
+    }
+    try {
+        textfile::readAll(dir() + QStringLiteral("/kein/ordner.txt"));
+        FAIL();
+    } catch (const VbError& e) {
+        EXPECT_EQ(e.number(), 76);
+    }
+    try {
+        textfile::writeLines(dir() + QStringLiteral("/kein/ordner.txt"), {QStringLiteral("x")});
+        FAIL();
+    } catch (const VbError& e) {
+        EXPECT_EQ(e.number(), 76);
+    }
+}

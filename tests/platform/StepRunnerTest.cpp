@@ -1,0 +1,81 @@
+#include "platform/StepRunner.h"
+#include "support/TestEnv.h"
+
+#include <vector>
+
+namespace {
+
+struct Answering {
+    explicit Answering(std::vector<int> codes) : m_codes(std::move(codes)) {
+        setErrorHandler([this](const VbError& e, const QString& context) {
+            seen.push_back(e.number());
+            contexts.push_back(context);
+            lines.push_back(e.line());
+            const int c = m_codes.empty() ? 2 : m_codes.front();
+            if (!m_codes.empty())
+                m_codes.erase(m_codes.begin());
+            return c;
+        });
+    }
+    ~Answering() { setErrorHandler({}); }
+    std::vector<int> seen, lines;
+    std::vector<QString> contexts;
+
+private:
+    std::vector<int> m_codes;
+};
+
+// A procedure of four steps whose second step fails `failures` times.
+std::vector<int> runProcedure(StepRunner& run, int failures) {
+    std::vector<int> done;
+    int attempts = 0;
+    run.step(1, [&] { done.push_back(1); });
+    run.step(2, [&] {
+        if (attempts++ < failures)
+            throw VbError(53, QStringLiteral("x.dat"));
+        done.push_back(2);
+    });
+    run.step(3, [&] { done.push_back(3); });
+    if (run.left())
+        return done;
+    done.push_back(4);
+    return done;
+}
+
+} // namespace
+
+TEST(StepRunner, AnswerDecidesHowTheProcedureGoesOn) {
+    struct Case {
+        std::vector<int> answers;
+        int failures;
+        std::vector<int> expectDone;
+        bool expectLeft;
+    } cases[] = {
+        {{5}, 1, {1, 3, 4}, false},   // carry on after the failed step
+        {{2}, 1, {1}, true},          // leave
+        {{3}, 1, {1}, true},          // leave where 3 is named
+        {{4, 5}, 2, {1, 3, 4}, false}, // repeat once, then carry on
+        {{4}, 1, {1, 2, 3, 4}, false}, // repeat succeeds
+        {{}, 0, {1, 2, 3, 4}, false},
+    };
+    for (const auto& c : cases) {
+        Answering answering(c.answers);
+        StepRunner run(QStringLiteral("Es ist ein Fehler in Test() aufgetreten."));
+        EXPECT_EQ(runProcedure(run, c.failures), c.expectDone);
+        EXPECT_EQ(run.left(), c.expectLeft);
+        if (c.failures > 0) {
+            ASSERT_FALSE(answering.seen.empty());
+            EXPECT_EQ(answering.seen.front(), 53);
+            EXPECT_EQ(answering.lines.front(), 2);
+            EXPECT_EQ(answering.contexts.front(), QStringLiteral("Es ist ein Fehler in Test() aufgetreten."));
+        }
+    }
+}
+
+TEST(StepRunner, QuietModeSkipsFailingStepsWithoutReporting) {
+    Answering answering({2});
+    StepRunner run(QString(), StepRunner::Mode::Quiet);
+    EXPECT_EQ(runProcedure(run, 1), (std::vector<int>{1, 3, 4}));
+    EXPECT_TRUE(answering.seen.empty());
+    EXPECT_TRUE(run.failed());
+}

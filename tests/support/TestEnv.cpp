@@ -1,0 +1,51 @@
+#include "TestEnv.h"
+
+#include "ScriptedDialogs.h"
+#include "platform/Clock.h"
+#include "platform/Modal.h"
+
+#include <QDir>
+#include <QProcessEnvironment>
+#include <QTemporaryDir>
+
+#include <atomic>
+
+namespace testenv {
+
+QTemporaryDir& root();
+
+QString freshDir(const QString& hint) {
+    static std::atomic<int> counter{0};
+    const QString path = root().filePath(QStringLiteral("%1-%2").arg(hint).arg(++counter));
+    QDir().mkpath(path);
+    return path;
+}
+
+QString fixturesDir() { return QStringLiteral(VERZALEN_FIXTURES); }
+QString fixture(const QString& relativePath) { return QDir(fixturesDir()).filePath(relativePath); }
+QString programPath() { return QStringLiteral(VERZALEN_EXE); }
+
+QStringList childEnvironment(const QString& configHome, const QString& dataHome) {
+    QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
+    env.insert(QStringLiteral("QT_QPA_PLATFORM"), QStringLiteral("offscreen"));
+    if (!configHome.isEmpty())
+        env.insert(QStringLiteral("XDG_CONFIG_HOME"), configHome);
+    if (!dataHome.isEmpty())
+        env.insert(QStringLiteral("XDG_DATA_HOME"), dataHome);
+    return env.toStringList();
+}
+
+} // namespace testenv
+
+void VerzalenTest::SetUp() {
+    scriptedDialogs().clear();
+    setClock({});
+    setModalHandler({});
+    m_dir = testenv::freshDir(QString::fromUtf8(::testing::UnitTest::GetInstance()->current_test_info()->name()));
+}
+
+void VerzalenTest::TearDown() {
+    EXPECT_EQ(scriptedDialogs().pending(), 0) << "answers queued for dialogs that never came";
+    setClock({});
+    setModalHandler({});
+}
