@@ -1,0 +1,44 @@
+#include "Main.h"
+
+#include <QApplication>
+#include <QCloseEvent>
+
+namespace {
+Main* g_main = nullptr;
+}
+
+Main& Main::instance() {
+    if (!g_main)
+        g_main = new Main();
+    return *g_main;
+}
+
+bool Main::exists() { return g_main != nullptr; }
+
+Main::Main(QWidget* parent) : QWidget(parent) {
+    setWindowTitle(QStringLiteral("Verzalen"));
+    resize(800, 600);
+}
+
+void Main::Show() {
+    if (!m_loaded) {
+        m_loaded = true;
+        Form_Load();
+    }
+    switch (WindowState) {
+    case 1: showMinimized(); break;
+    case 2: showMaximized(); break;
+    default: show(); break;
+    }
+}
+
+void Main::Form_Load() {}
+
+void Main::PulAbbruch_Click() { QApplication::quit(); }
+
+void Main::PulEnde_Click() { PulAbbruch_Click(); }
+
+void Main::closeEvent(QCloseEvent* event) {
+    event->accept();
+    PulEnde_Click();
+}
