@@ -48,7 +48,8 @@ QDate weekStart(const QDate& date, int firstDayOfWeek) {
 
 QDateTime DateAdd(const QString& interval, double number, const QDateTime& date) {
     if (!std::isfinite(number) || std::fabs(number) > 1e9) throw VbError(kInvalidCall);
-    const qint64 n = qint64(std::trunc(number));
+    // The runtime rounds a fractional count before adding it.
+    const qint64 n = qint64(vbdetail::roundHalfEven(number));
     auto addSeconds = [&](qint64 factor) {
         return vbdetail::fromSeconds(vbdetail::toSeconds(date) + n * factor, date.timeSpec());
     };
