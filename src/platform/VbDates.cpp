@@ -17,10 +17,6 @@ const QDate& dayZero() {
     return zero;
 }
 
-qint64 floorDiv(qint64 a, qint64 b) {
-    return a / b - ((a % b != 0) && ((a < 0) != (b < 0)) ? 1 : 0);
-}
-
 // Digits from pos on, at most maxDigits; -1 when there is none.
 int readNumber(const QString& text, int& pos, int maxDigits, int* count = nullptr) {
     int value = 0;
@@ -101,7 +97,7 @@ qint64 toSeconds(const QDateTime& value) {
 }
 
 QDateTime fromSeconds(qint64 seconds, Qt::TimeSpec spec) {
-    const qint64 days = floorDiv(seconds, kSecondsPerDay);
+    const qint64 days = vbdetail::floorDiv(seconds, kSecondsPerDay);
     const QDate date = dayZero().addDays(days);
     if (date.year() < 100 || date.year() > 9999) throw VbError(kInvalidCall);
     return QDateTime(date, QTime(0, 0).addSecs(int(seconds - days * kSecondsPerDay)), spec);
@@ -198,7 +194,7 @@ QString MonthName(int month, bool abbreviate) {
 
 QDate DateSerial(int year, int month, int day) {
     const qint64 months = qint64(vbdetail::expandYear(year)) * 12 + (month - 1);
-    const qint64 y = floorDiv(months, 12);
+    const qint64 y = vbdetail::floorDiv(months, 12);
     const int m = int(months - y * 12) + 1;
     if (y < 100 || y > 9999) throw VbError(kInvalidCall);
     const QDate result = QDate(int(y), m, 1).addDays(qint64(day) - 1);

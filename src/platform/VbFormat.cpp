@@ -247,27 +247,24 @@ bool isNamedNumberMask(const QString& mask) {
 
 namespace vbdetail {
 
-bool isDateMask(const QString& mask) {
-    if (namedDateMask(mask)) return true;
+// Whether the mask has unescaped characters of `kinds` and no digit places.
+static bool hasPlaceholdersBut(const QString& mask, QStringView kinds) {
     if (isNamedNumberMask(mask)) return false;
-    bool digits = false, date = false;
+    bool digits = false, found = false;
     scanMask(mask, [&](QChar c, bool escaped) {
         if (escaped) return;
         digits = digits || c == u'0' || c == u'#';
-        date = date || QStringView(u"dmyhnswqcDMYHNSWQC").contains(c);
+        found = found || kinds.contains(c);
     });
-    return date && !digits;
+    return found && !digits;
+}
+
+bool isDateMask(const QString& mask) {
+    return namedDateMask(mask) || hasPlaceholdersBut(mask, u"dmyhnswqcDMYHNSWQC");
 }
 
 bool isTextMask(const QString& mask) {
-    if (isNamedNumberMask(mask)) return false;
-    bool digits = false, text = false;
-    scanMask(mask, [&](QChar c, bool escaped) {
-        if (escaped) return;
-        digits = digits || c == u'0' || c == u'#';
-        text = text || QStringView(u"@&<>!").contains(c);
-    });
-    return text && !digits;
+    return hasPlaceholdersBut(mask, u"@&<>!");
 }
 
 QString formatNumber(double value, const QString& mask) {

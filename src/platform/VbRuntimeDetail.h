@@ -11,6 +11,11 @@ namespace vbdetail {
 QString dayName(int sundayBased, bool abbreviate);
 QString monthName(int month, bool abbreviate);
 
+// Division rounding towards minus infinity, for dates before day zero.
+inline qint64 floorDiv(qint64 a, qint64 b) {
+    return a / b - ((a % b != 0) && ((a < 0) != (b < 0)) ? 1 : 0);
+}
+
 // Half to even, the runtime's rounding for CInt, CLng and Round.
 double roundHalfEven(double value);
 
