@@ -8,16 +8,18 @@
 class ScopedEnv {
 public:
     ScopedEnv(const char* name, std::optional<QByteArray> value) : m_name(name) {
-        if (const char* old = std::getenv(name))
-            m_old = QByteArray(old);
+        if (const char* old = std::getenv(name)) {
+            m_had = true;
+            m_old = old;
+        }
         if (value)
             setenv(name, value->constData(), 1);
         else
             unsetenv(name);
     }
     ~ScopedEnv() {
-        if (m_old)
-            setenv(m_name, m_old->constData(), 1);
+        if (m_had)
+            setenv(m_name, m_old.constData(), 1);
         else
             unsetenv(m_name);
     }
@@ -26,5 +28,6 @@ public:
 
 private:
     const char* m_name;
-    std::optional<QByteArray> m_old;
+    bool m_had = false;
+    QByteArray m_old;
 };
