@@ -104,6 +104,7 @@ QDateTime fromSeconds(qint64 seconds, Qt::TimeSpec spec) {
 }
 
 QDateTime fromSerial(double serial) {
+    if (!(std::fabs(serial) < 1e7)) throw VbError(kInvalidCall);
     // Before day zero the fraction still counts forward from midnight: -1.25 is 29.12.1899 06:00.
     const double days = std::trunc(serial);
     const double fraction = std::fabs(serial - days);

@@ -268,6 +268,7 @@ bool isTextMask(const QString& mask) {
 }
 
 QString formatNumber(double value, const QString& mask) {
+    if (!std::isfinite(value)) return CStr(value);
     if (const char16_t* named = namedMask(mask, kNamedNumbers, std::size(kNamedNumbers)))
         return formatNumber(value, QString::fromUtf16(named));
     if (mask.compare(u"General Number", Qt::CaseInsensitive) == 0 || mask.isEmpty()) return CStr(value);
@@ -359,6 +360,8 @@ QString Format(double value, const QString& mask) {
 }
 
 QString Format(const QDateTime& value, const QString& mask) {
+    // A date that could not be read has no text, rather than day zero.
+    if (!value.isValid()) return QString();
     if (mask.isEmpty()) return vbdetail::formatDate(value, QStringLiteral("c"));
     if (const char16_t* named = namedDateMask(mask))
         return vbdetail::formatDate(value, QString::fromUtf16(named));

@@ -114,6 +114,9 @@ TEST(VbFormat, Dates) {
               QStringLiteral("31.12.2024 00:00"));
     EXPECT_EQ(Format(dt(2024, 3, 5), QStringLiteral("c")), QStringLiteral("05.03.2024"));
     EXPECT_EQ(Format(dt(2024, 3, 5, 0, 0, 0), QStringLiteral("hh:nn AM/PM")), QStringLiteral("12:00 AM"));
+    EXPECT_EQ(Format(QDateTime(), QStringLiteral("dd.mm.yyyy")), QString());
+    EXPECT_EQ(Format(QDate(), QStringLiteral("dddd")), QString());
+    EXPECT_EQ(errorOf([] { Format(1e12, QStringLiteral("dd.mm.yyyy")); }), 5);
 }
 
 TEST(VbFormat, Texts) {
