@@ -1,5 +1,6 @@
 // Dates of the runtime: German names, reading date texts, serial numbers,
 // weekdays and week numbers, DateSerial.
+#include "Clock.h"
 #include "VbError.h"
 #include "VbRuntime.h"
 #include "VbRuntimeDetail.h"
@@ -207,4 +208,8 @@ QDateTime DateSerialTime(int year, int month, int day, int hour, int minute, int
     const QDate date = DateSerial(year, month, day);
     const qint64 secs = qint64(hour) * 3600 + qint64(minute) * 60 + second;
     return vbdetail::fromSeconds(vbdetail::toSeconds(QDateTime(date, QTime(0, 0))) + secs);
+}
+
+double Timer() {
+    return now().time().msecsSinceStartOfDay() / 1000.0;
 }
