@@ -33,7 +33,7 @@ QDateTime addMonths(const QDateTime& date, qint64 months) {
     const int month = int(total - year * 12) + 1;
     // The day is clamped to the month's last one: 31.01. + 1 month = 28./29.02.
     const int day = qMin(d.day(), QDate(int(year), month, 1).daysInMonth());
-    return QDateTime(QDate(int(year), month, day), date.time(), date.timeSpec());
+    return vbdetail::makeDateTime(QDate(int(year), month, day), date.time(), vbdetail::resultSpec(date));
 }
 
 QDate weekStart(const QDate& date, int firstDayOfWeek) {
@@ -47,7 +47,7 @@ QDateTime DateAdd(const QString& interval, double number, const QDateTime& date)
     // The runtime rounds a fractional count before adding it.
     const qint64 n = qint64(vbdetail::roundHalfEven(number));
     auto addSeconds = [&](qint64 factor) {
-        return vbdetail::fromSeconds(vbdetail::toSeconds(date) + n * factor, date.timeSpec());
+        return vbdetail::fromSeconds(vbdetail::toSeconds(date) + n * factor, vbdetail::resultSpec(date));
     };
     switch (parseInterval(interval)) {
     case Interval::Year:

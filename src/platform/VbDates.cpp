@@ -93,6 +93,16 @@ QString monthName(int month, bool abbreviate) {
     return QString::fromUtf16(abbreviate ? brief[month - 1] : full[month - 1]);
 }
 
+QDateTime makeDateTime(const QDate& date, const QTime& time, Qt::TimeSpec spec) {
+    QDateTime result(date, time, spec);
+    if (result.isValid() || spec != Qt::LocalTime || !date.isValid()) return result;
+    for (int back = 0; back < 2; ++back) {
+        const QDateTime midnight(date.addDays(-back), QTime(0, 0));
+        if (midnight.isValid()) return QDateTime(date, time, Qt::OffsetFromUTC, midnight.offsetFromUtc());
+    }
+    return QDateTime(date, time, Qt::UTC);
+}
+
 qint64 toSeconds(const QDateTime& value) {
     return dayZero().daysTo(value.date()) * kSecondsPerDay + value.time().msecsSinceStartOfDay() / 1000;
 }
@@ -101,7 +111,7 @@ QDateTime fromSeconds(qint64 seconds, Qt::TimeSpec spec) {
     const qint64 days = vbdetail::floorDiv(seconds, kSecondsPerDay);
     const QDate date = dayZero().addDays(days);
     if (date.year() < 100 || date.year() > 9999) throw VbError(kInvalidCall);
-    return QDateTime(date, QTime(0, 0).addSecs(int(seconds - days * kSecondsPerDay)), spec);
+    return makeDateTime(date, QTime(0, 0).addSecs(int(seconds - days * kSecondsPerDay)), spec);
 }
 
 QDateTime fromSerial(double serial) {
@@ -165,7 +175,7 @@ std::optional<QDateTime> parseGermanDate(const QString& text) {
     }
     skipBlanks(text, pos);
     if (pos != text.size()) return std::nullopt;
-    return QDateTime(date.value_or(dayZero()), time.value_or(QTime(0, 0)));
+    return makeDateTime(date.value_or(dayZero()), time.value_or(QTime(0, 0)));
 }
 
 } // namespace vbdetail
@@ -207,7 +217,7 @@ QDate DateSerial(int year, int month, int day) {
 QDateTime DateSerialTime(int year, int month, int day, int hour, int minute, int second) {
     const QDate date = DateSerial(year, month, day);
     const qint64 secs = qint64(hour) * 3600 + qint64(minute) * 60 + second;
-    return vbdetail::fromSeconds(vbdetail::toSeconds(QDateTime(date, QTime(0, 0))) + secs);
+    return vbdetail::fromSeconds(vbdetail::toSeconds(vbdetail::makeDateTime(date, QTime(0, 0))) + secs);
 }
 
 double Timer() {

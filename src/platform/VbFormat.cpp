@@ -369,7 +369,7 @@ QString Format(const QDateTime& value, const QString& mask) {
 }
 
 QString Format(const QDate& value, const QString& mask) {
-    return Format(QDateTime(value, QTime(0, 0)), mask);
+    return Format(vbdetail::makeDateTime(value, QTime(0, 0)), mask);
 }
 
 QString Format(const QString& value, const QString& mask) {
