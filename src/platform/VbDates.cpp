@@ -87,7 +87,7 @@ QString monthName(int month, bool abbreviate) {
     static const char16_t* const full[] = {u"Januar",    u"Februar", u"März",     u"April",
                                            u"Mai",       u"Juni",    u"Juli",     u"August",
                                            u"September", u"Oktober", u"November", u"Dezember"};
-    static const char16_t* const brief[] = {u"Jan", u"Feb", u"Mrz", u"Apr", u"Mai", u"Jun",
+    static const char16_t* const brief[] = {u"Jan", u"Feb", u"Mär", u"Apr", u"Mai", u"Jun",
                                             u"Jul", u"Aug", u"Sep", u"Okt", u"Nov", u"Dez"};
     if (month < 1 || month > 12) throw VbError(kInvalidCall);
     return QString::fromUtf16(abbreviate ? brief[month - 1] : full[month - 1]);

@@ -67,7 +67,7 @@ TEST(VbDates, WeekdaysAndNames) {
     EXPECT_EQ(errorOf([] { WeekdayName(8); }), 5);
 
     EXPECT_EQ(MonthName(3), QStringLiteral("März"));
-    EXPECT_EQ(MonthName(3, true), QStringLiteral("Mrz"));
+    EXPECT_EQ(MonthName(3, true), QStringLiteral("Mär"));
     EXPECT_EQ(MonthName(12), QStringLiteral("Dezember"));
     EXPECT_EQ(errorOf([] { MonthName(13); }), 5);
 }

@@ -90,7 +90,7 @@ TEST(VbFormat, Dates) {
         {"ddd", "Di"},
         {"Ddd ", "Di "},
         {"mmmm", "März"},
-        {"mmm", "Mrz"},
+        {"mmm", "Mär"},
         {"dddd d. mmmm yyyy", "Dienstag 5. März 2024"},
         {"Long Date", "Dienstag, 5. März 2024"},
         {"Short Date", "05.03.2024"},
