@@ -4,6 +4,7 @@
 #include "PrinterPainterBackend.h"
 #include "VbError.h"
 
+#include <QCoreApplication>
 #include <QPrinterInfo>
 #include <QRegularExpression>
 
@@ -71,14 +72,15 @@ Printer::Printer() { reset(); }
 
 Printer::~Printer() = default;
 
-void Printer::reset() {
-    if (m_docBackend) {
-        m_docBackend->abort();
-        m_docBackend.reset();
-    }
-    m_device = defaultDevice();
+void Printer::releaseBackends() {
+    KillDoc();
     m_override.reset();
     m_deviceBackend.reset();
+}
+
+void Printer::reset() {
+    releaseBackends();
+    m_device = defaultDevice();
     m_setup = PageSetup{};
     m_scaleMode = vbTwips;
     m_scaleLeft = m_scaleTop = 0;
@@ -237,10 +239,15 @@ void Printer::ensureDocument() {
     m_page = 1;
 }
 
-void Printer::closeDocument() {
+void Printer::closeDocument(void (PrintBackend::*finish)()) {
+    if (!m_docBackend)
+        return;
+    // Closed first, so that a failing device leaves no half-open document.
+    const std::shared_ptr<PrintBackend> doc = std::move(m_docBackend);
     m_docBackend.reset();
     m_page = 0;
     m_pos = {};
+    (doc.get()->*finish)();
 }
 
 void Printer::newLine() {
@@ -298,23 +305,17 @@ void Printer::NewPage() {
     m_pos = {};
 }
 
-void Printer::EndDoc() {
-    if (!m_docBackend)
-        return;
-    const std::shared_ptr<PrintBackend> doc = m_docBackend;
-    closeDocument();
-    doc->end();
-}
+void Printer::EndDoc() { closeDocument(&PrintBackend::end); }
 
-void Printer::KillDoc() {
-    if (!m_docBackend)
-        return;
-    const std::shared_ptr<PrintBackend> doc = m_docBackend;
-    closeDocument();
-    doc->abort();
-}
+void Printer::KillDoc() { closeDocument(&PrintBackend::abort); }
 
 Printer& printer() {
     static Printer instance;
+    // A QPrinter must not outlive the application object.
+    static const bool released = [] {
+        qAddPostRoutine([] { printer().releaseBackends(); });
+        return true;
+    }();
+    Q_UNUSED(released);
     return instance;
 }

@@ -4,7 +4,9 @@
 #include "PrinterPaper.h"
 #include "VbError.h"
 
+#include <QDir>
 #include <QFile>
+#include <QFileInfo>
 #include <QFontMetricsF>
 #include <QPrinter>
 #include <QPrinterInfo>
@@ -77,6 +79,8 @@ void QPainterBackend::begin(const PageSetup& setup) {
     applySetup(setup);
     m_printer->setDocName(QStringLiteral("Verzalen"));
     if (!m_pdfPath.isEmpty()) {
+        if (!QFileInfo(m_pdfPath).absoluteDir().exists())
+            throw VbError(76, m_pdfPath);
         QFile::remove(partPath(m_pdfPath));
         m_printer->setOutputFileName(partPath(m_pdfPath));
     }

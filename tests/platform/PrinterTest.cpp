@@ -20,7 +20,11 @@ protected:
     void SetUp() override {
         VerzalenTest::SetUp();
         setInstalledPrinters(QList<PrinterInfo>{});
+        freshPrinter();
+    }
+    void freshPrinter() {
         p.reset();
+        rec->clear();
         p.setBackend(rec);
         // Liberation Mono: every character is 0.6 em wide, so widths are known.
         p.setFontName(QStringLiteral("Courier New"));
@@ -132,11 +136,7 @@ TEST_F(PrinterTest, TextLandsWhereThePrintPositionSays) {
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
-        p.reset();
-        p.setBackend(rec);
-        p.setFontName(QStringLiteral("Courier New"));
-        p.setFontSize(12);
-        rec->clear();
+        freshPrinter();
         c.run(p);
         const double lh = lineHeight();
         const QList<PrintOp> texts = rec->ops(PrintOp::Text);
@@ -506,6 +506,18 @@ TEST_F(PrinterTest, KillDocLeavesNoFileAndKeepsAnOldOne) {
     ASSERT_TRUE(f.open(QIODevice::ReadOnly));
     EXPECT_EQ(f.readAll(), QByteArray("earlier output"));
     EXPECT_FALSE(QFile::exists(old + QStringLiteral(".part")));
+}
+
+TEST_F(PrinterTest, PdfIntoAMissingFolderIsPathNotFound) {
+    p.reset();
+    p.printToPdf(dir() + QStringLiteral("/fehlt/Ausdruck.pdf"));
+    try {
+        p.Print(QStringLiteral("x"));
+        ADD_FAILURE() << "printed into a missing folder";
+    } catch (const VbError& e) {
+        EXPECT_EQ(e.number(), 76);
+    }
+    EXPECT_FALSE(p.documentOpen());
 }
 
 TEST_F(PrinterTest, GlobalPrinterTakesARecordingBackEnd) {
