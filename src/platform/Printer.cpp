@@ -9,6 +9,7 @@
 #include <QRegularExpression>
 
 #include <algorithm>
+#include <functional>
 
 namespace {
 
@@ -33,13 +34,14 @@ QStringList splitLines(const QString& text) {
     return text.split(lineBreak);
 }
 
-// Twips per unit of a scale mode, across and down.
-double twipsPerUnit(int mode, bool across, double dpi) {
+// Twips per unit of a scale mode, across and down; the device is asked only
+// for its pixel size.
+double twipsPerUnit(int mode, bool across, const std::function<double()>& dpi) {
     switch (mode) {
     case vbPoints:
         return kTwipsPerPoint;
     case vbPixels:
-        return kTwipsPerInch / dpi;
+        return kTwipsPerInch / dpi();
     case vbCharacters:
         return across ? 120 : 240;
     case vbInches:
@@ -128,9 +130,13 @@ void Printer::setScaleMode(int mode) {
     m_scaleLeft = m_scaleTop = 0;
 }
 
-double Printer::unitX() const { return twipsPerUnit(m_scaleMode, true, measuringBackend().resolution()); }
+double Printer::unitX() const {
+    return twipsPerUnit(m_scaleMode, true, [this] { return measuringBackend().resolution(); });
+}
 
-double Printer::unitY() const { return twipsPerUnit(m_scaleMode, false, measuringBackend().resolution()); }
+double Printer::unitY() const {
+    return twipsPerUnit(m_scaleMode, false, [this] { return measuringBackend().resolution(); });
+}
 
 double Printer::ScaleWidth() const { return measuringBackend().printableSize(m_setup).width() / unitX(); }
 

@@ -33,7 +33,7 @@ enum class LineKind { Line, Box, FilledBox };
 
 struct PrinterInfo {
     QString deviceName;
-    QString port;
+    QString port; // where the print system says the printer is
     QString driverName;
     bool isDefault = false;
 };

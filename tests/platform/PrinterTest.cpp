@@ -189,6 +189,19 @@ TEST_F(PrinterTest, TextWidthGrowsWithTheFontSize) {
     EXPECT_GT(p.TextWidth(QStringLiteral("Bold")), plain);
 }
 
+TEST_F(PrinterTest, RecordingMeasuresAsThePdfDevice) {
+    Printer pdf;
+    pdf.printToPdf(dir() + QStringLiteral("/m.pdf"));
+    for (Printer* pr : {&p, &pdf}) {
+        pr->setScaleMode(vbCentimeters);
+        pr->setFontName(QStringLiteral("Arial"));
+        pr->setFontSize(10);
+    }
+    const QString sample = QStringLiteral("Frau Dr. Erika Mustermann, Hauptstraße 5");
+    EXPECT_NEAR(p.TextWidth(sample), pdf.TextWidth(sample), pdf.TextWidth(sample) * 0.002);
+    EXPECT_NEAR(p.TextHeight(sample), pdf.TextHeight(sample), pdf.TextHeight(sample) * 0.002);
+}
+
 TEST_F(PrinterTest, DesignFontsPrintWithTheirMetricCompatibleFonts) {
     const struct {
         const char* name;
