@@ -16,7 +16,8 @@ namespace paths {
 //   "C:\.." is "C:\");
 // - relative paths (".\x", "x\y") stay relative ("./x", "x/y"), paths of this
 //   system ("/home/a/x.dat") stay as they are, a trailing separator is kept.
-// The drive root is $VERZALEN_DRIVE_ROOT, "/" when unset.
+// The drive root is $VERZALEN_DRIVE_ROOT, "/" when unset. Case is left as
+// stored: resolveCaseInsensitive finds the file as it is named here.
 QString fromStored(const QString& stored);
 // The folder drive letters and shares are mapped below (see fromStored).
 QString driveRoot();

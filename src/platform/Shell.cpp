@@ -79,8 +79,11 @@ bool startsLikeAProgram(const QString& path, bool* readable) {
                                                     "ELF");
 }
 
+// Stored paths come from Windows, where case does not matter.
+QString localPath(const QString& given) { return paths::resolveCaseInsensitive(paths::fromStored(given)); }
+
 QString documentRefusal(const QString& given) {
-    const QString path = paths::fromStored(given);
+    const QString path = localPath(given);
     const QFileInfo info(path);
     if (path.isEmpty() || !info.exists())
         return QStringLiteral("Die Datei wurde nicht gefunden: ") + given;
@@ -131,7 +134,7 @@ bool openDocument(const QString& path) {
     if (!reason.isEmpty())
         return refuse(reason);
     // The checked file, not whatever the link may point to by the time it opens.
-    const QFileInfo info(paths::fromStored(path));
+    const QFileInfo info(localPath(path));
     if (!handOver(QUrl::fromLocalFile(info.canonicalFilePath())))
         return refuse(QStringLiteral("Die Datei konnte nicht geöffnet werden: ") + path);
     return true;

@@ -10,11 +10,11 @@ namespace shell {
 
 // http, https, mailto and tel links and local documents that are no programs;
 // anything else gets a German message and false.
-// openUrl takes links only; openDocument takes a path (a stored Windows path
-// is mapped first) of an existing file or folder (folders open in the file
-// manager). Programs are refused: a file with an execute bit, one that starts
-// as a program does ("#!", ELF) or one named like a program (.exe, .sh,
-// .desktop, ...).
+// openUrl takes links only. openDocument takes a path of an existing file or
+// folder (folders open in the file manager); a stored Windows path is mapped
+// first and found ignoring case. Programs are refused: a file with an execute
+// bit, one that starts as a program does ("#!", ELF) or one named like a
+// program (.exe, .sh, .desktop, ...).
 bool openUrl(const QString& url);
 bool openDocument(const QString& path);
 // Why openUrl/openDocument would refuse, "" when it would open.

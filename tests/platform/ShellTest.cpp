@@ -259,7 +259,9 @@ TEST_F(ShellOpen, StoredWindowsPathsAreMappedFirst) {
     ScopedEnv root("VERZALEN_DRIVE_ROOT", QFile::encodeName(dir()));
     writeFile(dir() + "/Briefe/Anschreiben.pdf", "%PDF-1.4\n");
     EXPECT_TRUE(shell::openDocument("C:\\Briefe\\Anschreiben.pdf"));
-    ASSERT_EQ(opened.size(), 1);
+    EXPECT_TRUE(shell::openDocument("c:\\BRIEFE\\anschreiben.PDF"));
+    ASSERT_EQ(opened.size(), 2);
+    EXPECT_EQ(opened.back(), opened.front());
     EXPECT_EQ(opened.front(), QUrl::fromLocalFile(dir() + "/Briefe/Anschreiben.pdf"));
 }
 
