@@ -30,12 +30,15 @@ QString VbError::standardText(int number) {
         {75, QStringLiteral("Fehler beim Zugriff auf Pfad/Datei")},
         {76, QStringLiteral("Pfad nicht gefunden")},
         {91, QStringLiteral("Objektvariable oder With-Blockvariable nicht festgelegt")},
+        {93, QStringLiteral("Ungültige Musterzeichenfolge")},
         {94, QStringLiteral("Unzulässige Verwendung von Null")},
         {340, QStringLiteral("Steuerelementfeld-Element existiert nicht")},
         {380, QStringLiteral("Unzulässiger Eigenschaftswert")},
         {424, QStringLiteral("Objekt erforderlich")},
         {438, QStringLiteral("Objekt unterstützt diese Eigenschaft oder Methode nicht")},
         {482, QStringLiteral("Druckerfehler")},
+        {35601, QStringLiteral("Element nicht gefunden")},
+        {35602, QStringLiteral("Schlüssel ist in dieser Auflistung nicht eindeutig")},
     };
     if (number >= kOwnErrorBase) return QStringLiteral("Anwendungsdefinierter Fehler");
     return texts.value(number);
