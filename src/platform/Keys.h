@@ -7,7 +7,8 @@
 bool ShiftKey();
 bool CtrlKey();
 bool AltKey();
-// Tests fix the modifier state (Qt::KeyboardModifiers as int); empty restores.
+// Tests fix the modifier state (Qt::KeyboardModifiers as int); empty restores
+// the keyboard.
 void setKeyStateSource(std::function<int()> source);
 
 // "{XXXXXXXX-XXXX-XXXX-XXXX-XXXXXXXXXXXX}", upper case, as the registry writes GUIDs.

@@ -37,17 +37,14 @@ QString VbError::standardText(int number) {
         {438, QStringLiteral("Objekt unterstützt diese Eigenschaft oder Methode nicht")},
         {482, QStringLiteral("Druckerfehler")},
     };
-    if (number >= kOwnErrorBase)
-        return QStringLiteral("Anwendungsdefinierter Fehler");
+    if (number >= kOwnErrorBase) return QStringLiteral("Anwendungsdefinierter Fehler");
     return texts.value(number);
 }
 
 VbError::VbError(int number, const QString& detail, const QString& source)
     : m_number(number), m_detail(detail), m_source(source) {
     m_description = standardText(number);
-    if (m_description.isEmpty())
-        m_description = QStringLiteral("Anwendungs- oder objektdefinierter Fehler");
-    if (!detail.isEmpty())
-        m_description += QStringLiteral(": ") + detail;
+    if (m_description.isEmpty()) m_description = QStringLiteral("Anwendungs- oder objektdefinierter Fehler");
+    if (!detail.isEmpty()) m_description += QStringLiteral(": ") + detail;
     m_what = QStringLiteral("%1 %2").arg(number).arg(m_description).toStdString();
 }

@@ -1,0 +1,48 @@
+#pragma once
+// The print target of real output: QPainter on a QPrinter, either an
+// installed (CUPS) printer or a PDF file.
+#include "PrinterBackend.h"
+
+#include <QPainter>
+
+#include <memory>
+
+class QPrinter;
+
+class QPainterBackend : public PrintBackend {
+public:
+    // An installed printer by name; an empty name or one that is not
+    // installed fails at begin() with error 482.
+    static std::unique_ptr<QPainterBackend> forPrinter(const QString& deviceName);
+    // A PDF file. It is written under a temporary name and takes its place
+    // only when the document ends, so an aborted document leaves the file as
+    // it was (or absent).
+    static std::unique_ptr<QPainterBackend> forPdf(const QString& path);
+    ~QPainterBackend() override;
+
+    double resolution() const override;
+    QSizeF printableSize(const PageSetup& setup) override;
+    QSizeF textSize(const QString& line, const QFont& font) override;
+    void begin(const PageSetup& setup) override;
+    void newPage(const PageSetup& setup) override;
+    void end() override;
+    void abort() override;
+    void text(const QPointF& pos, const QString& text, const QFont& font, const QColor& color) override;
+    void line(const QPointF& from, const QPointF& to, const QColor& color) override;
+    void rect(const QRectF& area, const QColor& color, bool filled) override;
+    void image(const QRectF& area, const QImage& image) override;
+
+private:
+    QPainterBackend(const QString& deviceName, const QString& pdfPath);
+    void applySetup(const PageSetup& setup);
+    QPointF toDevice(const QPointF& twips) const;
+    QRectF toDevice(const QRectF& twips) const;
+    QPen pen(const QColor& color) const;
+    void discardPartFile();
+
+    std::unique_ptr<QPrinter> m_printer;
+    QPainter m_painter;
+    QString m_deviceName;
+    QString m_pdfPath;
+    bool m_installed = false;
+};

@@ -1,0 +1,168 @@
+#include "platform/FileLock.h"
+#include "support/TestEnv.h"
+
+#include <QCoreApplication>
+#include <QDateTime>
+#include <QDir>
+#include <QElapsedTimer>
+#include <QFile>
+#include <QProcess>
+#include <QSysInfo>
+
+#include <cerrno>
+#include <fcntl.h>
+#include <sys/file.h>
+#include <sys/time.h>
+#include <unistd.h>
+
+namespace {
+
+constexpr const char* kCounterVariable = "VERZALEN_LOCK_TEST_COUNTER";
+
+int readCounter(const QString& path) {
+    QFile f(path);
+    if (!f.open(QIODevice::ReadOnly))
+        return -1;
+    bool ok = false;
+    const int value = f.readAll().trimmed().toInt(&ok);
+    return ok ? value : -1;
+}
+
+void writeFile(const QString& path, const QByteArray& bytes) {
+    QFile f(path);
+    ASSERT_TRUE(f.open(QIODevice::WriteOnly | QIODevice::Truncate)) << path.toStdString();
+    ASSERT_EQ(f.write(bytes), bytes.size());
+}
+
+// A lock file as another holder would have left it.
+void plantLockFile(const QString& lockPath, qint64 pid, const QString& host, qint64 ageSeconds) {
+    writeFile(lockPath, QByteArray::number(pid) + "\nverzalen\n" + host.toUtf8() + "\n");
+    if (ageSeconds > 0) {
+        const time_t then = time(nullptr) - ageSeconds;
+        const struct timeval times[2] = {{then, 0}, {then, 0}};
+        ASSERT_EQ(::utimes(QFile::encodeName(lockPath).constData(), times), 0);
+    }
+}
+
+qint64 pidOfAFinishedProcess() {
+    QProcess p;
+    p.start(QStringLiteral("/bin/true"), {});
+    p.waitForFinished();
+    return p.processId() > 0 ? p.processId() : 999999;
+}
+
+} // namespace
+
+// Runs only as the child of TwoProcessesNeverLoseAnIncrement.
+TEST(FileLockChild, IncrementsTheCounter) {
+    const QString counter = qEnvironmentVariable(kCounterVariable);
+    if (counter.isEmpty())
+        GTEST_SKIP() << "runs only as a child process of the two-process lock test";
+    for (int i = 0; i < 500; ++i) {
+        FileLock lock(counter);
+        ASSERT_TRUE(lock.lock(60000));
+        const int value = readCounter(counter);
+        ASSERT_GE(value, 0);
+        writeFile(counter, QByteArray::number(value + 1));
+    }
+}
+
+class FileLockTest : public VerzalenTest {};
+
+TEST_F(FileLockTest, TwoProcessesNeverLoseAnIncrement) {
+    const QString counter = dir() + "/Zaehler.dat";
+    writeFile(counter, "0");
+    QProcess children[2];
+    for (auto& child : children) {
+        QStringList env = testenv::childEnvironment();
+        env << QString::fromLatin1(kCounterVariable) + u'=' + counter;
+        child.setEnvironment(env);
+        child.setProcessChannelMode(QProcess::MergedChannels);
+        child.start(QCoreApplication::applicationFilePath(),
+                    {QStringLiteral("--gtest_filter=FileLockChild.IncrementsTheCounter")});
+    }
+    for (auto& child : children) {
+        ASSERT_TRUE(child.waitForFinished(100000));
+        const QString output = QString::fromUtf8(child.readAll());
+        EXPECT_EQ(child.exitCode(), 0) << output.toStdString();
+        EXPECT_TRUE(output.contains("[  PASSED  ] 1 test") && !output.contains("SKIPPED")) << output.toStdString();
+    }
+    EXPECT_EQ(readCounter(counter), 1000);
+    EXPECT_FALSE(QFile::exists(counter + ".lock"));
+}
+
+TEST_F(FileLockTest, SecondHolderWaitsUntilTheFirstLetsGo) {
+    const QString shared = dir() + "/Reservierung.dat";
+    FileLock first(shared);
+    ASSERT_TRUE(first.lock());
+    EXPECT_TRUE(first.isLocked());
+    EXPECT_TRUE(QFile::exists(first.lockFilePath()));
+    {
+        FileLock second(shared);
+        EXPECT_FALSE(second.lock(100));
+        EXPECT_FALSE(second.isLocked());
+        first.unlock();
+        EXPECT_TRUE(second.lock(100));
+    }
+    // Released by the destructor.
+    EXPECT_FALSE(QFile::exists(shared + ".lock"));
+    EXPECT_TRUE(first.lock(100));
+}
+
+TEST_F(FileLockTest, HeldLockCarriesPidHostAndAnFlock) {
+    const QString shared = dir() + "/Zaehler.dat";
+    FileLock lock(shared);
+    ASSERT_TRUE(lock.lock());
+    QFile file(shared + ".lock");
+    ASSERT_TRUE(file.open(QIODevice::ReadOnly));
+    const QList<QByteArray> lines = file.readAll().split('\n');
+    ASSERT_GE(lines.size(), 3);
+    EXPECT_EQ(lines[0].toLongLong(), QCoreApplication::applicationPid());
+    EXPECT_EQ(QString::fromUtf8(lines[2]), QSysInfo::machineHostName());
+    // Another descriptor of this host cannot take the flock while it is held.
+    EXPECT_EQ(::flock(file.handle(), LOCK_EX | LOCK_NB), -1);
+    EXPECT_EQ(errno, EWOULDBLOCK);
+}
+
+TEST_F(FileLockTest, StaleLocksAreTakenOverLiveOnesAreNot) {
+    const QString shared = dir() + "/Zaehler.dat";
+    const QString lockPath = shared + ".lock";
+    const struct {
+        const char* what;
+        qint64 pid;
+        QString host;
+        qint64 ageSeconds;
+        bool expectLock;
+    } cases[] = {
+        {"process of this host that is gone", pidOfAFinishedProcess(), QSysInfo::machineHostName(), 0, true},
+        {"other host, older than the stale time", 4242, QStringLiteral("anderer-rechner"), 120, true},
+        {"other host, fresh", 4242, QStringLiteral("anderer-rechner"), 0, false},
+    };
+    for (const auto& c : cases) {
+        QFile::remove(lockPath);
+        plantLockFile(lockPath, c.pid, c.host, c.ageSeconds);
+        FileLock lock(shared);
+        EXPECT_EQ(lock.lock(300), c.expectLock) << c.what;
+    }
+    QFile::remove(lockPath);
+}
+
+TEST_F(FileLockTest, LiveHolderOfThisHostIsNeverBrokenByAge) {
+    const QString shared = dir() + "/Zaehler.dat";
+    FileLock holder(shared);
+    ASSERT_TRUE(holder.lock());
+    const time_t then = time(nullptr) - 3600;
+    const struct timeval times[2] = {{then, 0}, {then, 0}};
+    ASSERT_EQ(::utimes(QFile::encodeName(holder.lockFilePath()).constData(), times), 0);
+    FileLock other(shared);
+    EXPECT_FALSE(other.lock(200));
+    EXPECT_TRUE(QFile::exists(holder.lockFilePath()));
+}
+
+TEST_F(FileLockTest, MissingFolderFailsAtOnceInsteadOfWaiting) {
+    QElapsedTimer timer;
+    timer.start();
+    FileLock lock(dir() + "/fehlt/Zaehler.dat");
+    EXPECT_FALSE(lock.lock(20000));
+    EXPECT_LT(timer.elapsed(), 10000);
+}
