@@ -4,10 +4,12 @@
 #include "PrinterPainterBackend.h"
 #include "VbError.h"
 
+#include <QCoreApplication>
 #include <QPrinterInfo>
 #include <QRegularExpression>
 
 #include <algorithm>
+#include <functional>
 
 namespace {
 
@@ -32,13 +34,14 @@ QStringList splitLines(const QString& text) {
     return text.split(lineBreak);
 }
 
-// Twips per unit of a scale mode, across and down.
-double twipsPerUnit(int mode, bool across, double dpi) {
+// Twips per unit of a scale mode, across and down; the device is asked only
+// for its pixel size.
+double twipsPerUnit(int mode, bool across, const std::function<double()>& dpi) {
     switch (mode) {
     case vbPoints:
         return kTwipsPerPoint;
     case vbPixels:
-        return kTwipsPerInch / dpi;
+        return kTwipsPerInch / dpi();
     case vbCharacters:
         return across ? 120 : 240;
     case vbInches:
@@ -71,14 +74,15 @@ Printer::Printer() { reset(); }
 
 Printer::~Printer() = default;
 
-void Printer::reset() {
-    if (m_docBackend) {
-        m_docBackend->abort();
-        m_docBackend.reset();
-    }
-    m_device = defaultDevice();
+void Printer::releaseBackends() {
+    KillDoc();
     m_override.reset();
     m_deviceBackend.reset();
+}
+
+void Printer::reset() {
+    releaseBackends();
+    m_device = defaultDevice();
     m_setup = PageSetup{};
     m_scaleMode = vbTwips;
     m_scaleLeft = m_scaleTop = 0;
@@ -126,9 +130,13 @@ void Printer::setScaleMode(int mode) {
     m_scaleLeft = m_scaleTop = 0;
 }
 
-double Printer::unitX() const { return twipsPerUnit(m_scaleMode, true, measuringBackend().resolution()); }
+double Printer::unitX() const {
+    return twipsPerUnit(m_scaleMode, true, [this] { return measuringBackend().resolution(); });
+}
 
-double Printer::unitY() const { return twipsPerUnit(m_scaleMode, false, measuringBackend().resolution()); }
+double Printer::unitY() const {
+    return twipsPerUnit(m_scaleMode, false, [this] { return measuringBackend().resolution(); });
+}
 
 double Printer::ScaleWidth() const { return measuringBackend().printableSize(m_setup).width() / unitX(); }
 
@@ -237,10 +245,15 @@ void Printer::ensureDocument() {
     m_page = 1;
 }
 
-void Printer::closeDocument() {
+void Printer::closeDocument(void (PrintBackend::*finish)()) {
+    if (!m_docBackend)
+        return;
+    // Closed first, so that a failing device leaves no half-open document.
+    const std::shared_ptr<PrintBackend> doc = std::move(m_docBackend);
     m_docBackend.reset();
     m_page = 0;
     m_pos = {};
+    (doc.get()->*finish)();
 }
 
 void Printer::newLine() {
@@ -298,23 +311,17 @@ void Printer::NewPage() {
     m_pos = {};
 }
 
-void Printer::EndDoc() {
-    if (!m_docBackend)
-        return;
-    const std::shared_ptr<PrintBackend> doc = m_docBackend;
-    closeDocument();
-    doc->end();
-}
+void Printer::EndDoc() { closeDocument(&PrintBackend::end); }
 
-void Printer::KillDoc() {
-    if (!m_docBackend)
-        return;
-    const std::shared_ptr<PrintBackend> doc = m_docBackend;
-    closeDocument();
-    doc->abort();
-}
+void Printer::KillDoc() { closeDocument(&PrintBackend::abort); }
 
 Printer& printer() {
     static Printer instance;
+    // A QPrinter must not outlive the application object.
+    static const bool released = [] {
+        qAddPostRoutine([] { printer().releaseBackends(); });
+        return true;
+    }();
+    Q_UNUSED(released);
     return instance;
 }

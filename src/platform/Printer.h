@@ -33,7 +33,7 @@ enum class LineKind { Line, Box, FilledBox };
 
 struct PrinterInfo {
     QString deviceName;
-    QString port;
+    QString port; // where the print system says the printer is
     QString driverName;
     bool isDefault = false;
 };
@@ -53,6 +53,9 @@ public:
     // Back to a fresh printer object on the system's default printer, any open
     // document thrown away and the back-end of the device restored.
     void reset();
+    // Throws away an open document and lets go of every device, before the
+    // application object goes away.
+    void releaseBackends();
 
     // --- Device ---
     QString DeviceName() const { return m_device.deviceName; }
@@ -136,7 +139,7 @@ private:
     std::shared_ptr<PrintBackend> targetBackend() const;
     PrintBackend& measuringBackend() const;
     void ensureDocument();
-    void closeDocument();
+    void closeDocument(void (PrintBackend::*finish)());
     void newLine();
     double unitX() const;
     double unitY() const;

@@ -4,7 +4,9 @@
 #include "PrinterPaper.h"
 #include "VbError.h"
 
+#include <QDir>
 #include <QFile>
+#include <QFileInfo>
 #include <QFontMetricsF>
 #include <QPrinter>
 #include <QPrinterInfo>
@@ -38,10 +40,7 @@ QPainterBackend::QPainterBackend(const QString& deviceName, const QString& pdfPa
                             : std::make_unique<QPrinter>(QPrinter::HighResolution);
 }
 
-QPainterBackend::~QPainterBackend() {
-    if (m_painter.isActive())
-        abort();
-}
+QPainterBackend::~QPainterBackend() = default;
 
 double QPainterBackend::resolution() const { return m_printer->resolution(); }
 
@@ -54,13 +53,10 @@ void QPainterBackend::applySetup(const PageSetup& setup) {
         m_printer->setPageSize(size);
         m_printer->setPageOrientation(qtOrientation(setup.orientation));
     }
-    if (!m_painter.isActive())
-        m_printer->setCopyCount(std::max(1, setup.copies));
 }
 
 QSizeF QPainterBackend::printableSize(const PageSetup& setup) {
-    if (!m_painter.isActive())
-        applySetup(setup);
+    applySetup(setup);
     // The device's own pixels: what it really paints, without unit rounding.
     const QSizeF dots = m_printer->pageLayout().paintRectPixels(m_printer->resolution()).size();
     return dots * (kTwipsPerInch / m_printer->resolution());
@@ -74,47 +70,51 @@ void QPainterBackend::begin(const PageSetup& setup) {
     if (m_pdfPath.isEmpty() && !m_installed)
         throw VbError(482, m_deviceName.isEmpty() ? QStringLiteral("Kein Drucker eingerichtet.")
                                                   : QStringLiteral("Drucker »%1« nicht gefunden.").arg(m_deviceName));
-    applySetup(setup);
+    if (!m_pdfPath.isEmpty() && !QFileInfo(m_pdfPath).absoluteDir().exists())
+        throw VbError(76, m_pdfPath);
+    m_firstPage = setup;
+    m_steps.clear();
+}
+
+void QPainterBackend::newPage(const PageSetup& setup) { m_steps.push_back({{}, setup}); }
+
+void QPainterBackend::paint(std::function<void(QPainter&)> step) { m_steps.push_back({std::move(step), {}}); }
+
+void QPainterBackend::end() {
+    const std::vector<Step> steps = std::move(m_steps);
+    m_steps.clear();
+    applySetup(m_firstPage);
+    m_printer->setCopyCount(std::max(1, m_firstPage.copies));
     m_printer->setDocName(QStringLiteral("Verzalen"));
     if (!m_pdfPath.isEmpty()) {
         QFile::remove(partPath(m_pdfPath));
         m_printer->setOutputFileName(partPath(m_pdfPath));
     }
-    if (!m_painter.begin(m_printer.get())) {
-        discardPartFile();
+    QPainter painter;
+    if (!painter.begin(m_printer.get())) {
+        QFile::remove(partPath(m_pdfPath));
         throw VbError(482, m_pdfPath.isEmpty() ? m_deviceName : m_pdfPath);
     }
-}
-
-void QPainterBackend::newPage(const PageSetup& setup) {
-    applySetup(setup);
-    if (!m_printer->newPage())
-        throw VbError(482, QStringLiteral("Neue Seite nicht möglich."));
-}
-
-void QPainterBackend::end() {
-    if (!m_painter.end())
+    for (const Step& step : steps) {
+        if (step.draw) {
+            step.draw(painter);
+            continue;
+        }
+        applySetup(step.nextPage);
+        m_printer->newPage();
+    }
+    if (!painter.end())
         throw VbError(482, m_pdfPath.isEmpty() ? m_deviceName : m_pdfPath);
     if (m_pdfPath.isEmpty())
         return;
     QFile::remove(m_pdfPath);
     if (!QFile::rename(partPath(m_pdfPath), m_pdfPath)) {
-        discardPartFile();
+        QFile::remove(partPath(m_pdfPath));
         throw VbError(75, m_pdfPath);
     }
 }
 
-void QPainterBackend::abort() {
-    m_printer->abort();
-    if (m_painter.isActive())
-        m_painter.end();
-    discardPartFile();
-}
-
-void QPainterBackend::discardPartFile() {
-    if (!m_pdfPath.isEmpty())
-        QFile::remove(partPath(m_pdfPath));
-}
+void QPainterBackend::abort() { m_steps.clear(); }
 
 QPointF QPainterBackend::toDevice(const QPointF& twips) const { return twips * (resolution() / kTwipsPerInch); }
 
@@ -128,27 +128,33 @@ QPen QPainterBackend::pen(const QColor& color) const {
 }
 
 void QPainterBackend::text(const QPointF& pos, const QString& text, const QFont& font, const QColor& color) {
-    const QFontMetricsF fm(font, m_printer.get());
-    m_painter.setFont(font);
-    m_painter.setPen(color);
-    m_painter.drawText(toDevice(pos) + QPointF(0, fm.ascent()), text);
+    const QPointF at = toDevice(pos) + QPointF(0, QFontMetricsF(font, m_printer.get()).ascent());
+    paint([=](QPainter& p) {
+        p.setFont(font);
+        p.setPen(color);
+        p.drawText(at, text);
+    });
 }
 
 void QPainterBackend::line(const QPointF& from, const QPointF& to, const QColor& color) {
-    m_painter.setPen(pen(color));
-    m_painter.drawLine(toDevice(from), toDevice(to));
+    paint([a = toDevice(from), b = toDevice(to), pn = pen(color)](QPainter& p) {
+        p.setPen(pn);
+        p.drawLine(a, b);
+    });
 }
 
 void QPainterBackend::rect(const QRectF& area, const QColor& color, bool filled) {
-    if (filled) {
-        m_painter.fillRect(toDevice(area), color);
-        return;
-    }
-    m_painter.setPen(pen(color));
-    m_painter.setBrush(Qt::NoBrush);
-    m_painter.drawRect(toDevice(area));
+    paint([r = toDevice(area), color, filled, pn = pen(color)](QPainter& p) {
+        if (filled) {
+            p.fillRect(r, color);
+            return;
+        }
+        p.setPen(pn);
+        p.setBrush(Qt::NoBrush);
+        p.drawRect(r);
+    });
 }
 
 void QPainterBackend::image(const QRectF& area, const QImage& image) {
-    m_painter.drawImage(toDevice(area), image);
+    paint([r = toDevice(area), image](QPainter& p) { p.drawImage(r, image); });
 }

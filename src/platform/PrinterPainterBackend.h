@@ -1,11 +1,15 @@
 #pragma once
 // The print target of real output: QPainter on a QPrinter, either an
-// installed (CUPS) printer or a PDF file.
+// installed (CUPS) printer or a PDF file. A document is kept until it ends
+// and only then painted onto the device: a print system cannot reliably take
+// back a job once painting has begun, and a killed document must print nothing.
 #include "PrinterBackend.h"
 
 #include <QPainter>
 
+#include <functional>
 #include <memory>
+#include <vector>
 
 class QPrinter;
 
@@ -14,9 +18,9 @@ public:
     // An installed printer by name; an empty name or one that is not
     // installed fails at begin() with error 482.
     static std::unique_ptr<QPainterBackend> forPrinter(const QString& deviceName);
-    // A PDF file. It is written under a temporary name and takes its place
-    // only when the document ends, so an aborted document leaves the file as
-    // it was (or absent).
+    // A PDF file. It is written when the document ends, under a temporary
+    // name that then takes the file's place, so a killed or failed document
+    // leaves the file as it was (or absent).
     static std::unique_ptr<QPainterBackend> forPdf(const QString& path);
     ~QPainterBackend() override;
 
@@ -38,11 +42,19 @@ private:
     QPointF toDevice(const QPointF& twips) const;
     QRectF toDevice(const QRectF& twips) const;
     QPen pen(const QColor& color) const;
-    void discardPartFile();
+    void paint(std::function<void(QPainter&)> step);
+
+    // One step of the kept document: a drawing, or a page break with the
+    // set-up of the new page.
+    struct Step {
+        std::function<void(QPainter&)> draw;
+        PageSetup nextPage;
+    };
 
     std::unique_ptr<QPrinter> m_printer;
-    QPainter m_painter;
     QString m_deviceName;
     QString m_pdfPath;
     bool m_installed = false;
+    PageSetup m_firstPage;
+    std::vector<Step> m_steps;
 };

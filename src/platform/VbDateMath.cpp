@@ -25,19 +25,15 @@ Interval parseInterval(const QString& text) {
     throw VbError(kInvalidCall, text);
 }
 
-qint64 floorDiv(qint64 a, qint64 b) {
-    return a / b - ((a % b != 0) && ((a < 0) != (b < 0)) ? 1 : 0);
-}
-
 QDateTime addMonths(const QDateTime& date, qint64 months) {
     const QDate d = date.date();
     const qint64 total = qint64(d.year()) * 12 + (d.month() - 1) + months;
-    const qint64 year = floorDiv(total, 12);
+    const qint64 year = vbdetail::floorDiv(total, 12);
     if (year < 100 || year > 9999) throw VbError(kInvalidCall);
     const int month = int(total - year * 12) + 1;
     // The day is clamped to the month's last one: 31.01. + 1 month = 28./29.02.
     const int day = qMin(d.day(), QDate(int(year), month, 1).daysInMonth());
-    return QDateTime(QDate(int(year), month, day), date.time(), date.timeSpec());
+    return vbdetail::makeDateTime(QDate(int(year), month, day), date.time(), vbdetail::resultSpec(date));
 }
 
 QDate weekStart(const QDate& date, int firstDayOfWeek) {
@@ -51,7 +47,7 @@ QDateTime DateAdd(const QString& interval, double number, const QDateTime& date)
     // The runtime rounds a fractional count before adding it.
     const qint64 n = qint64(vbdetail::roundHalfEven(number));
     auto addSeconds = [&](qint64 factor) {
-        return vbdetail::fromSeconds(vbdetail::toSeconds(date) + n * factor, date.timeSpec());
+        return vbdetail::fromSeconds(vbdetail::toSeconds(date) + n * factor, vbdetail::resultSpec(date));
     };
     switch (parseInterval(interval)) {
     case Interval::Year:
@@ -97,9 +93,11 @@ qint64 DateDiff(const QString& interval, const QDateTime& d1, const QDateTime& d
     case Interval::Week:
         return weekStart(a, firstDayOfWeek).daysTo(weekStart(b, firstDayOfWeek)) / 7;
     case Interval::Hour:
-        return floorDiv(vbdetail::toSeconds(d2), 3600) - floorDiv(vbdetail::toSeconds(d1), 3600);
+        return vbdetail::floorDiv(vbdetail::toSeconds(d2), 3600) -
+               vbdetail::floorDiv(vbdetail::toSeconds(d1), 3600);
     case Interval::Minute:
-        return floorDiv(vbdetail::toSeconds(d2), 60) - floorDiv(vbdetail::toSeconds(d1), 60);
+        return vbdetail::floorDiv(vbdetail::toSeconds(d2), 60) -
+               vbdetail::floorDiv(vbdetail::toSeconds(d1), 60);
     case Interval::Second:
         return vbdetail::toSeconds(d2) - vbdetail::toSeconds(d1);
     }

@@ -1,5 +1,6 @@
 // Dates of the runtime: German names, reading date texts, serial numbers,
 // weekdays and week numbers, DateSerial.
+#include "Clock.h"
 #include "VbError.h"
 #include "VbRuntime.h"
 #include "VbRuntimeDetail.h"
@@ -15,10 +16,6 @@ constexpr qint64 kSecondsPerDay = 86400;
 const QDate& dayZero() {
     static const QDate zero(1899, 12, 30);
     return zero;
-}
-
-qint64 floorDiv(qint64 a, qint64 b) {
-    return a / b - ((a % b != 0) && ((a < 0) != (b < 0)) ? 1 : 0);
 }
 
 // Digits from pos on, at most maxDigits; -1 when there is none.
@@ -90,10 +87,20 @@ QString monthName(int month, bool abbreviate) {
     static const char16_t* const full[] = {u"Januar",    u"Februar", u"März",     u"April",
                                            u"Mai",       u"Juni",    u"Juli",     u"August",
                                            u"September", u"Oktober", u"November", u"Dezember"};
-    static const char16_t* const brief[] = {u"Jan", u"Feb", u"Mrz", u"Apr", u"Mai", u"Jun",
+    static const char16_t* const brief[] = {u"Jan", u"Feb", u"Mär", u"Apr", u"Mai", u"Jun",
                                             u"Jul", u"Aug", u"Sep", u"Okt", u"Nov", u"Dez"};
     if (month < 1 || month > 12) throw VbError(kInvalidCall);
     return QString::fromUtf16(abbreviate ? brief[month - 1] : full[month - 1]);
+}
+
+QDateTime makeDateTime(const QDate& date, const QTime& time, Qt::TimeSpec spec) {
+    QDateTime result(date, time, spec);
+    if (result.isValid() || spec != Qt::LocalTime || !date.isValid()) return result;
+    for (int back = 0; back < 2; ++back) {
+        const QDateTime midnight(date.addDays(-back), QTime(0, 0));
+        if (midnight.isValid()) return QDateTime(date, time, Qt::OffsetFromUTC, midnight.offsetFromUtc());
+    }
+    return QDateTime(date, time, Qt::UTC);
 }
 
 qint64 toSeconds(const QDateTime& value) {
@@ -101,13 +108,14 @@ qint64 toSeconds(const QDateTime& value) {
 }
 
 QDateTime fromSeconds(qint64 seconds, Qt::TimeSpec spec) {
-    const qint64 days = floorDiv(seconds, kSecondsPerDay);
+    const qint64 days = vbdetail::floorDiv(seconds, kSecondsPerDay);
     const QDate date = dayZero().addDays(days);
     if (date.year() < 100 || date.year() > 9999) throw VbError(kInvalidCall);
-    return QDateTime(date, QTime(0, 0).addSecs(int(seconds - days * kSecondsPerDay)), spec);
+    return makeDateTime(date, QTime(0, 0).addSecs(int(seconds - days * kSecondsPerDay)), spec);
 }
 
 QDateTime fromSerial(double serial) {
+    if (!(std::fabs(serial) < 1e7)) throw VbError(kInvalidCall);
     // Before day zero the fraction still counts forward from midnight: -1.25 is 29.12.1899 06:00.
     const double days = std::trunc(serial);
     const double fraction = std::fabs(serial - days);
@@ -167,7 +175,7 @@ std::optional<QDateTime> parseGermanDate(const QString& text) {
     }
     skipBlanks(text, pos);
     if (pos != text.size()) return std::nullopt;
-    return QDateTime(date.value_or(dayZero()), time.value_or(QTime(0, 0)));
+    return makeDateTime(date.value_or(dayZero()), time.value_or(QTime(0, 0)));
 }
 
 } // namespace vbdetail
@@ -198,7 +206,7 @@ QString MonthName(int month, bool abbreviate) {
 
 QDate DateSerial(int year, int month, int day) {
     const qint64 months = qint64(vbdetail::expandYear(year)) * 12 + (month - 1);
-    const qint64 y = floorDiv(months, 12);
+    const qint64 y = vbdetail::floorDiv(months, 12);
     const int m = int(months - y * 12) + 1;
     if (y < 100 || y > 9999) throw VbError(kInvalidCall);
     const QDate result = QDate(int(y), m, 1).addDays(qint64(day) - 1);
@@ -209,5 +217,9 @@ QDate DateSerial(int year, int month, int day) {
 QDateTime DateSerialTime(int year, int month, int day, int hour, int minute, int second) {
     const QDate date = DateSerial(year, month, day);
     const qint64 secs = qint64(hour) * 3600 + qint64(minute) * 60 + second;
-    return vbdetail::fromSeconds(vbdetail::toSeconds(QDateTime(date, QTime(0, 0))) + secs);
+    return vbdetail::fromSeconds(vbdetail::toSeconds(vbdetail::makeDateTime(date, QTime(0, 0))) + secs);
+}
+
+double Timer() {
+    return now().time().msecsSinceStartOfDay() / 1000.0;
 }

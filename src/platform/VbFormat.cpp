@@ -247,30 +247,28 @@ bool isNamedNumberMask(const QString& mask) {
 
 namespace vbdetail {
 
-bool isDateMask(const QString& mask) {
-    if (namedDateMask(mask)) return true;
+// Whether the mask has unescaped characters of `kinds` and no digit places.
+static bool hasPlaceholdersBut(const QString& mask, QStringView kinds) {
     if (isNamedNumberMask(mask)) return false;
-    bool digits = false, date = false;
+    bool digits = false, found = false;
     scanMask(mask, [&](QChar c, bool escaped) {
         if (escaped) return;
         digits = digits || c == u'0' || c == u'#';
-        date = date || QStringView(u"dmyhnswqcDMYHNSWQC").contains(c);
+        found = found || kinds.contains(c);
     });
-    return date && !digits;
+    return found && !digits;
+}
+
+bool isDateMask(const QString& mask) {
+    return namedDateMask(mask) || hasPlaceholdersBut(mask, u"dmyhnswqcDMYHNSWQC");
 }
 
 bool isTextMask(const QString& mask) {
-    if (isNamedNumberMask(mask)) return false;
-    bool digits = false, text = false;
-    scanMask(mask, [&](QChar c, bool escaped) {
-        if (escaped) return;
-        digits = digits || c == u'0' || c == u'#';
-        text = text || QStringView(u"@&<>!").contains(c);
-    });
-    return text && !digits;
+    return hasPlaceholdersBut(mask, u"@&<>!");
 }
 
 QString formatNumber(double value, const QString& mask) {
+    if (!std::isfinite(value)) return CStr(value);
     if (const char16_t* named = namedMask(mask, kNamedNumbers, std::size(kNamedNumbers)))
         return formatNumber(value, QString::fromUtf16(named));
     if (mask.compare(u"General Number", Qt::CaseInsensitive) == 0 || mask.isEmpty()) return CStr(value);
@@ -362,6 +360,8 @@ QString Format(double value, const QString& mask) {
 }
 
 QString Format(const QDateTime& value, const QString& mask) {
+    // A date that could not be read has no text, rather than day zero.
+    if (!value.isValid()) return QString();
     if (mask.isEmpty()) return vbdetail::formatDate(value, QStringLiteral("c"));
     if (const char16_t* named = namedDateMask(mask))
         return vbdetail::formatDate(value, QString::fromUtf16(named));
@@ -369,7 +369,7 @@ QString Format(const QDateTime& value, const QString& mask) {
 }
 
 QString Format(const QDate& value, const QString& mask) {
-    return Format(QDateTime(value, QTime(0, 0)), mask);
+    return Format(vbdetail::makeDateTime(value, QTime(0, 0)), mask);
 }
 
 QString Format(const QString& value, const QString& mask) {

@@ -151,6 +151,7 @@ double Val(const QString& text) {
 
 QString CStr(double value) {
     if (std::isnan(value)) return QStringLiteral("NaN");
+    if (std::isinf(value)) return value > 0 ? QStringLiteral("Inf") : QStringLiteral("-Inf");
     if (value == 0) return QStringLiteral("0");
     // Fifteen significant digits, as the runtime converts a double to text.
     const QString e = QString::number(value, 'e', 14);

@@ -43,6 +43,8 @@ int DatePart(const QString& interval, const QDateTime& date, int firstDayOfWeek 
              int firstWeekOfYear = vbFirstJan1);
 QDateTime DateSerialTime(int year, int month, int day, int hour = 0, int minute = 0, int second = 0);
 QDate DateSerial(int year, int month, int day); // out-of-range months/days roll over as the runtime does
+// Seconds since midnight of the program's clock, with the fraction (the runtime's Timer).
+double Timer();
 
 bool Like(const QString& text, const QString& pattern); // "*", "?", "#", "[a-z]", "[!a-z]"; binary compare
 

@@ -11,8 +11,21 @@ namespace vbdetail {
 QString dayName(int sundayBased, bool abbreviate);
 QString monthName(int month, bool abbreviate);
 
+// Division rounding towards minus infinity, for dates before day zero.
+inline qint64 floorDiv(qint64 a, qint64 b) {
+    return a / b - ((a % b != 0) && ((a < 0) != (b < 0)) ? 1 : 0);
+}
+
 // Half to even, the runtime's rounding for CInt, CLng and Round.
 double roundHalfEven(double value);
+
+// A wall-clock date and time; one that falls into the hour a summer-time
+// change skips keeps its clock reading with the offset in force before it.
+QDateTime makeDateTime(const QDate& date, const QTime& time, Qt::TimeSpec spec = Qt::LocalTime);
+// Results keep UTC and are local time otherwise.
+inline Qt::TimeSpec resultSpec(const QDateTime& from) {
+    return from.timeSpec() == Qt::UTC ? Qt::UTC : Qt::LocalTime;
+}
 
 // Wall-clock seconds since the runtime's day zero (30.12.1899 00:00). Date
 // arithmetic works on these so that summer-time shifts never move a date.

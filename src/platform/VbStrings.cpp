@@ -1,5 +1,6 @@
 // String functions of the runtime: searching and comparing with binary or
 // text compare, case folding, cutting, padding, replacing.
+#include "Codec.h"
 #include "VbError.h"
 #include "VbRuntime.h"
 #include "VbRuntimeDetail.h"
@@ -87,17 +88,23 @@ int StrComp(const QString& a, const QString& b, int compare) {
     return sign(QString::compare(LCase(a), LCase(b)));
 }
 
+// One character for one; a character of the code page keeps its case where
+// the other case is not in it (µ would become a Greek capital, saved as "?").
+static QChar mapCase(QChar c, QChar mapped) {
+    return cp1252::toByte(c) != '?' && cp1252::toByte(mapped) == '?' ? c : mapped;
+}
+
 QString LCase(const QString& s) {
     QString result = s;
     for (QChar& c : result)
-        c = c.toLower();
+        c = mapCase(c, c.toLower());
     return result;
 }
 
 QString UCase(const QString& s) {
     QString result = s;
     for (QChar& c : result)
-        c = c.toUpper();
+        c = mapCase(c, c.toUpper());
     return result;
 }
 

@@ -20,7 +20,11 @@ protected:
     void SetUp() override {
         VerzalenTest::SetUp();
         setInstalledPrinters(QList<PrinterInfo>{});
+        freshPrinter();
+    }
+    void freshPrinter() {
         p.reset();
+        rec->clear();
         p.setBackend(rec);
         // Liberation Mono: every character is 0.6 em wide, so widths are known.
         p.setFontName(QStringLiteral("Courier New"));
@@ -132,11 +136,7 @@ TEST_F(PrinterTest, TextLandsWhereThePrintPositionSays) {
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
-        p.reset();
-        p.setBackend(rec);
-        p.setFontName(QStringLiteral("Courier New"));
-        p.setFontSize(12);
-        rec->clear();
+        freshPrinter();
         c.run(p);
         const double lh = lineHeight();
         const QList<PrintOp> texts = rec->ops(PrintOp::Text);
@@ -187,6 +187,19 @@ TEST_F(PrinterTest, TextWidthGrowsWithTheFontSize) {
     const double plain = p.TextWidth(QStringLiteral("Bold"));
     p.setFontBold(true);
     EXPECT_GT(p.TextWidth(QStringLiteral("Bold")), plain);
+}
+
+TEST_F(PrinterTest, RecordingMeasuresAsThePdfDevice) {
+    Printer pdf;
+    pdf.printToPdf(dir() + QStringLiteral("/m.pdf"));
+    for (Printer* pr : {&p, &pdf}) {
+        pr->setScaleMode(vbCentimeters);
+        pr->setFontName(QStringLiteral("Arial"));
+        pr->setFontSize(10);
+    }
+    const QString sample = QStringLiteral("Frau Dr. Erika Mustermann, Hauptstraße 5");
+    EXPECT_NEAR(p.TextWidth(sample), pdf.TextWidth(sample), pdf.TextWidth(sample) * 0.002);
+    EXPECT_NEAR(p.TextHeight(sample), pdf.TextHeight(sample), pdf.TextHeight(sample) * 0.002);
 }
 
 TEST_F(PrinterTest, DesignFontsPrintWithTheirMetricCompatibleFonts) {
@@ -506,6 +519,18 @@ TEST_F(PrinterTest, KillDocLeavesNoFileAndKeepsAnOldOne) {
     ASSERT_TRUE(f.open(QIODevice::ReadOnly));
     EXPECT_EQ(f.readAll(), QByteArray("earlier output"));
     EXPECT_FALSE(QFile::exists(old + QStringLiteral(".part")));
+}
+
+TEST_F(PrinterTest, PdfIntoAMissingFolderIsPathNotFound) {
+    p.reset();
+    p.printToPdf(dir() + QStringLiteral("/fehlt/Ausdruck.pdf"));
+    try {
+        p.Print(QStringLiteral("x"));
+        ADD_FAILURE() << "printed into a missing folder";
+    } catch (const VbError& e) {
+        EXPECT_EQ(e.number(), 76);
+    }
+    EXPECT_FALSE(p.documentOpen());
 }
 
 TEST_F(PrinterTest, GlobalPrinterTakesARecordingBackEnd) {

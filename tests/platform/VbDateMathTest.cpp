@@ -1,5 +1,9 @@
+#include "ScopedEnv.h"
 #include "VbTestSupport.h"
 #include "platform/VbRuntime.h"
+
+#include <ctime>
+#include <memory>
 
 TEST(VbDateMath, DateAdd) {
     struct Case {
@@ -109,4 +113,34 @@ TEST(VbDateMath, DatePart) {
                   c.expected)
             << c.interval << " " << str(c.date) << " " << c.firstDayOfWeek << "/" << c.firstWeekOfYear;
     EXPECT_EQ(errorOf([] { DatePart(QStringLiteral("ww"), dt(2024, 1, 1), 8); }), 5);
+}
+
+namespace {
+// The process runs in another time zone for the life of the object.
+struct TimeZone {
+    explicit TimeZone(const char* zone) : env(std::make_unique<ScopedEnv>("TZ", QByteArray(zone))) {
+        tzset();
+    }
+    ~TimeZone() {
+        env.reset();
+        tzset();
+    }
+    std::unique_ptr<ScopedEnv> env;
+};
+} // namespace
+
+// The runtime's dates are clock readings: the hour a summer-time change skips
+// is still a time of its own, and adding hours goes by the clock.
+TEST(VbDateMath, SummerTimeGapKeepsTheClockReading) {
+    const TimeZone zone("Europe/Berlin");
+    const QDateTime gap = CDate(QStringLiteral("31.03.2024 02:30"));
+    EXPECT_TRUE(gap.isValid());
+    EXPECT_EQ(str(Format(gap, QStringLiteral("dd.mm.yyyy hh:nn"))), "31.03.2024 02:30");
+    EXPECT_EQ(str(Format(DateAdd(QStringLiteral("h"), 1, dt(2024, 3, 31, 1, 30)), QStringLiteral("hh:nn"))),
+              "02:30");
+    EXPECT_EQ(str(Format(DateAdd(QStringLiteral("h"), 2, dt(2024, 3, 31, 1, 30)), QStringLiteral("hh:nn"))),
+              "03:30");
+    EXPECT_EQ(DateDiff(QStringLiteral("h"), dt(2024, 3, 31, 1, 0), dt(2024, 3, 31, 4, 0)), 3);
+    EXPECT_EQ(str(DateAdd(QStringLiteral("d"), 1, dt(2024, 3, 30, 2, 30))), "31.03.2024 02:30:00");
+    EXPECT_EQ(str(DateSerialTime(2024, 3, 31, 2, 30)), "31.03.2024 02:30:00");
 }

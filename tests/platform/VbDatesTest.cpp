@@ -1,4 +1,5 @@
 #include "VbTestSupport.h"
+#include "platform/Clock.h"
 #include "platform/VbRuntime.h"
 
 TEST(VbDates, IsDateAndCDateReadStrictGermanDates) {
@@ -66,7 +67,7 @@ TEST(VbDates, WeekdaysAndNames) {
     EXPECT_EQ(errorOf([] { WeekdayName(8); }), 5);
 
     EXPECT_EQ(MonthName(3), QStringLiteral("März"));
-    EXPECT_EQ(MonthName(3, true), QStringLiteral("Mrz"));
+    EXPECT_EQ(MonthName(3, true), QStringLiteral("Mär"));
     EXPECT_EQ(MonthName(12), QStringLiteral("Dezember"));
     EXPECT_EQ(errorOf([] { MonthName(13); }), 5);
 }
@@ -87,4 +88,10 @@ TEST(VbDates, DateSerialRollsOver) {
     EXPECT_EQ(DateSerialTime(2024, 1, 31, 25, 0, 0), dt(2024, 2, 1, 1, 0, 0));
     EXPECT_EQ(DateSerialTime(2024, 3, 1, 0, -1, 0), dt(2024, 2, 29, 23, 59, 0));
     EXPECT_EQ(errorOf([] { DateSerial(10000, 1, 1); }), 5);
+}
+
+TEST(VbDates, TimerCountsSecondsSinceMidnightOfTheProgramClock) {
+    setClock([] { return QDateTime(QDate(2024, 3, 5), QTime(1, 2, 3, 250)); });
+    EXPECT_DOUBLE_EQ(Timer(), 3723.25);
+    setClock({});
 }

@@ -34,6 +34,9 @@ TEST(VbFormat, Numbers) {
         {1000, "0,000", "1.000"},
         {1.0 / 3, ".0", ",3"},
         {7, "00", "07"},
+        {-1, "00", "-01"},
+        {11.5, "00", "12"},
+        {23.0 / 3, "00", "08"},
         {123, "00", "123"},
         {42, "000000", "000042"},
         {1234567, "0", "1234567"},
@@ -90,7 +93,7 @@ TEST(VbFormat, Dates) {
         {"ddd", "Di"},
         {"Ddd ", "Di "},
         {"mmmm", "März"},
-        {"mmm", "Mrz"},
+        {"mmm", "Mär"},
         {"dddd d. mmmm yyyy", "Dienstag 5. März 2024"},
         {"Long Date", "Dienstag, 5. März 2024"},
         {"Short Date", "05.03.2024"},
@@ -112,8 +115,12 @@ TEST(VbFormat, Dates) {
         EXPECT_EQ(str(Format(tuesday, QString::fromUtf8(c.mask))), str(c.expected)) << c.mask;
     EXPECT_EQ(Format(QDate(2024, 12, 31), QStringLiteral("dd.mm.yyyy hh:nn")),
               QStringLiteral("31.12.2024 00:00"));
+    EXPECT_EQ(str(Format(dt(2024, 3, 5, 9, 5), QStringLiteral("h:n"))), "9:5");
     EXPECT_EQ(Format(dt(2024, 3, 5), QStringLiteral("c")), QStringLiteral("05.03.2024"));
     EXPECT_EQ(Format(dt(2024, 3, 5, 0, 0, 0), QStringLiteral("hh:nn AM/PM")), QStringLiteral("12:00 AM"));
+    EXPECT_EQ(Format(QDateTime(), QStringLiteral("dd.mm.yyyy")), QString());
+    EXPECT_EQ(Format(QDate(), QStringLiteral("dddd")), QString());
+    EXPECT_EQ(errorOf([] { Format(1e12, QStringLiteral("dd.mm.yyyy")); }), 5);
 }
 
 TEST(VbFormat, Texts) {

@@ -67,6 +67,9 @@ TEST(VbStrings, CaseFoldingKeepsTheLength) {
     EXPECT_EQ(UCase(QStringLiteral("müller")), QStringLiteral("MÜLLER"));
     EXPECT_EQ(LCase(QStringLiteral("ÄÖÜ Straße")), QStringLiteral("äöü straße"));
     EXPECT_EQ(LCase(QString()), QString());
+    // Case pairs outside the code page are not made: they would be saved as "?".
+    EXPECT_EQ(str(UCase(QStringLiteral("µm ÿ œ š"))), "µM Ÿ Œ Š");
+    EXPECT_EQ(str(LCase(QStringLiteral("ΜΣ"))), "μσ");
 }
 
 TEST(VbStrings, CuttingAndPadding) {
