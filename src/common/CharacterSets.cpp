@@ -1,7 +1,7 @@
 #include "common/CharacterSets.h"
 
-#include "common/CaseFold.h"
 #include "common/MessageText.h"
+#include "platform/VbRuntime.h"
 
 #include <QHash>
 
@@ -123,7 +123,7 @@ QString TextToAscii(const QString& text) {
 }
 
 QString UmlautsReplace(const QString& text) {
-    QString result = foldCase(text);
+    QString result = LCase(text);
     result = ReplaceAll(result, QStringLiteral("ä"), QStringLiteral("ae"));
     result = ReplaceAll(result, QStringLiteral("ö"), QStringLiteral("oe"));
     result = ReplaceAll(result, QStringLiteral("ü"), QStringLiteral("ue"));

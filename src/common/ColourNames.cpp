@@ -1,6 +1,5 @@
 #include "common/ColourNames.h"
 
-#include "common/CaseFold.h"
 #include "platform/VbRuntime.h"
 
 #include <QHash>
@@ -262,7 +261,7 @@ qint32 ColorFromName(const QString& text) {
             map.insert(c.name, c.value);
         return map;
     }();
-    const QString key = Trim(foldCase(text));
+    const QString key = Trim(LCase(text));
     const auto named = byName.constFind(key);
     if (named != byName.constEnd())
         return *named;

@@ -1,6 +1,5 @@
 #include "common/NumberFormat.h"
 
-#include "common/CaseFold.h"
 #include "platform/VbError.h"
 #include "platform/VbRuntime.h"
 
@@ -71,7 +70,7 @@ const UnitKind& unitKind(const QString& name) {
 } // namespace
 
 QString UnitFormat(double value, const QString& kind) {
-    const QString name = kind == u"1" ? QStringLiteral("zahl") : Trim(foldCase(kind));
+    const QString name = kind == u"1" ? QStringLiteral("zahl") : Trim(LCase(kind));
     const UnitKind& k = unitKind(name);
     double shown = value / k.startDivisor;
     QString unit = QString::fromUtf8(k.startUnit);

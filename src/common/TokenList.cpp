@@ -1,6 +1,6 @@
 #include "common/TokenList.h"
 
-#include "common/CaseFold.h"
+#include "platform/VbRuntime.h"
 
 #include <algorithm>
 
@@ -57,11 +57,11 @@ int TokensSplit(const QString& text, const QString& separators) {
 }
 
 QString TokenValue(const QString& prefix) {
-    const QString wanted = upperCase(prefix);
+    const QString wanted = UCase(prefix);
     QString result;
     const int count = std::clamp<int>(TokenCount, 0, kLastEntry);
     for (int i = 1; i <= count; ++i) {
-        if (upperCase(TokenList[i].left(prefix.size())) == wanted)
+        if (UCase(TokenList[i].left(prefix.size())) == wanted)
             result = TokenList[i].mid(prefix.size());
     }
     return unquoted(result);
