@@ -1,7 +1,7 @@
 #include "common/MessageText.h"
 
-#include "common/CaseFold.h"
 #include "platform/Clock.h"
+#include "platform/VbRuntime.h"
 
 namespace {
 
@@ -12,8 +12,8 @@ const QString kCrLf = QStringLiteral("\r\n");
 QString replaceEvery(const QString& text, const QString& find, const QString& with, bool ignoreCase) {
     if (text.isEmpty() || find.isEmpty())
         return text;
-    const QString haystack = ignoreCase ? foldCase(text) : text;
-    const QString needle = ignoreCase ? foldCase(find) : find;
+    const QString haystack = ignoreCase ? LCase(text) : text;
+    const QString needle = ignoreCase ? LCase(find) : find;
     QString result;
     result.reserve(text.size());
     qsizetype from = 0;

@@ -1,5 +1,7 @@
 #include "common/TokenList.h"
 
+#include "platform/VbRuntime.h"
+
 #include <algorithm>
 
 std::array<QString, 256> TokenList;
@@ -15,13 +17,6 @@ bool isQuoted(const QString& s) {
 
 QString unquoted(const QString& s) {
     return isQuoted(s) ? s.mid(1, s.size() - 2) : s;
-}
-
-QString upper(const QString& s) {
-    QString result(s.size(), Qt::Uninitialized);
-    for (qsizetype i = 0; i < s.size(); ++i)
-        result[i] = s.at(i).toUpper();
-    return result;
 }
 
 } // namespace
@@ -62,11 +57,11 @@ int TokensSplit(const QString& text, const QString& separators) {
 }
 
 QString TokenValue(const QString& prefix) {
-    const QString wanted = upper(prefix);
+    const QString wanted = UCase(prefix);
     QString result;
     const int count = std::clamp<int>(TokenCount, 0, kLastEntry);
     for (int i = 1; i <= count; ++i) {
-        if (upper(TokenList[i].left(prefix.size())) == wanted)
+        if (UCase(TokenList[i].left(prefix.size())) == wanted)
             result = TokenList[i].mid(prefix.size());
     }
     return unquoted(result);

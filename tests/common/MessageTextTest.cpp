@@ -1,3 +1,4 @@
+#include "PrintQString.h"
 #include "common/MessageText.h"
 #include "platform/Clock.h"
 #include "support/TestEnv.h"

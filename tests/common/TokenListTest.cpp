@@ -1,3 +1,4 @@
+#include "PrintQString.h"
 #include "common/TokenList.h"
 
 #include <gtest/gtest.h>
