@@ -1,0 +1,4 @@
+#include "MainGlobals.h"
+
+QString CommandLine;
+QString ProgramIniPath;
