@@ -79,7 +79,7 @@ void NetWatch(int mode, QString& fileName) {
         return;
     case ReservationOutcome::LockUnavailable:
         // Without the lock nobody can tell who holds the file: never write blind.
-        ReadOnlyMode = true;
+        ReadOnlyMode = -1;
         MsgBox(MsgTextFormat(QStringLiteral("Die Reservierung von ") + kProgramName + nameNote(fileName) +
                              QStringLiteral(" in ´") + iniPath +
                              QStringLiteral("´ kann zur Zeit nicht geprüft werden.~~Das Programm wird schreibgeschützt geöffnet.")),
@@ -93,13 +93,13 @@ void NetWatch(int mode, QString& fileName) {
     const int answer = MsgBox(MsgTextFormat(heldText(fileName, result.holder)),
                               vbOKCancel + vbCritical + vbDefaultButton2 + 16384, reservationTitle());
     if (answer == vbOK) {
-        ReadOnlyMode = true;
+        ReadOnlyMode = -1;
         HeldFileName = fileName;
         return;
     }
     if (switchedOn(QStringLiteral("Benachrichtigen")))
         leaveMessageFor(result.holder.user);
-    ReadOnlyMode = true;
+    ReadOnlyMode = -1;
     ProgramEnd();
 }
 

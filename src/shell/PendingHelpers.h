@@ -3,20 +3,9 @@
 // yet; each goes once the library's own version is here.
 #include "platform/VbRuntime.h"
 
-#include <QFileInfo>
 #include <QString>
 
-#include <pwd.h>
-#include <unistd.h>
-
 namespace pending {
-
-// The login name of the user running the program.
-inline QString loginName() {
-    if (const passwd* pw = ::getpwuid(::getuid()); pw && pw->pw_name && *pw->pw_name)
-        return QString::fromLocal8Bit(pw->pw_name);
-    return qEnvironmentVariable("USER");
-}
 
 // Capital word starts, the rest as typed or lower-cased.
 inline QString capitalizeWords(const QString& text, bool keepCase) {
@@ -43,12 +32,5 @@ inline QString capitalizeWords(const QString& text, bool keepCase) {
 }
 inline QString NameCapitalize(const QString& text) { return capitalizeWords(text, false); }
 inline QString NameCapitalizeKeepCase(const QString& text) { return capitalizeWords(text, true); }
-
-inline bool FileExists(const QString& path) { return QFileInfo(path).isFile(); }
-inline QString FileNameOf(const QString& path) {
-    QString p = path;
-    p.replace(u'\\', u'/');
-    return p.mid(p.lastIndexOf(u'/') + 1);
-}
 
 } // namespace pending

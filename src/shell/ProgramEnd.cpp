@@ -1,10 +1,10 @@
 #include "ProgramEnd.h"
 
 #include "NetWatch.h"
-#include "PendingHelpers.h"
+#include "common/FilePaths.h"
 #include "SingleInstance.h"
 #include "Statistics.h"
-#include "records/DataFilePath.h"
+#include "MainGlobals.h"
 #include "platform/Printer.h"
 #include "platform/VbError.h"
 
@@ -77,14 +77,14 @@ void ProgramEndAndRestart() {
 
 void RestartAfterFolderMove() {
     if (!DataFilePath.isEmpty())
-        NetWatch(0, pending::FileNameOf(DataFilePath));
+        NetWatch(0, PathPart(DataFilePath, 3));
     ExitStatistics();
     instanceServerStop();
     if (!startAgain()) {
         // The caller reports it and the run goes on on the old folder.
         instanceServerStart();
         if (!DataFilePath.isEmpty())
-            NetWatch(1, pending::FileNameOf(DataFilePath));
+            NetWatch(1, PathPart(DataFilePath, 3));
         throw VbError(75, QStringLiteral("Das Programm konnte nicht neu gestartet werden."));
     }
     ProgramEnd();

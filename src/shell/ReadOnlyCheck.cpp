@@ -10,7 +10,6 @@
 #include "platform/TextFile.h"
 #include "platform/VbError.h"
 #include "platform/VbRuntime.h"
-#include "records/DataFilePath.h"
 
 #include <QFileInfo>
 #include <QRandomGenerator>
@@ -35,22 +34,22 @@ QString addressFileBeingOpened() {
 
 void ReadOnlyCheck() {
     DebugLog(QStringLiteral("Prüfe Schreib-/Leserechte"));
-    ReadOnlyMode = false;
+    ReadOnlyMode = 0;
 
     if (LCase(CommandLine).contains(QLatin1String("readonly"))) {
-        ReadOnlyMode = true;
+        ReadOnlyMode = -1;
         DebugLog(QStringLiteral("Nur Leserechte, weil über Parameter gesperrt"));
     }
 
     const QString file = addressFileBeingOpened();
     if (writeProtected(file) || writeProtected(QFileInfo(file).absolutePath())) {
-        ReadOnlyMode = true;
+        ReadOnlyMode = -1;
         DebugLog(QStringLiteral("Nur Leserechte, weil ReadOnly-Attribut gesetzt"));
     }
 
     const QString marker = paths::findCaseInsensitive(ProgramFolder(), QStringLiteral("ReadOnly.txt"));
     if (QFileInfo(marker).isFile()) {
-        ReadOnlyMode = true;
+        ReadOnlyMode = -1;
         DebugLog(QStringLiteral("Nur Leserechte, weil durch Hinweisdatei gesperrt"));
         QString text;
         try {
@@ -66,7 +65,7 @@ void ReadOnlyCheck() {
     const QString probe = QString::number(qint64(Timer() * QRandomGenerator::global()->generateDouble() * 1000));
     IniWrite({}, QStringLiteral("Allgemein"), QStringLiteral("Schreibtest"), probe);
     if (IniRead({}, QStringLiteral("Allgemein"), QStringLiteral("Schreibtest"), probe) != probe) {
-        ReadOnlyMode = true;
+        ReadOnlyMode = -1;
         DebugLog(QStringLiteral("Nur Leserechte, weil kein Zugriff auf Korvin.ini"));
     }
 

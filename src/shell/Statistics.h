@@ -6,8 +6,7 @@
 
 // The VAT rate in percent: `MwSt` of [Allgemein] when above 0, else 19.
 extern float VatRate;
-// Characters a file name built from address data must not contain.
-extern QString FileNameBadChars;
+// FileNameBadChars (common/FilePaths.h) is set here once per start.
 
 void StartupStatistics();
 void ExitStatistics();

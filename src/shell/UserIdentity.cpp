@@ -2,6 +2,7 @@
 
 #include "Ini.h"
 #include "PendingHelpers.h"
+#include "common/EnvironmentChecks.h"
 #include "platform/Dialogs.h"
 #include "platform/Keys.h"
 #include "platform/Sounds.h"
@@ -33,7 +34,7 @@ QString environmentName() {
 QString UserNameGet() {
     const QString stored = IniRead({}, kGeneral, QStringLiteral("User"), QString());
     const bool loginWanted = LCase(stored) == QLatin1String("%user");
-    const QString login = pending::loginName();
+    const QString login = WindowsUserNameGet();
     if (loginWanted && !login.isEmpty())
         return login;
 
