@@ -19,7 +19,6 @@
 
 namespace {
 
-bool g_unloadByProgram = false;
 ProcessEnder g_ender;
 Restarter g_restarter;
 
@@ -31,7 +30,7 @@ bool startAgain() {
 }
 
 void closeAllWindows() {
-    g_unloadByProgram = true;
+    setUnloadByProgram(true);
     for (QWidget* w : QApplication::topLevelWidgets()) {
         try {
             if (w->isVisible())
@@ -56,15 +55,13 @@ void closeAllWindows() {
 
 } // namespace
 
-bool UnloadByProgram() { return g_unloadByProgram; }
-
 void setProcessEnder(ProcessEnder ender) { g_ender = std::move(ender); }
 void setRestarter(Restarter restarter) { g_restarter = std::move(restarter); }
 
 void ProgramEnd() {
     closeAllWindows();
     instanceServerStop();
-    g_unloadByProgram = false;
+    setUnloadByProgram(false);
     endProcess(0);
 }
 

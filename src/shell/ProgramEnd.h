@@ -5,6 +5,7 @@
 // True while ProgramEnd closes the windows: a window's close handler then
 // knows the program, not the user, closes it, and runs no end commands.
 bool UnloadByProgram();
+void setUnloadByProgram(bool on);
 
 // Closes every window as the program, lets pending events run and ends the
 // process. Never returns.
