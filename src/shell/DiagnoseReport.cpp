@@ -1,4 +1,4 @@
-#include "Diagnosis.h"
+#include "DiagnoseReport.h"
 
 #include "Folders.h"
 #include "Ini.h"

@@ -1,4 +1,4 @@
-#include "ProgramWebPages.h"
+#include "HomepageOpen.h"
 
 #include "Ini.h"
 #include "common/WaitCursor.h"
