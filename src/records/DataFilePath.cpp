@@ -1,3 +1,0 @@
-#include "DataFilePath.h"
-
-QString DataFilePath;
