@@ -3,7 +3,6 @@
 QString DataFilePath;
 QString DataFileTitle;
 int DataModified = 0;
-int ReadOnlyMode = 0;
 
 QString ProgramIniPath;
 QString TemplatesIniPath;

@@ -14,8 +14,7 @@ constexpr int FieldCount = 36;
 extern QString DataFilePath;
 extern QString DataFileTitle;
 extern int DataModified;
-// -1 in a read-only run: nothing is saved, no setting of the window is stored.
-extern int ReadOnlyMode;
+// ReadOnlyMode belongs to the reservation (shell/NetWatch.h).
 
 // The program INI (data folder + "/Verzalen.ini") with the per-file sections,
 // the templates INI and the transfer INI.
