@@ -18,6 +18,7 @@ bool Main::exists() { return g_main != nullptr; }
 Main::Main(QWidget* parent) : QWidget(parent) {
     setWindowTitle(QStringLiteral("Verzalen"));
     resize(800, 600);
+    createControls();
 }
 
 void Main::Show() {

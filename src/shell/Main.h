@@ -1,7 +1,18 @@
 #pragma once
 // The main window. This is the frame the start-up form hands over to; the
 // records and main-window work fill it in.
+#include "MainGlobals.h"
+
 #include <QWidget>
+
+#include <array>
+
+class QGroupBox;
+class QLabel;
+class QTabWidget;
+class RecordList;
+class StatusBarPanels;
+class TextBox;
 
 class Main : public QWidget {
     Q_OBJECT
@@ -21,10 +32,39 @@ public:
     virtual void PulAbbruch_Click();
     virtual void PulEnde_Click();
 
+    // The shared working surface that other windows reach by name. Created
+    // with the window; the form arranges them.
+    // Field boxes 0..35 (11 is the multi-line remarks box) and their captions.
+    TextBox& Feld(int index) const;
+    QLabel& Bezeichnung1(int index) const;
+    // The age labels beside created-on (15), changed-on (16) and birthday (20).
+    QLabel& Bezeichnung2(int index) const;
+    QLabel& bezInfo2(int index) const;
+    // The record list of the open address file, and the history of shown indexes.
+    RecordList& Liste() const { return *m_liste; }
+    RecordList& ListeLast() const { return *m_listeLast; }
+    // Panels "Status", "Position", "Sel", "Index", "Unsaved", "Datum", "Zeit".
+    StatusBarPanels& StatusBar() const { return *m_statusBar; }
+    // Frames 0 (search) to 3 and the tab control with its four pages.
+    QGroupBox& Rahmen(int index) const;
+    QTabWidget& Tab1() const { return *m_tab1; }
+
 protected:
     explicit Main(QWidget* parent = nullptr);
     void closeEvent(QCloseEvent* event) override;
 
 private:
+    void createControls();
+
     bool m_loaded = false;
+    std::array<TextBox*, FieldCount> m_feld{};
+    std::array<QLabel*, FieldCount> m_bezeichnung1{};
+    QLabel* m_bezeichnung2_15 = nullptr;
+    QLabel* m_bezeichnung2_16 = nullptr;
+    QLabel* m_bezInfo2_20 = nullptr;
+    RecordList* m_liste = nullptr;
+    RecordList* m_listeLast = nullptr;
+    StatusBarPanels* m_statusBar = nullptr;
+    std::array<QGroupBox*, 4> m_rahmen{};
+    QTabWidget* m_tab1 = nullptr;
 };

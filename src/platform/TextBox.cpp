@@ -1,0 +1,188 @@
+#include "TextBox.h"
+
+#include <QEvent>
+#include <QLineEdit>
+#include <QPlainTextEdit>
+#include <QTextCursor>
+#include <QVBoxLayout>
+
+namespace {
+
+// The multi-line editor holds "\n" where the box's text holds CR LF.
+QString toEditorText(const QString& text) {
+    QString t = text;
+    t.replace(QLatin1String("\r\n"), QLatin1String("\n"));
+    return t;
+}
+
+QString fromEditorText(const QString& text) {
+    QString t = text;
+    t.replace(QChar::ParagraphSeparator, QLatin1Char('\n'));
+    t.replace(QLatin1Char('\n'), QLatin1String("\r\n"));
+    return t;
+}
+
+} // namespace
+
+TextBox::TextBox(bool multiLine, QWidget* parent) : QWidget(parent), m_multiLine(multiLine) {
+    auto* layout = new QVBoxLayout(this);
+    layout->setContentsMargins(0, 0, 0, 0);
+    QWidget* inner = nullptr;
+    if (m_multiLine) {
+        m_plain = new QPlainTextEdit(this);
+        m_plain->setLineWrapMode(QPlainTextEdit::NoWrap);
+        connect(m_plain, &QPlainTextEdit::textChanged, this, &TextBox::takeUserText);
+        inner = m_plain;
+    } else {
+        m_line = new QLineEdit(this);
+        connect(m_line, &QLineEdit::textEdited, this, &TextBox::takeUserText);
+        inner = m_line;
+    }
+    layout->addWidget(inner);
+    setFocusProxy(inner);
+    inner->installEventFilter(this);
+}
+
+QWidget* TextBox::editor() const { return m_multiLine ? static_cast<QWidget*>(m_plain) : m_line; }
+
+void TextBox::setText(const QString& text) {
+    if (text == m_text)
+        return;
+    m_text = text;
+    showText();
+    emit Change();
+}
+
+void TextBox::showText() {
+    m_updating = true;
+    if (m_multiLine)
+        m_plain->setPlainText(toEditorText(m_text));
+    else
+        m_line->setText(m_text);
+    m_updating = false;
+}
+
+void TextBox::takeUserText() {
+    if (m_updating)
+        return;
+    QString typed = m_multiLine ? fromEditorText(m_plain->toPlainText()) : m_line->text();
+    if (typed == m_text)
+        return;
+    if (m_maxLength > 0 && typed.length() > m_maxLength && typed.length() > m_text.length()) {
+        // Keep what fits of the inserted run, as a box with a limit does.
+        int prefix = 0;
+        while (prefix < m_text.length() && prefix < typed.length() && m_text[prefix] == typed[prefix])
+            ++prefix;
+        int suffix = 0;
+        while (suffix < m_text.length() - prefix && suffix < typed.length() - prefix &&
+               m_text[m_text.length() - 1 - suffix] == typed[typed.length() - 1 - suffix])
+            ++suffix;
+        const int removed = m_text.length() - prefix - suffix;
+        const int room = qMax(0, m_maxLength - (m_text.length() - removed));
+        const QString inserted = typed.mid(prefix, typed.length() - prefix - suffix).left(room);
+        typed = m_text.left(prefix) + inserted + m_text.right(suffix);
+        if (typed.length() > m_text.length() && typed.length() > m_maxLength)
+            typed = m_text;
+        m_text = typed;
+        showText();
+        setEditorSelection(prefix + int(inserted.length()), 0);
+        emit Change();
+        return;
+    }
+    m_text = typed;
+    emit Change();
+}
+
+void TextBox::setMaxLength(int length) { m_maxLength = qMax(0, length); }
+
+void TextBox::setLocked(bool locked) {
+    m_locked = locked;
+    if (m_multiLine)
+        m_plain->setReadOnly(locked);
+    else
+        m_line->setReadOnly(locked);
+}
+
+void TextBox::setTabStop(bool on) {
+    m_tabStop = on;
+    editor()->setFocusPolicy(on ? Qt::StrongFocus : Qt::ClickFocus);
+}
+
+int TextBox::toEditorPos(int vbPos) const {
+    if (!m_multiLine)
+        return vbPos;
+    int pos = 0;
+    for (int i = 0; i < vbPos && i < m_text.length(); ++i) {
+        if (m_text[i] == QLatin1Char('\r') && i + 1 < m_text.length() && m_text[i + 1] == QLatin1Char('\n'))
+            continue;
+        ++pos;
+    }
+    return pos;
+}
+
+int TextBox::fromEditorPos(int editorPos) const {
+    if (!m_multiLine)
+        return editorPos;
+    int pos = 0;
+    int i = 0;
+    while (pos < editorPos && i < m_text.length()) {
+        if (m_text[i] == QLatin1Char('\r') && i + 1 < m_text.length() && m_text[i + 1] == QLatin1Char('\n'))
+            ++i;
+        ++i;
+        ++pos;
+    }
+    return i;
+}
+
+int TextBox::SelStart() const {
+    if (m_multiLine)
+        return fromEditorPos(m_plain->textCursor().selectionStart());
+    return m_line->hasSelectedText() ? m_line->selectionStart() : m_line->cursorPosition();
+}
+
+int TextBox::SelLength() const {
+    if (m_multiLine) {
+        const QTextCursor c = m_plain->textCursor();
+        return fromEditorPos(c.selectionEnd()) - fromEditorPos(c.selectionStart());
+    }
+    return m_line->hasSelectedText() ? int(m_line->selectedText().length()) : 0;
+}
+
+QString TextBox::SelText() const { return m_text.mid(SelStart(), SelLength()); }
+
+void TextBox::setEditorSelection(int start, int length) {
+    start = qBound(0, start, int(m_text.length()));
+    length = qBound(0, length, int(m_text.length()) - start);
+    if (m_multiLine) {
+        QTextCursor c = m_plain->textCursor();
+        c.setPosition(toEditorPos(start));
+        c.setPosition(toEditorPos(start + length), QTextCursor::KeepAnchor);
+        m_plain->setTextCursor(c);
+    } else if (length > 0) {
+        m_line->setSelection(start, length);
+    } else {
+        m_line->deselect();
+        m_line->setCursorPosition(start);
+    }
+}
+
+void TextBox::setSelStart(int position) { setEditorSelection(position, 0); }
+
+void TextBox::setSelLength(int length) { setEditorSelection(SelStart(), length); }
+
+void TextBox::setSelText(const QString& text) {
+    const int start = SelStart();
+    const QString newText = m_text.left(start) + text + m_text.mid(start + SelLength());
+    setText(newText);
+    setEditorSelection(start + int(text.length()), 0);
+}
+
+bool TextBox::eventFilter(QObject* watched, QEvent* event) {
+    if (watched == editor()) {
+        if (event->type() == QEvent::FocusIn)
+            emit GotFocus();
+        else if (event->type() == QEvent::FocusOut)
+            emit LostFocus();
+    }
+    return QWidget::eventFilter(watched, event);
+}

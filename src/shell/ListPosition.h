@@ -1,0 +1,10 @@
+#pragma once
+// The address each user was last on in each address file, kept in the family
+// INI under "User_<user>_<file name without extension>_Pos".
+#include <QString>
+
+class RecordList;
+
+QString ListPositionKey(const QString& userName, const QString& dataFilePath);
+// The list index to select for a stored text and a list of `count` items.
+int ListPositionClamp(const QString& storedValue, int count);

@@ -1,0 +1,4 @@
+#include "NetWatch.h"
+
+bool ReadOnlyMode = false;
+QString HeldFileName;
