@@ -10,7 +10,6 @@ class QLabel;
 class QPushButton;
 
 class Tips : public QDialog {
-    Q_OBJECT
 public:
     explicit Tips(QWidget* parent = nullptr);
 
