@@ -72,3 +72,16 @@ PhotoCopyTargetResult PhotoCopyTarget(const QString& nameTemplate, const QString
     result.target = folder + u'/' + name;
     return result;
 }
+
+QRectF ViewerFit(const QSizeF& natural, double innerWidth, double innerHeight, double top) {
+    if (natural.width() <= 0 || natural.height() <= 0)
+        return {};
+    const double ratio = natural.width() / natural.height();
+    double width = innerWidth;
+    double height = width / ratio;
+    if (top + height > innerHeight) {
+        height = innerHeight - top;
+        width = ratio * height;
+    }
+    return {(innerWidth - width) / 2, top, width, height};
+}

@@ -23,3 +23,7 @@ struct PhotoCopyTargetResult {
 // inside a folder named "Passbilder".
 PhotoCopyTargetResult PhotoCopyTarget(const QString& nameTemplate, const QString& sourcePath,
                                       const QString& recordLine);
+
+// The viewer fills the window's width and keeps the ratio; when that is too
+// high it fills the height below `top` instead. Small pictures grow too.
+QRectF ViewerFit(const QSizeF& natural, double innerWidth, double innerHeight, double top);
