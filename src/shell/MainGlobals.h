@@ -16,7 +16,9 @@ constexpr int FieldCount = 36;
 // unsaved changes.
 extern QString DataFileTitle;
 extern int DataModified;
-// ReadOnlyMode belongs to the reservation (shell/NetWatch.h).
+// -1 in a read-only run (decided by ReadOnlyCheck and the reservation,
+// shell/NetWatch.h): nothing is saved, no setting of the window is stored.
+extern int ReadOnlyMode;
 
 // The program INI (data folder + "/Verzalen.ini") with the per-file sections,
 // the templates INI and the transfer INI.
