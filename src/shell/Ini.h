@@ -4,12 +4,22 @@
 // the family INI Korvin.ini in the configuration folder, an empty section the
 // program's own section ("Verzalen"), an empty key "NoKey". Values store a
 // line break as "**" and a double quote as the left curly quote.
+//
+// Reads are served from a parse of the file that is kept while the file's
+// identity, size and times stay the same, so another program's change is seen
+// at the next read. IniCounterAdd holds the file's lock around its add.
 #include <QString>
 
+#include <cstddef>
+
 QString IniRead(const QString& file, const QString& section, const QString& key, const QString& defaultValue = {});
+// A null key: an empty text, without touching any file.
+QString IniRead(const QString& file, const QString& section, std::nullptr_t key, const QString& defaultValue = {});
 QString IniWrite(const QString& file, const QString& section, const QString& key, const QString& value);
 QString IniReadInit(const QString& file, const QString& section, const QString& key, const QString& defaultValue);
 double IniCounterAdd(const QString& file, const QString& section, const QString& key, double increment);
 QString IniSectionRead(const QString& file, const QString& section, const QString& separator, bool keysOnly);
 QString IniSectionKeys(const QString& file, const QString& section, const QString& separator);
 QString IniSectionsList(const QString& file, const QString& separator);
+// The program's own section: the executable's name ("Verzalen").
+QString IniProgramSection();

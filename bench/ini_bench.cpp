@@ -1,0 +1,91 @@
+// 10,000 IniRead calls on a 1,000-key file against one full parse of it (what
+// every read cost without the cache); the ratio is printed after the table.
+// Goal: the 10,000 cached reads cost less than 5 parses.
+#include "shell/Ini.h"
+#include "shell/IniFile.h"
+
+#include <benchmark/benchmark.h>
+
+#include <QCoreApplication>
+#include <QFile>
+#include <QTemporaryDir>
+#include <QThread>
+
+#include <cstdlib>
+#include <map>
+
+namespace {
+
+constexpr int kKeys = 1000;
+constexpr int kReads = 10000;
+
+QString g_file;
+
+void writeSample(const QString& path) {
+    QByteArray bytes;
+    for (int s = 0; s < 10; ++s) {
+        bytes += "[Abschnitt" + QByteArray::number(s) + "]\r\n";
+        for (int k = 0; k < kKeys / 10; ++k)
+            bytes += "Schluessel" + QByteArray::number(s * 100 + k) + "=Ein Wert mit etwas Text " +
+                     QByteArray::number(k * 7919) + "\r\n";
+    }
+    QFile f(path);
+    f.open(QIODevice::WriteOnly);
+    f.write(bytes);
+}
+
+QString keyOf(int i) { return QStringLiteral("schluessel%1").arg((i * 37) % kKeys); }
+QString sectionOf(int i) { return QStringLiteral("Abschnitt%1").arg(((i * 37) % kKeys) / 100); }
+
+void BM_FullParse(benchmark::State& state) {
+    for (auto _ : state)
+        benchmark::DoNotOptimize(inifile::readFresh(g_file, QStringLiteral("Abschnitt5"), QStringLiteral("Schluessel550")));
+}
+
+void BM_CachedReads10000(benchmark::State& state) {
+    QStringList keys, sections;
+    for (int i = 0; i < kReads; ++i) {
+        keys << keyOf(i);
+        sections << sectionOf(i);
+    }
+    IniRead(g_file, sections[0], keys[0]);
+    for (auto _ : state) {
+        for (int i = 0; i < kReads; ++i)
+            benchmark::DoNotOptimize(IniRead(g_file, sections[i], keys[i]));
+    }
+}
+
+BENCHMARK(BM_FullParse)->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_CachedReads10000)->Unit(benchmark::kMicrosecond);
+
+} // namespace
+
+int main(int argc, char** argv) {
+    // Never the user's own folders: the first IniRead sets up the folders.
+    QTemporaryDir home;
+    setenv("XDG_CONFIG_HOME", qPrintable(home.path() + QStringLiteral("/config")), 1);
+    setenv("XDG_DATA_HOME", qPrintable(home.path() + QStringLiteral("/data")), 1);
+    setenv("TMPDIR", qPrintable(home.path()), 1);
+    QCoreApplication app(argc, argv);
+    QCoreApplication::setApplicationName(QStringLiteral("Verzalen"));
+    g_file = home.path() + QStringLiteral("/Gross.ini");
+    writeSample(g_file);
+    QThread::msleep(50);  // a file this fresh is parsed on each read
+
+    benchmark::Initialize(&argc, argv);
+    struct Collect : benchmark::ConsoleReporter {
+        std::map<std::string, double> times;
+        void ReportRuns(const std::vector<Run>& runs) override {
+            for (const auto& r : runs)
+                times[r.benchmark_name()] = r.GetAdjustedRealTime();
+            ConsoleReporter::ReportRuns(runs);
+        }
+    } reporter;
+    benchmark::RunSpecifiedBenchmarks(&reporter);
+    const double parse = reporter.times["BM_FullParse"];
+    if (parse > 0)
+        std::printf("10,000 cached reads / one full parse: %.2f (goal: below 5)\n",
+                    reporter.times["BM_CachedReads10000"] / parse);
+    benchmark::Shutdown();
+    return 0;
+}

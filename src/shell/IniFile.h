@@ -1,0 +1,38 @@
+#pragma once
+// The profile-file engine under the INI layer: what the Windows profile
+// functions did for the program, on Windows-1252 files of this system.
+// Reading parses a file once and keeps it until the file changes (checked by
+// its identity, size and times on every read); writing edits the one line it
+// concerns and leaves every other line, comment and line end as it was.
+#include <QString>
+
+#include <optional>
+
+namespace inifile {
+
+// The value as the profile reader returns it (blanks and a pair of enclosing
+// quotes removed), or nullopt when the file, the section or the key is
+// missing or the file cannot be read. Section and key match ignoring case;
+// the first section and the first key of that name count.
+std::optional<QString> read(const QString& path, const QString& section, const QString& key,
+                            bool* fileFound = nullptr);
+// As read, but parses the file anew whatever the cache holds.
+std::optional<QString> readFresh(const QString& path, const QString& section, const QString& key);
+
+// Replaces the key's line where it stands, or adds the key after the last
+// line of its section, or appends the section at the end of the file, or
+// creates the file. A missing folder is not created. False when nothing could
+// be written; the file is then as it was.
+bool write(const QString& path, const QString& section, const QString& key, const QString& value);
+
+// The same, for callers that already hold the file's lock.
+bool writeUnlocked(const QString& path, const QString& section, const QString& key, const QString& value);
+
+// Forgets every parsed file (tests that change files behind the layer's back
+// within the file system's time resolution).
+void cacheDrop();
+
+// Section and key names compared as the profile functions compare them.
+QString foldName(const QString& name);
+
+} // namespace inifile
