@@ -52,11 +52,10 @@ QString writeResult(bool ok) { return ok ? QStringLiteral("true") : QStringLiter
 QString folderWriteTest(const QString& folder) {
     // Never a file the user already has under such a name.
     QString path;
-    do {
+    for (int attempt = 0; attempt < 100 && (path.isEmpty() || QFileInfo::exists(path)); ++attempt)
         path = folder + QStringLiteral("/$") +
                Format(Timer() * QRandomGenerator::global()->generateDouble(), QStringLiteral("0")) +
                QStringLiteral(".txt");
-    } while (QFileInfo::exists(path) && QRandomGenerator::global()->bounded(1000) != 999);
     if (QFileInfo::exists(path))
         return writeResult(false);
     const QString value = timeOfDaySeconds();

@@ -21,7 +21,7 @@ void waitOneSecondResponsive() {
 } // namespace
 
 QString homepageAddress(const QString& pageKind) {
-    QString site = Trim(IniRead({}, QStringLiteral("Allgemein"), QStringLiteral("WebAdresse"), kDefaultSite));
+    QString site = Trim(IniRead({}, QStringLiteral("Allgemein"), QStringLiteral("Homepage"), kDefaultSite));
     while (site.endsWith(u'/'))
         site.chop(1);
     const QString kind = LCase(pageKind);

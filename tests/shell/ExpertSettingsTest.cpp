@@ -152,7 +152,7 @@ TEST_F(ExpertSettingsTest, WebPagesByKindInAnyCase) {
         opened << url.toString();
         return true;
     });
-    IniWrite({}, QStringLiteral("Allgemein"), QStringLiteral("WebAdresse"), QStringLiteral("https://example.org/"));
+    IniWrite({}, QStringLiteral("Allgemein"), QStringLiteral("Homepage"), QStringLiteral("https://example.org/"));
     for (const char* kind : {"HOME", "Home", "home", "Download", "sonstwas"})
         HomepageOpen(QString::fromLatin1(kind));
     shell::setOpener({});
