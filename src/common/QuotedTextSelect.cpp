@@ -1,5 +1,7 @@
 #include "common/QuotedTextSelect.h"
 
+#include "platform/TextBox.h"
+
 #include <QLineEdit>
 #include <QPlainTextEdit>
 #include <QTextCursor>
@@ -53,4 +55,13 @@ void QuotedTextSelect(QPlainTextEdit& box) {
     cursor.setPosition(start);
     cursor.setPosition(start + length, QTextCursor::KeepAnchor);
     box.setTextCursor(cursor);
+}
+
+void QuotedTextSelect(TextBox& box) {
+    int start = box.SelStart();
+    int length = box.SelLength();
+    if (!QuotedTextSelect(box.Text(), start, length))
+        return;
+    box.setSelStart(start);
+    box.setSelLength(length);
 }

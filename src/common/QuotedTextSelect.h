@@ -5,6 +5,7 @@
 
 class QLineEdit;
 class QPlainTextEdit;
+class TextBox;
 
 // `selectionStart` counts the characters before the cursor. When a double
 // quote stands before and after the cursor on the same line, the selection
@@ -12,3 +13,4 @@ class QPlainTextEdit;
 bool QuotedTextSelect(const QString& text, int& selectionStart, int& selectionLength);
 void QuotedTextSelect(QLineEdit& box);
 void QuotedTextSelect(QPlainTextEdit& box);
+void QuotedTextSelect(TextBox& box);

@@ -33,5 +33,7 @@ QString SortKeyLine(const QString& recordLine, const SortCriterion& criterion);
 // as they are.
 QString RecordLineNormalised(const QString& recordLine);
 
-// The lines in sorted order, each in the normalised record form.
-QStringList SortRecordLines(const QStringList& lines, const SortCriterion& criterion);
+// The lines in sorted order, each in the normalised record form. Takes the
+// list by value: a list the caller no longer shares is sorted without
+// copying a line.
+QStringList SortRecordLines(QStringList lines, const SortCriterion& criterion);

@@ -91,3 +91,8 @@ void RecordList::setVisible(bool visible) {
     m_visible = visible;
     emit visibleChanged(visible);
 }
+
+void RecordList::setTabStops(const QList<int>& stops) {
+    m_tabStops = stops;
+    emit tabStopsChanged();
+}

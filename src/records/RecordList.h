@@ -45,8 +45,13 @@ public:
     bool Visible() const { return m_visible; }
     void setVisible(bool visible);
 
+    // Column tab stops in dialog units, for the view.
+    QList<int> tabStops() const { return m_tabStops; }
+    void setTabStops(const QList<int>& stops);
+
 signals:
     void Click();
+    void tabStopsChanged();
     // For views: the rows changed as a whole, one row changed, a row came or went.
     void listReset();
     void itemChanged(int index);
@@ -62,4 +67,5 @@ private:
     int m_listIndex = -1;
     int m_selCount = 0;
     bool m_visible = true;
+    QList<int> m_tabStops;
 };

@@ -34,7 +34,8 @@ char16_t baseLetter(char16_t c) {
 
 struct Table {
     std::array<char16_t, 65536> weight{};
-    // Letters that spell as two; their second weight.
+    // Letters that spell as two: their two weights.
+    std::array<char16_t, 65536> first{};
     std::array<char16_t, 65536> second{};
 };
 
@@ -64,7 +65,7 @@ Table buildTable() {
         keys.emplace_back(cls, sub, c);
     }
     std::sort(keys.begin(), keys.end());
-    char16_t rank = 0;
+    char16_t rank = 0; // stays below kTwoWeights: far fewer classes than units
     int lastClass = -1, lastSub = -1;
     for (const auto& [cls, sub, code] : keys) {
         if (cls != lastClass || sub != lastSub) {
@@ -75,7 +76,7 @@ Table buildTable() {
         t.weight[size_t(code)] = rank;
     }
     const auto expand = [&t](char16_t c, char16_t first, char16_t second) {
-        t.weight[c] = t.weight[first];
+        t.first[c] = t.weight[first];
         t.second[c] = t.weight[second];
     };
     for (char16_t c : {char16_t(0x00DF), char16_t(0x1E9E)}) // ß, ẞ
@@ -84,6 +85,9 @@ Table buildTable() {
     expand(0x00C6, u'a', u'e');
     expand(0x0153, u'o', u'e'); // œ
     expand(0x0152, u'o', u'e');
+    for (int c = 0; c < 65536; ++c)
+        if (t.first[size_t(c)])
+            t.weight[size_t(c)] = kTwoWeights;
     return t;
 }
 
@@ -94,25 +98,27 @@ const Table& table() {
 
 } // namespace
 
+const SortWeightTable& sortWeightTable() {
+    static const SortWeightTable view{table().weight.data(), table().first.data(), table().second.data()};
+    return view;
+}
+
 QString SortWeights(QStringView text) {
     const Table& t = table();
-    QString out(text.size(), Qt::Uninitialized);
+    QString out(text.size() * 2, Qt::Uninitialized);
     char16_t* o = reinterpret_cast<char16_t*>(out.data());
     qsizetype n = 0;
     for (QChar ch : text) {
         const char16_t c = ch.unicode();
-        const char16_t s = t.second[c];
-        if (s) {
-            // Rare; grow only when a two-weight letter comes.
-            out.resize(out.size() + 1);
-            o = reinterpret_cast<char16_t*>(out.data());
-            o[n++] = t.weight[c];
-            o[n++] = s;
+        const char16_t w = t.weight[c];
+        if (Q_UNLIKELY(w == kTwoWeights)) {
+            o[n++] = t.first[c];
+            o[n++] = t.second[c];
         } else {
-            o[n++] = t.weight[c];
+            o[n++] = w;
         }
     }
-    out.resize(n);
+    out.truncate(n);
     return out;
 }
 

@@ -13,6 +13,17 @@
 // for the letters that spell as two (ß, æ, œ).
 QString SortWeights(QStringView text);
 
+// The weight of one UTF-16 unit; kTwoWeights marks the letters that spell
+// as two, whose weights are in `first` and `second`. Weight 0 belongs to no
+// character.
+constexpr char16_t kTwoWeights = 0xFFFF;
+struct SortWeightTable {
+    const char16_t* weight;
+    const char16_t* first;
+    const char16_t* second;
+};
+const SortWeightTable& sortWeightTable();
+
 // Negative, zero or positive, as `a` sorts before, with or after `b`; zero
 // only for identical texts.
 int SortKeyCompare(QStringView a, QStringView b);

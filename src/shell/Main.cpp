@@ -1,5 +1,7 @@
 #include "Main.h"
 
+#include "ProgramEnd.h"
+
 #include <QApplication>
 #include <QCloseEvent>
 
@@ -41,5 +43,7 @@ void Main::PulEnde_Click() { PulAbbruch_Click(); }
 
 void Main::closeEvent(QCloseEvent* event) {
     event->accept();
-    PulEnde_Click();
+    // Closed by ProgramEnd: the end commands have run already, or must not.
+    if (!UnloadByProgram())
+        PulEnde_Click();
 }

@@ -2,6 +2,8 @@
 // Program-wide values of the address file and the main window that many
 // subsystems read: set once unless their owner says otherwise. Flags follow
 // the forms' convention: -1 true, 0 false.
+#include "records/DataFilePath.h"
+
 #include <QString>
 
 #include <array>
@@ -9,12 +11,13 @@
 
 constexpr int FieldCount = 36;
 
-// The open address file: full path, title (shown in the caption, written as the
-// title line) and -1 while the record list holds unsaved changes.
-extern QString DataFilePath;
+// The open address file: its path (records/DataFilePath.h), its title (shown in
+// the caption, written as the title line) and -1 while the record list holds
+// unsaved changes.
 extern QString DataFileTitle;
 extern int DataModified;
-// -1 in a read-only run: nothing is saved, no setting of the window is stored.
+// -1 in a read-only run (decided by ReadOnlyCheck and the reservation,
+// shell/NetWatch.h): nothing is saved, no setting of the window is stored.
 extern int ReadOnlyMode;
 
 // The program INI (data folder + "/Verzalen.ini") with the per-file sections,

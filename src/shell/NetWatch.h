@@ -2,11 +2,13 @@
 // Multi-user reservation and read-only use. Several users may share one data
 // folder; NetWatch.ini there records who holds which address file. A run is
 // either one that may write, or a read-only one that saves nothing.
+#include "MainGlobals.h"
+
 #include <QString>
 
-// True in a read-only run: nothing is saved, the debug log writes nothing.
-// Reset only by ReadOnlyCheck when an address file is opened.
-extern bool ReadOnlyMode;
+// ReadOnlyMode (MainGlobals.h) is -1 in a read-only run: nothing is saved, the
+// debug log writes nothing. Reset only by ReadOnlyCheck when an address file
+// is opened.
 // The reservation key name of the file another user held when this run
 // became read-only through NetWatch; empty otherwise.
 extern QString HeldFileName;

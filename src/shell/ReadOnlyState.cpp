@@ -1,4 +1,3 @@
 #include "NetWatch.h"
 
-bool ReadOnlyMode = false;
 QString HeldFileName;

@@ -1,5 +1,6 @@
 #include "PrintQString.h"
 #include "common/QuotedTextSelect.h"
+#include "platform/TextBox.h"
 
 #include <gtest/gtest.h>
 
@@ -58,4 +59,14 @@ TEST(QuotedTextSelect, TextBoxes) {
     QuotedTextSelect(line);
     EXPECT_FALSE(line.hasSelectedText());
     EXPECT_EQ(line.cursorPosition(), 2);
+}
+
+TEST(QuotedTextSelect, FieldBoxCountsCrLfAsTwo) {
+    TextBox box(true);
+    box.setText(QStringLiteral("a=\"1\"\r\nb=\"zwei\""));
+    box.setSelStart(11);
+    QuotedTextSelect(box);
+    EXPECT_EQ(box.SelStart(), 10);
+    EXPECT_EQ(box.SelLength(), 4);
+    EXPECT_EQ(box.SelText(), QStringLiteral("zwei"));
 }

@@ -51,3 +51,11 @@ TEST_F(TextFilesTest, WriteIntoAMissingFolderFails) {
         EXPECT_EQ(e.number(), 76);
     }
 }
+
+TEST_F(TextFilesTest, StoredWindowsPathsAreMapped) {
+    QString stored = dir() + QStringLiteral("/b.txt");
+    stored.replace(u'/', u'\\');
+    TextFileWrite(stored, QStringLiteral("Grüße"));
+    EXPECT_EQ(bytesOf(dir() + QStringLiteral("/b.txt")), QByteArray("Gr\xFC\xDF" "e"));
+    EXPECT_EQ(TextFileRead(stored), QStringLiteral("Grüße"));
+}

@@ -1,0 +1,51 @@
+#pragma once
+// Handing work to other programs: documents and links to the desktop, command
+// lines started with or without waiting, the configurable file manager and
+// text editor, and a wait that keeps the window alive.
+//
+// A command line is split into arguments as a shell would (quotes, no
+// expansion) and started directly, never through a shell; a path put into a
+// stored command template is always one argument.
+#include <QList>
+#include <QPair>
+#include <QString>
+#include <QStringList>
+
+// Links (http, https, mailto) and documents go to the desktop through the
+// platform shell; programs are refused there. An empty text does nothing.
+void ShellOpen(const QString& pathOrUrl);
+
+struct ProgramRunResult {
+    bool started = false;
+    bool timedOut = false; // the program still runs; it is left alone
+    int exitCode = -1;     // -1 when it did not start, was killed or is still running
+};
+// Starts the command line and waits for its end with the event loop running
+// (windows repaint; user input waits), at most timeoutMs (below 1: 24 hours,
+// at least 1000 ms). A program still running at the time-out goes on running.
+ProgramRunResult ProgramRunWait(const QString& commandLine, int timeoutMs);
+// The same for arguments already split.
+ProgramRunResult ProgramRunWait(const QStringList& args, int timeoutMs);
+
+// Starts the command line in the working folder (empty: the folder of the
+// command's first word) without waiting; the process id, 0 when it could not
+// be started (then the error dialog has been shown).
+qint64 ProgramStart(const QString& commandLine, const QString& workingFolder, int windowStyle);
+qint64 ProgramStart(const QStringList& args, const QString& workingFolder);
+
+// The folder in the file manager: template `DateiManager` of section
+// Verknüpfung ("{Ordner}", "{Caption}"), default xdg-open on the folder.
+// Throws VbError when the file manager cannot be started.
+void FileManagerOpen(const QString& folder);
+
+// The file in the text editor: program `PrgTxtEdit` of section Verknüpfung,
+// default $VISUAL, then $EDITOR, then xdg-open. With waitFlag non-zero waits
+// for the editor's end, at most 30 minutes.
+void TextEditorOpen(const QString& filePath, int waitFlag);
+
+// Waits while pending events run, in passes of 100 ms; negative: at once.
+void WaitSeconds(double seconds);
+
+// The command template with every placeholder (ignoring case) replaced inside
+// its argument, split into arguments first.
+QStringList CommandWithValues(const QString& commandTemplate, const QList<QPair<QString, QString>>& values);

@@ -1,0 +1,28 @@
+#include "records/AddressListExport.h"
+
+#include "platform/TextFile.h"
+#include "platform/VbError.h"
+
+bool AddressListExportLines(const QString& filePath, QString separator, const QStringList& captions,
+                            const QStringList& lines, const std::vector<bool>& marks, bool onlySelected) {
+    if (separator.isEmpty())
+        separator = QStringLiteral("\t");
+    QStringList out;
+    out.reserve(lines.size() + 1);
+    QString header;
+    for (const QString& caption : captions)
+        header += caption + separator;
+    out << header;
+    for (qsizetype i = 0; i < lines.size(); ++i) {
+        if (onlySelected && !(size_t(i) < marks.size() && marks[size_t(i)]))
+            continue;
+        QString line = lines.at(i);
+        out << line.replace(QStringLiteral("\t"), separator);
+    }
+    try {
+        textfile::writeLines(filePath, out);
+    } catch (const VbError&) {
+        return false;
+    }
+    return true;
+}

@@ -1,0 +1,117 @@
+#include "RecordLine.h"
+
+#include "AddressFields.h"
+#include "RecordList.h"
+#include "shell/Main.h"
+
+namespace {
+
+const QChar kTab = QLatin1Char('\t');
+const QString kStoredBreak = QStringLiteral("°°");
+const QString kCrLf = QStringLiteral("\r\n");
+
+} // namespace
+
+RecordFieldArray RecordLineSplit(const QString& line) {
+    RecordFieldArray fields;
+    qsizetype start = 0;
+    for (int field = 0; field < FieldCount; ++field) {
+        const qsizetype tab = line.indexOf(kTab, start);
+        // The last field of a line without its closing TAB ends at the line's end.
+        const qsizetype end = tab < 0 ? line.size() : tab;
+        if (start > line.size())
+            break;
+        QString text = line.mid(start, end - start);
+        if (text.contains(kStoredBreak))
+            text.replace(kStoredBreak, kCrLf);
+        fields[field] = std::move(text);
+        if (tab < 0)
+            break;
+        start = tab + 1;
+    }
+    return fields;
+}
+
+QString RecordLineField(const QString& line, int field) {
+    if (field < 0 || field >= FieldCount)
+        return {};
+    qsizetype start = 0;
+    for (int f = 0; f < field; ++f) {
+        const qsizetype tab = line.indexOf(kTab, start);
+        if (tab < 0)
+            return {};
+        start = tab + 1;
+    }
+    qsizetype end = line.indexOf(kTab, start);
+    if (end < 0)
+        end = line.size();
+    QString text = line.mid(start, end - start);
+    text.replace(kStoredBreak, kCrLf);
+    return text;
+}
+
+QString RecordFieldStored(const QString& text) {
+    QString t = text;
+    // Repeated, so that no CR LF is left over however the breaks were nested.
+    while (t.contains(kCrLf))
+        t.replace(kCrLf, kStoredBreak);
+    for (QChar& c : t) {
+        if (c.unicode() >= 1 && c.unicode() <= 31)
+            c = QLatin1Char(' ');
+    }
+    return t;
+}
+
+QString RecordLineJoin(const RecordFieldArray& fields) {
+    QString line;
+    line.reserve(256);
+    for (int field = 0; field < FieldCount; ++field) {
+        QString stored = RecordFieldStored(fields[field]);
+        if (field == FieldCategory && stored.isEmpty())
+            stored = QStringLiteral(" ");
+        line += stored;
+        line += kTab;
+    }
+    return line;
+}
+
+QString RecordLineSafe(const QString& line) {
+    if (!line.contains(QLatin1Char('\r')) && !line.contains(QLatin1Char('\n')))
+        return line;
+    QString t = line;
+    while (t.contains(kCrLf))
+        t.replace(kCrLf, kStoredBreak);
+    t.replace(QLatin1Char('\r'), QLatin1Char(' '));
+    t.replace(QLatin1Char('\n'), QLatin1Char(' '));
+    return t;
+}
+
+int RemarksBound(const RecordFieldArray& fields) {
+    int used = 0;
+    for (int field = 0; field < FieldCount; ++field) {
+        if (field != FieldRemarks)
+            used += int(fields[field].size()) + int(FieldSeparator.size());
+    }
+    return qMax(0, 1023 - used);
+}
+
+void RecordSplit(const QString& line) { RecordFields = RecordLineSplit(line); }
+
+QString RecordFieldGet(int field, int listIndex) {
+    if (field < 0 || field >= FieldCount)
+        return {};
+    const RecordList& list = Main::instance().Liste();
+    if (listIndex < 0 || listIndex >= list.ListCount())
+        return {};
+    return RecordLineField(list.List(listIndex), field);
+}
+
+void AddressListTabsSet() {
+    QList<int> stops;
+    int sum = 0;
+    for (int width : {83, 150, 130, 160, 35, 100, 100, 100, 100, 100}) {
+        sum += width;
+        stops << sum;
+    }
+    Main::instance().Liste().setTabStops(stops);
+}

@@ -1,0 +1,27 @@
+#pragma once
+// The one orderly way out of a run, and the restarts.
+#include <functional>
+
+// True while ProgramEnd closes the windows: a window's close handler then
+// knows the program, not the user, closes it, and runs no end commands.
+bool UnloadByProgram();
+void setUnloadByProgram(bool on);
+
+// Closes every window as the program, lets pending events run and ends the
+// process. Never returns.
+[[noreturn]] void ProgramEnd();
+// As ProgramEnd, and starts the program again with the same arguments once
+// this run has let go of its single-instance socket. Never returns.
+[[noreturn]] void ProgramEndAndRestart();
+// After the data-folder pointer moved: releases the reservation of the open
+// file, writes the exit statistics and restarts. Never returns.
+[[noreturn]] void RestartAfterFolderMove();
+
+// What ends the process (default: leaves at once with the code). Tests
+// install one that throws, to see the end without losing the test process.
+using ProcessEnder = std::function<void(int exitCode)>;
+void setProcessEnder(ProcessEnder ender);
+// What starts the program again (default: QProcess::startDetached of this
+// executable with this run's arguments). Returns whether it started.
+using Restarter = std::function<bool()>;
+void setRestarter(Restarter restarter);

@@ -1,0 +1,10 @@
+#pragma once
+// Pages of the program's web site in the user's browser. The site's address
+// is the setting `WebAdresse` of [Allgemein] in the family INI.
+#include <QString>
+
+// "home" the start page, "download" the download page (any case); other kinds
+// open nothing.
+void HomepageOpen(const QString& pageKind);
+// The address HomepageOpen opens for a kind; "" for an unknown kind.
+QString homepageAddress(const QString& pageKind);
