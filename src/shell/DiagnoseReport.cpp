@@ -2,6 +2,7 @@
 
 #include "Folders.h"
 #include "Ini.h"
+#include "ProgramVersion.h"
 #include "MainGlobals.h"
 #include "SystemInfo.h"
 #include "UserIdentity.h"
@@ -42,8 +43,6 @@ double uptimeSeconds() {
         throw VbError(75);
     return f.readLine().split(' ').value(0).toDouble();
 }
-
-QString diagnosisVersionText() { return QCoreApplication::applicationVersion(); }
 
 QString writeResult(bool ok) { return ok ? QStringLiteral("true") : QStringLiteral("false !"); }
 
@@ -111,7 +110,7 @@ QString DiagnoseReport() {
     step([&] {
         lines << QStringLiteral("Programm: ") + QCoreApplication::applicationName() + QStringLiteral(" | ") + programFile;
     });
-    step([&] { lines << QStringLiteral("Version: ") + diagnosisVersionText(); });
+    step([&] { lines << QStringLiteral("Version: ") + VersionText; });
     step([&] {
         if (!FileExists(programFile))
             return;
