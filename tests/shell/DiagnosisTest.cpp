@@ -10,6 +10,7 @@
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
+#include <QSysInfo>
 
 namespace {
 
@@ -143,4 +144,10 @@ TEST_F(DiagnosisTest, ModuleLines) {
     EXPECT_TRUE(line.startsWith(QStringLiteral("libQt6Beispiel.so.6.4.2 \t"))) << line.toStdString();
     EXPECT_TRUE(line.endsWith(QStringLiteral("    608448 Bytes   Version 6.4.2"))) << line.toStdString();
     EXPECT_TRUE(moduleLine(dir() + QStringLiteral("/fehlt.so")).endsWith(QStringLiteral("     ? nicht gefunden !")));
+}
+
+TEST(SystemTextTest, NamesTheRunningSystem) {
+    const QString text = WindowsVersionText();
+    EXPECT_TRUE(text.contains(QStringLiteral(" // ") + QSysInfo::kernelType())) << text.toStdString();
+    EXPECT_TRUE(text.contains(QSysInfo::kernelVersion()));
 }

@@ -2,11 +2,13 @@
 #include "platform/Clock.h"
 #include "platform/Dialogs.h"
 #include "platform/Sounds.h"
+#include "platform/VbError.h"
 #include "platform/VbRuntime.h"
 #include "shell/Ini.h"
 #include "shell/MainGlobals.h"
 #include "shell/NetWatch.h"
 #include "shell/NetWatchReservation.h"
+#include "records/DataFilePath.h"
 #include "shell/ProgramEnd.h"
 #include "support/ScriptedDialogs.h"
 #include "support/TestEnv.h"
@@ -168,4 +170,21 @@ TEST_F(NetWatchTest, RestartOfferComesOnceTheHolderHasLeft) {
     IniWrite(ini, QStringLiteral("Allgemein"), QStringLiteral("NoUnlockWatch"), QStringLiteral("1"));
     RestartForWriteAccess();
     EXPECT_EQ(scriptedDialogs().calls().size(), 2u);
+}
+
+TEST_F(NetWatchTest, RestartAfterFolderMoveReleasesCountsAndStartsAgain) {
+    DataFilePath = DataFolder() + QStringLiteral("/Verzalen.dat");
+    NetWatch(1, QStringLiteral("Verzalen.dat"));
+    ASSERT_EQ(user(), QStringLiteral("Bert"));
+    IniWrite({}, {}, QStringLiteral("Stat_StartLast"), QStringLiteral("05.03.2026 13:07:09"));
+    EXPECT_THROW(RestartAfterFolderMove(), ProgramEnded);
+    EXPECT_EQ(restarts, 1);
+    EXPECT_EQ(user(), QString()) << "released before the new run starts";
+    EXPECT_EQ(IniRead({}, {}, QStringLiteral("Stat_RunMinutes")), QStringLiteral("60"));
+
+    // A restart that cannot start: the run goes on, reserved again, and is told.
+    setRestarter([] { return false; });
+    EXPECT_THROW(RestartAfterFolderMove(), VbError);
+    EXPECT_EQ(user(), QStringLiteral("Bert"));
+    DataFilePath.clear();
 }
