@@ -2,7 +2,6 @@
 
 #include "common/CharacterSets.h"
 #include "platform/VbRuntime.h"
-#include "shell/Ini.h"
 
 namespace {
 
@@ -14,8 +13,7 @@ QString groupedInPairs(const QString& digits) {
     QString result;
     const qsizetype n = digits.size();
     for (qsizetype i = 0; i < n; ++i) {
-        if (i >= 2 && (n - i) % 2 == 0)
-            result += u' ';
+        if (i >= 2 && (n - i) % 2 == 0) result += u' ';
         result += digits.at(i);
     }
     return result;
@@ -23,53 +21,35 @@ QString groupedInPairs(const QString& digits) {
 
 } // namespace
 
-QString PhoneInternational(const QString& number) {
-    const QString prefix =
-        IniReadInit(QString(), QStringLiteral("Allgemein"), QStringLiteral("FonInternational"), QStringLiteral("+49"));
-    // 0043 is Austria already; putting the home prefix in front would dial a German number.
-    if (number.startsWith(QStringLiteral("00")))
-        return u'+' + number.mid(2);
-    if (number.startsWith(u'0'))
-        return prefix + number.mid(1);
-    return number;
-}
-
 QString PhoneAreaCode(const QString& number) {
     const QString text = LCase(Trim(number));
-    if (text.isEmpty())
-        return {};
+    if (text.isEmpty()) return {};
     static const QString separators = QStringLiteral("/\\-+.,;_([");
     qsizetype at = 0;
     while (at < text.size() && !separators.contains(text.at(at)))
         ++at;
-    if (at == text.size())
-        return {};
+    if (at == text.size()) return {};
     const QString digits = CharsKeep(Trim(text.left(at)), kDigits);
-    if (digits.size() < 3 || digits.size() > 6 || !PhoneAreaCodeValid(digits))
-        return {};
+    if (digits.size() < 3 || digits.size() > 6 || !PhoneAreaCodeValid(digits)) return {};
     return digits;
 }
 
 bool PhoneAreaCodeValid(const QString& digits) {
-    if (!digits.startsWith(u'0'))
-        return false;
+    if (!digits.startsWith(u'0')) return false;
     static const char16_t* const notAreaCodes[] = {u"00", u"01", u"031", u"032", u"0700", u"0800", u"0900"};
     for (const char16_t* prefix : notAreaCodes)
-        if (digits.startsWith(QString::fromUtf16(prefix)))
-            return false;
+        if (digits.startsWith(QString::fromUtf16(prefix))) return false;
     return true;
 }
 
 QString PhoneFormat(const QString& number) {
-    if (number.isEmpty() || !QStringLiteral("0123456789+").contains(number.at(0)))
-        return number;
+    if (number.isEmpty() || !QStringLiteral("0123456789+").contains(number.at(0))) return number;
     QString text = number;
     text.replace(u'-', u'/').replace(u'.', u'/');
     const qsizetype slash = text.indexOf(u'/');
     const QString area = slash < 0 ? QString() : CharsKeep(text.left(slash), kDigits);
     const QString rest = CharsKeep(slash < 0 ? text : text.mid(slash + 1), kDigits);
     QString result = number.startsWith(u'+') ? QStringLiteral("+") : QString();
-    if (!area.isEmpty())
-        result += groupedInPairs(area) + QStringLiteral(" / ");
+    if (!area.isEmpty()) result += groupedInPairs(area) + QStringLiteral(" / ");
     return result + groupedInPairs(rest);
 }

@@ -2,20 +2,12 @@
 
 #include "common/CharacterSets.h"
 #include "common/MessageText.h"
-#include "common/NameCase.h"
 #include "platform/VbRuntime.h"
-
-#include <algorithm>
 
 namespace {
 
 const QString kCrLf = QStringLiteral("\r\n");
 const QString kLineBreaks = QStringLiteral("\r\n");
-
-const QString& headDelimiters() {
-    static const QString set = QStringLiteral(" ,.;|()[]+-*/\t\n\r\"");
-    return set;
-}
 
 const QString& wordDelimiters() {
     static const QString set = QStringLiteral(" .,-:!?()[]_\r\n\t");
@@ -25,8 +17,7 @@ const QString& wordDelimiters() {
 // 0-based position of `what` in `text` from `from` on, ignoring case; -1 when
 // missing. An empty `what` is found where the search starts, as InStr does.
 qsizetype findIgnoringCase(const QString& text, const QString& what, qsizetype from = 0) {
-    if (from > text.size())
-        return -1;
+    if (from > text.size()) return -1;
     return LCase(text).indexOf(LCase(what), from);
 }
 
@@ -37,63 +28,42 @@ bool isLetter(QChar c) {
 
 } // namespace
 
-QString TextHeadCut(const QString& text, int length, const QString& delimiters) {
-    const int n = std::clamp(length, 3, 99);
-    const QString& set = delimiters.isEmpty() ? headDelimiters() : delimiters;
-    qsizetype end = 0;
-    while (end < text.size() && (end < n - 1 || !set.contains(text.at(end))))
-        ++end;
-    QString head = text.left(end);
-    if (LetterCasePercent(head, 1, 1) > 50)
-        head = NameCapitalize(head);
-    return Trim(CharsTrimRight(head, QStringLiteral(" .,;:+-*/")));
-}
-
 float LetterCasePercent(const QString& text, int letterKind, int base) {
     const bool capitals = letterKind != 0;
     const bool ofLetters = base != 0;
     int letters = 0;
     int counted = 0;
     for (const QChar c : text) {
-        if (!isLetter(c))
-            continue;
+        if (!isLetter(c)) continue;
         ++letters;
         const QString s(c);
-        if (capitals ? s == UCase(s) : s == LCase(s))
-            ++counted;
+        if (capitals ? s == UCase(s) : s == LCase(s)) ++counted;
     }
     const qsizetype divisor = ofLetters ? letters : text.size();
-    if (divisor == 0)
-        return 0;
+    if (divisor == 0) return 0;
     return float(100.0 * counted / double(divisor));
 }
 
 QString TextBetween(const QString& text, const QString& startMarker, const QString& endMarker) {
-    if (text.isEmpty() || startMarker.isEmpty())
-        return {};
+    if (text.isEmpty() || startMarker.isEmpty()) return {};
     const QString& endText = endMarker.isEmpty() ? kCrLf : endMarker;
     const qsizetype start = findIgnoringCase(text, startMarker);
-    if (start < 0)
-        return {};
+    if (start < 0) return {};
     const qsizetype from = start + startMarker.size();
     // The end marker is looked for one character further on: a marker right
     // behind the start marker is part of the text between.
     qsizetype end = findIgnoringCase(text, endText, from + 1);
-    if (end < 0)
-        end = text.size();
+    if (end < 0) end = text.size();
     return text.mid(from, end - from);
 }
 
 QString TextBetweenRemove(const QString& text, const QString& startMarker, const QString& endMarker) {
-    if (text.isEmpty())
-        return {};
+    if (text.isEmpty()) return {};
     const qsizetype start = findIgnoringCase(text, startMarker);
-    if (start < 0)
-        return text;
+    if (start < 0) return text;
     // From the start marker itself, so one marker may open and close the span.
     const qsizetype end = findIgnoringCase(text, endMarker, start);
-    if (end < 0)
-        return text;
+    if (end < 0) return text;
     return text.left(start) + text.mid(end + endMarker.size());
 }
 
@@ -101,8 +71,7 @@ QString TextFirstWord(const QString& text, const QString& delimiters) {
     const QString set = LCase(delimiters.isEmpty() ? wordDelimiters() : delimiters);
     const QString folded = LCase(text);
     for (qsizetype i = 0; i < folded.size(); ++i)
-        if (set.contains(folded.at(i)))
-            return text.left(i);
+        if (set.contains(folded.at(i))) return text.left(i);
     return text;
 }
 
@@ -110,14 +79,12 @@ QString TextLastWord(const QString& text, const QString& delimiters) {
     const QString set = LCase(delimiters.isEmpty() ? wordDelimiters() : delimiters);
     const QString folded = LCase(text);
     for (qsizetype i = folded.size() - 1; i >= 0; --i)
-        if (set.contains(folded.at(i)))
-            return text.mid(i + 1);
+        if (set.contains(folded.at(i))) return text.mid(i + 1);
     return text;
 }
 
 int TextOccurrencesCount(const QString& text, const QString& search) {
-    if (text.isEmpty() || search.isEmpty())
-        return 0;
+    if (text.isEmpty() || search.isEmpty()) return 0;
     const QString folded = LCase(text);
     const QString wanted = LCase(search);
     int count = 0;

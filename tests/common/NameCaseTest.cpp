@@ -1,5 +1,5 @@
-#include "PrintQString.h"
 #include "common/NameCase.h"
+#include "PrintQString.h"
 #include "shell/Ini.h"
 #include "support/TestEnv.h"
 
@@ -57,7 +57,8 @@ TEST_F(NameCaseTest, NameCapitalize) {
 }
 
 TEST_F(NameCaseTest, ProperCaseKeepsSmallWordsCapital) {
-    EXPECT_EQ(ProperCase(QStringLiteral("johann wolfgang von goethe")), QStringLiteral("Johann Wolfgang Von Goethe"));
+    EXPECT_EQ(ProperCase(QStringLiteral("johann wolfgang von goethe")),
+              QStringLiteral("Johann Wolfgang Von Goethe"));
     EXPECT_EQ(ProperCase(QStringLiteral("mcDonald's gmbH")), QStringLiteral("Mcdonald's Gmbh"));
     EXPECT_EQ(ProperCase(QStringLiteral("µ")), QStringLiteral("µ"));
     EXPECT_EQ(ProperCase(QString()), QString());

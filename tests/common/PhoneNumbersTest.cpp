@@ -1,5 +1,5 @@
-#include "PrintQString.h"
 #include "common/PhoneNumbers.h"
+#include "PrintQString.h"
 #include "shell/Ini.h"
 #include "support/TestEnv.h"
 
@@ -82,11 +82,14 @@ TEST(PhoneAreaCodeValid, Cases) {
         QString digits;
         bool valid;
     } cases[] = {
-        {QStringLiteral("030"), true},     {QStringLiteral("0421"), true},  {QStringLiteral("0"), true},
-        {QStringLiteral("0311"), false},   {QStringLiteral("0321"), false}, {QStringLiteral("0700"), false},
-        {QStringLiteral("0800"), false},   {QStringLiteral("0900"), false}, {QStringLiteral("0043"), false},
-        {QStringLiteral("0171"), false},   {QStringLiteral("07001"), false}, {QStringLiteral("0701"), true},
-        {QStringLiteral("30"), false},     {QString(), false},              {QStringLiteral(" 030"), false},
+        {QStringLiteral("030"), true},    {QStringLiteral("0421"), true},
+        {QStringLiteral("0"), true},      {QStringLiteral("0311"), false},
+        {QStringLiteral("0321"), false},  {QStringLiteral("0700"), false},
+        {QStringLiteral("0800"), false},  {QStringLiteral("0900"), false},
+        {QStringLiteral("0043"), false},  {QStringLiteral("0171"), false},
+        {QStringLiteral("07001"), false}, {QStringLiteral("0701"), true},
+        {QStringLiteral("30"), false},    {QString(), false},
+        {QStringLiteral(" 030"), false},
     };
     for (const auto& c : cases)
         EXPECT_EQ(PhoneAreaCodeValid(c.digits), c.valid) << qPrintable(c.digits);

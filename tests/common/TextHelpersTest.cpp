@@ -1,5 +1,5 @@
-#include "PrintQString.h"
 #include "common/TextHelpers.h"
+#include "PrintQString.h"
 #include "support/TestEnv.h"
 
 #include "shell/Ini.h"
@@ -83,11 +83,13 @@ TEST(TextBetween, Cases) {
     const struct {
         QString text, start, end, out;
     } cases[] = {
-        {QStringLiteral("Name: Meier"), QStringLiteral("name:"), QStringLiteral("x"), QStringLiteral(" Meier")},
+        {QStringLiteral("Name: Meier"), QStringLiteral("name:"), QStringLiteral("x"),
+         QStringLiteral(" Meier")},
         // The character right behind the start marker is never the end marker.
         {QStringLiteral("ab[]cd]"), QStringLiteral("["), QStringLiteral("]"), QStringLiteral("]cd")},
         {QStringLiteral("a[b]c"), QStringLiteral("["), QStringLiteral("]"), QStringLiteral("b")},
-        {QStringLiteral("<B>fett</b>"), QStringLiteral("<b>"), QStringLiteral("</B>"), QStringLiteral("fett")},
+        {QStringLiteral("<B>fett</b>"), QStringLiteral("<b>"), QStringLiteral("</B>"),
+         QStringLiteral("fett")},
         {QStringLiteral("Kopf: eins") + CRLF + QStringLiteral("zwei"), QStringLiteral("kopf:"), QString(),
          QStringLiteral(" eins")},
         {QStringLiteral("abc"), QStringLiteral("x"), QStringLiteral("c"), QString()},
@@ -111,8 +113,8 @@ TEST(TextBetweenRemove, Cases) {
         {QStringLiteral("a#b#c"), QStringLiteral("#"), QStringLiteral("#"), QStringLiteral("ab#c")},
         {QStringLiteral("x<!-- A -->y<!-- B -->z"), QStringLiteral("<!--"), QStringLiteral("-->"),
          QStringLiteral("xy<!-- B -->z")},
-        {QStringLiteral("Text<SCRIPT>x</script>Ende"), QStringLiteral("<script>"), QStringLiteral("</SCRIPT>"),
-         QStringLiteral("TextEnde")},
+        {QStringLiteral("Text<SCRIPT>x</script>Ende"), QStringLiteral("<script>"),
+         QStringLiteral("</SCRIPT>"), QStringLiteral("TextEnde")},
         // An end marker before the start marker is not the end of the span.
         {QStringLiteral("a>b<c>d"), QStringLiteral("<"), QStringLiteral(">"), QStringLiteral("a>bd")},
         {QString(), QStringLiteral("<"), QStringLiteral(">"), QString()},
@@ -133,7 +135,8 @@ TEST(TextFirstAndLastWord, Cases) {
         {QStringLiteral("a.b_c"), {}, QStringLiteral("a"), QStringLiteral("c")},
         {QStringLiteral("a-b c"), QStringLiteral(" "), QStringLiteral("a-b"), QStringLiteral("c")},
         // Delimiters compare ignoring case.
-        {QStringLiteral("HausXgartenxteich"), QStringLiteral("x"), QStringLiteral("Haus"), QStringLiteral("teich")},
+        {QStringLiteral("HausXgartenxteich"), QStringLiteral("x"), QStringLiteral("Haus"),
+         QStringLiteral("teich")},
         {QStringLiteral("MÜLLERüber"), QStringLiteral("ü"), QStringLiteral("M"), QStringLiteral("ber")},
         {QString(), {}, QString(), QString()},
     };
@@ -207,7 +210,8 @@ TEST(Blanks, LineAndTextTrim) {
         EXPECT_EQ(LineBlanksTrim(c.in), c.out) << c.name;
 
     const Case textCases[] = {
-        {"breaks and blanks at the ends go", QStringLiteral(" \r\n a \r\n b \r\n "), QStringLiteral("a") + CRLF + u'b'},
+        {"breaks and blanks at the ends go", QStringLiteral(" \r\n a \r\n b \r\n "),
+         QStringLiteral("a") + CRLF + u'b'},
         {"lone LF at the ends", QStringLiteral("\n\nab\n"), QStringLiteral("ab")},
         {"empty", QString(), QString()},
     };
@@ -216,10 +220,12 @@ TEST(Blanks, LineAndTextTrim) {
 }
 
 TEST(CharsReplace, IgnoresCase) {
-    EXPECT_EQ(CharsReplace(QStringLiteral("Anna"), QStringLiteral("a"), QStringLiteral("_")), QStringLiteral("_nn_"));
+    EXPECT_EQ(CharsReplace(QStringLiteral("Anna"), QStringLiteral("a"), QStringLiteral("_")),
+              QStringLiteral("_nn_"));
     EXPECT_EQ(CharsReplace(QStringLiteral("a/b\\c:d"), QStringLiteral("/\\:"), QStringLiteral("-")),
               QStringLiteral("a-b-c-d"));
-    EXPECT_EQ(CharsReplace(QStringLiteral("Ärger"), QStringLiteral("ä"), QStringLiteral("ae")), QStringLiteral("aerger"));
+    EXPECT_EQ(CharsReplace(QStringLiteral("Ärger"), QStringLiteral("ä"), QStringLiteral("ae")),
+              QStringLiteral("aerger"));
     EXPECT_EQ(CharsReplace(QStringLiteral("abc"), QString(), QStringLiteral("x")), QStringLiteral("abc"));
 }
 
@@ -244,7 +250,8 @@ TEST(ControlChars, ReplaceAndSubstitute) {
         EXPECT_EQ(ControlCharsSubstitute(c.text, c.with), c.out);
     }
     // A replacement that holds the character itself ends after one replacement each.
-    EXPECT_EQ(ControlCharsSubstitute(QStringLiteral("a\tb\t"), QStringLiteral("<\t>")), QStringLiteral("a<\t>b<\t>"));
+    EXPECT_EQ(ControlCharsSubstitute(QStringLiteral("a\tb\t"), QStringLiteral("<\t>")),
+              QStringLiteral("a<\t>b<\t>"));
 }
 
 TEST(SendKeysEscape, Cases) {
@@ -265,7 +272,8 @@ TEST(BankNameShorten, Cases) {
         {"hyphen and Sparkasse", QStringLiteral("Sparkasse Köln-Bonn"), QStringLiteral("Spk Köln Bonn")},
         {"inside a word", QStringLiteral("Kreissparkasse Heilbronn"), QStringLiteral("KreisSpk Heilbronn")},
         {"any case", QStringLiteral("STADTSPARKASSE München"), QStringLiteral("STADTSpk München")},
-        {"a run of blanks is halved", QStringLiteral("Volksbank    Mitte"), QStringLiteral("Volksbank  Mitte")},
+        {"a run of blanks is halved", QStringLiteral("Volksbank    Mitte"),
+         QStringLiteral("Volksbank  Mitte")},
         {"trimmed", QStringLiteral(" -Sparkasse- "), QStringLiteral("Spk")},
         {"empty", QString(), QString()},
     };
