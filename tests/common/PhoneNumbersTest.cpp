@@ -1,7 +1,10 @@
 #include "common/PhoneNumbers.h"
 #include "PrintQString.h"
+#include "shell/Folders.h"
 #include "shell/Ini.h"
 #include "support/TestEnv.h"
+
+#include <QFile>
 
 namespace {
 
@@ -26,6 +29,11 @@ TEST_F(PhoneInternationalTest, WithoutTheSettingUsesAndStoresPlus49) {
     IniWrite(QString(), kSection, kKey, QString());
     EXPECT_EQ(PhoneInternational(QStringLiteral("0421 123456")), QStringLiteral("+49421 123456"));
     EXPECT_EQ(IniRead(QString(), kSection, kKey, QStringLiteral("nichts")), QStringLiteral("+49"));
+    QFile family(ConfigFolder() + QStringLiteral("/Korvin.ini"));
+    ASSERT_TRUE(family.open(QIODevice::ReadOnly));
+    const QByteArray bytes = family.readAll();
+    EXPECT_TRUE(bytes.contains("[Allgemein]\r\n")) << bytes.constData();
+    EXPECT_TRUE(bytes.contains("\r\nFonInternational=+49\r\n")) << bytes.constData();
 }
 
 TEST_F(PhoneInternationalTest, Cases) {
