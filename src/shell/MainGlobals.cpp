@@ -1,7 +1,9 @@
 #include "MainGlobals.h"
 
+QString DataFilePath;
 QString DataFileTitle;
 int DataModified = 0;
+int ReadOnlyMode = 0;
 
 QString ProgramIniPath;
 QString TemplatesIniPath;

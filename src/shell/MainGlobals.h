@@ -2,8 +2,6 @@
 // Program-wide values of the address file and the main window that many
 // subsystems read: set once unless their owner says otherwise. Flags follow
 // the forms' convention: -1 true, 0 false.
-#include "records/DataFilePath.h"
-
 #include <QString>
 
 #include <array>
@@ -11,12 +9,15 @@
 
 constexpr int FieldCount = 36;
 
-// The open address file: its path (records/DataFilePath.h), its title (shown in
-// the caption, written as the title line) and -1 while the record list holds
-// unsaved changes.
+// The open address file: full path (its name with extension names its per-file
+// section and its reservation), title (shown in the caption, written as the
+// title line) and -1 while the record list holds unsaved changes.
+extern QString DataFilePath;
 extern QString DataFileTitle;
 extern int DataModified;
-// ReadOnlyMode belongs to the reservation (shell/NetWatch.h).
+// -1 in a read-only run: nothing is saved, no setting of the window is stored
+// (decided by ReadOnlyCheck, NetWatch and Main::ReadOnlySet).
+extern int ReadOnlyMode;
 
 // The program INI (data folder + "/Verzalen.ini") with the per-file sections,
 // the templates INI and the transfer INI.
