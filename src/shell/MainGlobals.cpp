@@ -2,6 +2,7 @@
 
 QString DataFileTitle;
 int DataModified = 0;
+int ReadOnlyMode = 0;
 
 QString ProgramIniPath;
 QString TemplatesIniPath;

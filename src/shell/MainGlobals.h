@@ -16,7 +16,8 @@ constexpr int FieldCount = 36;
 // unsaved changes.
 extern QString DataFileTitle;
 extern int DataModified;
-// ReadOnlyMode belongs to the reservation (shell/NetWatch.h).
+// -1 in a read-only run (set by the reservation, shell/NetWatch.h), else 0.
+extern int ReadOnlyMode;
 
 // The program INI (data folder + "/Verzalen.ini") with the per-file sections,
 // the templates INI and the transfer INI.
