@@ -16,7 +16,8 @@ constexpr int FieldCount = 36;
 // unsaved changes.
 extern QString DataFileTitle;
 extern int DataModified;
-// -1 in a read-only run (set by the reservation, shell/NetWatch.h), else 0.
+// -1 in a read-only run (decided by ReadOnlyCheck and the reservation,
+// shell/NetWatch.h): nothing is saved, no setting of the window is stored.
 extern int ReadOnlyMode;
 
 // The program INI (data folder + "/Verzalen.ini") with the per-file sections,
