@@ -5,7 +5,7 @@
 #include "Ini.h"
 #include "MainGlobals.h"
 #include "NetWatchReservation.h"
-#include "PendingHelpers.h"
+#include "common/NameCase.h"
 #include "ProgramEnd.h"
 #include "UserIdentity.h"
 #include "common/Durations.h"
@@ -58,7 +58,7 @@ void NetWatch(int mode, QString& fileName) {
     if (ReadOnlyMode)
         return;
     if (!fileName.isEmpty())
-        fileName = pending::NameCapitalizeKeepCase(fileName);
+        fileName = NameCapitalizeKeepCase(fileName);
     const QString section = kSectionPrefix + fileName;
     if (switchedOn(QStringLiteral("NoNetWatch")))
         return;

@@ -1,7 +1,7 @@
 #include "UserIdentity.h"
 
 #include "Ini.h"
-#include "PendingHelpers.h"
+#include "common/NameCase.h"
 #include "common/EnvironmentChecks.h"
 #include "platform/Dialogs.h"
 #include "platform/Keys.h"
@@ -47,7 +47,7 @@ QString UserNameGet() {
     }
     name = Left(Trim(name), kNameLength);
     if (!name.isEmpty())
-        name = pending::NameCapitalize(name);
+        name = NameCapitalize(name);
 
     while (name.isEmpty()) {
         sounds().play(QStringLiteral("#SystemQuestion"));
