@@ -29,11 +29,9 @@ void activateMainWindow() {
         g_activator();
         return;
     }
-    if (!Main::exists())
-        return;
+    if (!Main::exists()) return;
     Main& main = Main::instance();
-    if (main.isMinimized())
-        main.showNormal();
+    if (main.isMinimized()) main.showNormal();
     main.show();
     main.raise();
     main.activateWindow();
@@ -43,8 +41,7 @@ void onKnock(QLocalServer* server) {
     while (QLocalSocket* socket = server->nextPendingConnection()) {
         QObject::connect(socket, &QLocalSocket::disconnected, socket, &QObject::deleteLater);
         QObject::connect(socket, &QLocalSocket::readyRead, socket, [socket] {
-            if (socket->readAll().contains(kActivate.trimmed()))
-                activateMainWindow();
+            if (socket->readAll().contains(kActivate.trimmed())) activateMainWindow();
             socket->disconnectFromServer();
         });
     }
@@ -57,30 +54,34 @@ QString canonicalFolder(const QString& folder) {
 
 } // namespace
 
-void setInstanceActivator(std::function<void()> activator) { g_activator = std::move(activator); }
+void setInstanceActivator(std::function<void()> activator) {
+    g_activator = std::move(activator);
+}
 
 QString instanceSocketPath(const QString& dataFolder) {
     const QByteArray hash =
-        QCryptographicHash::hash(canonicalFolder(dataFolder).toUtf8(), QCryptographicHash::Sha1).toHex().left(16);
+        QCryptographicHash::hash(canonicalFolder(dataFolder).toUtf8(), QCryptographicHash::Sha1)
+            .toHex()
+            .left(16);
     return paths::tempRoot() + QStringLiteral("/instanz-") + QString::fromLatin1(hash);
 }
 
 bool instanceActivateRunning(const QString& dataFolder, int timeoutMs) {
     QLocalSocket socket;
     socket.connectToServer(instanceSocketPath(dataFolder));
-    if (!socket.waitForConnected(timeoutMs))
-        return false;
+    if (!socket.waitForConnected(timeoutMs)) return false;
     socket.write(kActivate);
     socket.waitForBytesWritten(timeoutMs);
     socket.waitForDisconnected(timeoutMs);
     return true;
 }
 
-bool instanceServerRunning() { return g_server && g_server->isListening(); }
+bool instanceServerRunning() {
+    return g_server && g_server->isListening();
+}
 
 bool instanceServerStart() {
-    if (instanceServerRunning())
-        return true;
+    if (instanceServerRunning()) return true;
     const QString path = instanceSocketPath(DataFolder());
     auto* server = new QLocalServer(QCoreApplication::instance());
     server->setSocketOptions(QLocalServer::UserAccessOption);
@@ -111,12 +112,10 @@ void instanceServerStop() {
 }
 
 void InstanceWatch() {
-    const QString setting =
-        IniReadInit(netWatchIniPath(), QStringLiteral("Allgemein"), QStringLiteral("NoInstanceWatch"), QStringLiteral("0"));
-    if (Val(setting) == 1)
-        return;
-    if (instanceServerRunning())
-        return;
+    const QString setting = IniReadInit(netWatchIniPath(), QStringLiteral("Allgemein"),
+                                        QStringLiteral("NoInstanceWatch"), QStringLiteral("0"));
+    if (Val(setting) == 1) return;
+    if (instanceServerRunning()) return;
     const QString dataFolder = DataFolder();
     bool anotherRuns = false;
     {
@@ -127,6 +126,5 @@ void InstanceWatch() {
         if (!anotherRuns && !instanceServerStart() && locked)
             anotherRuns = instanceActivateRunning(dataFolder, 1000);
     }
-    if (anotherRuns)
-        ProgramEnd();
+    if (anotherRuns) ProgramEnd();
 }
