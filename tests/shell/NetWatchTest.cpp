@@ -190,3 +190,19 @@ TEST_F(NetWatchTest, RestartAfterFolderMoveReleasesCountsAndStartsAgain) {
     EXPECT_EQ(user(), QStringLiteral("Bert"));
     DataFilePath.clear();
 }
+
+TEST_F(NetWatchTest, ReservationThatCannotBeCheckedGivesAReadOnlyRun) {
+    QFile lock(reservationLockPath(ini) + QStringLiteral(".lock"));
+    ASSERT_TRUE(lock.open(QIODevice::WriteOnly));
+    // Held by a run on another host, fresh: not taken over within the wait.
+    lock.write("4242\nverzalen\nrechner-b\n");
+    lock.close();
+    scriptedDialogs().answer(vbOK);
+    NetWatch(1, QStringLiteral("Verzalen.dat"));
+    QFile::remove(lock.fileName());
+    EXPECT_EQ(ReadOnlyMode, -1);
+    EXPECT_TRUE(HeldFileName.isEmpty()) << "no holder to wait for";
+    EXPECT_TRUE(scriptedDialogs().last().text.endsWith(
+        QStringLiteral("Das Programm wird schreibgeschützt geöffnet.")));
+    EXPECT_EQ(user(), QString());
+}
