@@ -7,7 +7,8 @@
 
 void HomepageOpen(const QString& pageKind) {
     const QString kind = pageKind.toLower();
-    const QString page = kind == QLatin1String("download") ? QStringLiteral("/download.htm") : QStringLiteral("/index.htm");
+    const QString page =
+        kind == QLatin1String("download") ? QStringLiteral("/download.htm") : QStringLiteral("/index.htm");
     WaitCursor wait;
     shell::openUrl(WebSiteAddress() + page);
 }
