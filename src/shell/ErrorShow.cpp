@@ -7,10 +7,10 @@
 
 #include "common/EnvironmentChecks.h"
 #include "common/MessageText.h"
+#include "common/SoundsKeys.h"
 #include "mail/MailSend.h"
 #include "platform/Clock.h"
 #include "platform/Dialogs.h"
-#include "platform/Sounds.h"
 #include "platform/StepRunner.h"
 #include "platform/VbRuntime.h"
 
@@ -83,7 +83,7 @@ int show(const Report& r, const QString& contextIn) {
         IniWrite({}, section, QStringLiteral("Txt1"), context);
         IniWrite({}, section, QStringLiteral("Txt2"), errorLine);
     });
-    steps.step(8, [] { sounds().play(QStringLiteral("#SystemHand")); });
+    steps.step(8, [] { SoundPlay(QStringLiteral("#SystemHand")); });
     steps.step(9, [&] {
         body = QStringLiteral("Es ist ein Fehler im Programm ") + program +
                QStringLiteral(" aufgetreten.~~") + context + errorLine + tip;
