@@ -8,7 +8,10 @@
 #include "shell/SplashPictures.h"
 #include "shell/Titel.h"
 
+#include <QCoreApplication>
 #include <QLabel>
+#include <QPointer>
+#include <QWidget>
 
 TEST(ProgramVersionTest, TextsFromTheVersionNumbers) {
     struct Case {
@@ -128,4 +131,18 @@ TEST_F(TitelTest, DebugSwitchTurnsTheLogOnAndRemovesTheOldOne) {
     EXPECT_FALSE(QFile::exists(DebugLogPath()));
     EXPECT_EQ(titel.bezInfoDo->text(), "Das Debug-Logbuch ist aktiviert:\r\n" + DebugLogPath());
     EXPECT_TRUE(titel.bezInfoDo->font().bold());
+}
+
+TEST_F(TitelTest, StillLoadedOnTheSecondTickUnloadsItself) {
+    QWidget mainWindow;  // shown, so the run goes on without the splash
+    mainWindow.show();
+    Titel* titel = TitelStart();
+    ASSERT_EQ(TitelForm(), titel);
+    titel->Zeit.stop();
+    titel->TickNumber = 1;  // the hand-over tick has been
+    QPointer<Titel> watch(titel);
+    titel->Zeit_Timer();
+    EXPECT_EQ(TitelForm(), nullptr);
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    EXPECT_TRUE(watch.isNull());
 }
