@@ -175,3 +175,33 @@ TEST_F(EnvironmentIniTest, GridLayoutComesBack) {
     EXPECT_EQ(again.horizontalHeader()->sectionSize(0), 120);
     EXPECT_EQ(again.horizontalHeader()->sectionSize(1), 45);
 }
+
+TEST_F(EnvironmentIniTest, ActivityLogLines) {
+    setClock([] { return QDateTime(QDate(2026, 3, 5), QTime(14, 7, 9)); });
+    const QString log = dir() + QStringLiteral("/Log_Umschlag.txt");
+    UseLogWrite(QStringLiteral("  Umschlag gedruckt für Müller  "), log);
+    UseLogWrite(QString(), log);
+    UseLogWrite(QStringLiteral("   "), log);
+    UseLogWrite(QStringLiteral("Zeile 1\r\nZeile 2\rRest"), log);
+    UseLogWrite(42, log);
+    UseLogWrite(QString(1500, u'x'), log);
+    const QByteArray expected = QByteArray("05.03.2026 14:07:09  Umschlag gedruckt f\xfcr M\xfcller\r\n") +
+                                "\r\n\r\n" + "05.03.2026 14:07:09  Zeile 1 Zeile 2\rRest\r\n" +
+                                "05.03.2026 14:07:09  42\r\n" + "05.03.2026 14:07:09  " + QByteArray(999, 'x') +
+                                "\r\n";
+    EXPECT_EQ(read(log), expected);
+
+    // A blank path writes to the program's own log in the data folder.
+    UseLogWrite(QStringLiteral("Start"), QStringLiteral("   "));
+    EXPECT_EQ(QFileInfo(UseLogDefaultPath()).path(), dir());
+    EXPECT_TRUE(UseLogDefaultPath().endsWith(QStringLiteral(".use")));
+    EXPECT_EQ(read(UseLogDefaultPath()), QByteArray("05.03.2026 14:07:09  Start\r\n"));
+
+    // Read-only runs write nothing; an unwritable target is no error.
+    ReadOnlyMode = -1;
+    UseLogWrite(QStringLiteral("nichts"), dir() + QStringLiteral("/neu.txt"));
+    EXPECT_FALSE(QFileInfo::exists(dir() + QStringLiteral("/neu.txt")));
+    ReadOnlyMode = 0;
+    UseLogWrite(QStringLiteral("nichts"), dir() + QStringLiteral("/fehlt/neu.txt"));
+    UseLogWrite(QStringLiteral("nichts"), dir());
+}

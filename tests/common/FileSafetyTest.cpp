@@ -122,3 +122,46 @@ TEST_F(FileSafetyTest, TempFileNamesAreNeverHandedOutTwice) {
     EXPECT_TRUE(TempFileName(QString(), QString()).endsWith(QStringLiteral(".tmp")));
     EXPECT_FALSE(QFileInfo::exists(a)); // nothing is created
 }
+
+TEST_F(FileSafetyTest, BackupKeepsOneCopyPerFileEvenForSameNames) {
+    const QByteArray a(200, 'a'), b(300, 'b');
+    const QString first = write(dir() + QStringLiteral("/a/Verzalen.dat"), a);
+    const QString second = write(dir() + QStringLiteral("/b/Verzalen.dat"), b);
+    EXPECT_TRUE(FileBackup(first, 1));
+    EXPECT_TRUE(FileBackup(second, 1));
+    EXPECT_NE(FileBackupPath(first), FileBackupPath(second));
+    EXPECT_EQ(read(FileBackupPath(first)), a);
+    EXPECT_EQ(read(FileBackupPath(second)), b);
+    EXPECT_TRUE(FileBackupPath(first).startsWith(temp + QStringLiteral("/Verzalen_")));
+    EXPECT_EQ(FileBackupPath(first), FileBackupPath(dir() + QStringLiteral("/a/../a/Verzalen.dat")));
+
+    // A new backup replaces the old one as a whole.
+    write(first, QByteArray(250, 'n'));
+    EXPECT_TRUE(FileBackup(first, 1));
+    EXPECT_EQ(read(FileBackupPath(first)), QByteArray(250, 'n'));
+    EXPECT_EQ(tempFiles().size(), 2); // no partial copies left behind
+
+    // Mode 0 after a verified save removes only that file's backup.
+    EXPECT_TRUE(FileBackup(first, 0));
+    EXPECT_FALSE(QFileInfo::exists(FileBackupPath(first)));
+    EXPECT_EQ(read(FileBackupPath(second)), b);
+}
+
+TEST_F(FileSafetyTest, SmallFilesGetNoBackupAndKeepTheOldOne) {
+    const QString file = write(dir() + QStringLiteral("/Klein.dat"), QByteArray(150, 'x'));
+    EXPECT_TRUE(FileBackup(file, 1));
+    EXPECT_EQ(read(FileBackupPath(file)).size(), 150);
+    write(file, QByteArray(149, 'y'));
+    EXPECT_TRUE(FileBackup(file, 1));
+    EXPECT_EQ(read(FileBackupPath(file)), QByteArray(150, 'x'));
+    EXPECT_TRUE(FileBackup(file, 0));
+    EXPECT_TRUE(QFileInfo::exists(FileBackupPath(file)));
+    EXPECT_TRUE(FileBackup(dir() + QStringLiteral("/fehlt.dat"), 1));
+}
+
+TEST_F(FileSafetyTest, BackupThatCannotBeMadeIsReported) {
+    const QString file = write(dir() + QStringLiteral("/Adressen.dat"), QByteArray(500, 'x'));
+    EXPECT_TRUE(FileBackup(file, 1));
+    folders().TempFolder = dir() + QStringLiteral("/kein/temp");
+    EXPECT_FALSE(FileBackup(file, 1));
+}
