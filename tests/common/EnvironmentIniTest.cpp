@@ -4,6 +4,7 @@
 #include "common/ListHelpers.h"
 #include "common/Programs.h"
 #include "platform/Clock.h"
+#include "platform/ScopedEnv.h"
 #include "platform/VbError.h"
 #include "shell/Folders.h"
 #include "shell/Ini.h"
@@ -135,7 +136,23 @@ TEST_F(EnvironmentIniTest, TextEditorGetsThePathAsOneArgument) {
     QFile::remove(out);
     TextEditorOpen(file, 0);
     EXPECT_EQ(waitForFile(out), QStringLiteral("--neu\n") + file + u'\n');
+    // A Windows editor from a family INI written there, or none: $VISUAL, then $EDITOR.
+    QFile::remove(out);
+    IniWrite(QString(), QStringLiteral("Verknüpfung"), QStringLiteral("PrgTxtEdit"), QStringLiteral("NotePad.exe"));
+    {
+        ScopedEnv visual("VISUAL", std::nullopt);
+        ScopedEnv editor("EDITOR", (u'"' + script + QStringLiteral("\" -e")).toUtf8());
+        TextEditorOpen(file, 1);
+    }
+    EXPECT_EQ(QString::fromUtf8(read(out)), QStringLiteral("-e\n") + file + u'\n');
+    QFile::remove(out);
     IniWrite(QString(), QStringLiteral("Verknüpfung"), QStringLiteral("PrgTxtEdit"), QString());
+    {
+        ScopedEnv visual("VISUAL", (u'"' + script + u'"').toUtf8());
+        ScopedEnv editor("EDITOR", QByteArray("/kein/editor"));
+        TextEditorOpen(file, 1);
+    }
+    EXPECT_EQ(QString::fromUtf8(read(out)), file + u'\n');
 }
 
 TEST_F(EnvironmentIniTest, FileManagerTemplateWithFolderAndCaption) {
