@@ -1,4 +1,5 @@
 // Opening an address file into the record list.
+#include "AddressFile.h"
 #include "AddressFileFormat.h"
 #include "AddressListUndo.h"
 #include "FileSettings.h"
@@ -59,10 +60,6 @@ void setTextColour(QWidget& widget, const QColor& colour) {
 }
 
 } // namespace
-
-// Set when the last opening stopped at the record limit: the file is used
-// read-only, so that a save cannot drop the addresses beyond the limit.
-bool DataFileCutAtLimit = false;
 
 void Main::Daten_Öffnen() {
     DebugLog(QStringLiteral("Main Data-File Open: Init ") + DataFilePath);
