@@ -8,7 +8,7 @@
 #include "banking/BankCaptions.h"
 #include "common/ColourNames.h"
 #include "common/FilePaths.h"
-#include "shell/PendingHelpers.h"
+#include "common/NameCase.h"
 #include "common/WaitCursor.h"
 #include "platform/Codec.h"
 #include "platform/Dialogs.h"
@@ -93,7 +93,7 @@ void Main::Daten_Öffnen() {
         DataFileTitle.clear();
 
         const QStringList lines = textfile::splitLines(cp1252::decode(bytes));
-        AddressFileReader reader(pending::NameCapitalize(PathPart(DataFilePath, 1)));
+        AddressFileReader reader(NameCapitalize(PathPart(DataFilePath, 1)));
         records.reserve(std::min<qsizetype>(lines.size(), AddressFileRecordLimit));
         qint64 charsRead = 0;
         qsizetype i = 0;

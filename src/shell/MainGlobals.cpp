@@ -1,6 +1,5 @@
 #include "MainGlobals.h"
 
-QString DataFilePath;
 QString DataFileTitle;
 int DataModified = 0;
 int ReadOnlyMode = 0;

@@ -2,6 +2,8 @@
 // Program-wide values of the address file and the main window that many
 // subsystems read: set once unless their owner says otherwise. Flags follow
 // the forms' convention: -1 true, 0 false.
+#include "records/DataFilePath.h"
+
 #include <QString>
 
 #include <array>

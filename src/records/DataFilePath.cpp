@@ -1,0 +1,3 @@
+#include "DataFilePath.h"
+
+QString DataFilePath;
