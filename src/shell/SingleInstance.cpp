@@ -5,6 +5,7 @@
 #include "Main.h"
 #include "NetWatch.h"
 #include "ProgramEnd.h"
+#include "common/Tray.h"
 #include "platform/FileLock.h"
 #include "platform/Paths.h"
 #include "platform/VbRuntime.h"
@@ -30,6 +31,8 @@ void activateMainWindow() {
         return;
     }
     if (!Main::exists()) return;
+    // A window put into the notification area comes back from there.
+    if (TrayIconShown()) TrayStop();
     Main& main = Main::instance();
     if (main.isMinimized()) main.showNormal();
     main.show();

@@ -3,6 +3,7 @@
 #include "shell/SingleInstance.h"
 #include "ShellFolders.h"
 #include "shell/Ini.h"
+#include "shell/Main.h"
 #include "shell/NetWatch.h"
 #include "shell/ProgramEnd.h"
 #include "support/TestEnv.h"
@@ -11,6 +12,7 @@
 #include <QCoreApplication>
 #include <QElapsedTimer>
 #include <QFile>
+#include <QLocalSocket>
 #include <QProcess>
 #include <QWidget>
 
@@ -150,4 +152,22 @@ TEST_F(SingleInstanceTest, ProgramEndClosesWindowsAndEndsTheProcess) {
     EXPECT_EQ(child.exitCode(), 0) << output.toStdString();
     EXPECT_TRUE(output.contains(QLatin1String("CLOSED-BY-PROGRAM"))) << output.toStdString();
     EXPECT_FALSE(output.contains(QLatin1String("RETURNED"))) << output.toStdString();
+}
+
+TEST_F(SingleInstanceTest, KnockBringsTheMainWindowBack) {
+    ASSERT_TRUE(instanceServerStart());
+    Main& main = Main::instance();
+    main.showMinimized();
+    main.hide();
+    QLocalSocket knock;
+    knock.connectToServer(instanceSocketPath(DataFolder()));
+    ASSERT_TRUE(knock.waitForConnected(2000));
+    knock.write("activate\n");
+    QElapsedTimer t;
+    t.start();
+    while (!(main.isVisible() && !main.isMinimized()) && t.elapsed() < 5000)
+        QCoreApplication::processEvents(QEventLoop::AllEvents, 20);
+    EXPECT_TRUE(main.isVisible());
+    EXPECT_FALSE(main.isMinimized());
+    main.hide();
 }
