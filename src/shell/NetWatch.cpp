@@ -13,6 +13,7 @@
 #include "platform/Clock.h"
 #include "platform/Dialogs.h"
 #include "platform/Sounds.h"
+#include "platform/VbError.h"
 #include "platform/VbRuntime.h"
 
 namespace {
@@ -70,12 +71,22 @@ void NetWatch(int mode, QString& fileName) {
     if (switchedOn(QStringLiteral("NoNetWatch"))) return;
     const QString iniPath = netWatchIniPath();
     if (mode == 0) {
-        reservationRelease(iniPath, section, currentReservationIdentity());
+        try {
+            reservationRelease(iniPath, section, currentReservationIdentity());
+        } catch (const VbError&) {
+            // Left as it is; it lapses after five hours.
+        }
         return;
     }
     if (mode != 1) return;
 
-    const ReservationResult result = reservationTake(iniPath, section, currentReservationIdentity());
+    ReservationResult result;
+    try {
+        result = reservationTake(iniPath, section, currentReservationIdentity());
+    } catch (const VbError&) {
+        // An unreadable NetWatch.ini counts as no reservation: the run writes, unreserved.
+        return;
+    }
     switch (result.outcome) {
     case ReservationOutcome::Taken:
         return;
@@ -114,10 +125,14 @@ void NetWatch(int mode, QString& fileName) {
 void RestartForWriteAccess() {
     static bool asking = false;
     if (asking || HeldFileName.isEmpty() || !ReadOnlyMode) return;
-    if (switchedOn(QStringLiteral("NoUnlockWatch"))) return;
-    const QString holder =
-        IniRead(netWatchIniPath(), kSectionPrefix + HeldFileName, QStringLiteral("User"), QString());
-    if (!holder.isEmpty()) return;
+    try {
+        if (switchedOn(QStringLiteral("NoUnlockWatch"))) return;
+        if (!IniRead(netWatchIniPath(), kSectionPrefix + HeldFileName, QStringLiteral("User"), QString())
+                 .isEmpty())
+            return;
+    } catch (const VbError&) {
+        return;
+    }
     const QString text =
         kProgramName + nameNote(HeldFileName) +
         QStringLiteral(" wird nicht mehr von anderen Usern genutzt.") +

@@ -63,8 +63,14 @@ void ReadOnlyCheck() {
 
     const QString probe =
         QString::number(qint64(Timer() * QRandomGenerator::global()->generateDouble() * 1000));
-    IniWrite({}, QStringLiteral("Allgemein"), QStringLiteral("Schreibtest"), probe);
-    if (IniRead({}, QStringLiteral("Allgemein"), QStringLiteral("Schreibtest"), probe) != probe) {
+    bool written = false;
+    try {
+        IniWrite({}, QStringLiteral("Allgemein"), QStringLiteral("Schreibtest"), probe);
+        written = IniRead({}, QStringLiteral("Allgemein"), QStringLiteral("Schreibtest"), probe) == probe;
+    } catch (const VbError&) {
+        // A write that fails outright fails the test.
+    }
+    if (!written) {
         ReadOnlyMode = -1;
         DebugLog(QStringLiteral("Nur Leserechte, weil kein Zugriff auf Korvin.ini"));
     }

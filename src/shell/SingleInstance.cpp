@@ -8,6 +8,7 @@
 #include "common/Tray.h"
 #include "platform/FileLock.h"
 #include "platform/Paths.h"
+#include "platform/VbError.h"
 #include "platform/VbRuntime.h"
 
 #include <QCoreApplication>
@@ -115,19 +116,21 @@ void instanceServerStop() {
 }
 
 void InstanceWatch() {
-    const QString setting = IniReadInit(netWatchIniPath(), QStringLiteral("Allgemein"),
-                                        QStringLiteral("NoInstanceWatch"), QStringLiteral("0"));
-    if (Val(setting) == 1) return;
-    if (instanceServerRunning()) return;
-    const QString dataFolder = DataFolder();
     bool anotherRuns = false;
-    {
+    try {
+        const QString setting = IniReadInit(netWatchIniPath(), QStringLiteral("Allgemein"),
+                                            QStringLiteral("NoInstanceWatch"), QStringLiteral("0"));
+        if (Val(setting) == 1 || instanceServerRunning()) return;
+        const QString dataFolder = DataFolder();
         // Two starts at the same moment: one listens, the other finds it.
         FileLock lock(instanceSocketPath(dataFolder));
         const bool locked = lock.lock(5000);
         anotherRuns = instanceActivateRunning(dataFolder, 1000);
         if (!anotherRuns && !instanceServerStart() && locked)
             anotherRuns = instanceActivateRunning(dataFolder, 1000);
+    } catch (const VbError&) {
+        // Without a temp folder for the socket the check is skipped.
+        return;
     }
     if (anotherRuns) ProgramEnd();
 }
