@@ -1,6 +1,10 @@
 #pragma once
-// Least form of the program's web pages: opens the page of a kind ("home",
-// "download", any case) of the web site in the user's browser.
+// Pages of the program's web site in the user's browser. The site's address
+// address is WebSiteAddress() (SupportContacts.h).
 #include <QString>
 
+// "home" the start page, "download" the download page (any case); other kinds
+// open nothing.
 void HomepageOpen(const QString& pageKind);
+// The address HomepageOpen opens for a kind; "" for an unknown kind.
+QString homepageAddress(const QString& pageKind);
