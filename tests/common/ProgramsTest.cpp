@@ -1,5 +1,5 @@
-#include "PrintQString.h"
 #include "common/Programs.h"
+#include "PrintQString.h"
 #include "platform/Shell.h"
 #include "platform/StepRunner.h"
 #include "support/TestEnv.h"
@@ -105,7 +105,9 @@ TEST_F(ProgramsTest, ProgramStartReportsAFailureThroughTheErrorDialog) {
     });
     EXPECT_EQ(ProgramStart(QStringLiteral("kein-solcher-editor datei.txt"), QString(), 1), 0);
     EXPECT_EQ(number, 53);
-    EXPECT_EQ(context, QStringLiteral("Es ist ein Fehler beim Programmstart von~kein-solcher-editor datei.txt~ aufgetreten."));
+    EXPECT_EQ(context,
+              QStringLiteral(
+                  "Es ist ein Fehler beim Programmstart von~kein-solcher-editor datei.txt~ aufgetreten."));
     number = 0;
     EXPECT_EQ(ProgramStart(QStringLiteral("true"), dir() + QStringLiteral("/fehlt"), 1), 0);
     EXPECT_EQ(number, 76);
@@ -155,6 +157,6 @@ TEST_F(ProgramsTest, CommandTemplatesKeepAValueInOneArgument) {
     EXPECT_EQ(CommandWithValues(QStringLiteral("fm --root {ORDNER} --title={Caption}"),
                                 {{QStringLiteral("{Ordner}"), QStringLiteral("/a b/\"c\"; rm -rf x")},
                                  {QStringLiteral("{Caption}"), QStringLiteral("Verzalen")}}),
-              QStringList({QStringLiteral("fm"), QStringLiteral("--root"), QStringLiteral("/a b/\"c\"; rm -rf x"),
-                           QStringLiteral("--title=Verzalen")}));
+              QStringList({QStringLiteral("fm"), QStringLiteral("--root"),
+                           QStringLiteral("/a b/\"c\"; rm -rf x"), QStringLiteral("--title=Verzalen")}));
 }
