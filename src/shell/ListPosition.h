@@ -8,3 +8,8 @@ class RecordList;
 QString ListPositionKey(const QString& userName, const QString& dataFilePath);
 // The list index to select for a stored text and a list of `count` items.
 int ListPositionClamp(const QString& storedValue, int count);
+
+// Makes the remembered address of this user in the open file current.
+void ListPositionRestore();
+// Stores the current list position of this user in the open file.
+void ListPositionSave();

@@ -1,7 +1,7 @@
-#include "shell/DebugLog.h"
 #include "ShellTestSupport.h"
 #include "platform/Clock.h"
 #include "platform/Codec.h"
+#include "shell/DebugLog.h"
 #include "shell/Ini.h"
 #include "shell/MainGlobals.h"
 
@@ -25,7 +25,9 @@ protected:
         ShellTest::TearDown();
     }
     void debugModeInIni(const QString& value) { IniWrite({}, "Allgemein", "DebugMode", value); }
-    QStringList logLines() const { return cp1252::decode(fileBytes(DebugLogPath())).split("\r\n"); }
+    QStringList logLines() const {
+        return cp1252::decode(fileBytes(DebugLogPath())).split("\r\n");
+    }
 };
 
 TEST_F(DebugLogTest, MissingKeyIsWrittenAsOffAndReadOnce) {
@@ -47,7 +49,7 @@ TEST_F(DebugLogTest, LinesCarryStampTickTextAndDuration) {
     DebugLog(QString(2000, u'x'));
     DebugLog("   ");
     const QStringList lines = logLines();
-    ASSERT_EQ(lines.size(), 6); // five lines and the empty rest after the last CR LF
+    ASSERT_EQ(lines.size(), 6);  // five lines and the empty rest after the last CR LF
     EXPECT_EQ(lines[0], "26-12-15 14:03:22\t00012345\tStart\t");
     EXPECT_EQ(lines[1], "26-12-15 14:03:22\t00012595\tzwei~Zeilen~und~mehr\t[250 ms]");
     const QString title = ("Dokumente verwalten und suchen " + QString(99, u'-')).left(80);
@@ -70,8 +72,9 @@ TEST_F(DebugLogTest, ClrStartsAFileWithTheHeader) {
     EXPECT_EQ(lines[8], "als eMail-Anhang an support@zadaziz-ezovaduda.example senden.");
     EXPECT_EQ(lines[10], "Datei erstellt am 15.12.2026 14:03:22");
     EXPECT_EQ(lines[12], QString(1500, u'-'));
-    // The diagnosis report follows as it comes: it begins with an empty line.
+    // The diagnosis report begins with a line break, then the program line.
     EXPECT_EQ(lines[13], "");
+    EXPECT_TRUE(lines[14].startsWith("Programm: ")) << lines[14].toStdString();
     EXPECT_TRUE(lines.contains("*** Ordner-Übersicht ***"));
     EXPECT_EQ(lines[lines.size() - 3], "System-Datum/Zeit\tSys-Tick\tProzedur");
     EXPECT_EQ(lines[lines.size() - 2], "26-12-15 14:03:22\t00012345\t\t[0 ms]");
