@@ -9,6 +9,7 @@
 #include "MenuStates.h"
 #include "UserIdentity.h"
 #include "common/FilePaths.h"
+#include "TextEditorLarge.h"
 #include "Tips.h"
 #include "common/NameCase.h"
 #include "common/NumberFormat.h"
@@ -123,6 +124,7 @@ void MainMenuCommandsConnect(MainMenu& menu) {
     plain("mnuDateinameEinfg", mnuDateinameEinfg_Click);
     plain("mnuTempDo", mnuTempDo_Click);
     plain("PulZFax", PulZFax_Click);
+    plain("mnuZoom", mnuZoom_Click);
     plain("mnuTips", mnuTips_Click);
     plain("PulInfo", PulInfo_Click);
     plain("PulAnleitung", PulAnleitung_Click);
