@@ -5,6 +5,7 @@
 #include "platform/Dialogs.h"
 #include "platform/StatusBarPanels.h"
 #include "platform/StepRunner.h"
+#include "records/AddressFields.h"
 #include "records/AddressListUndo.h"
 #include "records/AddressNavigation.h"
 #include "records/RecordLine.h"
@@ -25,13 +26,55 @@ constexpr int kEventsEvery = 128;
 
 } // namespace
 
+namespace {
+
+// A line in the record form whose only control characters are its TABs and
+// whose field 0 is not empty: splitting and joining it again gives it back
+// unchanged, so the field can be put in place directly. `start` and `end`
+// receive the field's bounds.
+bool spliceable(const QString& line, int field, qsizetype& start, qsizetype& end) {
+    if (line.isEmpty() || line.back() != u'\t' || line.front() == u'\t')
+        return false;
+    int tabs = 0;
+    start = field == 0 ? 0 : -1;
+    end = -1;
+    const QChar* p = line.constData();
+    const qsizetype n = line.size();
+    for (qsizetype i = 0; i < n; ++i) {
+        const char16_t c = p[i].unicode();
+        if (c >= 32)
+            continue;
+        if (c != u'\t')
+            return false;
+        // This TAB ends field `tabs`.
+        if (tabs == field - 1)
+            start = i + 1;
+        if (tabs == field)
+            end = i;
+        ++tabs;
+    }
+    return tabs == FieldCount;
+}
+
+} // namespace
+
 int FieldFillLines(QStringList& lines, int field, const QString& value, const std::vector<int>& rows,
                    const std::function<bool(int filled)>& stop) {
     int filled = 0;
+    QString stored = RecordFieldStored(value);
+    if (field == FieldCategory && stored.isEmpty())
+        stored = QStringLiteral(" ");
     const auto fill = [&](int i) {
-        RecordFieldArray fields = RecordLineSplit(lines.at(i));
-        fields[size_t(field)] = value;
-        lines[i] = RecordLineJoin(fields);
+        QString& line = lines[i];
+        qsizetype start = 0;
+        qsizetype end = 0;
+        if (spliceable(line, field, start, end)) {
+            line.replace(start, end - start, stored);
+        } else {
+            RecordFieldArray fields = RecordLineSplit(line);
+            fields[size_t(field)] = value;
+            line = RecordLineJoin(fields);
+        }
         ++filled;
     };
     if (rows.empty()) {

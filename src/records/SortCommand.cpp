@@ -39,19 +39,16 @@ void mnuSort_Click(int index) {
             progress->show();
         }
     });
-    QString current;
-    bool hadCurrent = false;
-    run.step(5, [&] {
-        hadCurrent = liste.ListIndex() >= 0;
-        if (hadCurrent)
-            current = liste.List(liste.ListIndex());
-    });
+    // The current record is followed through the sort instead of searched
+    // for afterwards.
+    int current = -1;
+    run.step(5, [&] { current = liste.ListIndex(); });
     run.step(7, [&] {
         // Taken out of the list first, so that no line is copied on the way.
         QStringList lines = liste.items();
         liste.setItems({});
         try {
-            lines = SortRecordLines(std::move(lines), *criterion);
+            lines = SortRecordLines(std::move(lines), *criterion, &current);
         } catch (...) {
             liste.setItems(std::move(lines));
             throw;
@@ -64,12 +61,8 @@ void mnuSort_Click(int index) {
     });
     run.step(11, [] { AddressSelect(-1, false); });
     run.step(12, [&] {
-        if (!hadCurrent)
-            return;
-        const QStringList& items = liste.items();
-        const qsizetype found = items.indexOf(current);
-        if (found >= 0) {
-            AddressSelect(int(found), false);
+        if (current >= 0) {
+            AddressSelect(current, false);
             m.Satz_Zerlegen();
         }
     });

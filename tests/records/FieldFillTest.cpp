@@ -1,6 +1,7 @@
 #include "RecordLines.h"
 #include "Records2Fixture.h"
 #include "records/FieldFill.h"
+#include "records/RecordLine.h"
 #include "shell/Ini.h"
 #include "support/ScriptedDialogs.h"
 
@@ -77,4 +78,21 @@ TEST(FieldFillLines, StopsAfterTheRowBeingFilled) {
     EXPECT_EQ(recordlines::field(lines[3], 2), QStringLiteral("x"));
     EXPECT_EQ(lines[4], QStringLiteral("a\t"));
     EXPECT_EQ(lines[3].count(u'\t'), 36);
+}
+
+TEST(FieldFillLines, SameAsJoiningTheFieldsAgain) {
+    const QStringList lines = {
+        make({{0, "K"}, {1, "Name"}, {11, "a°°b"}}), make({{1, "ohne Rubrik"}}), QStringLiteral("kurz\tzeile"),
+        make({{0, "K"}, {3, "mit\x01Steuerzeichen"}}), make({{0, "K"}, {35, "letztes"}})};
+    for (int f : {0, 1, 11, 35}) {
+        for (const QString& value : {QStringLiteral("neu"), QString(), QStringLiteral("zwei\r\nZeilen")}) {
+            QStringList filled = lines;
+            FieldFillLines(filled, f, value, {});
+            for (int i = 0; i < lines.size(); ++i) {
+                RecordFieldArray fields = RecordLineSplit(lines[i]);
+                fields[size_t(f)] = value;
+                EXPECT_EQ(filled[i], RecordLineJoin(fields)) << "field " << f << " line " << i;
+            }
+        }
+    }
 }
