@@ -1,5 +1,7 @@
 #include "Main.h"
 
+#include "MainForm.h"
+#include "MainMenu.h"
 #include "ProgramEnd.h"
 
 #include <QApplication>
@@ -19,8 +21,11 @@ bool Main::exists() { return g_main != nullptr; }
 
 Main::Main(QWidget* parent) : QWidget(parent) {
     setWindowTitle(QStringLiteral("Verzalen"));
-    resize(800, 600);
     createControls();
+    auto* menu = new MainMenu(this);
+    m_form = new MainForm(*this);
+    m_form->setMenuBar(menu->menuBar());
+    formWire();
 }
 
 void Main::Show() {
@@ -35,15 +40,13 @@ void Main::Show() {
     }
 }
 
-void Main::Form_Load() {}
-
 void Main::PulAbbruch_Click() { QApplication::quit(); }
 
 void Main::PulEnde_Click() { PulAbbruch_Click(); }
 
 void Main::closeEvent(QCloseEvent* event) {
     event->accept();
-    // Closed by ProgramEnd: the end commands have run already, or must not.
-    if (!UnloadByProgram())
-        PulEnde_Click();
+    // Closed by ProgramEnd (unload mode 1): the end commands have run already, or must not.
+    int cancel = 0;
+    Form_QueryUnload(cancel, UnloadByProgram() ? 1 : 0);
 }
