@@ -1,11 +1,17 @@
+#include "shell/ErrorShow.h"
+#include "shell/Titel.h"
+
 #include <QApplication>
-#include <QLabel>
+#include <QFileInfo>
 
 int main(int argc, char** argv) {
     QApplication app(argc, argv);
-    QApplication::setApplicationName(QStringLiteral("Verzalen"));
-    QLabel label(QStringLiteral("Verzalen"));
-    label.resize(400, 200);
-    label.show();
+    // The program's INI section is named after the executable ("Verzalen").
+    const QString name = QFileInfo(QCoreApplication::applicationFilePath()).completeBaseName();
+    QApplication::setApplicationName(name.compare(QLatin1String("verzalen"), Qt::CaseInsensitive) == 0
+                                         ? QStringLiteral("Verzalen")
+                                         : name);
+    installErrorShow();
+    TitelStart();
     return QApplication::exec();
 }

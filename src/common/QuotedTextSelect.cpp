@@ -9,7 +9,9 @@
 namespace {
 
 // Stored texts end lines with CR LF, Qt's text boxes with LF: either ends the walk.
-bool endsLine(QChar c) { return c == u'\r' || c == u'\n'; }
+bool endsLine(QChar c) {
+    return c == u'\r' || c == u'\n';
+}
 
 } // namespace
 
@@ -18,21 +20,16 @@ bool QuotedTextSelect(const QString& text, int& selectionStart, int& selectionLe
     // quote right behind the cursor is taken as the opening one.
     qsizetype open = selectionStart;
     for (;; --open) {
-        if (open < 0)
-            return false;
+        if (open < 0) return false;
         if (open < text.size()) {
-            if (text.at(open) == u'"')
-                break;
-            if (endsLine(text.at(open)))
-                return false;
+            if (text.at(open) == u'"') break;
+            if (endsLine(text.at(open))) return false;
         }
     }
     qsizetype close = selectionStart + 1;
     for (;; ++close) {
-        if (close >= text.size() || endsLine(text.at(close)))
-            return false;
-        if (text.at(close) == u'"')
-            break;
+        if (close >= text.size() || endsLine(text.at(close))) return false;
+        if (text.at(close) == u'"') break;
     }
     selectionStart = int(open + 1);
     selectionLength = int(close - open - 1);
@@ -42,16 +39,14 @@ bool QuotedTextSelect(const QString& text, int& selectionStart, int& selectionLe
 void QuotedTextSelect(QLineEdit& box) {
     int start = box.hasSelectedText() ? box.selectionStart() : box.cursorPosition();
     int length = 0;
-    if (QuotedTextSelect(box.text(), start, length))
-        box.setSelection(start, length);
+    if (QuotedTextSelect(box.text(), start, length)) box.setSelection(start, length);
 }
 
 void QuotedTextSelect(QPlainTextEdit& box) {
     QTextCursor cursor = box.textCursor();
     int start = cursor.selectionStart();
     int length = 0;
-    if (!QuotedTextSelect(box.toPlainText(), start, length))
-        return;
+    if (!QuotedTextSelect(box.toPlainText(), start, length)) return;
     cursor.setPosition(start);
     cursor.setPosition(start + length, QTextCursor::KeepAnchor);
     box.setTextCursor(cursor);
@@ -60,8 +55,7 @@ void QuotedTextSelect(QPlainTextEdit& box) {
 void QuotedTextSelect(TextBox& box) {
     int start = box.SelStart();
     int length = box.SelLength();
-    if (!QuotedTextSelect(box.Text(), start, length))
-        return;
+    if (!QuotedTextSelect(box.Text(), start, length)) return;
     box.setSelStart(start);
     box.setSelLength(length);
 }

@@ -6,8 +6,7 @@
 
 QString TextFileRead(const QString& path) {
     WaitCursor wait;
-    if (!FileExists(path))
-        return {};
+    if (!FileExists(path)) return {};
     return textfile::readAll(LocalPath(path));
 }
 

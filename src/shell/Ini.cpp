@@ -5,7 +5,7 @@
 #include "IniPaths.h"
 
 #include "platform/FileLock.h"
-#include "platform/StepRunner.h"
+#include "ErrorShow.h"
 #include "platform/VbRuntime.h"
 
 #include <QCoreApplication>
@@ -66,7 +66,7 @@ void reportSegmentation(const QString& message, const QString& file, const QStri
     QString context = message;
     for (const QString* arg : {&file, &section, &key, &value})
         context += kCrLf + u'|' + *arg + u'|';
-    reportError(VbError(424), context);
+    ErrorShow(424, context);
 }
 
 // The path of a file argument; nullopt when the layer has no file for it.

@@ -3,6 +3,7 @@
 #include "Folders.h"
 #include "Ini.h"
 #include "MainMenu.h"
+#include "common/Programs.h"
 #include "common/TokenList.h"
 #include "platform/Dialogs.h"
 #include "platform/Paths.h"
@@ -79,5 +80,5 @@ QString LinkButtonsBuild(MainMenu& menu, const QString& dataFilePath) {
 void mnuLinksEdit_Click() {
     DoEvents();
     StepRunner run(QStringLiteral("mnuLinksEdit_Click"), StepRunner::Mode::Quiet);
-    run.step(1, [&] { shell::startDetached(QStringLiteral("xdg-open"), {LinksFilePath()}); });
+    run.step(1, [&] { TextEditorOpen(LinksFilePath(), 0); });
 }

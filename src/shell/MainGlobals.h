@@ -11,13 +11,14 @@
 
 constexpr int FieldCount = 36;
 
-// The open address file: its path (records/DataFilePath.h), its title (shown in
-// the caption, written as the title line) and -1 while the record list holds
-// unsaved changes.
+// The open address file: full path (its name with extension names its per-file
+// section and its reservation), title (shown in the caption, written as the
+// title line) and -1 while the record list holds unsaved changes.
+extern QString DataFilePath;
 extern QString DataFileTitle;
 extern int DataModified;
-// -1 in a read-only run (decided by ReadOnlyCheck and the reservation,
-// shell/NetWatch.h): nothing is saved, no setting of the window is stored.
+// -1 in a read-only run: nothing is saved, no setting of the window is stored
+// (decided by ReadOnlyCheck, NetWatch and Main::ReadOnlySet).
 extern int ReadOnlyMode;
 
 // The program INI (data folder + "/Verzalen.ini") with the per-file sections,

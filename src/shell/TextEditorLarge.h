@@ -46,13 +46,15 @@ public:
     bool Text_KeyPress(int keyAscii);
     void Text_DblClick();
 
+    // Esc cancels.
+    void reject() override;
+
     double fontSize() const;
     void setFontSize(double points);
 
 protected:
     void resizeEvent(QResizeEvent* event) override;
     void closeEvent(QCloseEvent* event) override;
-    void reject() override;
     bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:

@@ -1,5 +1,5 @@
-#include "PrintQString.h"
 #include "common/QuotedTextSelect.h"
+#include "PrintQString.h"
 #include "platform/TextBox.h"
 
 #include <gtest/gtest.h>

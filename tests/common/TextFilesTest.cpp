@@ -1,5 +1,5 @@
-#include "PrintQString.h"
 #include "common/TextFiles.h"
+#include "PrintQString.h"
 #include "platform/VbError.h"
 #include "support/TestEnv.h"
 
@@ -56,6 +56,7 @@ TEST_F(TextFilesTest, StoredWindowsPathsAreMapped) {
     QString stored = dir() + QStringLiteral("/b.txt");
     stored.replace(u'/', u'\\');
     TextFileWrite(stored, QStringLiteral("Grüße"));
-    EXPECT_EQ(bytesOf(dir() + QStringLiteral("/b.txt")), QByteArray("Gr\xFC\xDF" "e"));
+    EXPECT_EQ(bytesOf(dir() + QStringLiteral("/b.txt")), QByteArray("Gr\xFC\xDF"
+                                                                    "e"));
     EXPECT_EQ(TextFileRead(stored), QStringLiteral("Grüße"));
 }

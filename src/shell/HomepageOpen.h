@@ -1,6 +1,6 @@
 #pragma once
 // Pages of the program's web site in the user's browser. The site's address
-// is the setting `WebAdresse` of [Allgemein] in the family INI.
+// address is WebSiteAddress() (SupportContacts.h).
 #include <QString>
 
 // "home" the start page, "download" the download page (any case); other kinds

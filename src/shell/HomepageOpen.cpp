@@ -1,6 +1,6 @@
-#include "ProgramWebPages.h"
+#include "HomepageOpen.h"
 
-#include "Ini.h"
+#include "SupportContacts.h"
 #include "common/WaitCursor.h"
 #include "platform/Shell.h"
 #include "platform/VbRuntime.h"
@@ -8,8 +8,6 @@
 #include <QElapsedTimer>
 
 namespace {
-
-const QString kDefaultSite = QStringLiteral("https://www.zadaziz-ezovaduda.de");
 
 void waitOneSecondResponsive() {
     QElapsedTimer t;
@@ -21,9 +19,7 @@ void waitOneSecondResponsive() {
 } // namespace
 
 QString homepageAddress(const QString& pageKind) {
-    QString site = Trim(IniRead({}, QStringLiteral("Allgemein"), QStringLiteral("WebAdresse"), kDefaultSite));
-    while (site.endsWith(u'/'))
-        site.chop(1);
+    const QString site = Trim(WebSiteAddress());
     const QString kind = LCase(pageKind);
     if (kind == QLatin1String("home"))
         return site + QStringLiteral("/index.htm");

@@ -1,4 +1,4 @@
-#include "Diagnosis.h"
+#include "DiagnoseReport.h"
 
 #include "Folders.h"
 #include "Ini.h"
@@ -143,8 +143,8 @@ QString DiagnoseReport() {
     });
     step([&] { lines << QStringLiteral("Konfig     '") + f.DataFolderCopy + QStringLiteral("' ; [ordnerCfg] ***unused***"); });
     step([&] { lines << QStringLiteral("Temporär   '") + f.TempFolder + QStringLiteral("' ; [ordnerTmp] "); });
-    step([&] { lines << QStringLiteral("Windows    '") + QString() + u'\''; });
-    step([&] { lines << QStringLiteral("System     '") + QString() + u'\''; });
+    step([&] { lines << QStringLiteral("Windows    '") + WindowsDirGet() + u'\''; });
+    step([&] { lines << QStringLiteral("System     '") + SystemDirGet() + u'\''; });
     step([&] { lines << QStringLiteral("Command$   '") + CommandLine + u'\''; });
 
     lines << QString() << QStringLiteral("*** Datei-Übersicht ***");

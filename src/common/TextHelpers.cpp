@@ -1,0 +1,172 @@
+#include "common/TextHelpers.h"
+
+#include "common/CharacterSets.h"
+#include "common/MessageText.h"
+#include "platform/VbRuntime.h"
+
+namespace {
+
+const QString kCrLf = QStringLiteral("\r\n");
+const QString kLineBreaks = QStringLiteral("\r\n");
+
+const QString& wordDelimiters() {
+    static const QString set = QStringLiteral(" .,-:!?()[]_\r\n\t");
+    return set;
+}
+
+// 0-based position of `what` in `text` from `from` on, ignoring case; -1 when
+// missing. An empty `what` is found where the search starts, as InStr does.
+qsizetype findIgnoringCase(const QString& text, const QString& what, qsizetype from = 0) {
+    if (from > text.size()) return -1;
+    return LCase(text).indexOf(LCase(what), from);
+}
+
+bool isLetter(QChar c) {
+    const QString s(c);
+    return UCase(s) != LCase(s);
+}
+
+} // namespace
+
+float LetterCasePercent(const QString& text, int letterKind, int base) {
+    const bool capitals = letterKind != 0;
+    const bool ofLetters = base != 0;
+    int letters = 0;
+    int counted = 0;
+    for (const QChar c : text) {
+        if (!isLetter(c)) continue;
+        ++letters;
+        const QString s(c);
+        if (capitals ? s == UCase(s) : s == LCase(s)) ++counted;
+    }
+    const qsizetype divisor = ofLetters ? letters : text.size();
+    if (divisor == 0) return 0;
+    return float(100.0 * counted / double(divisor));
+}
+
+QString TextBetween(const QString& text, const QString& startMarker, const QString& endMarker) {
+    if (text.isEmpty() || startMarker.isEmpty()) return {};
+    const QString& endText = endMarker.isEmpty() ? kCrLf : endMarker;
+    const qsizetype start = findIgnoringCase(text, startMarker);
+    if (start < 0) return {};
+    const qsizetype from = start + startMarker.size();
+    // The end marker is looked for one character further on: a marker right
+    // behind the start marker is part of the text between.
+    qsizetype end = findIgnoringCase(text, endText, from + 1);
+    if (end < 0) end = text.size();
+    return text.mid(from, end - from);
+}
+
+QString TextBetweenRemove(const QString& text, const QString& startMarker, const QString& endMarker) {
+    if (text.isEmpty()) return {};
+    const qsizetype start = findIgnoringCase(text, startMarker);
+    if (start < 0) return text;
+    // From the start marker itself, so one marker may open and close the span.
+    const qsizetype end = findIgnoringCase(text, endMarker, start);
+    if (end < 0) return text;
+    return text.left(start) + text.mid(end + endMarker.size());
+}
+
+QString TextFirstWord(const QString& text, const QString& delimiters) {
+    const QString set = LCase(delimiters.isEmpty() ? wordDelimiters() : delimiters);
+    const QString folded = LCase(text);
+    for (qsizetype i = 0; i < folded.size(); ++i)
+        if (set.contains(folded.at(i))) return text.left(i);
+    return text;
+}
+
+QString TextLastWord(const QString& text, const QString& delimiters) {
+    const QString set = LCase(delimiters.isEmpty() ? wordDelimiters() : delimiters);
+    const QString folded = LCase(text);
+    for (qsizetype i = folded.size() - 1; i >= 0; --i)
+        if (set.contains(folded.at(i))) return text.mid(i + 1);
+    return text;
+}
+
+int TextOccurrencesCount(const QString& text, const QString& search) {
+    if (text.isEmpty() || search.isEmpty()) return 0;
+    const QString folded = LCase(text);
+    const QString wanted = LCase(search);
+    int count = 0;
+    for (qsizetype hit = folded.indexOf(wanted); hit >= 0; hit = folded.indexOf(wanted, hit + 1))
+        ++count;
+    return count;
+}
+
+QString CharsTrimLeft(const QString& text, const QString& set) {
+    qsizetype start = 0;
+    while (start < text.size() && set.contains(text.at(start)))
+        ++start;
+    return text.mid(start);
+}
+
+QString CharsTrimRight(const QString& text, const QString& set) {
+    qsizetype end = text.size();
+    while (end > 0 && set.contains(text.at(end - 1)))
+        --end;
+    return text.left(end);
+}
+
+QString LineBreaksTidy(const QString& text) {
+    return CharsTrimRight(EmptyLinesCollapse(CharsTrimLeft(text, kLineBreaks)), kLineBreaks);
+}
+
+QString LineBlanksTrim(const QString& text) {
+    // ReplaceAll goes on behind each replacement, so a pass takes one blank
+    // from each side of a line break; ten passes are as far as it goes.
+    const QString breakBlank = kCrLf + u' ';
+    const QString blankBreak = u' ' + kCrLf;
+    QString result = text;
+    for (int pass = 0; pass < 10; ++pass) {
+        result = ReplaceAll(Trim(result), breakBlank, kCrLf);
+        result = ReplaceAll(Trim(result), blankBreak, kCrLf);
+    }
+    return result;
+}
+
+QString TextBlanksTrim(const QString& text) {
+    const QString set = QStringLiteral(" \r\n");
+    return LineBlanksTrim(CharsTrimRight(CharsTrimLeft(text, set), set));
+}
+
+QString LineBreaksTrim(const QString& text, bool keepStart) {
+    return CharsTrimRight(keepStart ? text : CharsTrimLeft(text, kLineBreaks), kLineBreaks);
+}
+
+QString CharsReplace(const QString& text, const QString& characters, const QString& replacement) {
+    QString result = text;
+    for (const QChar c : characters)
+        result = ReplaceAll(result, QString(c), replacement);
+    return result;
+}
+
+QString ControlCharsReplace(const QString& text, const QString& replacement) {
+    QString result = text;
+    for (char16_t code = 1; code < 32; ++code)
+        result = ReplaceAll(result, QString(QChar(code)), replacement);
+    return result;
+}
+
+QString ControlCharsSubstitute(const QString& text, const QString& replacement) {
+    // Each occurrence is replaced once, left to right; a replacement holding
+    // the same control character must not be replaced again for ever.
+    QString result = text;
+    for (char16_t code = 1; code < 32; ++code)
+        result.replace(QChar(code), replacement);
+    return result;
+}
+
+QString SendKeysEscape(const QString& text) {
+    QString result = CharsRemove(text, QStringLiteral("{}"));
+    for (const QChar c : QStringLiteral("+^%~()"))
+        result = ReplaceAllExact(result, QString(c), u'{' + QString(c) + u'}');
+    return result;
+}
+
+QString BankNameShorten(const QString& bankName) {
+    QString result = bankName;
+    result.replace(u'-', u' ');
+    result = ReplaceAll(result, QStringLiteral("Sparkasse"), QStringLiteral("Spk"));
+    result = ReplaceAll(result, QStringLiteral("  "), QStringLiteral(" "));
+    return Trim(result);
+}

@@ -1,0 +1,63 @@
+// The real program, started offscreen with its own folders: the start form
+// sets up the folders, honours /OrdnerDat= and #debug, and hands over.
+#include "platform/Codec.h"
+#include "support/TestEnv.h"
+
+#include <QDeadlineTimer>
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+#include <QProcess>
+#include <QThread>
+
+#include <sys/stat.h>
+
+namespace {
+
+QString textOf(const QString& path) {
+    QFile f(path);
+    return f.open(QIODevice::ReadOnly) ? cp1252::decode(f.readAll()) : QString();
+}
+
+} // namespace
+
+using StartupTest = VerzalenTest;
+
+TEST_F(StartupTest, StartSetsUpFoldersAndSwitchesTheDebugLogOn) {
+    const QString configHome = dir() + "/config", dataHome = dir() + "/data";
+    const QString data = dir() + "/Meine Daten";
+    QDir().mkpath(data);
+    {
+        QFile old(data + "/Debug.txt");
+        ASSERT_TRUE(old.open(QIODevice::WriteOnly));
+        old.write("Zeile eines alten Laufs\r\n");
+    }
+    QProcess program;
+    program.setEnvironment(testenv::childEnvironment(configHome, dataHome));
+    program.setProcessChannelMode(QProcess::MergedChannels);
+    program.start(testenv::programPath(), {"/OrdnerDat=" + data, "#DEBUG"});
+    ASSERT_TRUE(program.waitForStarted(10000));
+
+    const QString family = configHome + "/Zadaziz-Ezovaduda/Korvin.ini";
+    // Handed over: the folders are written and the old log is gone.
+    QDeadlineTimer deadline(20000);
+    while (!deadline.hasExpired() &&
+           (!textOf(family).contains("OrdnerDat#=") || textOf(data + "/Debug.txt").contains("alten Laufs")))
+        QThread::msleep(50);
+    QThread::msleep(1000);  // the main window's start-up
+    const bool stillRunning = program.state() == QProcess::Running;
+    program.kill();
+    program.waitForFinished(5000);
+    ASSERT_TRUE(stillRunning) << program.readAll().toStdString();
+
+    struct stat st;
+    ASSERT_EQ(::stat(QFile::encodeName(configHome + "/Zadaziz-Ezovaduda").constData(), &st), 0);
+    EXPECT_EQ(st.st_mode & 0777, 0700u);
+    const QString programFolder = QFileInfo(testenv::programPath()).absolutePath();
+    EXPECT_EQ(textOf(family).toStdString(),
+              ("[Verzalen]\r\nOrdnerPrg=" + programFolder + "\r\nOrdnerDat#=" + data + "\r\n").toStdString());
+    // The data folder was given: the default one is not made.
+    EXPECT_FALSE(QFileInfo::exists(dataHome + "/Zadaziz-Ezovaduda/Verzalen"));
+    const QString log = textOf(data + "/Debug.txt");
+    EXPECT_FALSE(log.contains("alten Laufs"));
+}
