@@ -7,6 +7,7 @@
 #include "IdleClock.h"
 #include "MainForm.h"
 #include "MainHooks.h"
+#include "common/Programs.h"
 #include "platform/Clock.h"
 #include "platform/StatusBarPanels.h"
 #include "platform/TextBox.h"
@@ -14,7 +15,6 @@
 
 #include <QApplication>
 #include <QClipboard>
-#include <QElapsedTimer>
 
 void Main::ZeitTimeOut_Timer() {
     IdleState& state = idleState();
@@ -94,12 +94,7 @@ void Main::TimerAutoMakros_Timer() {
         hooks.menuTrigger(QStringLiteral("mnuImpVperZA"));
     }
     if (jobs.autoEnd) {
-        // WaitSeconds: the window keeps working while it waits.
-        QElapsedTimer wait;
-        wait.start();
-        do
-            QCoreApplication::processEvents(QEventLoop::AllEvents, 50);
-        while (wait.elapsed() < 1200);
+        WaitSeconds(1.2);
         hooks.programEnd(true);
         return;
     }

@@ -1,13 +1,18 @@
 #include "MainHooks.h"
 
+#include "DebugLog.h"
 #include "Links.h"
 #include "Main.h"
 #include "MainHooks.h"
 #include "MainMenu.h"
 #include "QuickSearch.h"
+#include "SingleInstance.h"
+#include "Statistics.h"
+#include "SystemInfo.h"
+#include "Titel.h"
+#include "UserIdentity.h"
 #include "common/EnvironmentChecks.h"
-
-#include <QFileInfo>
+#include "common/Tray.h"
 
 namespace {
 
@@ -16,7 +21,7 @@ MainMenu* menu() {
 }
 
 void fillDefaults(MainHooks& h) {
-    h.debugLog = [](const QString&) {};
+    h.debugLog = [](const QString& text) { DebugLog(text); };
     h.menuCaption = [](const QString& name) {
         MainMenu* m = menu();
         return m && m->exists(name) ? m->caption(name) : QString();
@@ -39,21 +44,17 @@ void fillDefaults(MainHooks& h) {
     h.menuPopup = [](const QString& name, const QPoint& pos) {
         if (MainMenu* m = menu()) m->popup(name, pos);
     };
-    h.userName = [] { return WindowsUserNameGet(); };
+    h.userName = [] { return UserNameGet(); };
     h.regionalSettingsCheck = [] { RegionalSettingsCheck(1); };
-    h.instanceWatch = [] {};
+    h.instanceWatch = [] { InstanceWatch(); };
     h.mailSignatureInit = [] {};
-    h.startupStatistics = [] {};
+    h.startupStatistics = [] { StartupStatistics(); };
     h.recentMenuUpdate = [](const QString&, const QString&) {};
     h.linkButtonsBuild = [] {
         if (MainMenu* m = menu()) LinkButtonsBuild(*m, DataFilePath);
     };
     h.bankCaptionsApply = [] {};
-    h.fileInfoLog = [](const QString& label, const QString& path) {
-        const QFileInfo info(path);
-        MainLog(label + QLatin1Char('\'') + path + QLatin1Char('\'') +
-                (info.exists() ? QStringLiteral(" | exist=true") : QStringLiteral(" | exist=false !")));
-    };
+    h.fileInfoLog = [](const QString& label, const QString& path) { FileInfoText(label, path, true); };
     h.addressListTabsSet = [] {};
     h.openCommand = [] {
         MainHooks& self = mainHooks();
@@ -61,13 +62,13 @@ void fillDefaults(MainHooks& h) {
     };
     h.dataOpen = [] {};
     h.directDebitsConvert = [] {};
-    h.titleUnload = [] {};
+    h.titleUnload = [] { TitelUnload(); };
     h.fileSettingRead = [](const QString&) { return QString(); };
     h.tipsShow = [] { mainHooks().menuTrigger(QStringLiteral("mnuTips")); };
     h.envelopeFromClipboard = [] {};
     h.restartForWriteAccess = [] {};
-    h.trayStart = [] {};
-    h.trayStop = [] {};
+    h.trayStart = [] { TrayStart(); };
+    h.trayStop = [] { TrayStop(); };
     h.photoShow = [] {};
     h.recordShow = [] {};
     h.browse = [](int, int) {};

@@ -5,6 +5,7 @@
 #include "Ini.h"
 #include "MainForm.h"
 #include "MainHooks.h"
+#include "common/Tray.h"
 #include "platform/VbRuntime.h"
 
 void Main::Form_Resize() {
