@@ -34,12 +34,17 @@ void writeSample(const QString& path) {
     f.write(bytes);
 }
 
-QString keyOf(int i) { return QStringLiteral("schluessel%1").arg((i * 37) % kKeys); }
-QString sectionOf(int i) { return QStringLiteral("Abschnitt%1").arg(((i * 37) % kKeys) / 100); }
+QString keyOf(int i) {
+    return QStringLiteral("schluessel%1").arg((i * 37) % kKeys);
+}
+QString sectionOf(int i) {
+    return QStringLiteral("Abschnitt%1").arg(((i * 37) % kKeys) / 100);
+}
 
 void BM_FullParse(benchmark::State& state) {
     for (auto _ : state)
-        benchmark::DoNotOptimize(inifile::readFresh(g_file, QStringLiteral("Abschnitt5"), QStringLiteral("Schluessel550")));
+        benchmark::DoNotOptimize(
+            inifile::readFresh(g_file, QStringLiteral("Abschnitt5"), QStringLiteral("Schluessel550")));
 }
 
 void BM_CachedReads10000(benchmark::State& state) {
@@ -70,7 +75,7 @@ int main(int argc, char** argv) {
     QCoreApplication::setApplicationName(QStringLiteral("Verzalen"));
     g_file = home.path() + QStringLiteral("/Gross.ini");
     writeSample(g_file);
-    QThread::msleep(50);  // a file this fresh is parsed on each read
+    QThread::msleep(50); // a file this fresh is parsed on each read
 
     benchmark::Initialize(&argc, argv);
     struct Collect : benchmark::ConsoleReporter {

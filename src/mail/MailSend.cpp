@@ -4,7 +4,9 @@
 
 namespace {
 
-QString encoded(const QString& text) { return QString::fromLatin1(QUrl::toPercentEncoding(text)); }
+QString encoded(const QString& text) {
+    return QString::fromLatin1(QUrl::toPercentEncoding(text));
+}
 
 } // namespace
 
@@ -13,16 +15,15 @@ QUrl MailtoUrl(const QString& recipient, const QString& subject, const QString& 
     // Built by hand: QUrlQuery would leave "&" and "=" of a text unencoded.
     QString query;
     auto add = [&](const char* name, const QString& value) {
-        if (value.isEmpty())
-            return;
+        if (value.isEmpty()) return;
         query += (query.isEmpty() ? u'?' : u'&') + QLatin1String(name) + u'=' + encoded(value);
     };
     add("cc", copy);
     add("bcc", blindCopy);
     add("subject", subject);
     add("body", body);
-    return QUrl(QStringLiteral("mailto:") + encoded(recipient.trimmed()).replace(QStringLiteral("%40"), QStringLiteral("@")) +
-                    query,
+    return QUrl(QStringLiteral("mailto:") +
+                    encoded(recipient.trimmed()).replace(QStringLiteral("%40"), QStringLiteral("@")) + query,
                 QUrl::StrictMode);
 }
 

@@ -14,5 +14,5 @@ bool MailSend(const QString& recipient, const QString& subject, const QString& b
 
 // The mailto: link MailSend opens; every part percent-encoded, so no text can
 // add header fields of its own.
-QUrl MailtoUrl(const QString& recipient, const QString& subject, const QString& body, const QString& copy = {},
-               const QString& blindCopy = {});
+QUrl MailtoUrl(const QString& recipient, const QString& subject, const QString& body,
+               const QString& copy = {}, const QString& blindCopy = {});

@@ -68,7 +68,8 @@ void TextBox::takeUserText() {
     QString typed = m_multiLine ? fromEditorText(m_plain->toPlainText()) : m_line->text();
     if (typed == m_text)
         return;
-    if (m_maxLength > 0 && typed.length() > m_maxLength && typed.length() > m_text.length()) {
+    const int limit = m_maxLength == NoMoreInput ? 0 : m_maxLength;
+    if (m_maxLength != 0 && typed.length() > limit && typed.length() > m_text.length()) {
         // Keep what fits of the inserted run, as a box with a limit does.
         int prefix = 0;
         while (prefix < m_text.length() && prefix < typed.length() && m_text[prefix] == typed[prefix])
@@ -78,10 +79,10 @@ void TextBox::takeUserText() {
                m_text[m_text.length() - 1 - suffix] == typed[typed.length() - 1 - suffix])
             ++suffix;
         const int removed = m_text.length() - prefix - suffix;
-        const int room = qMax(0, m_maxLength - (m_text.length() - removed));
+        const int room = qMax(0, limit - int(m_text.length() - removed));
         const QString inserted = typed.mid(prefix, typed.length() - prefix - suffix).left(room);
         typed = m_text.left(prefix) + inserted + m_text.right(suffix);
-        if (typed.length() > m_text.length() && typed.length() > m_maxLength)
+        if (typed.length() > m_text.length() && typed.length() > limit)
             typed = m_text;
         m_text = typed;
         showText();
@@ -93,7 +94,7 @@ void TextBox::takeUserText() {
     emit Change();
 }
 
-void TextBox::setMaxLength(int length) { m_maxLength = qMax(0, length); }
+void TextBox::setMaxLength(int length) { m_maxLength = length < 0 ? NoMoreInput : length; }
 
 void TextBox::setLocked(bool locked) {
     m_locked = locked;

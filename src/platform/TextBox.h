@@ -19,7 +19,8 @@ public:
     QString Text() const { return m_text; }
     void setText(const QString& text);
 
-    // 0 means no limit.
+    // 0 means no limit; NoMoreInput lets the user type nothing more.
+    static constexpr int NoMoreInput = -1;
     int MaxLength() const { return m_maxLength; }
     void setMaxLength(int length);
 

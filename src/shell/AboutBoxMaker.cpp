@@ -1,15 +1,12 @@
 #include "AboutBoxRules.h"
 
 #include "Ini.h"
+#include "SupportContacts.h"
 
 // Settings of the product, not of the user: read, never written.
 QString MakerEmailAddress() {
-    return IniRead({}, {}, QStringLiteral("HerstellerEMail"), QStringLiteral("info@zadaziz-ezovaduda.example"));
+    return IniRead({}, QStringLiteral("Allgemein"), QStringLiteral("HerstellerMail"), QStringLiteral("info@zadaziz-ezovaduda.example"));
 }
 
-QString MakerWebAddress() {
-    return IniRead({}, {}, QStringLiteral("HerstellerWeb"), QStringLiteral("https://www.zadaziz-ezovaduda.example"));
-}
-
-QString MakerNoticeText() { return QStringLiteral("Copyright © Zadaziz-Ezovaduda~Alle Rechte vorbehalten."); }
-
+// One setting for the program's web site, shared with the help and error texts.
+QString MakerWebAddress() { return WebSiteAddress(); }

@@ -7,11 +7,10 @@
 
 #include <optional>
 
-// The maker's addresses, settings of the product with these defaults.
+// The maker's addresses: [Allgemein] HerstellerMail (default
+// "info@zadaziz-ezovaduda.example") and the program's web site (Homepage).
 QString MakerEmailAddress();
 QString MakerWebAddress();
-// The maker's notice before CopyrightLineFormat.
-QString MakerNoticeText();
 
 // Font size that makes a text `textWidth` wide at `size` fill `width` (any
 // one unit), never more than 36 point.

@@ -79,8 +79,7 @@ void writeHeader() {
 
 QString prepared(const QString& text) {
     QString t = text;
-    if (t.startsWith(QStringLiteral("[]")))
-        t = (Trim(t.mid(2)) + u' ' + QString(99, u'-')).left(80);
+    if (t.startsWith(QStringLiteral("[]"))) t = (Trim(t.mid(2)) + u' ' + QString(99, u'-')).left(80);
     t = Trim(t);
     t.replace(QStringLiteral("\r\n"), QStringLiteral("~"));
     for (QChar c : {QChar(10), QChar(12), QChar(13)})
@@ -91,8 +90,9 @@ QString prepared(const QString& text) {
 } // namespace
 
 QString DebugLogMask(const QString& text) {
-    static const QRegularExpression secret(QStringLiteral("\\b(passwort|password|pwd)(\\s*=\\s*)(\"[^\"]*\"?|[^\\s;&\"]*)"),
-                                           QRegularExpression::CaseInsensitiveOption);
+    static const QRegularExpression secret(
+        QStringLiteral("\\b(passwort|password|pwd)(\\s*=\\s*)(\"[^\"]*\"?|[^\\s;&\"]*)"),
+        QRegularExpression::CaseInsensitiveOption);
     if (!text.contains(QStringLiteral("pw"), Qt::CaseInsensitive) &&
         !text.contains(QStringLiteral("passw"), Qt::CaseInsensitive))
         return text;
@@ -102,10 +102,10 @@ QString DebugLogMask(const QString& text) {
 }
 
 void DebugLog(const QString& text) {
-    if (ReadOnlyMode != 0)
-        return;
+    if (ReadOnlyMode != 0) return;
     if (g_mode == 0) {
-        const double value = Val(IniReadInit({}, QStringLiteral("Allgemein"), QStringLiteral("DebugMode"), QStringLiteral("0")));
+        const double value = Val(
+            IniReadInit({}, QStringLiteral("Allgemein"), QStringLiteral("DebugMode"), QStringLiteral("0")));
         int mode = 0;
         try {
             mode = CInt(value);
@@ -114,15 +114,12 @@ void DebugLog(const QString& text) {
         }
         g_mode = mode <= 0 ? -1 : mode;
     }
-    if (g_mode < 0)
-        return;
-    if (Trim(text).isEmpty())
-        return;
+    if (g_mode < 0) return;
+    if (Trim(text).isEmpty()) return;
     QString t = prepared(text);
     if (t == QLatin1String("clr")) {
         QFile log(DebugLogPath());
-        if (log.open(QIODevice::WriteOnly | QIODevice::Truncate))
-            log.close();
+        if (log.open(QIODevice::WriteOnly | QIODevice::Truncate)) log.close();
         t = QStringLiteral("inf");
     }
     if (t == QLatin1String("inf")) {
@@ -133,24 +130,29 @@ void DebugLog(const QString& text) {
     QString duration;
     if (g_lastTick > 0) {
         const qint64 difference = qint64(tick) - qint64(g_lastTick);
-        if (difference >= std::numeric_limits<qint32>::min() && difference <= std::numeric_limits<qint32>::max())
+        if (difference >= std::numeric_limits<qint32>::min() &&
+            difference <= std::numeric_limits<qint32>::max())
             duration = u'[' + QString::number(difference) + QStringLiteral(" ms]");
     }
     g_lastTick = tick;
-    if (t.contains(QStringLiteral("$t-"), Qt::CaseInsensitive))
-        duration.clear();
-    if (t.size() > kMaxText)
-        t = t.left(kMaxText - 3) + QStringLiteral("...");
+    if (t.contains(QStringLiteral("$t-"), Qt::CaseInsensitive)) duration.clear();
+    if (t.size() > kMaxText) t = t.left(kMaxText - 3) + QStringLiteral("...");
     const QDateTime stamp = now();
-    append(Format(stamp, QStringLiteral("yy-mm-dd")) + u' ' + Format(stamp, QStringLiteral("hh:nn:ss")) + u'\t' +
-           Format(double(tick), QStringLiteral("00000000")) + u'\t' + t + u'\t' + duration);
+    append(Format(stamp, QStringLiteral("yy-mm-dd")) + u' ' + Format(stamp, QStringLiteral("hh:nn:ss")) +
+           u'\t' + Format(double(tick), QStringLiteral("00000000")) + u'\t' + t + u'\t' + duration);
 }
 
-bool DebugModeOn() { return g_mode > 0; }
+bool DebugModeOn() {
+    return g_mode > 0;
+}
 
-void DebugModeSet(bool on) { g_mode = on ? 1 : -1; }
+void DebugModeSet(bool on) {
+    g_mode = on ? 1 : -1;
+}
 
-int DebugLogMode() { return g_mode; }
+int DebugLogMode() {
+    return g_mode;
+}
 
 void DebugLogReset(std::function<qint64()> ticks) {
     g_mode = 0;

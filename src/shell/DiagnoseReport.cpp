@@ -2,6 +2,7 @@
 
 #include "Folders.h"
 #include "Ini.h"
+#include "ProgramVersion.h"
 #include "MainGlobals.h"
 #include "SystemInfo.h"
 #include "UserIdentity.h"
@@ -43,8 +44,6 @@ double uptimeSeconds() {
     return f.readLine().split(' ').value(0).toDouble();
 }
 
-QString diagnosisVersionText() { return QCoreApplication::applicationVersion(); }
-
 QString writeResult(bool ok) { return ok ? QStringLiteral("true") : QStringLiteral("false !"); }
 
 } // namespace
@@ -52,11 +51,10 @@ QString writeResult(bool ok) { return ok ? QStringLiteral("true") : QStringLiter
 QString folderWriteTest(const QString& folder) {
     // Never a file the user already has under such a name.
     QString path;
-    do {
+    for (int attempt = 0; attempt < 100 && (path.isEmpty() || QFileInfo::exists(path)); ++attempt)
         path = folder + QStringLiteral("/$") +
                Format(Timer() * QRandomGenerator::global()->generateDouble(), QStringLiteral("0")) +
                QStringLiteral(".txt");
-    } while (QFileInfo::exists(path) && QRandomGenerator::global()->bounded(1000) != 999);
     if (QFileInfo::exists(path))
         return writeResult(false);
     const QString value = timeOfDaySeconds();
@@ -112,7 +110,7 @@ QString DiagnoseReport() {
     step([&] {
         lines << QStringLiteral("Programm: ") + QCoreApplication::applicationName() + QStringLiteral(" | ") + programFile;
     });
-    step([&] { lines << QStringLiteral("Version: ") + diagnosisVersionText(); });
+    step([&] { lines << QStringLiteral("Version: ") + VersionText; });
     step([&] {
         if (!FileExists(programFile))
             return;

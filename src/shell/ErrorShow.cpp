@@ -7,10 +7,10 @@
 
 #include "common/EnvironmentChecks.h"
 #include "common/MessageText.h"
+#include "common/SoundsKeys.h"
 #include "mail/MailSend.h"
 #include "platform/Clock.h"
 #include "platform/Dialogs.h"
-#include "platform/Sounds.h"
 #include "platform/StepRunner.h"
 #include "platform/VbRuntime.h"
 
@@ -21,31 +21,36 @@ namespace {
 
 QString tipFor(int number) {
     switch (number) {
-    case 482: return QStringLiteral("Tipp: Ist der Drucker angeschaltet?");
+    case 482:
+        return QStringLiteral("Tipp: Ist der Drucker angeschaltet?");
     case 52:
     case 53:
     case 64:
     case 75:
-    case 76: return QStringLiteral("Tipp: Ist der Dateiname in Ordnung?");
-    case 70: return QStringLiteral("Tipp: Ist der Schreibschutz entfernt?");
-    case 71: return QStringLiteral("Tipp: Ist eine Diskette eingelegt?");
-    case 380: return QStringLiteral("Tipp: Evtl. andere Schriftart wählen.");
-    default: return {};
+    case 76:
+        return QStringLiteral("Tipp: Ist der Dateiname in Ordnung?");
+    case 70:
+        return QStringLiteral("Tipp: Ist der Schreibschutz entfernt?");
+    case 71:
+        return QStringLiteral("Tipp: Ist eine Diskette eingelegt?");
+    case 380:
+        return QStringLiteral("Tipp: Evtl. andere Schriftart wählen.");
+    default:
+        return {};
     }
 }
 
 // The error state as the dialog shows it, and the number it files the error under.
 struct Report {
-    int number = 0;         // the error value
-    int stateNumber = 0;    // the error state's own
+    int number = 0;      // the error value
+    int stateNumber = 0; // the error state's own
     QString description;
     QString source;
     int line = 0;
 };
 
 int show(const Report& r, const QString& contextIn) {
-    if (r.number == 0)
-        return 0;
+    if (r.number == 0) return 0;
     // Nothing in here may raise an error of its own: a failing step is skipped.
     StepRunner steps(QStringLiteral("ErrorShow"), StepRunner::Mode::Quiet);
     const QString program = IniProgramSection();
@@ -57,17 +62,16 @@ int show(const Report& r, const QString& contextIn) {
             QGuiApplication::restoreOverrideCursor();
     });
     steps.step(4, [&] {
-        if (!context.isEmpty())
-            context += QStringLiteral("~~");
+        if (!context.isEmpty()) context += QStringLiteral("~~");
     });
     steps.step(5, [&] {
-        errorLine = QStringLiteral("Fehler ´") + r.description + QStringLiteral(" #") + QString::number(r.stateNumber) +
-                    QStringLiteral("´ in ´") + r.source + QStringLiteral("´.~~");
+        errorLine = QStringLiteral("Fehler ´") + r.description + QStringLiteral(" #") +
+                    QString::number(r.stateNumber) + QStringLiteral("´ in ´") + r.source +
+                    QStringLiteral("´.~~");
     });
     steps.step(6, [&] {
         tip = tipFor(r.number);
-        if (!tip.isEmpty())
-            tip += QStringLiteral("~~");
+        if (!tip.isEmpty()) tip += QStringLiteral("~~");
     });
     steps.step(7, [&] {
         const QString section = QStringLiteral("Fehler");
@@ -79,16 +83,17 @@ int show(const Report& r, const QString& contextIn) {
         IniWrite({}, section, QStringLiteral("Txt1"), context);
         IniWrite({}, section, QStringLiteral("Txt2"), errorLine);
     });
-    steps.step(8, [] { sounds().play(QStringLiteral("#SystemHand")); });
+    steps.step(8, [] { SoundPlay(QStringLiteral("#SystemHand")); });
     steps.step(9, [&] {
-        body = QStringLiteral("Es ist ein Fehler im Programm ") + program + QStringLiteral(" aufgetreten.~~") + context +
-               errorLine + tip;
+        body = QStringLiteral("Es ist ein Fehler im Programm ") + program +
+               QStringLiteral(" aufgetreten.~~") + context + errorLine + tip;
     });
     steps.step(10, [&] { reportText = MsgTextFormat(body) + QStringLiteral("\r\n\r\n"); });
     steps.step(11, [&] { offerUpdate = ProgramAge() > float(2.0 / 12.0); });
     const QString question =
-        offerUpdate ? QStringLiteral("Evtl. ist der Fehler durch das Installieren der aktuellen Version behoben.~~"
-                                     "Möchten Sie jetzt die Internetseite mit Download-Möglichkeiten für Updates laden?")
+        offerUpdate ? QStringLiteral(
+                          "Evtl. ist der Fehler durch das Installieren der aktuellen Version behoben.~~"
+                          "Möchten Sie jetzt die Internetseite mit Download-Möglichkeiten für Updates laden?")
                     : QStringLiteral("Möchten Sie ein Fehlerprotokoll per eMail versenden?~"
                                      "Evtl. ist es möglich, dass sich so das Problem beheben lässt.");
     int answer = vbCancel;
@@ -108,9 +113,11 @@ int show(const Report& r, const QString& contextIn) {
                 }
             });
             steps.step(15, [] {
-                MailSend(SupportMailAddress(), QStringLiteral("Vertrieb - Probleme (Diagnose-Bericht)"),
-                         QStringLiteral("Fügen Sie hier bitte den Fehler-Bericht aus der Zwischenablage per Strg-V ein."),
-                         false);
+                MailSend(
+                    SupportMailAddress(), QStringLiteral("Vertrieb - Probleme (Diagnose-Bericht)"),
+                    QStringLiteral(
+                        "Fügen Sie hier bitte den Fehler-Bericht aus der Zwischenablage per Strg-V ein."),
+                    false);
             });
         }
         return 5;

@@ -2,6 +2,7 @@
 
 #include "Folders.h"
 #include "Ini.h"
+#include "ProgramVersion.h"
 #include "MainGlobals.h"
 #include "common/FilePaths.h"
 #include "common/MessageText.h"
@@ -35,8 +36,6 @@ const QString kExplanation =
     QStringLiteral("~~Die Einstellungen werden in der Regel lokal vorgenommen, d. h. wenn Sie das Programm innerhalb "
                    "einer Netzwerk-Umgebung einsetzen, so müssen Sie die Einstellungen bei Bedarf für jede Station "
                    "vornehmen.");
-
-QString expertVersionText() { return QCoreApplication::applicationVersion(); }
 
 void info(const QString& text) { MsgBox(text, vbInformation, kTitle); }
 
@@ -109,7 +108,7 @@ void printChange(const QString& text) {
     try {
         Printer& p = printer();
         p.setFontSize(13);
-        p.Print(QStringLiteral("Einstellung Spezial ") + kProgramName + QStringLiteral(" Version ") + expertVersionText());
+        p.Print(QStringLiteral("Einstellung Spezial ") + kProgramName + QStringLiteral(" Version ") + VersionText);
         p.Print();
         p.Print(QStringLiteral("Datum ") + Format(now(), QStringLiteral("dd.mm.yyyy hh:nn")));
         p.Print();

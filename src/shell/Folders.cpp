@@ -20,11 +20,10 @@ namespace {
 
 std::optional<QStringList> g_commandLine;
 
-const QString kFamilyIni;  // the empty file name: the family INI
+const QString kFamilyIni; // the empty file name: the family INI
 
 QString withoutOneTrailingSlash(QString path) {
-    if (path.size() > 1 && (path.endsWith(u'/') || path.endsWith(u'\\')))
-        path.chop(1);
+    if (path.size() > 1 && (path.endsWith(u'/') || path.endsWith(u'\\'))) path.chop(1);
     return path;
 }
 
@@ -34,8 +33,7 @@ bool holdsFiles(const QString& folder) {
 
 // The configuration folder holds the family INI, which may hold passwords.
 void createPrivateFolder(const QString& folder) {
-    if (QDir().mkpath(folder))
-        ::chmod(QFile::encodeName(folder).constData(), 0700);
+    if (QDir().mkpath(folder)) ::chmod(QFile::encodeName(folder).constData(), 0700);
 }
 
 QString envFolder(const char* name) {
@@ -47,23 +45,18 @@ QString envFolder(const char* name) {
 QString decideTempFolder() {
     const QString server = IniRead(kFamilyIni, QStringLiteral("Verknüpfung"), QStringLiteral("TmpSrv"));
     for (const QString& base : {paths::fromStored(server), envFolder("TMP"), envFolder("TEMP")}) {
-        if (base.isEmpty())
-            continue;
+        if (base.isEmpty()) continue;
         const QString folder = paths::tempRootBelow(withoutOneTrailingSlash(base));
-        if (!folder.isEmpty())
-            return withoutOneTrailingSlash(folder);
+        if (!folder.isEmpty()) return withoutOneTrailingSlash(folder);
     }
     return withoutOneTrailingSlash(paths::tempRoot());
 }
 
 QString decideProgramFolder() {
     QString folder = paths::programFolder();
-    if (folder.size() <= 2)
-        folder = QDir::currentPath();
-    if (folder.size() <= 2)
-        folder = paths::fromStored(IniRead(kFamilyIni, {}, QStringLiteral("Dir")));
-    if (folder.size() <= 2)
-        folder = paths::fromStored(IniRead(kFamilyIni, {}, QStringLiteral("OrdnerPrg")));
+    if (folder.size() <= 2) folder = QDir::currentPath();
+    if (folder.size() <= 2) folder = paths::fromStored(IniRead(kFamilyIni, {}, QStringLiteral("Dir")));
+    if (folder.size() <= 2) folder = paths::fromStored(IniRead(kFamilyIni, {}, QStringLiteral("OrdnerPrg")));
     return withoutOneTrailingSlash(folder);
 }
 
@@ -72,8 +65,7 @@ QString dataFolderArgument() {
     const QString prefix = QStringLiteral("/ordnerdat=");
     QString value;
     for (const QString& arg : FoldersCommandLine()) {
-        if (LCase(arg).startsWith(prefix))
-            value = arg.mid(prefix.size());
+        if (LCase(arg).startsWith(prefix)) value = arg.mid(prefix.size());
     }
     if (value.size() >= 2 && value.startsWith(u'"') && value.endsWith(u'"'))
         value = value.mid(1, value.size() - 2);
@@ -93,13 +85,11 @@ void FoldersInit() {
     steps.step(2, [&] {
         f.ConfigFolder.clear();
         f.ConfigFolder = paths::configRoot();
-        if (f.ConfigFolder.isEmpty())
-            f.ConfigFolder = paths::programFolder();
+        if (f.ConfigFolder.isEmpty()) f.ConfigFolder = paths::programFolder();
     });
     steps.step(3, [&] {
         // There is no Windows folder to copy the family's INI files from.
-        if (!holdsFiles(f.ConfigFolder))
-            createPrivateFolder(f.ConfigFolder);
+        if (!holdsFiles(f.ConfigFolder)) createPrivateFolder(f.ConfigFolder);
     });
     steps.step(4, [&] {
         f.TempFolder.clear();
@@ -108,22 +98,20 @@ void FoldersInit() {
     steps.step(5, [&] { f.ProgramFolder = decideProgramFolder(); });
     steps.step(6, [&] { IniWrite(kFamilyIni, {}, QStringLiteral("OrdnerPrg"), f.ProgramFolder); });
     steps.step(7, [&] {
-        if (!f.DataFolderParameter.isEmpty())
-            return;
+        if (!f.DataFolderParameter.isEmpty()) return;
         const QString given = dataFolderArgument();
-        if (given.isEmpty())
-            return;
+        if (given.isEmpty()) return;
         f.DataFolderParameter = paths::fromStored(given);
         if (f.DataFolderSource.isEmpty())
-            f.DataFolderSource = QStringLiteral("Per Parameter übergeben /OrdnerDat=´") + f.DataFolderParameter + u'´';
+            f.DataFolderSource =
+                QStringLiteral("Per Parameter übergeben /OrdnerDat=´") + f.DataFolderParameter + u'´';
     });
     steps.step(8, [&] {
         f.DataFolder.clear();
         f.DataFolder = f.DataFolderParameter;
     });
     steps.step(9, [&] {
-        if (!f.DataFolder.isEmpty())
-            return;
+        if (!f.DataFolder.isEmpty()) return;
         f.DataFolder = IniReadInit(kFamilyIni, {}, QStringLiteral("OrdnerDat"), QString());
         if (!f.DataFolder.isEmpty() && f.DataFolderSource.isEmpty())
             f.DataFolderSource = QStringLiteral("Per Ini gesetzt: ") + f.DataFolder;
@@ -131,8 +119,7 @@ void FoldersInit() {
     steps.step(10, [&] {
         // The program folder is read-only here; the user's data home takes
         // its place as the default, and is created for the first start.
-        if (!f.DataFolder.isEmpty())
-            return;
+        if (!f.DataFolder.isEmpty()) return;
         f.DataFolder = paths::defaultDataFolder();
         if (!f.DataFolder.isEmpty()) {
             QDir().mkpath(f.DataFolder);
@@ -141,14 +128,14 @@ void FoldersInit() {
         }
     });
     steps.step(11, [&] {
-        if (!f.DataFolder.isEmpty())
-            return;
+        if (!f.DataFolder.isEmpty()) return;
         f.DataFolder = f.ProgramFolder;
         if (!f.DataFolder.isEmpty() && f.DataFolderSource.isEmpty())
             f.DataFolderSource = QStringLiteral("Per default in den Programm-Ordners gesetzt.");
     });
     steps.step(12, [&] {
-        f.DataFolder = paths::fromStored(ReplaceAll(f.DataFolder, QStringLiteral("{AppDir}"), f.ProgramFolder));
+        f.DataFolder =
+            paths::fromStored(ReplaceAll(f.DataFolder, QStringLiteral("{AppDir}"), f.ProgramFolder));
     });
     steps.step(13, [&] {
         IniWrite(kFamilyIni, {}, QStringLiteral("OrdnerDat#"), f.DataFolder);
@@ -160,25 +147,37 @@ void FoldersInit() {
 }
 
 void FoldersEnsure() {
-    if (ConfigFolder().isEmpty())
-        FoldersInit();
+    if (ConfigFolder().isEmpty()) FoldersInit();
 }
 
 QString SpecialFolderGet(int number) {
     QStandardPaths::StandardLocation location;
     switch (number) {
-    case 0: location = QStandardPaths::DesktopLocation; break;
-    case 5: location = QStandardPaths::DocumentsLocation; break;
-    case 26: location = QStandardPaths::GenericConfigLocation; break;
-    case 28: location = QStandardPaths::GenericDataLocation; break;
-    default: return {};
+    case 0:
+        location = QStandardPaths::DesktopLocation;
+        break;
+    case 5:
+        location = QStandardPaths::DocumentsLocation;
+        break;
+    case 26:
+        location = QStandardPaths::GenericConfigLocation;
+        break;
+    case 28:
+        location = QStandardPaths::GenericDataLocation;
+        break;
+    default:
+        return {};
     }
     return withoutOneTrailingSlash(QStandardPaths::writableLocation(location));
 }
 
-QString WindowsDirGet() { return {}; }
+QString WindowsDirGet() {
+    return {};
+}
 
-QString SystemDirGet() { return {}; }
+QString SystemDirGet() {
+    return {};
+}
 
 QString ProgramFolderLookup(const QString& section, const QString& kind) {
     auto key = [&](const char* name) { return IniRead(kFamilyIni, section, QLatin1String(name)); };
@@ -186,29 +185,27 @@ QString ProgramFolderLookup(const QString& section, const QString& kind) {
     if (LCase(kind.left(3)) == QLatin1String("dat")) {
         for (const char* name : {"ordnerDat#", "ordnerDat", "DirData", "ordnerPrg", "Dir"}) {
             value = key(name);
-            if (!value.isEmpty())
-                break;
+            if (!value.isEmpty()) break;
         }
         if (value.contains(QStringLiteral("{AppDir}"), Qt::CaseInsensitive))
             value = ReplaceAll(value, QStringLiteral("{AppDir}"), key("OrdnerPrg"));
     } else {
         value = key("ordnerPrg");
-        if (value.isEmpty())
-            value = key("Dir");
+        if (value.isEmpty()) value = key("Dir");
     }
     return value.isEmpty() ? QString() : withoutOneTrailingSlash(paths::fromStored(value));
 }
 
 void CurDirSet() {
-    if (!ProgramFolder().isEmpty())
-        QDir::setCurrent(ProgramFolder());
+    if (!ProgramFolder().isEmpty()) QDir::setCurrent(ProgramFolder());
 }
 
-void FoldersCommandLineSet(const QStringList& arguments) { g_commandLine = arguments; }
+void FoldersCommandLineSet(const QStringList& arguments) {
+    g_commandLine = arguments;
+}
 
 QStringList FoldersCommandLine() {
-    if (g_commandLine)
-        return *g_commandLine;
+    if (g_commandLine) return *g_commandLine;
     return QCoreApplication::arguments().mid(1);
 }
 

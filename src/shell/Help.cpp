@@ -49,8 +49,7 @@ QPointer<HelpWindow>& helpWindow() {
 }
 
 void closeAll() {
-    if (helpWindow())
-        helpWindow()->close();
+    if (helpWindow()) helpWindow()->close();
 }
 
 QString pagesFolder(const QString& helpFile) {
@@ -61,13 +60,12 @@ QString pagesFolder(const QString& helpFile) {
 // When even the index is missing, the window still shows something useful.
 QUrl emptyIndex() {
     return QUrl(QStringLiteral("data:text/html;charset=utf-8,") +
-                QString::fromLatin1(QUrl::toPercentEncoding(
-                    QStringLiteral("<h1>Korvins-Verzalen – Hilfe</h1><p>Die Hilfeseiten sind nicht installiert.</p>"))));
+                QString::fromLatin1(QUrl::toPercentEncoding(QStringLiteral(
+                    "<h1>Korvins-Verzalen – Hilfe</h1><p>Die Hilfeseiten sind nicht installiert.</p>"))));
 }
 
 void showTopic(const QString& helpFile, int topic) {
-    if (!helpWindow())
-        helpWindow() = new HelpWindow();
+    if (!helpWindow()) helpWindow() = new HelpWindow();
     helpWindow()->showPage(HelpPageFor(helpFile, topic));
 }
 
@@ -76,9 +74,9 @@ void showTopic(const QString& helpFile, int topic) {
 QUrl HelpPageFor(const QString& helpFile, int topic) {
     const QString folder = pagesFolder(helpFile);
     if (topic > 0) {
-        const QString page = paths::findCaseInsensitive(folder, QString::number(topic) + QStringLiteral(".htm"));
-        if (QFileInfo(page).isFile())
-            return QUrl::fromLocalFile(page);
+        const QString page =
+            paths::findCaseInsensitive(folder, QString::number(topic) + QStringLiteral(".htm"));
+        if (QFileInfo(page).isFile()) return QUrl::fromLocalFile(page);
     }
     const QString index = paths::findCaseInsensitive(folder, QStringLiteral("index.htm"));
     return QFileInfo(index).isFile() ? QUrl::fromLocalFile(index) : emptyIndex();
@@ -106,10 +104,18 @@ void HelpShow(const QString& helpFile, int topic) {
     }
 }
 
-void TermsShow() { HelpShow(HelpFile(), 6001); }
+void TermsShow() {
+    HelpShow(HelpFile(), 6001);
+}
 
-void HelpFileSet(const QString& path) { g_helpFile = path; }
+void HelpFileSet(const QString& path) {
+    g_helpFile = path;
+}
 
-QString HelpFile() { return g_helpFile.isEmpty() ? ProgramFolder() + QStringLiteral("/Verzalen.chm") : g_helpFile; }
+QString HelpFile() {
+    return g_helpFile.isEmpty() ? ProgramFolder() + QStringLiteral("/Verzalen.chm") : g_helpFile;
+}
 
-QUrl HelpShownPage() { return helpWindow() && helpWindow()->isVisible() ? helpWindow()->page() : QUrl(); }
+QUrl HelpShownPage() {
+    return helpWindow() && helpWindow()->isVisible() ? helpWindow()->page() : QUrl();
+}

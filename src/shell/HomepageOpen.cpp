@@ -19,7 +19,7 @@ void waitOneSecondResponsive() {
 } // namespace
 
 QString homepageAddress(const QString& pageKind) {
-    const QString site = Trim(WebSiteAddress());
+    const QString site = WebSiteAddress();
     const QString kind = LCase(pageKind);
     if (kind == QLatin1String("home"))
         return site + QStringLiteral("/index.htm");

@@ -1,6 +1,6 @@
 #pragma once
-// Pages of the program's web site in the user's browser. The site's address
-// address is WebSiteAddress() (SupportContacts.h).
+// Pages of the program's web site in the user's browser (the site's address:
+// WebSiteAddress, SupportContacts.h).
 #include <QString>
 
 // "home" the start page, "download" the download page (any case); other kinds

@@ -4,8 +4,8 @@
 #include "IniFile.h"
 #include "IniPaths.h"
 
-#include "platform/FileLock.h"
 #include "ErrorShow.h"
+#include "platform/FileLock.h"
 #include "platform/VbRuntime.h"
 
 #include <QCoreApplication>
@@ -24,8 +24,7 @@ const QString kStoredBreak = QStringLiteral("**");
 const QChar kStoredQuote = QChar(0x201C);
 
 QString keyOrNoKey(const QString& key) {
-    if (!key.isEmpty() && key.front() != u' ' && key.back() != u' ')
-        return key;
+    if (!key.isEmpty() && key.front() != u' ' && key.back() != u' ') return key;
     const QString k = Trim(key);
     return k.isEmpty() ? QStringLiteral("NoKey") : k;
 }
@@ -37,8 +36,7 @@ QString encodeBreaks(const QString& text) {
     for (qsizetype i = 0; i < text.size(); ++i) {
         const QChar c = text[i];
         if (c == u'\r' || c == u'\n') {
-            if (c == u'\r' && i + 1 < text.size() && text[i + 1] == u'\n')
-                ++i;
+            if (c == u'\r' && i + 1 < text.size() && text[i + 1] == u'\n') ++i;
             out += kStoredBreak;
         } else {
             out += c;
@@ -48,8 +46,7 @@ QString encodeBreaks(const QString& text) {
 }
 
 QString decodeStored(const QString& stored) {
-    if (!stored.contains(u'*') && !stored.contains(kStoredQuote))
-        return stored;
+    if (!stored.contains(u'*') && !stored.contains(kStoredQuote)) return stored;
     QString v = stored;
     v.replace(kStoredBreak, kCrLf);
     v.replace(kStoredQuote, u'"');
@@ -57,12 +54,11 @@ QString decodeStored(const QString& stored) {
 }
 
 void ensureFolders() {
-    if (ConfigFolder().isEmpty())
-        FoldersInit();
+    if (ConfigFolder().isEmpty()) FoldersInit();
 }
 
-void reportSegmentation(const QString& message, const QString& file, const QString& section, const QString& key,
-                        const QString& value) {
+void reportSegmentation(const QString& message, const QString& file, const QString& section,
+                        const QString& key, const QString& value) {
     QString context = message;
     for (const QString* arg : {&file, &section, &key, &value})
         context += kCrLf + u'|' + *arg + u'|';
@@ -73,10 +69,8 @@ void reportSegmentation(const QString& message, const QString& file, const QStri
 // "" only when resolution failed, which the callers report.
 std::optional<QString> pathFor(const QString& file, bool* remembered = nullptr) {
     const IniTarget target = IniResolve(file);
-    if (remembered)
-        *remembered = target.remembered;
-    if (target.kind == IniTarget::None)
-        return std::nullopt;
+    if (remembered) *remembered = target.remembered;
+    if (target.kind == IniTarget::None) return std::nullopt;
     return target.path;
 }
 
@@ -86,9 +80,12 @@ QString sectionOrProgram(const QString& section) {
 
 } // namespace
 
-QString IniProgramSection() { return QCoreApplication::applicationName(); }
+QString IniProgramSection() {
+    return QCoreApplication::applicationName();
+}
 
-QString IniRead(const QString& file, const QString& section, const QString& key, const QString& defaultValue) {
+QString IniRead(const QString& file, const QString& section, const QString& key,
+                const QString& defaultValue) {
     ensureFolders();
     bool remembered = false;
     std::optional<QString> path = pathFor(file, &remembered);
@@ -103,8 +100,9 @@ QString IniRead(const QString& file, const QString& section, const QString& key,
                            defaultValue);
         return {};
     }
-    const QString encodedDefault =
-        defaultValue.contains(u'\r') || defaultValue.contains(u'\n') ? encodeBreaks(RTrim(defaultValue)) : RTrim(defaultValue);
+    const QString encodedDefault = defaultValue.contains(u'\r') || defaultValue.contains(u'\n')
+                                       ? encodeBreaks(RTrim(defaultValue))
+                                       : RTrim(defaultValue);
     std::optional<QString> stored;
     if (path) {
         bool found = false;
@@ -113,14 +111,15 @@ QString IniRead(const QString& file, const QString& section, const QString& key,
             // Renamed or removed since: look for it by name again.
             IniResolveForget();
             path = pathFor(file);
-            if (path && !path->isEmpty())
-                stored = inifile::read(*path, sec, keyOrNoKey(key));
+            if (path && !path->isEmpty()) stored = inifile::read(*path, sec, keyOrNoKey(key));
         }
     }
     return decodeStored(stored.value_or(encodedDefault).left(kReadLimit));
 }
 
-QString IniRead(const QString&, const QString&, std::nullptr_t, const QString&) { return {}; }
+QString IniRead(const QString&, const QString&, std::nullptr_t, const QString&) {
+    return {};
+}
 
 namespace {
 
@@ -137,19 +136,19 @@ QString IniWrite(const QString& file, const QString& section, const QString& key
     const std::optional<QString> path = pathFor(file);
     const QString sec = sectionOrProgram(section);
     if ((path && path->isEmpty()) || sec.isEmpty()) {
-        reportSegmentation(QStringLiteral("Segmentierungsfehler beim Ini-Schreiben"), file, section, key, value);
+        reportSegmentation(QStringLiteral("Segmentierungsfehler beim Ini-Schreiben"), file, section, key,
+                           value);
         return {};
     }
     const QString encoded = encodeValue(value);
-    if (path)
-        inifile::write(*path, sec, keyOrNoKey(key), encoded);
+    if (path) inifile::write(*path, sec, keyOrNoKey(key), encoded);
     return encoded;
 }
 
-QString IniReadInit(const QString& file, const QString& section, const QString& key, const QString& defaultValue) {
+QString IniReadInit(const QString& file, const QString& section, const QString& key,
+                    const QString& defaultValue) {
     const QString value = IniRead(file, section, key, QString());
-    if (!value.isEmpty())
-        return value;
+    if (!value.isEmpty()) return value;
     return IniWrite(file, section, key, defaultValue);
 }
 
@@ -157,8 +156,7 @@ double IniCounterAdd(const QString& file, const QString& section, const QString&
     ensureFolders();
     const std::optional<QString> path = pathFor(file);
     const QString sec = sectionOrProgram(section);
-    if (!path || path->isEmpty() || sec.isEmpty())
-        return increment;
+    if (!path || path->isEmpty() || sec.isEmpty()) return increment;
     const QString k = keyOrNoKey(key);
     // Document numbers come from here: one add at a time across programs and
     // users, and the value read under the lock, never from the cache.
@@ -171,8 +169,7 @@ double IniCounterAdd(const QString& file, const QString& section, const QString&
     } catch (const VbError&) {
         total = 0;
     }
-    if (std::isfinite(increment))
-        total += increment;
+    if (std::isfinite(increment)) total += increment;
     inifile::writeUnlocked(*path, sec, k, encodeValue(Format(total, QStringLiteral("0"))));
     return total;
 }

@@ -12,11 +12,14 @@
 
 #include <cstddef>
 
-QString IniRead(const QString& file, const QString& section, const QString& key, const QString& defaultValue = {});
+QString IniRead(const QString& file, const QString& section, const QString& key,
+                const QString& defaultValue = {});
 // A null key: an empty text, without touching any file.
-QString IniRead(const QString& file, const QString& section, std::nullptr_t key, const QString& defaultValue = {});
+QString IniRead(const QString& file, const QString& section, std::nullptr_t key,
+                const QString& defaultValue = {});
 QString IniWrite(const QString& file, const QString& section, const QString& key, const QString& value);
-QString IniReadInit(const QString& file, const QString& section, const QString& key, const QString& defaultValue);
+QString IniReadInit(const QString& file, const QString& section, const QString& key,
+                    const QString& defaultValue);
 double IniCounterAdd(const QString& file, const QString& section, const QString& key, double increment);
 QString IniSectionRead(const QString& file, const QString& section, const QString& separator, bool keysOnly);
 QString IniSectionKeys(const QString& file, const QString& section, const QString& separator);

@@ -28,7 +28,9 @@ constexpr qint64 kRacyWindowNs = 20'000'000;
 // More files than a run ever reads: beyond it the cache starts afresh.
 constexpr int kMaxCachedFiles = 128;
 
-bool isBlank(QChar c) { return c == u' ' || c == u'\t'; }
+bool isBlank(QChar c) {
+    return c == u' ' || c == u'\t';
+}
 
 QStringView trimBlanks(QStringView s) {
     qsizetype a = 0, b = s.size();
@@ -42,11 +44,9 @@ QStringView trimBlanks(QStringView s) {
 // A header line: "[" first (after blanks), the name up to the first "]".
 bool headerName(QStringView line, QStringView* name) {
     const QStringView t = trimBlanks(line);
-    if (t.isEmpty() || t[0] != u'[')
-        return false;
+    if (t.isEmpty() || t[0] != u'[') return false;
     qsizetype close = t.indexOf(u']');
-    if (close < 0)
-        close = t.size();
+    if (close < 0) close = t.size();
     *name = trimBlanks(t.mid(1, close - 1));
     return true;
 }
@@ -54,21 +54,17 @@ bool headerName(QStringView line, QStringView* name) {
 // An entry line: key before the first "=", trimmed. Comment lines are none.
 bool entryKey(QStringView line, QStringView* key, QStringView* value) {
     const QStringView t = trimBlanks(line);
-    if (t.isEmpty() || t[0] == u';')
-        return false;
+    if (t.isEmpty() || t[0] == u';') return false;
     const qsizetype eq = t.indexOf(u'=');
-    if (eq < 0)
-        return false;
+    if (eq < 0) return false;
     *key = trimBlanks(t.left(eq));
-    if (value)
-        *value = t.mid(eq + 1);
+    if (value) *value = t.mid(eq + 1);
     return true;
 }
 
 QString readerValue(QStringView raw) {
     QStringView v = trimBlanks(raw);
-    if (v.size() >= 2 && (v[0] == u'"' || v[0] == u'\'') && v.back() == v[0])
-        v = v.mid(1, v.size() - 2);
+    if (v.size() >= 2 && (v[0] == u'"' || v[0] == u'\'') && v.back() == v[0]) v = v.mid(1, v.size() - 2);
     return v.toString();
 }
 
@@ -83,8 +79,7 @@ struct Stamp {
 
 std::optional<Stamp> stampOf(const QByteArray& native) {
     struct stat st;
-    if (::stat(native.constData(), &st) != 0 || !S_ISREG(st.st_mode))
-        return std::nullopt;
+    if (::stat(native.constData(), &st) != 0 || !S_ISREG(st.st_mode)) return std::nullopt;
     Stamp s;
     s.dev = st.st_dev;
     s.ino = st.st_ino;
@@ -94,7 +89,9 @@ std::optional<Stamp> stampOf(const QByteArray& native) {
     return s;
 }
 
-qint64 nowNs() { return QDateTime::currentMSecsSinceEpoch() * 1'000'000; }
+qint64 nowNs() {
+    return QDateTime::currentMSecsSinceEpoch() * 1'000'000;
+}
 
 using Section = QHash<QString, QString>;
 
@@ -122,8 +119,7 @@ std::vector<Line> splitKeepingEnds(const QString& text) {
             break;
         }
         qsizetype endOfText = lf;
-        if (endOfText > start && text[endOfText - 1] == u'\r')
-            --endOfText;
+        if (endOfText > start && text[endOfText - 1] == u'\r') --endOfText;
         lines.push_back({text.mid(start, endOfText - start), text.mid(endOfText, lf + 1 - endOfText)});
         start = lf + 1;
     }
@@ -135,11 +131,9 @@ void parseInto(const QString& text, Parsed& parsed) {
     qsizetype start = 0;
     while (start < text.size()) {
         qsizetype lf = text.indexOf(u'\n', start);
-        if (lf < 0)
-            lf = text.size();
+        if (lf < 0) lf = text.size();
         QStringView line = QStringView(text).mid(start, lf - start);
-        if (line.endsWith(u'\r'))
-            line.chop(1);
+        if (line.endsWith(u'\r')) line.chop(1);
         start = lf + 1;
         QStringView name, value;
         if (headerName(line, &name)) {
@@ -150,19 +144,16 @@ void parseInto(const QString& text, Parsed& parsed) {
         }
         if (current && entryKey(line, &name, &value)) {
             const QString folded = foldName(name.toString());
-            if (!current->contains(folded))
-                current->insert(folded, readerValue(value));
+            if (!current->contains(folded)) current->insert(folded, readerValue(value));
         }
     }
 }
 
 std::optional<QString> readText(const QString& path) {
     QFile f(path);
-    if (!f.open(QIODevice::ReadOnly))
-        return std::nullopt;
+    if (!f.open(QIODevice::ReadOnly)) return std::nullopt;
     const QByteArray bytes = f.readAll();
-    if (f.error() != QFileDevice::NoError)
-        return std::nullopt;
+    if (f.error() != QFileDevice::NoError) return std::nullopt;
     return cp1252::decode(bytes);
 }
 
@@ -172,13 +163,11 @@ class Cache {
 public:
     std::optional<QString> lookup(const QString& path, const QString& section, const QString& key, bool fresh,
                                   bool* fileFound = nullptr) {
-        if (fileFound)
-            *fileFound = false;
+        if (fileFound) *fileFound = false;
         QMutexLocker lock(&m_mutex);
         auto it = m_files.find(path);
         if (it == m_files.end()) {
-            if (m_files.size() >= kMaxCachedFiles)
-                m_files.clear();
+            if (m_files.size() >= kMaxCachedFiles) m_files.clear();
             it = m_files.insert(path, Parsed{QFile::encodeName(path), {}, true, {}});
             fresh = true;
         }
@@ -203,14 +192,11 @@ public:
             p.racy = !(*after == *stamp) || parsedAt - after->mtimeNs < kRacyWindowNs ||
                      parsedAt - after->ctimeNs < kRacyWindowNs;
         }
-        if (fileFound)
-            *fileFound = true;
+        if (fileFound) *fileFound = true;
         const auto s = p.sections.constFind(foldInto(m_foldBuffer, section));
-        if (s == p.sections.cend())
-            return std::nullopt;
+        if (s == p.sections.cend()) return std::nullopt;
         const auto k = s->constFind(foldInto(m_foldBuffer, key));
-        if (k == s->cend())
-            return std::nullopt;
+        if (k == s->cend()) return std::nullopt;
         return *k;
     }
 
@@ -264,8 +250,7 @@ void editLines(std::vector<Line>& lines, const QString& section, const QString& 
         }
     }
     if (header < 0) {
-        if (!lines.empty() && lines.back().end.isEmpty())
-            lines.back().end = crlf;
+        if (!lines.empty() && lines.back().end.isEmpty()) lines.back().end = crlf;
         lines.push_back({u'[' + section + u']', crlf});
         lines.push_back({key + u'=' + value, crlf});
         return;
@@ -273,10 +258,8 @@ void editLines(std::vector<Line>& lines, const QString& section, const QString& 
     qsizetype lastContent = header;
     for (qsizetype i = header + 1; i < qsizetype(lines.size()); ++i) {
         QStringView name;
-        if (headerName(lines[i].text, &name))
-            break;
-        if (!trimBlanks(lines[i].text).isEmpty())
-            lastContent = i;
+        if (headerName(lines[i].text, &name)) break;
+        if (!trimBlanks(lines[i].text).isEmpty()) lastContent = i;
         QStringView stored;
         if (entryKey(lines[i].text, &stored, nullptr) && foldName(stored.toString()) == wantedKey) {
             // The stored spelling of the key stays.
@@ -284,8 +267,7 @@ void editLines(std::vector<Line>& lines, const QString& section, const QString& 
             return;
         }
     }
-    if (lines[lastContent].end.isEmpty())
-        lines[lastContent].end = crlf;
+    if (lines[lastContent].end.isEmpty()) lines[lastContent].end = crlf;
     lines.insert(lines.begin() + lastContent + 1, Line{key + u'=' + value, crlf});
 }
 
@@ -293,8 +275,7 @@ void editLines(std::vector<Line>& lines, const QString& section, const QString& 
 
 QString foldName(const QString& name) {
     for (QChar c : name) {
-        if (c.unicode() >= 128)
-            return LCase(name);
+        if (c.unicode() >= 128) return LCase(name);
     }
     return name.toLower();
 }
@@ -311,15 +292,13 @@ const QString& foldInto(QString& buffer, const QString& name) {
             plain = false;
             break;
         }
-        if (c.unicode() >= 'A' && c.unicode() <= 'Z')
-            lower = false;
+        if (c.unicode() >= 'A' && c.unicode() <= 'Z') lower = false;
     }
     if (!plain) {
         buffer = LCase(name);
         return buffer;
     }
-    if (lower)
-        return name;
+    if (lower) return name;
     buffer.resize(name.size());
     QChar* out = buffer.data();
     for (qsizetype i = 0; i < name.size(); ++i) {
@@ -331,7 +310,8 @@ const QString& foldInto(QString& buffer, const QString& name) {
 
 } // namespace
 
-std::optional<QString> read(const QString& path, const QString& section, const QString& key, bool* fileFound) {
+std::optional<QString> read(const QString& path, const QString& section, const QString& key,
+                            bool* fileFound) {
     return cache().lookup(path, section, key, false, fileFound);
 }
 
@@ -341,13 +321,11 @@ std::optional<QString> readFresh(const QString& path, const QString& section, co
 
 bool writeUnlocked(const QString& path, const QString& section, const QString& key, const QString& value) {
     const QFileInfo info(path);
-    if (!info.dir().exists())
-        return false;
+    if (!info.dir().exists()) return false;
     std::vector<Line> lines;
     if (info.exists()) {
         const std::optional<QString> text = readText(path);
-        if (!text)
-            return false;
+        if (!text) return false;
         lines = splitKeepingEnds(*text);
     }
     editLines(lines, section, key, value);
@@ -379,6 +357,8 @@ bool write(const QString& path, const QString& section, const QString& key, cons
     return writeUnlocked(path, section, key, value);
 }
 
-void cacheDrop() { cache().dropAll(); }
+void cacheDrop() {
+    cache().dropAll();
+}
 
 } // namespace inifile

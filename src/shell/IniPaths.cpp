@@ -20,25 +20,21 @@ IniTarget mapped(const QString& path) {
     {
         QMutexLocker lock(&g_mutex);
         const auto it = g_found.constFind(p);
-        if (it != g_found.cend())
-            return {IniTarget::File, *it, true};
+        if (it != g_found.cend()) return {IniTarget::File, *it, true};
     }
     QString found;
     if (QFileInfo::exists(p))
         found = p;
     else if (const QString ci = paths::resolveCaseInsensitive(p); ci != p && QFileInfo::exists(ci))
         found = ci;
-    if (found.isEmpty())
-        return {IniTarget::File, p, false};
+    if (found.isEmpty()) return {IniTarget::File, p, false};
     QMutexLocker lock(&g_mutex);
-    if (g_found.size() > 256)
-        g_found.clear();
+    if (g_found.size() > 256) g_found.clear();
     g_found.insert(p, found);
     return {IniTarget::File, found, true};
 }
 
 } // namespace
-
 
 namespace {
 
@@ -52,18 +48,15 @@ QHash<QString, Resolved> g_byArgument;
 
 IniTarget resolveAnew(const QString& file) {
     QString name = Trim(file);
-    if (name.isEmpty())
-        name = ConfigFolder() + QStringLiteral("/Korvin.ini");
+    if (name.isEmpty()) name = ConfigFolder() + QStringLiteral("/Korvin.ini");
     const bool extension = name.size() >= 4 ? name[name.size() - 4] == u'.' : name[0] == u'.';
-    if (!extension)
-        name += QStringLiteral(".ini");
+    if (!extension) name += QStringLiteral(".ini");
     const QString lower = LCase(name);
     if (lower == QLatin1String("korvin.ini") || lower == QLatin1String("korv_prn.ini"))
         return mapped(ConfigFolder() + u'/' + name);
     if (!name.contains(u'/') && !name.contains(u'\\')) {
         const QString windows = WindowsDirGet();
-        if (windows.isEmpty())
-            return {IniTarget::None, {}};
+        if (windows.isEmpty()) return {IniTarget::None, {}};
         return mapped(windows + u'/' + name);
     }
     return mapped(name);
@@ -76,14 +69,12 @@ IniTarget IniResolve(const QString& file) {
     {
         QMutexLocker lock(&g_mutex);
         const auto it = g_byArgument.constFind(file);
-        if (it != g_byArgument.cend() && it->configFolder == config)
-            return it->target;
+        if (it != g_byArgument.cend() && it->configFolder == config) return it->target;
     }
     IniTarget target = resolveAnew(file);
     if (target.kind == IniTarget::None || target.remembered) {
         QMutexLocker lock(&g_mutex);
-        if (g_byArgument.size() > 256)
-            g_byArgument.clear();
+        if (g_byArgument.size() > 256) g_byArgument.clear();
         g_byArgument.insert(file, {config, target});
     }
     return target;

@@ -4,8 +4,8 @@
 
 struct IniTarget {
     enum Kind {
-        File,  // path names the file (it may not exist yet)
-        None,  // a file of the Windows folder, which this system has not
+        File, // path names the file (it may not exist yet)
+        None, // a file of the Windows folder, which this system has not
     };
     Kind kind = File;
     QString path;

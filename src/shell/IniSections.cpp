@@ -18,8 +18,7 @@ QString separatorOrDefault(const QString& separator) {
 
 // Missing, unreadable or no file at all: no lines.
 QStringList linesOf(const QString& path) {
-    if (path.isEmpty() || !QFileInfo(path).isFile())
-        return {};
+    if (path.isEmpty() || !QFileInfo(path).isFile()) return {};
     try {
         return textfile::readLines(path);
     } catch (const VbError&) {
@@ -32,10 +31,14 @@ QStringList linesOfResolved(const QString& file) {
     return target.kind == IniTarget::None ? QStringList() : linesOf(target.path);
 }
 
-QString sectionOrProgram(const QString& section) { return section.isEmpty() ? IniProgramSection() : section; }
+QString sectionOrProgram(const QString& section) {
+    return section.isEmpty() ? IniProgramSection() : section;
+}
 
 // "[" first and the first "]" at the third character or later.
-bool isHeader(const QString& line) { return line.startsWith(u'[') && line.indexOf(u']') >= 2; }
+bool isHeader(const QString& line) {
+    return line.startsWith(u'[') && line.indexOf(u']') >= 2;
+}
 
 } // namespace
 
@@ -44,17 +47,14 @@ QString IniSectionRead(const QString& file, const QString& section, const QStrin
     QStringList entries;
     bool inside = false;
     for (const QString& line : linesOfResolved(file)) {
-        if (isHeader(line))
-            inside = LCase(line).startsWith(wanted);
-        if (!inside || line.startsWith(u'['))
-            continue;
+        if (isHeader(line)) inside = LCase(line).startsWith(wanted);
+        if (!inside || line.startsWith(u'[')) continue;
         if (!keysOnly) {
             entries << line;
             continue;
         }
         const qsizetype eq = line.indexOf(u'=');
-        if (eq > 0)
-            entries << line.left(eq);
+        if (eq > 0) entries << line.left(eq);
     }
     return entries.join(separatorOrDefault(separator));
 }
@@ -65,13 +65,10 @@ QString IniSectionKeys(const QString& file, const QString& section, const QStrin
     QString result;
     bool inside = false;
     for (const QString& line : linesOfResolved(file)) {
-        if (isHeader(line))
-            inside = LCase(line) == wanted;
-        if (!inside || line.startsWith(u'[') || line.startsWith(u';'))
-            continue;
+        if (isHeader(line)) inside = LCase(line) == wanted;
+        if (!inside || line.startsWith(u'[') || line.startsWith(u';')) continue;
         const qsizetype eq = line.indexOf(u'=');
-        if (eq > 0)
-            result += line.left(eq) + sep;
+        if (eq > 0) result += line.left(eq) + sep;
     }
     return result;
 }

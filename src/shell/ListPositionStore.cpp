@@ -3,23 +3,15 @@
 #include "ListPosition.h"
 #include "Main.h"
 #include "MainHooks.h"
+#include "records/AddressNavigation.h"
 #include "records/RecordList.h"
-
-#include <QSignalBlocker>
 
 void ListPositionRestore() {
     RecordList& list = Main::instance().Liste();
     const QString key = ListPositionKey(mainHooks().userName(), DataFilePath);
     const int p =
         ListPositionClamp(IniRead(QString(), QString(), key, QStringLiteral("0")), list.ListCount());
-    {
-        // Every other mark goes; the one Click comes with the new current item.
-        QSignalBlocker quiet(&list);
-        for (int i = 0; i < list.ListCount(); ++i)
-            if (list.Selected(i) && i != p) list.setSelected(i, false);
-        if (p >= 0) list.setSelected(p, true);
-    }
-    list.setListIndex(p);
+    AddressSelect(p, false);
 }
 
 void ListPositionSave() {

@@ -2,6 +2,7 @@
 
 #include "MainForm.h"
 #include "MainMenu.h"
+#include "MenuCommands.h"
 #include "ProgramEnd.h"
 
 #include <QApplication>
@@ -23,6 +24,7 @@ Main::Main(QWidget* parent) : QWidget(parent) {
     setWindowTitle(QStringLiteral("Verzalen"));
     createControls();
     auto* menu = new MainMenu(this);
+    MainMenuCommandsConnect(*menu);
     m_form = new MainForm(*this);
     m_form->setMenuBar(menu->menuBar());
     formWire();

@@ -76,11 +76,34 @@ public:
     void Liste_KeyDown(int& keyCode);
     void Liste_Click();
     void Liste_DblClick();
-    void Tab1_Click();
     void StatusBar_PanelClick(const QString& key);
     void sevTray1_TrayClick();
     // "0.0" seconds since the program started.
     QString StartTimeSeconds() const;
+
+    // --- The address file and the current record ---
+    // Shows the current item of Liste in the field boxes, with its age texts
+    // and the status panels.
+    void Satz_Zerlegen();
+    // Joins the field boxes into the current item (a new last item when none is
+    // current) and marks the file changed; date mode 0 dates field 16 today.
+    void Satz_Zusammenfügen(int dateMode);
+    // Loads DataFilePath into Liste with everything that belongs to the file.
+    void Daten_Öffnen();
+    // Releases the file's reservation.
+    void Daten_Schließen();
+    // Saves Liste to DataFilePath when it was changed; stores tab page and position.
+    void DataFileSave();
+    void PulSichern_Click();
+    // First (-2), previous (-1), next (1), last (2), over all (0) or the marked rows (1).
+    void Blättern(int movePos, int moveModus);
+    // Read-only use and the reservation of the file just opened.
+    void ReadOnlySet();
+    // The tab control's page switch, from the page shown before.
+    void Tab1_Click(int previousTab);
+
+    // The list index of the record shown last.
+    int LastShownIndex = 0;
 
 protected:
     explicit Main(QWidget* parent = nullptr);

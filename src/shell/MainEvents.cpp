@@ -90,7 +90,8 @@ void Main::Liste_DblClick() {
     Feld(1).editor()->setFocus();
 }
 
-void Main::Tab1_Click() {
+void Main::Tab1_Click(int previousTab) {
+    Q_UNUSED(previousTab); // the page shown before does not matter here
     const int page = Tab1().currentIndex();
     auto show = [this](std::initializer_list<int> fields, bool visible) {
         for (int i : fields) {
@@ -185,7 +186,11 @@ void Main::formWire() {
     connect(form.coolbar, &Coolbar::ButtonMenuClick, this, &Main::Coolbar_ButtonMenuClick);
     connect(&Liste(), &RecordList::Click, this, &Main::Liste_Click);
     connect(form.listeView, &MainListView::DblClick, this, &Main::Liste_DblClick);
-    connect(&Tab1(), &QTabWidget::currentChanged, this, [this] { Tab1_Click(); });
+    connect(&Tab1(), &QTabWidget::currentChanged, this, [this](int page) {
+        const int previous = Form().shownTab;
+        Form().shownTab = page;
+        Tab1_Click(previous);
+    });
     connect(&StatusBar(), &StatusBarPanels::panelClicked, this, &Main::StatusBar_PanelClick);
     connect(form.sevTray1, &QSystemTrayIcon::activated, this, [this] { sevTray1_TrayClick(); });
     connect(&form.ZeitTimeOut, &QTimer::timeout, this, &Main::ZeitTimeOut_Timer);

@@ -50,6 +50,7 @@ public:
 
     MainGeometry geometry;
     bool firstPaintDone = false;
+    int shownTab = 0; // the page of Tab1 shown before a switch
     bool resizing = false;
 
     // Takes the window's current sizes into the geometry.

@@ -9,10 +9,15 @@
 #include "SingleInstance.h"
 #include "Statistics.h"
 #include "SystemInfo.h"
+#include "Tips.h"
 #include "Titel.h"
 #include "UserIdentity.h"
 #include "common/EnvironmentChecks.h"
+#include "banking/BankCaptions.h"
 #include "common/Tray.h"
+#include "records/FileSettings.h"
+#include "records/RecentFiles.h"
+#include "records/RecordLine.h"
 
 namespace {
 
@@ -49,29 +54,29 @@ void fillDefaults(MainHooks& h) {
     h.instanceWatch = [] { InstanceWatch(); };
     h.mailSignatureInit = [] {};
     h.startupStatistics = [] { StartupStatistics(); };
-    h.recentMenuUpdate = [](const QString&, const QString&) {};
+    h.recentMenuUpdate = [](const QString& entry, const QString& kind) { RecentMenuUpdate(entry, kind); };
     h.linkButtonsBuild = [] {
         if (MainMenu* m = menu()) LinkButtonsBuild(*m, DataFilePath);
     };
-    h.bankCaptionsApply = [] {};
+    h.bankCaptionsApply = [] { BankCaptionsApply(); };
     h.fileInfoLog = [](const QString& label, const QString& path) { FileInfoText(label, path, true); };
-    h.addressListTabsSet = [] {};
+    h.addressListTabsSet = [] { AddressListTabsSet(); };
     h.openCommand = [] {
         MainHooks& self = mainHooks();
         self.menuTrigger(QStringLiteral("PulÖffnen"));
     };
-    h.dataOpen = [] {};
+    h.dataOpen = [] { Main::instance().Daten_Öffnen(); };
     h.directDebitsConvert = [] {};
     h.titleUnload = [] { TitelUnload(); };
-    h.fileSettingRead = [](const QString&) { return QString(); };
-    h.tipsShow = [] { mainHooks().menuTrigger(QStringLiteral("mnuTips")); };
+    h.fileSettingRead = [](const QString& key) { return FileSettingRead(key); };
+    h.tipsShow = [] { mnuTips_Click(); };
     h.envelopeFromClipboard = [] {};
     h.restartForWriteAccess = [] {};
     h.trayStart = [] { TrayStart(); };
     h.trayStop = [] { TrayStop(); };
     h.photoShow = [] {};
-    h.recordShow = [] {};
-    h.browse = [](int, int) {};
+    h.recordShow = [] { Main::instance().Satz_Zerlegen(); };
+    h.browse = [](int direction, int mode) { Main::instance().Blättern(direction, mode); };
     h.quickSearch = [](const QString& text) { QuickSearchSelect(Main::instance().Liste(), text); };
     h.programEnd = [](bool save) {
         if (save)

@@ -12,7 +12,9 @@ QString VersionText;
 #define VERZALEN_REVISION 0
 #endif
 
-int ProgramRevision() { return VERZALEN_REVISION; }
+int ProgramRevision() {
+    return VERZALEN_REVISION;
+}
 
 QString ProgramVersionFrom(int major, int minor, int revision) {
     const QString minorText = Format(double(minor), QStringLiteral("00"));
@@ -22,7 +24,9 @@ QString ProgramVersionFrom(int major, int minor, int revision) {
     return VersionCode;
 }
 
-QString ProgramVersion() { return ProgramVersionFrom(ProgramVersionMajor(), ProgramVersionMinor(), ProgramRevision()); }
+QString ProgramVersion() {
+    return ProgramVersionFrom(ProgramVersionMajor(), ProgramVersionMinor(), ProgramRevision());
+}
 
 QString CopyrightLineFormat(const QString& text) {
     QString result = text;
@@ -32,4 +36,6 @@ QString CopyrightLineFormat(const QString& text) {
     return ReplaceAll(result, QStringLiteral("~"), QStringLiteral("\r\n"));
 }
 
-QString MakerNotice() { return QStringLiteral("Copyright © Zadaziz-Ezovaduda~Alle Rechte vorbehalten."); }
+QString MakerNotice() {
+    return QStringLiteral("Copyright © Zadaziz-Ezovaduda~Alle Rechte vorbehalten.");
+}

@@ -1,9 +1,9 @@
 #include "QuickSearch.h"
 
 #include "platform/VbRuntime.h"
+#include "records/AddressNavigation.h"
 #include "records/RecordList.h"
 
-#include <QSignalBlocker>
 
 int QuickSearchSelect(RecordList& list, const QString& text) {
     if (text.isEmpty()) return -1;
@@ -12,12 +12,6 @@ int QuickSearchSelect(RecordList& list, const QString& text) {
     for (int i = 0; i < list.ListCount() && found < 0; ++i)
         if (LCase(list.List(i)).contains(wanted)) found = i;
     if (found < 0) return -1;
-    {
-        QSignalBlocker quiet(&list);
-        for (int i = 0; i < list.ListCount(); ++i)
-            if (list.Selected(i) && i != found) list.setSelected(i, false);
-        list.setSelected(found, true);
-    }
-    list.setListIndex(found);
+    AddressSelect(found, false);
     return found;
 }

@@ -27,20 +27,13 @@ constexpr int kRows = 8;
 
 int fixedDatePicture(const QDate& d) {
     const int m = d.month(), day = d.day();
-    if (m == 1 && day == 1)
-        return 7;
-    if (m == 12 && day == 6)
-        return 1;
-    if (m == 11 && day == 29)
-        return 8;
-    if (m == 10 && day == 31)
-        return 10;
-    if (m == 12 && day <= 23)
-        return d.dayOfWeek() == Qt::Sunday ? 6 : -1;
-    if (m == 12 && day <= 26)
-        return 0;
-    if (m == 12 && day == 31)
-        return 7;
+    if (m == 1 && day == 1) return 7;
+    if (m == 12 && day == 6) return 1;
+    if (m == 11 && day == 29) return 8;
+    if (m == 10 && day == 31) return 10;
+    if (m == 12 && day <= 23) return d.dayOfWeek() == Qt::Sunday ? 6 : -1;
+    if (m == 12 && day <= 26) return 0;
+    if (m == 12 && day == 31) return 7;
     return -1;
 }
 
@@ -57,7 +50,7 @@ void drawSeasonal(QPainter& p, int index) {
     const QColor red(200, 30, 30), green(40, 140, 50), brown(120, 80, 40), white(250, 250, 250);
     p.setPen(Qt::NoPen);
     switch (index) {
-    case 0:  // Father Christmas: red hat, face, white beard
+    case 0: // Father Christmas: red hat, face, white beard
         p.setBrush(red);
         p.drawPolygon(QPolygon({{6, 14}, {26, 14}, {18, 2}}));
         p.setBrush(QColor(250, 210, 180));
@@ -66,20 +59,20 @@ void drawSeasonal(QPainter& p, int index) {
         p.drawEllipse(7, 19, 18, 12);
         p.drawEllipse(16, 0, 5, 5);
         break;
-    case 1:  // stocking
+    case 1: // stocking
         p.setBrush(red);
         p.drawRect(11, 4, 10, 18);
         p.drawRoundedRect(6, 18, 15, 10, 5, 5);
         p.setBrush(white);
         p.drawRect(10, 2, 12, 5);
         break;
-    case 2:  // spring tree in leaf
+    case 2: // spring tree in leaf
         p.setBrush(brown);
         p.drawRect(14, 18, 4, 13);
         p.setBrush(QColor(120, 200, 80));
         p.drawEllipse(5, 3, 22, 19);
         break;
-    case 3:  // sun
+    case 3: // sun
         p.setBrush(QColor(255, 200, 0));
         p.drawEllipse(9, 9, 14, 14);
         p.setPen(QPen(QColor(255, 170, 0), 2));
@@ -91,14 +84,14 @@ void drawSeasonal(QPainter& p, int index) {
             p.restore();
         }
         break;
-    case 4:  // umbrella
+    case 4: // umbrella
         p.setBrush(QColor(60, 90, 200));
         p.drawPie(3, 4, 26, 22, 0, 180 * 16);
         p.setPen(QPen(Qt::black, 2));
         p.drawLine(16, 15, 16, 27);
         p.drawArc(16, 24, 6, 6, 180 * 16, 180 * 16);
         break;
-    case 5:  // snowman
+    case 5: // snowman
         p.setBrush(white);
         p.setPen(QPen(QColor(150, 150, 170), 1));
         p.drawEllipse(8, 15, 16, 16);
@@ -108,7 +101,7 @@ void drawSeasonal(QPainter& p, int index) {
         p.drawRect(10, 2, 12, 3);
         p.drawRect(12, 0, 8, 3);
         break;
-    case 6:  // Advent candle
+    case 6: // Advent candle
         p.setBrush(red);
         p.drawRect(12, 12, 8, 18);
         p.setBrush(QColor(255, 190, 0));
@@ -116,7 +109,7 @@ void drawSeasonal(QPainter& p, int index) {
         p.setBrush(green);
         p.drawEllipse(4, 26, 24, 6);
         break;
-    case 7:  // New Year: bottle and two glasses
+    case 7: // New Year: bottle and two glasses
         p.setBrush(green);
         p.drawRoundedRect(4, 10, 8, 20, 2, 2);
         p.drawRect(6, 3, 4, 8);
@@ -127,7 +120,7 @@ void drawSeasonal(QPainter& p, int index) {
         p.drawRect(17, 18, 2, 10);
         p.drawRect(25, 18, 2, 10);
         break;
-    case 8:  // birthday cake
+    case 8: // birthday cake
         p.setBrush(QColor(240, 170, 200));
         p.drawRect(5, 16, 22, 13);
         p.setBrush(white);
@@ -136,14 +129,14 @@ void drawSeasonal(QPainter& p, int index) {
         for (int x : {9, 15, 21})
             p.drawRect(x, 6, 2, 8);
         break;
-    case 9:  // Easter hare
+    case 9: // Easter hare
         p.setBrush(QColor(170, 130, 90));
         p.drawEllipse(8, 14, 18, 15);
         p.drawEllipse(6, 10, 10, 9);
         p.drawEllipse(7, 0, 3, 12);
         p.drawEllipse(11, 0, 3, 12);
         break;
-    case 10:  // pumpkin lantern
+    case 10: // pumpkin lantern
         p.setBrush(QColor(240, 120, 20));
         p.drawEllipse(3, 8, 26, 22);
         p.setBrush(green);
@@ -153,7 +146,8 @@ void drawSeasonal(QPainter& p, int index) {
         p.drawPolygon(QPolygon({{19, 15}, {23, 15}, {21, 11}}));
         p.drawRect(10, 21, 12, 3);
         break;
-    default: break;
+    default:
+        break;
     }
 }
 
@@ -163,8 +157,7 @@ int SeasonalPictureIndex(const QDate& day) {
     int picture = fixedDatePicture(day);
     for (int i = 0; i < kRows; ++i) {
         const YearDates& y = row(i);
-        if (y.year != day.year())
-            continue;
+        if (y.year != day.year()) continue;
         if (day == y.spring)
             picture = 2;
         else if (day == y.summer)
@@ -197,13 +190,16 @@ QPixmap EmblemPicture() {
     });
 }
 
-QPixmap SeasonalPicture(int index) { return canvas(32, 32, [index](QPainter& p) { drawSeasonal(p, index); }); }
+QPixmap SeasonalPicture(int index) {
+    return canvas(32, 32, [index](QPainter& p) { drawSeasonal(p, index); });
+}
 
 QPixmap SparklePicture() {
     return canvas(32, 32, [](QPainter& p) {
         p.setPen(Qt::NoPen);
         p.setBrush(QColor(255, 230, 80));
-        p.drawPolygon(QPolygon({{16, 0}, {19, 13}, {32, 16}, {19, 19}, {16, 32}, {13, 19}, {0, 16}, {13, 13}}));
+        p.drawPolygon(
+            QPolygon({{16, 0}, {19, 13}, {32, 16}, {19, 19}, {16, 32}, {13, 19}, {0, 16}, {13, 13}}));
         p.setBrush(Qt::white);
         p.drawEllipse(13, 13, 6, 6);
     });

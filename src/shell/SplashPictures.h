@@ -8,6 +8,6 @@
 // 6 Advent candle, 7 New Year, 8 birthday, 9 Easter, 10 Halloween; -1 none.
 int SeasonalPictureIndex(const QDate& day);
 
-QPixmap EmblemPicture();              // 98 x 109
-QPixmap SeasonalPicture(int index);   // 32 x 32
-QPixmap SparklePicture();             // 32 x 32
+QPixmap EmblemPicture();            // 98 x 109
+QPixmap SeasonalPicture(int index); // 32 x 32
+QPixmap SparklePicture();           // 32 x 32

@@ -2,6 +2,8 @@
 
 #include "Folders.h"
 #include "Ini.h"
+#include "ProgramVersion.h"
+#include "RegistryValue.h"
 #include "common/Durations.h"
 #include "common/EnvironmentChecks.h"
 #include "common/FilePaths.h"
@@ -32,9 +34,15 @@ QString badFileNameCharacters() {
 }
 
 // The version and where it ran, for the family's other programs.
-void startupVersionRecord() {}
+void startupVersionRecord() {
+    IniWrite({}, QStringLiteral("Verzalen"), QStringLiteral("Version"), VersionText);
+}
 
-void exitVersionRecord() { IniWrite({}, {}, QStringLiteral("Dir"), ProgramFolder()); }
+void exitVersionRecord() {
+    IniWrite({}, {}, QStringLiteral("Dir"), ProgramFolder());
+    IniWrite({}, {}, QStringLiteral("Ver"), VersionCode);
+    IniWrite({}, {}, QStringLiteral("VerBit"), VersionCode + QStringLiteral("32"));
+}
 
 } // namespace
 
@@ -47,6 +55,8 @@ void StartupStatistics() {
     });
     steps.step(3, [] { IniWrite({}, {}, kLast, Format(now(), kDateTimeMask)); });
     steps.step(4, [] { startupVersionRecord(); });
+    steps.step(5, [] { RemoteCloseFlagCheck(0); });
+    steps.step(6, [] { ProgramVersion(); });
     steps.step(7, [] {
         const double rate = Val(IniRead({}, QStringLiteral("Allgemein"), QStringLiteral("MwSt"), QString()));
         VatRate = rate > 0 ? float(rate) : 19.0f;
@@ -66,6 +76,9 @@ void ExitStatistics() {
     if (IsInDevelopmentEnvironment())
         return;
     steps.step(4, [] { exitVersionRecord(); });
+    // The folder as it is: paths here are case-sensitive, a capitalised one
+    // would name another folder.
+    steps.step(5, [] { RegistryValueSet(QString(), QStringLiteral("Dir"), ProgramFolder()); });
 }
 
 QString UsageStatisticsText(int mode) {

@@ -54,13 +54,14 @@ QLabel* picture(QWidget* parent, const QPixmap& pixmap, int shownWidth, int show
     return l;
 }
 
-bool debugWordGiven() { return FoldersCommandLine().join(u' ').toLower().contains(QStringLiteral("#debug")); }
+bool debugWordGiven() {
+    return FoldersCommandLine().join(u' ').toLower().contains(QStringLiteral("#debug"));
+}
 
 // Some window other than the splash that the user can see.
 bool anotherWindowShown(const QWidget* splash) {
     for (QWidget* w : QApplication::topLevelWidgets()) {
-        if (w != splash && w->isVisible())
-            return true;
+        if (w != splash && w->isVisible()) return true;
     }
     return false;
 }
@@ -121,8 +122,7 @@ void Titel::drawBackground() {
     font.setPointSizeF(12);
     const int available = width() - TwipsToPixels(900);
     const double measured = QFontMetricsF(font).horizontalAdvance(kTitle);
-    if (measured > 0)
-        font.setPointSizeF(qMin(36.0, available * font.pointSizeF() / measured));
+    if (measured > 0) font.setPointSizeF(qMin(36.0, available * font.pointSizeF() / measured));
     p.setFont(font);
     const QFontMetricsF metrics(font);
     const double x = (width() - metrics.horizontalAdvance(kTitle)) / 2;
@@ -154,8 +154,7 @@ void Titel::resizeEvent(QResizeEvent* event) {
 }
 
 void Titel::Form_Resize() {
-    if (m_resized || !isVisible())
-        return;
+    if (m_resized || !isVisible()) return;
     m_resized = true;
     const Qt::WindowStates state = windowState();
     StartWindowState = state & Qt::WindowMinimized ? 1 : state & Qt::WindowMaximized ? 2 : 0;
@@ -164,9 +163,9 @@ void Titel::Form_Resize() {
 
 QString Titel::FolderOverviewText() {
     const QString crlf = QStringLiteral("\r\n");
-    return QStringLiteral("Im welchem Ordner wird was erwartet:") + crlf + crlf + QStringLiteral("- Programm:") + crlf +
-           QStringLiteral("   ") + ProgramFolder() + crlf + crlf + QStringLiteral("- Daten:") + crlf +
-           QStringLiteral("   ") + DataFolder() + crlf;
+    return QStringLiteral("Im welchem Ordner wird was erwartet:") + crlf + crlf +
+           QStringLiteral("- Programm:") + crlf + QStringLiteral("   ") + ProgramFolder() + crlf + crlf +
+           QStringLiteral("- Daten:") + crlf + QStringLiteral("   ") + DataFolder() + crlf;
 }
 
 void Titel::Zeit_Timer() {
@@ -191,23 +190,22 @@ void Titel::Zeit_Timer() {
             Emblem0->hide();
             bezInfoGross->setAutoFillBackground(true);
             bezInfoGross->setText(text);
-            bezInfoGross->setGeometry(TwipsToPixels(120), BezAutor->y(), width() - TwipsToPixels(240), height());
+            bezInfoGross->setGeometry(TwipsToPixels(120), BezAutor->y(), width() - TwipsToPixels(240),
+                                      height());
             bezInfoGross->show();
             bezInfoGross->raise();
             TickNumber = 0;
         }
     });
     run.step(5, [this] {
-        if (!(IsCtrlDown() && IsShiftDown()) && !debugWordGiven())
-            return;
+        if (!(IsCtrlDown() && IsShiftDown()) && !debugWordGiven()) return;
         DebugModeSet(true);
         bezInfoDo->setText(QStringLiteral("Das Debug-Logbuch ist aktiviert:\r\n") + DebugLogPath());
         QFont f = bezInfoDo->font();
         f.setBold(true);
         bezInfoDo->setFont(f);
         bezInfoDo->setStyleSheet(QStringLiteral("color: rgb(255, 64, 64);"));
-        if (TickNumber <= 1 && FileExists(DebugLogPath()))
-            QFile::remove(DebugLogPath());
+        if (TickNumber <= 1 && FileExists(DebugLogPath())) QFile::remove(DebugLogPath());
     });
     if (TickNumber == 1) {
         QPointer<Titel> self(this);
@@ -223,8 +221,7 @@ void Titel::Zeit_Timer() {
     if (TickNumber >= 2 && !run.left()) {
         const bool alone = !anotherWindowShown(this);
         TitelUnload();
-        if (alone)
-            QCoreApplication::quit();
+        if (alone) QCoreApplication::quit();
     }
 }
 
@@ -243,20 +240,20 @@ void Titel::handOver() {
     Main::instance().Show();
 }
 
-Titel* TitelForm() { return g_titel.data(); }
+Titel* TitelForm() {
+    return g_titel.data();
+}
 
 Titel* TitelStart() {
     auto* titel = new Titel();
     g_titel = titel;
     titel->Form_Load();
-    if (titel->ShownAtStart())
-        titel->show();
+    if (titel->ShownAtStart()) titel->show();
     return titel;
 }
 
 void TitelUnload() {
-    if (!g_titel)
-        return;
+    if (!g_titel) return;
     Titel* titel = g_titel.data();
     g_titel = nullptr;
     titel->Zeit.stop();

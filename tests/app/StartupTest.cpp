@@ -44,7 +44,7 @@ TEST_F(StartupTest, StartSetsUpFoldersAndSwitchesTheDebugLogOn) {
     while (!deadline.hasExpired() &&
            (!textOf(family).contains("OrdnerDat#=") || textOf(data + "/Debug.txt").contains("alten Laufs")))
         QThread::msleep(50);
-    QThread::msleep(1000);  // the main window's start-up
+    QThread::msleep(1000); // the main window's start-up
     const bool stillRunning = program.state() == QProcess::Running;
     program.kill();
     program.waitForFinished(5000);

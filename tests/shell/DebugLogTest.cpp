@@ -72,8 +72,9 @@ TEST_F(DebugLogTest, ClrStartsAFileWithTheHeader) {
     EXPECT_EQ(lines[8], "als eMail-Anhang an support@zadaziz-ezovaduda.example senden.");
     EXPECT_EQ(lines[10], "Datei erstellt am 15.12.2026 14:03:22");
     EXPECT_EQ(lines[12], QString(1500, u'-'));
-    // The diagnosis report follows as it comes: it begins with an empty line.
+    // The diagnosis report begins with a line break, then the program line.
     EXPECT_EQ(lines[13], "");
+    EXPECT_TRUE(lines[14].startsWith("Programm: ")) << lines[14].toStdString();
     EXPECT_TRUE(lines.contains("*** Ordner-Übersicht ***"));
     EXPECT_EQ(lines[lines.size() - 3], "System-Datum/Zeit\tSys-Tick\tProzedur");
     EXPECT_EQ(lines[lines.size() - 2], "26-12-15 14:03:22\t00012345\t\t[0 ms]");

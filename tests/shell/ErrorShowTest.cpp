@@ -1,3 +1,4 @@
+#include "shell/ErrorShow.h"
 #include "ShellTestSupport.h"
 #include "common/EnvironmentChecks.h"
 #include "platform/Clock.h"
@@ -5,7 +6,6 @@
 #include "platform/Shell.h"
 #include "platform/Sounds.h"
 #include "platform/StepRunner.h"
-#include "shell/ErrorShow.h"
 #include "shell/Ini.h"
 #include "support/ScriptedDialogs.h"
 
@@ -16,8 +16,8 @@
 namespace {
 
 const QString kOpening = "Es ist ein Fehler im Programm Verzalen aufgetreten.\r\n\r\n";
-const QString kReportQuestion =
-    "Möchten Sie ein Fehlerprotokoll per eMail versenden?\r\nEvtl. ist es möglich, dass sich so das Problem beheben lässt.";
+const QString kReportQuestion = "Möchten Sie ein Fehlerprotokoll per eMail versenden?\r\nEvtl. ist es "
+                                "möglich, dass sich so das Problem beheben lässt.";
 const QString kUpdateQuestion =
     "Evtl. ist der Fehler durch das Installieren der aktuellen Version behoben.\r\n\r\n"
     "Möchten Sie jetzt die Internetseite mit Download-Möglichkeiten für Updates laden?";
@@ -64,9 +64,10 @@ TEST_F(ErrorShowTest, DialogTextTipsAndRecord) {
     struct Case {
         VbError error;
         QString context;
-        QString tip;  // as shown, "" for none
+        QString tip; // as shown, "" for none
     } cases[] = {
-        {VbError(53, {}, "Import"), "Es ist ein Fehler beim Import aufgetreten.", "Tipp: Ist der Dateiname in Ordnung?"},
+        {VbError(53, {}, "Import"), "Es ist ein Fehler beim Import aufgetreten.",
+         "Tipp: Ist der Dateiname in Ordnung?"},
         {VbError(76), "", "Tipp: Ist der Dateiname in Ordnung?"},
         {VbError(482), "Drucken", "Tipp: Ist der Drucker angeschaltet?"},
         {VbError(70), "", "Tipp: Ist der Schreibschutz entfernt?"},
@@ -80,16 +81,18 @@ TEST_F(ErrorShowTest, DialogTextTipsAndRecord) {
         EXPECT_EQ(ErrorShow(c.error, c.context), 5);
         ASSERT_EQ(scriptedDialogs().calls().size(), 1u);
         const DialogCall& call = scriptedDialogs().last();
-        const QString errorLine = "Fehler »" + c.error.description() + " #" + QString::number(c.error.number()) +
-                                  "« in »" + c.error.source() + "«.\r\n\r\n";
+        const QString errorLine = "Fehler »" + c.error.description() + " #" +
+                                  QString::number(c.error.number()) + "« in »" + c.error.source() +
+                                  "«.\r\n\r\n";
         EXPECT_EQ(call.text, kOpening + (c.context.isEmpty() ? "" : c.context + "\r\n\r\n") + errorLine +
                                  (c.tip.isEmpty() ? "" : c.tip + "\r\n\r\n") + kReportQuestion);
         EXPECT_EQ(call.title, "Fehler im Programm Verzalen");
         EXPECT_EQ(call.style, 4371);
         EXPECT_EQ(IniRead({}, "Fehler", "Programm"), "Verzalen");
         EXPECT_EQ(IniRead({}, "Fehler", "Wann"), monthsAfterVersion(2).toString("dd.MM.yyyy hh:mm:ss"));
-        EXPECT_EQ(IniRead({}, "Fehler", "Nummer"),
-                  (QString::number(c.error.number()) + ", " + VbError::standardText(c.error.number())).trimmed());
+        EXPECT_EQ(
+            IniRead({}, "Fehler", "Nummer"),
+            (QString::number(c.error.number()) + ", " + VbError::standardText(c.error.number())).trimmed());
         EXPECT_EQ(IniRead({}, "Fehler", "Pos"), "7");
         EXPECT_EQ(IniRead({}, "Fehler", "Txt1"), c.context.isEmpty() ? "" : c.context + "~~");
         EXPECT_TRUE(IniRead({}, "Fehler", "Txt2").startsWith("Fehler ´"));

@@ -1,9 +1,14 @@
 #include "ShellFolders.h"
+#include "platform/Clock.h"
 #include "platform/Dialogs.h"
+#include "platform/Printer.h"
+#include "platform/PrinterRecording.h"
+#include "platform/VbRuntime.h"
 #include "platform/Shell.h"
 #include "shell/ExpertSettings.h"
 #include "shell/Ini.h"
 #include "shell/MainGlobals.h"
+#include "shell/ProgramVersion.h"
 #include "shell/HomepageOpen.h"
 #include "support/ScriptedDialogs.h"
 #include "support/TestEnv.h"
@@ -65,6 +70,25 @@ TEST_F(ExpertSettingsTest, GeneralFormWritesAndReportsOldAndNewValue) {
                                           "von\r\n\r\n»rot«\r\n\r\nin\r\n\r\n»blau«\r\n\r\ngeändert.\r\n\r\n"
                                           "Wünschen Sie einen Ausdruck?"));
     EXPECT_EQ(box(2).style, vbYesNo + vbDefaultButton2 + vbInformation);
+}
+
+TEST_F(ExpertSettingsTest, PrintOutOfTheChange) {
+    auto recording = std::make_shared<RecordingBackend>();
+    printer().reset();
+    printer().setBackend(recording);
+    setClock([] { return CDate(QStringLiteral("05.03.2026 14:07:09")); });
+    ProgramVersion();
+    type(QStringLiteral(";Allgemein;MwSt;7"));
+    scriptedDialogs().answer(vbYes);
+    EXPECT_TRUE(SettingsSpecial());
+    printer().reset();
+    EXPECT_EQ(recording->documentsEnded(), 1);
+    const QStringList texts = recording->texts();
+    ASSERT_GE(texts.size(), 3);
+    EXPECT_EQ(texts[0], QStringLiteral("Einstellung Spezial Korvins-Verzalen Version ") + VersionText);
+    EXPECT_EQ(texts[1], QStringLiteral("Datum 05.03.2026 14:07"));
+    EXPECT_TRUE(texts.contains(QStringLiteral("»;Allgemein;MwSt;7«")));
+    EXPECT_EQ(IniRead({}, QStringLiteral("Allgemein"), QStringLiteral("MwSt")), QStringLiteral("7"));
 }
 
 TEST_F(ExpertSettingsTest, LineWithoutKeyIsRejected) {

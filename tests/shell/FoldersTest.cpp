@@ -10,7 +10,9 @@
 using FoldersTest = ShellTest;
 
 namespace {
-QString family() { return cp1252::decode(fileBytes(ConfigFolder() + "/Korvin.ini")); }
+QString family() {
+    return cp1252::decode(fileBytes(ConfigFolder() + "/Korvin.ini"));
+}
 } // namespace
 
 TEST_F(FoldersTest, FirstStartCreatesConfigAndDefaultDataFolder) {
@@ -27,8 +29,8 @@ TEST_F(FoldersTest, FirstStartCreatesConfigAndDefaultDataFolder) {
     EXPECT_EQ(f.DataFolderSource, "Per GetSpecialFolder gesetzt.");
     EXPECT_EQ(f.DataFolderCopy, f.DataFolder);
     EXPECT_EQ(f.DebugLogPath, f.DataFolder + "/Debug.txt");
-    EXPECT_EQ(family(), "[Verzalen]\r\nOrdnerPrg=" + f.ProgramFolder + "\r\nOrdnerDat=\r\nOrdnerDat#=" + f.DataFolder +
-                            "\r\n");
+    EXPECT_EQ(family(), "[Verzalen]\r\nOrdnerPrg=" + f.ProgramFolder +
+                            "\r\nOrdnerDat=\r\nOrdnerDat#=" + f.DataFolder + "\r\n");
     // The temp folder is the user's own.
     ASSERT_EQ(::stat(QFile::encodeName(f.TempFolder).constData(), &st), 0);
     EXPECT_EQ(st.st_mode & 0777, 0700u);
@@ -39,13 +41,17 @@ TEST_F(FoldersTest, DataFolderComesFromCommandLineThenIniThenDefault) {
     setenv("VERZALEN_DRIVE_ROOT", QFile::encodeName(dir()).constData(), 1);
     struct Case {
         QStringList arguments;
-        QString iniValue;  // OrdnerDat in the family INI
+        QString iniValue; // OrdnerDat in the family INI
         QString folder;
         QString source;
     } cases[] = {
-        {{"#debug", "/OrdnerDat=" + dir() + "/Mit Blank"}, "", dir() + "/Mit Blank",
+        {{"#debug", "/OrdnerDat=" + dir() + "/Mit Blank"},
+         "",
+         dir() + "/Mit Blank",
          "Per Parameter übergeben /OrdnerDat=\"" + dir() + "/Mit Blank\""},
-        {{"/ordnerdat=\"D:\\Daten\""}, dir() + "/ini", dir() + "/Daten",
+        {{"/ordnerdat=\"D:\\Daten\""},
+         dir() + "/ini",
+         dir() + "/Daten",
          "Per Parameter übergeben /OrdnerDat=\"" + dir() + "/Daten\""},
         {{}, dir() + "/ini", dir() + "/ini", "Per Ini gesetzt: " + dir() + "/ini"},
         {{}, "{appdir}\\Daten", paths::programFolder() + "/Daten", "Per Ini gesetzt: {appdir}\\Daten"},
@@ -59,7 +65,8 @@ TEST_F(FoldersTest, DataFolderComesFromCommandLineThenIniThenDefault) {
         FoldersCommandLineSet(c.arguments);
         if (!c.iniValue.isEmpty()) {
             QDir().mkpath(configFolder());
-            writeBytes(configFolder() + "/Korvin.ini", cp1252::encode("[Verzalen]\r\nOrdnerDat=" + c.iniValue + "\r\n"));
+            writeBytes(configFolder() + "/Korvin.ini",
+                       cp1252::encode("[Verzalen]\r\nOrdnerDat=" + c.iniValue + "\r\n"));
         }
         FoldersInit();
         EXPECT_EQ(DataFolder(), c.folder);
@@ -73,7 +80,8 @@ TEST_F(FoldersTest, DataFolderComesFromCommandLineThenIniThenDefault) {
 TEST_F(FoldersTest, SecondRunTakesNewFolderButKeepsFirstSentence) {
     FoldersCommandLineSet({});
     QDir().mkpath(configFolder());
-    writeBytes(configFolder() + "/Korvin.ini", cp1252::encode("[Verzalen]\r\nOrdnerDat=" + dir() + "/eins\r\n"));
+    writeBytes(configFolder() + "/Korvin.ini",
+               cp1252::encode("[Verzalen]\r\nOrdnerDat=" + dir() + "/eins\r\n"));
     FoldersInit();
     IniWrite({}, {}, "OrdnerDat", dir() + "/zwei");
     FoldersInit();

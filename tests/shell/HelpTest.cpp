@@ -1,5 +1,5 @@
-#include "ShellTestSupport.h"
 #include "shell/Help.h"
+#include "ShellTestSupport.h"
 #include "platform/Dialogs.h"
 #include "support/ScriptedDialogs.h"
 
@@ -25,14 +25,11 @@ TEST_F(HelpTest, TopicsOpenTheirPageOrTheIndexAndMinusOneCloses) {
     struct Case {
         QString file;
         int topic;
-        QString shown;  // "" when no window may be open
+        QString shown; // "" when no window may be open
     } cases[] = {
-        {m_chm, 6001, "6001.htm"},
-        {dir() + "/VERZALEN.CHM", 6001, "6001.htm"},
-        {m_chm, 0, "index.htm"},
-        {m_chm, 4013, "index.htm"},  // no page of its own
-        {m_chm, -1, ""},
-        {dir() + "/x.txt", 6001, ""},
+        {m_chm, 6001, "6001.htm"}, {dir() + "/VERZALEN.CHM", 6001, "6001.htm"},
+        {m_chm, 0, "index.htm"},   {m_chm, 4013, "index.htm"}, // no page of its own
+        {m_chm, -1, ""},           {dir() + "/x.txt", 6001, ""},
         {m_chm, -2, ""},
     };
     for (const Case& c : cases) {
@@ -71,8 +68,8 @@ TEST_F(HelpTest, MissingHlpIsReportedAndMissingPagesShowAnIndex) {
 // saying which window it belongs to.
 TEST_F(HelpTest, ShippedPagesNameTheirWindow) {
     const QString shipped = QFileInfo(testenv::programPath()).absolutePath() + "/Verzalen.chm";
-    for (int topic : {255, 265, 292, 301, 360, 1022, 3004, 3005, 3007, 4001, 4003, 4005, 4006, 4007, 4008, 4010, 4013,
-                      4014, 4020, 4024, 4028, 6001, 9911}) {
+    for (int topic : {255,  265,  292,  301,  360,  1022, 3004, 3005, 3007, 4001, 4003, 4005,
+                      4006, 4007, 4008, 4010, 4013, 4014, 4020, 4024, 4028, 6001, 9911}) {
         const QUrl url = HelpPageFor(shipped, topic);
         ASSERT_EQ(url.fileName(), QString::number(topic) + ".htm");
         EXPECT_TRUE(QString::fromUtf8(fileBytes(url.toLocalFile())).contains("<b>Fenster:</b>")) << topic;

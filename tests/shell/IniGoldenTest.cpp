@@ -43,16 +43,14 @@ TEST_P(IniGolden, ScriptGivesExpectedFile) {
     const QString caseDir = testenv::fixture(QStringLiteral("ini/") + QString::fromStdString(GetParam()));
     const QString file = dir() + QStringLiteral("/Probe.ini");
     const QByteArray before = fileBytes(caseDir + "/before.ini");
-    if (QFile::exists(caseDir + "/before.ini"))
-        writeBytes(file, before);
+    if (QFile::exists(caseDir + "/before.ini")) writeBytes(file, before);
 
     QFile script(caseDir + "/script.txt");
     ASSERT_TRUE(script.open(QIODevice::ReadOnly));
     int lineNo = 0;
     for (const QString& line : QString::fromUtf8(script.readAll()).split(u'\n')) {
         ++lineNo;
-        if (line.isEmpty() || line.startsWith(u'#'))
-            continue;
+        if (line.isEmpty() || line.startsWith(u'#')) continue;
         SCOPED_TRACE(QStringLiteral("script line %1: %2").arg(lineNo).arg(line).toStdString());
         const qsizetype blank = line.indexOf(u' ');
         const QString op = line.left(blank);
@@ -61,8 +59,7 @@ TEST_P(IniGolden, ScriptGivesExpectedFile) {
             const qsizetype arrow = rest.lastIndexOf(QStringLiteral(" =>"));
             ASSERT_GE(arrow, 0);
             expected = rest.mid(arrow + 3);
-            if (expected.startsWith(u' '))
-                expected.remove(0, 1);
+            if (expected.startsWith(u' ')) expected.remove(0, 1);
             rest = rest.left(arrow);
         }
         const QStringList args = rest.split(u'|');

@@ -1,18 +1,20 @@
+#include "shell/Ini.h"
 #include "ShellTestSupport.h"
 #include "platform/Codec.h"
-#include "shell/Ini.h"
 
 #include <QCoreApplication>
 #include <QHash>
 #include <QProcess>
 #include <QThread>
 
-#include <unistd.h>
 #include <QSaveFile>
+#include <unistd.h>
 
 namespace {
 
-QByteArray cp(const QString& s) { return cp1252::encode(s); }
+QByteArray cp(const QString& s) {
+    return cp1252::encode(s);
+}
 
 } // namespace
 
@@ -43,15 +45,15 @@ TEST_F(IniTest, EmptyKeyIsNoKey) {
 
 // Which file each file argument names: the one the write lands in.
 TEST_F(IniTest, FileArgumentsResolveAsTheProfileFunctionsDid) {
-    IniRead({}, {}, "init");  // folders
+    IniRead({}, {}, "init"); // folders
     const QString d = dir();
     struct Case {
         QString given;
-        QString written;  // "" when no file may be written
+        QString written; // "" when no file may be written
     } cases[] = {
         {"", familyIni()},
         {"  Korvin  ", familyIni()},
-        {"KORVIN.INI", configFolder() + "/KORVIN.INI"},  // same file: found ignoring case below
+        {"KORVIN.INI", configFolder() + "/KORVIN.INI"}, // same file: found ignoring case below
         {"Korv_Prn", configFolder() + "/Korv_Prn.ini"},
         {d + "/Liste04.txt", d + "/Liste04.txt"},
         {d + "/Daten.xy", d + "/Daten.xy.ini"},
@@ -97,8 +99,7 @@ TEST_F(IniTest, MissingFolderIsNotCreatedAndWriteReturnsEncodedValue) {
 }
 
 TEST_F(IniTest, UnreadableFileGivesDefaultAndIsNotWrittenOver) {
-    if (::geteuid() == 0)
-        GTEST_SKIP() << "root reads every file";
+    if (::geteuid() == 0) GTEST_SKIP() << "root reads every file";
     const QString file = dir() + "/gesperrt.ini";
     writeBytes(file, "[S]\r\nk=1\r\n");
     QFile::setPermissions(file, QFileDevice::WriteOwner);
@@ -131,14 +132,14 @@ TEST_F(IniTest, CounterAddsAndRoundsWhatItStores) {
 TEST_F(IniTest, ChangesByAnotherProcessAreSeenAtTheNextRead) {
     const QString file = dir() + "/geteilt.ini";
     writeBytes(file, "[S]\r\nk=alt1\r\n");
-    QThread::msleep(30);  // past the file system's time stamp resolution
+    QThread::msleep(30); // past the file system's time stamp resolution
     EXPECT_EQ(IniRead(file, "S", "k"), "alt1");
     EXPECT_EQ(IniRead(file, "S", "k"), "alt1");
     writeBytes(dir() + "/neu.ini", "[S]\r\nk=neu2\r\n");
-    ASSERT_EQ(QProcess::execute("cp", {dir() + "/neu.ini", file}), 0);  // in place, same size
+    ASSERT_EQ(QProcess::execute("cp", {dir() + "/neu.ini", file}), 0); // in place, same size
     EXPECT_EQ(IniRead(file, "S", "k"), "neu2");
     writeBytes(dir() + "/neu.ini", "[S]\r\nk=neu3\r\n");
-    ASSERT_EQ(QProcess::execute("mv", {dir() + "/neu.ini", file}), 0);  // replaced
+    ASSERT_EQ(QProcess::execute("mv", {dir() + "/neu.ini", file}), 0); // replaced
     EXPECT_EQ(IniRead(file, "S", "k"), "neu3");
     ASSERT_EQ(QProcess::execute("rm", {file}), 0);
     EXPECT_EQ(IniRead(file, "S", "k", "weg"), "weg");
@@ -155,8 +156,7 @@ TEST_F(IniTest, OwnWritesAreSeenAtOnce) {
 // Run by the test below in a child process: adds 1 the given number of times.
 TEST(IniCounterChild, Add) {
     const QByteArray file = qgetenv("VERZALEN_COUNTER_FILE");
-    if (file.isEmpty())
-        GTEST_SKIP() << "only as a child of IniTest.CounterHoldsAcrossProcesses";
+    if (file.isEmpty()) GTEST_SKIP() << "only as a child of IniTest.CounterHoldsAcrossProcesses";
     const int times = qEnvironmentVariableIntValue("VERZALEN_COUNTER_TIMES");
     for (int i = 0; i < times; ++i)
         IniCounterAdd(QFile::decodeName(file), "Zähler", "Beleg", 1);
@@ -184,22 +184,21 @@ TEST_F(IniTest, CounterHoldsAcrossProcesses) {
 }
 
 namespace {
-const QByteArray kSections =
-    "; vorab\r\n"
-    "[Allgemein] Bemerkung\r\n"
-    "a=1\r\n"
-    "; Kommentar ohne Gleich\r\n"
-    " b =2\r\n"
-    "=leer\r\n"
-    "\r\n"
-    "[Allgemein2]\r\n"
-    "c=3\r\n"
-    "  [B]  \r\n"
-    "x=[C]\r\n"
-    "[allgemein]\r\n"
-    "d=4\r\n"
-    "[Leerzeichen] \r\n"
-    "e=5\r\n";
+const QByteArray kSections = "; vorab\r\n"
+                             "[Allgemein] Bemerkung\r\n"
+                             "a=1\r\n"
+                             "; Kommentar ohne Gleich\r\n"
+                             " b =2\r\n"
+                             "=leer\r\n"
+                             "\r\n"
+                             "[Allgemein2]\r\n"
+                             "c=3\r\n"
+                             "  [B]  \r\n"
+                             "x=[C]\r\n"
+                             "[allgemein]\r\n"
+                             "d=4\r\n"
+                             "[Leerzeichen] \r\n"
+                             "e=5\r\n";
 }
 
 TEST_F(IniTest, SectionReadersScanLineByLine) {

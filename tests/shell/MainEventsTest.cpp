@@ -99,6 +99,7 @@ TEST_F(MainEvents, EndButtonHidesTheBarAndSavesOnlyWithWriteAccess) {
 
 TEST_F(MainEvents, RightClickOnAButtonReachesTheWindow) {
     main().Show();
+    calls.clear();
     QToolButton* search = main().Form().coolbar->Button(QStringLiteral("btnSearch"));
     ASSERT_TRUE(search);
     QTest::mouseClick(search, Qt::RightButton, {}, QPoint(5, 5));
@@ -147,7 +148,7 @@ TEST_F(MainEvents, ListClickShowsTheRecordUnlessASelectionRuns) {
 TEST_F(MainEvents, TabPagesShowTheirFields) {
     main().Show();
     main().Tab1().setCurrentIndex(2);
-    main().Tab1_Click();
+    main().Tab1_Click(0);
     for (int i : {17, 18, 19}) {
         EXPECT_TRUE(main().Feld(i).isVisibleTo(&main())) << i;
         EXPECT_TRUE(main().Bezeichnung1(i).isVisibleTo(&main())) << i;

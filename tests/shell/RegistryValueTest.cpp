@@ -1,12 +1,12 @@
+#include "shell/RegistryValue.h"
 #include "ShellTestSupport.h"
 #include "platform/Registry.h"
-#include "shell/RegistryValue.h"
 
 class RegistryValueTest : public ShellTest {
 protected:
     void SetUp() override {
         ShellTest::SetUp();
-        FoldersInit();  // the configuration folder the registry stand-in lives in
+        FoldersInit(); // the configuration folder the registry stand-in lives in
     }
 };
 

@@ -8,7 +8,10 @@
 #include "shell/SplashPictures.h"
 #include "shell/Titel.h"
 
+#include <QCoreApplication>
 #include <QLabel>
+#include <QPointer>
+#include <QWidget>
 
 TEST(ProgramVersionTest, TextsFromTheVersionNumbers) {
     struct Case {
@@ -47,11 +50,11 @@ TEST(SeasonalPictureTest, DayTables) {
         QDate day;
         int picture;
     } cases[] = {
-        {{2026, 12, 6}, 1},   {{2026, 12, 13}, 6}, {{2026, 12, 23}, -1}, {{2026, 12, 27}, -1},
-        {{2026, 12, 24}, 0},  {{2026, 12, 26}, 0}, {{2026, 12, 31}, 7},  {{2027, 1, 1}, 7},
-        {{2019, 12, 22}, 5},  {{2017, 4, 18}, 9},  {{2018, 4, 18}, -1},  {{2018, 4, 2}, 9},
-        {{2020, 6, 20}, 3},   {{2022, 9, 23}, 4},  {{2016, 3, 20}, 2},   {{2023, 3, 20}, -1},
-        {{2026, 11, 29}, 8},  {{2026, 10, 31}, 10}, {{2026, 7, 1}, -1},
+        {{2026, 12, 6}, 1},  {{2026, 12, 13}, 6},  {{2026, 12, 23}, -1}, {{2026, 12, 27}, -1},
+        {{2026, 12, 24}, 0}, {{2026, 12, 26}, 0},  {{2026, 12, 31}, 7},  {{2027, 1, 1}, 7},
+        {{2019, 12, 22}, 5}, {{2017, 4, 18}, 9},   {{2018, 4, 18}, -1},  {{2018, 4, 2}, 9},
+        {{2020, 6, 20}, 3},  {{2022, 9, 23}, 4},   {{2016, 3, 20}, 2},   {{2023, 3, 20}, -1},
+        {{2026, 11, 29}, 8}, {{2026, 10, 31}, 10}, {{2026, 7, 1}, -1},
     };
     for (const Case& c : cases)
         EXPECT_EQ(SeasonalPictureIndex(c.day), c.picture) << qPrintable(c.day.toString());
@@ -79,7 +82,7 @@ TEST_F(TitelTest, LoadBuildsTheSplashAndReadsTitelAus) {
     Titel titel;
     titel.Zeit.stop();
     titel.Form_Load();
-    EXPECT_EQ(ConfigFolder(), configFolder());  // the first INI access set up the folders
+    EXPECT_EQ(ConfigFolder(), configFolder()); // the first INI access set up the folders
     EXPECT_EQ(titel.bezInfoDo->text(), "Lade Programm Version " + VersionText);
     EXPECT_TRUE(titel.BezAutor->text().startsWith("Copyright © 1994-"));
     EXPECT_TRUE(titel.ShownAtStart());
@@ -112,7 +115,8 @@ TEST_F(TitelTest, StartKeysMakeTheStartWait) {
     EXPECT_FALSE(titel.bezInfoGross->isHidden());
     EXPECT_TRUE(titel.Emblem0->isHidden());
     EXPECT_EQ(titel.bezInfoGross->text(), "Im welchem Ordner wird was erwartet:\r\n\r\n- Programm:\r\n   " +
-                                              ProgramFolder() + "\r\n\r\n- Daten:\r\n   " + DataFolder() + "\r\n");
+                                              ProgramFolder() + "\r\n\r\n- Daten:\r\n   " + DataFolder() +
+                                              "\r\n");
     EXPECT_FALSE(Main::exists());
 }
 
@@ -121,10 +125,24 @@ TEST_F(TitelTest, DebugSwitchTurnsTheLogOnAndRemovesTheOldOne) {
     titel.Zeit.stop();
     titel.Form_Load();
     writeBytes(DebugLogPath(), "alter Lauf\r\n");
-    m_keys = Qt::ControlModifier | Qt::ShiftModifier | Qt::AltModifier;  // waits, and debug on
+    m_keys = Qt::ControlModifier | Qt::ShiftModifier | Qt::AltModifier; // waits, and debug on
     titel.Zeit_Timer();
     EXPECT_TRUE(DebugModeOn());
     EXPECT_FALSE(QFile::exists(DebugLogPath()));
     EXPECT_EQ(titel.bezInfoDo->text(), "Das Debug-Logbuch ist aktiviert:\r\n" + DebugLogPath());
     EXPECT_TRUE(titel.bezInfoDo->font().bold());
+}
+
+TEST_F(TitelTest, StillLoadedOnTheSecondTickUnloadsItself) {
+    QWidget mainWindow;  // shown, so the run goes on without the splash
+    mainWindow.show();
+    Titel* titel = TitelStart();
+    ASSERT_EQ(TitelForm(), titel);
+    titel->Zeit.stop();
+    titel->TickNumber = 1;  // the hand-over tick has been
+    QPointer<Titel> watch(titel);
+    titel->Zeit_Timer();
+    EXPECT_EQ(TitelForm(), nullptr);
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    EXPECT_TRUE(watch.isNull());
 }

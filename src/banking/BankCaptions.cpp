@@ -1,0 +1,3 @@
+#include "BankCaptions.h"
+
+int BankCaptionsApply() { return 0; }

@@ -1,0 +1,41 @@
+#include "common/ActivityLog.h"
+
+#include "common/FilePaths.h"
+#include "common/MessageText.h"
+#include "common/NameCase.h"
+#include "platform/Clock.h"
+#include "platform/Paths.h"
+#include "platform/TextFile.h"
+#include "platform/VbRuntime.h"
+#include "shell/Folders.h"
+#include "shell/MainGlobals.h"
+
+#include <QCoreApplication>
+#include <QFileInfo>
+
+namespace {
+constexpr int kLongestEntry = 999;
+}
+
+QString UseLogDefaultPath() {
+    FoldersEnsure();
+    const QString exe = QFileInfo(QCoreApplication::applicationFilePath()).completeBaseName();
+    return paths::join(DataFolder(), NameCapitalize(exe.isEmpty() ? QStringLiteral("verzalen") : exe) +
+                                         QStringLiteral(".use"));
+}
+
+void UseLogWrite(const QVariant& entry, const QString& logFile) {
+    if (ReadOnlyMode)
+        return;
+    try {
+        const QString target = Trim(logFile).isEmpty() ? UseLogDefaultPath() : LocalPath(logFile);
+        QString text = Trim(entry.toString());
+        text = ReplaceAllExact(text, QStringLiteral("\r\n"), QStringLiteral(" "));
+        text.truncate(kLongestEntry);
+        const QString line =
+            text.isEmpty() ? QString() : Format(now(), QStringLiteral("dd.mm.yyyy hh:nn:ss")) + QStringLiteral("  ") + text;
+        textfile::appendLine(target, line);
+    } catch (...) {
+        // The log never stops the job it records.
+    }
+}

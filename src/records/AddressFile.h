@@ -1,0 +1,27 @@
+#pragma once
+// Writing the address file safely, and the state of the file last opened.
+#include <QString>
+#include <QStringList>
+
+// The last opening stopped at the record limit while more records followed:
+// the file is used read-only, so that a save cannot drop them.
+extern bool DataFileCutAtLimit;
+
+// Writes the title line and the lines into a new file beside `path` (its
+// permissions taken over), reads that back and compares: 0 all lines equal,
+// 1 a line differs, 2 the number of lines differs. Only a file that compared
+// equal is renamed over `path`; otherwise it is removed and `path` stays as
+// it was. Throws VbError when the file cannot be written or renamed.
+struct AddressFileWriteResult {
+    int comparison = 0;
+    bool replaced = false;
+};
+AddressFileWriteResult AddressFileWrite(const QString& path, const QString& titleLine, const QStringList& lines);
+
+// An item as the file can hold it: a CR LF inside as "°°", a lone CR or LF as
+// a blank, a character Windows-1252 lacks as "?" (what the file would hold).
+QString AddressFileLine(const QString& item);
+
+// How a line read back compares with the lines meant (the title line is not
+// compared): 0, 1 or 2 as above.
+int AddressFileCompare(const QStringList& readBack, const QStringList& lines);

@@ -1,0 +1,13 @@
+#include "AddressFile.h"
+#include "common/FilePaths.h"
+#include "shell/Main.h"
+#include "shell/NetWatch.h"
+
+void Main::Daten_Schließen() {
+    // Read-only only because of the record limit: this run holds the reservation.
+    if (DataFileCutAtLimit) {
+        DataFileCutAtLimit = false;
+        ReadOnlyMode = 0;
+    }
+    NetWatch(0, PathPart(DataFilePath, 3));
+}

@@ -1,0 +1,200 @@
+// Opening an address file into the record list.
+#include "AddressFile.h"
+#include "AddressFileFormat.h"
+#include "AddressListUndo.h"
+#include "FileSettings.h"
+#include "RecentFiles.h"
+#include "RecordList.h"
+#include "banking/BankCaptions.h"
+#include "common/ColourNames.h"
+#include "common/FilePaths.h"
+#include "common/NameCase.h"
+#include "common/WaitCursor.h"
+#include "platform/Codec.h"
+#include "platform/Dialogs.h"
+#include "platform/Keys.h"
+#include "platform/Shell.h"
+#include "platform/StatusBarPanels.h"
+#include "platform/TextBox.h"
+#include "platform/TextFile.h"
+#include "platform/VbError.h"
+#include "platform/VbRuntime.h"
+#include "shell/DebugLog.h"
+#include "shell/DisplayColours.h"
+#include "shell/Ini.h"
+#include "shell/Links.h"
+#include "shell/ListPosition.h"
+#include "shell/Main.h"
+#include "shell/MainMenu.h"
+#include "shell/NetWatch.h"
+
+#include <QFile>
+#include <QGroupBox>
+#include <QTabBar>
+#include <QTabWidget>
+
+namespace {
+
+constexpr qint32 kDefaultFrameColour = 12582912; // blue 192
+constexpr int kProgressEvery = 250;
+constexpr int kFileNotFound = 53;
+constexpr int kPermissionDenied = 70;
+
+QString twoDigits(int n) { return Format(double(n), QStringLiteral("00")); }
+
+QByteArray readWholeFile(const QString& path) {
+    QFile file(path);
+    if (!file.open(QIODevice::ReadOnly))
+        throw VbError(file.exists() ? kPermissionDenied : kFileNotFound, path);
+    QByteArray bytes = file.readAll();
+    if (file.error() != QFileDevice::NoError)
+        throw VbError(kPermissionDenied, path);
+    return bytes;
+}
+
+void setTextColour(QWidget& widget, const QColor& colour) {
+    QPalette p = widget.palette();
+    p.setColor(QPalette::WindowText, colour);
+    p.setColor(QPalette::ButtonText, colour);
+    widget.setPalette(p);
+}
+
+} // namespace
+
+void Main::Daten_Öffnen() {
+    DebugLog(QStringLiteral("Main Data-File Open: Init ") + DataFilePath);
+    WaitCursor hourglass;
+    RecordList& liste = Liste();
+    DataModified = 0;
+    DataFileCutAtLimit = false;
+    liste.Clear();
+
+    StatusBarPanels& bar = StatusBar();
+    bar.panel(QStringLiteral("Position")).setText(QString());
+    bar.panel(QStringLiteral("Index")).setText(QString());
+    for (int n = 0; n < FieldCount; ++n)
+        Feld(n).setText(QString());
+    DoEvents();
+    liste.setVisible(false);
+
+    const QString path = LocalPath(DataFilePath);
+    QStringList records;
+    bool truncated = false;
+    qint64 started = 0;
+    try {
+        DebugLog(QStringLiteral("Main Data-File Open: Chk Exist"));
+        if (!FileExists(DataFilePath))
+            textfile::writeLines(path, {AddressFileEmptyLine()});
+
+        DebugLog(QStringLiteral("Main Data-File Open: Read"));
+        started = TickCount();
+        const QByteArray bytes = readWholeFile(path);
+        const qint64 fileLength = bytes.size();
+        DataFileTitle.clear();
+
+        const QStringList lines = textfile::splitLines(cp1252::decode(bytes));
+        AddressFileReader reader(NameCapitalize(PathPart(DataFilePath, 1)));
+        records.reserve(std::min<qsizetype>(lines.size(), AddressFileRecordLimit));
+        qint64 charsRead = 0;
+        qsizetype i = 0;
+        for (; i < lines.size(); ++i) {
+            QString line = lines[i];
+            charsRead += line.size() + 2;
+            const bool examined = DataFileTitle.isEmpty();
+            const AddressFileReader::Line kind = reader.take(line);
+            if (examined) {
+                DataFileTitle = reader.title();
+                bar.panel(QStringLiteral("Status")).setText(QStringLiteral("Öffne gerade ") + DataFileTitle +
+                                                            QStringLiteral("..."));
+            }
+            if (kind != AddressFileReader::Line::Record)
+                continue;
+            records.append(std::move(line));
+            if (records.size() >= AddressFileRecordLimit) {
+                ++i;
+                break;
+            }
+            if (records.size() % kProgressEvery == 0) {
+                const double share = fileLength > 0 ? double(charsRead) * 100.0 / double(fileLength) : 100.0;
+                bar.panel(QStringLiteral("Position")).setText(Format(share, QStringLiteral("0")) +
+                                                              QStringLiteral("% geladen"));
+                bar.refresh();
+                DoEvents();
+            }
+        }
+        truncated = records.size() >= AddressFileRecordLimit && AddressFileHasMoreRecords(lines, i, reader);
+    } catch (...) {
+        // Nothing of a file that could not be read may be saved over it.
+        ReadOnlyMode = true;
+        liste.setVisible(true);
+        throw;
+    }
+
+    // Only a completely read file replaces the list.
+    liste.setItems(std::move(records));
+    if (truncated) {
+        MsgBox(QStringLiteral("Eine Adressdatei ist auf maximal ") + QString::number(AddressFileRecordLimit) +
+                   QStringLiteral(" Adressen beschränkt.\r\n\r\nDie letzten Adressen sind nicht eingelesen worden!"
+                                  "\r\n\r\nDie Datei wird deshalb nur zum Lesen geöffnet, damit beim Speichern "
+                                  "keine Adressen verloren gehen."),
+               vbExclamation | vbOKOnly, QStringLiteral("Verzalen meldet Speicherproblem"));
+    }
+
+    DebugLog(QStringLiteral("Main Data-File Open: Pos load"));
+    ListPositionRestore();
+
+    DebugLog(QStringLiteral("Main Data-File Open: Set Tabs"));
+    const QString section = FileSettingsSection();
+    for (int n = 0; n < FieldCount; ++n) {
+        const QString value = IniRead(ProgramIniPath, section, QStringLiteral("NoTabStop_") + twoDigits(n),
+                                      QStringLiteral("0"));
+        Feld(n).setTabStop(Val(value) == 0);
+    }
+
+    DebugLog(QStringLiteral("Main Data-File Open: Set Tooltipps"));
+    for (int n = 0; n < FieldCount; ++n)
+        Feld(n).setToolTipText(IniRead(ProgramIniPath, section, QStringLiteral("Tipp_") + twoDigits(n), QString()));
+
+    DebugLog(QStringLiteral("Main Data-File Open: Set Register"));
+    QTabWidget& tabs = Tab1();
+    tabs.setCurrentIndex(0);
+    const double tabLast = Val(IniRead(ProgramIniPath, section, QStringLiteral("TabLast"), QStringLiteral("0")));
+    if (tabLast >= 0 && tabLast <= tabs.count() - 1)
+        tabs.setCurrentIndex(int(tabLast));
+    const double tabFix = Val(IniReadInit(ProgramIniPath, section, QStringLiteral("TabFix"), QStringLiteral("-1")));
+    if (tabFix >= 0 && tabFix <= tabs.count() - 1)
+        tabs.setCurrentIndex(int(tabFix));
+    Tab1_Click(0);
+
+    DebugLog(QStringLiteral("Main Data-File Open: Set Col"));
+    const QString colourName =
+        Trim(IniReadInit(ProgramIniPath, section, QStringLiteral("Rahmenfarbe"), QString()));
+    const qint32 colour = colourName.isEmpty() ? kDefaultFrameColour : ColorFromName(colourName);
+    for (int frame = 1; frame <= 3; ++frame)
+        setTextColour(Rahmen(frame), ColourFromNumber(colour));
+    setTextColour(tabs, ColourFromNumber(colour));
+    setTextColour(*tabs.tabBar(), ColourFromNumber(colour));
+
+    DebugLog(QStringLiteral("Main Data-File Open: Set Readonly"));
+    ReadOnlySet();
+    if (truncated && !ReadOnlyMode) {
+        DataFileCutAtLimit = true;
+        ReadOnlyMode = true;
+    }
+    setWindowTitle(DataFileTitle + (ReadOnlyMode ? QStringLiteral(" - nur Leserechte") : QString()));
+    BankCaptionsApply();
+
+    DebugLog(QStringLiteral("Main Data-File Open: Set Links"));
+    if (MainMenu* menu = MainMenu::current())
+        LinkButtonsBuild(*menu, DataFilePath);
+    RecentMenuUpdate(DataFilePath, QStringLiteral("Main"));
+    AddressListUndo(-1);
+    AddressListUndo(0);
+
+    DebugLog(QStringLiteral("Main Data-File Open: Exit"));
+    liste.setVisible(true);
+    const double seconds = double(TickCount() - started) / 1000.0;
+    bar.panel(QStringLiteral("Status")).setText(QStringLiteral("Datei '") + DataFilePath + QStringLiteral("' in ") +
+                                                Format(seconds, QStringLiteral("#,##0.0")) +
+                                                QStringLiteral(" Sek. geöffnet..."));
+}

@@ -1,0 +1,51 @@
+#include "records/AddressIndex.h"
+
+#include "platform/FileLock.h"
+#include "platform/VbError.h"
+#include "platform/VbRuntime.h"
+#include "shell/Folders.h"
+#include "shell/Ini.h"
+#include "shell/MainGlobals.h"
+
+#include <algorithm>
+
+namespace {
+
+const QString kKey = QStringLiteral("AdressIndex");
+const QString kSection = QStringLiteral("Allgemein");
+
+QString programIni() {
+    return ProgramIniPath.isEmpty() ? DataFolder() + QStringLiteral("/Verzalen.ini") : ProgramIniPath;
+}
+
+qint64 storedIndex(const QString& file, const QString& section) {
+    QString text = Trim(IniRead(file, section, kKey, QStringLiteral("2")));
+    // An emptied key counts as never written.
+    if (text.isEmpty())
+        text = QStringLiteral("2");
+    if (!IsNumeric(text))
+        throw VbError(13, kKey + QStringLiteral(" = ") + text);
+    return qint64(Round(Val(text)));
+}
+
+} // namespace
+
+qint32 AddressIndexNext(qint32 step) {
+    const QString file = programIni();
+    FileLock lock(file + QStringLiteral(".AdressIndex"));
+    if (!lock.lock(10000))
+        throw VbError(70, lock.lockFilePath());
+
+    const qint64 a = storedIndex(file, kSection) + step;
+    const qint64 b = storedIndex(QString(), QString()) + step;
+    qint64 result = std::max(a, b);
+    if (result > 2147483600)
+        result = 1;
+    const QString text = QString::number(result);
+    IniWrite(file, kSection, kKey, text);
+    IniWrite(QString(), QString(), kKey, text);
+    // What another user reads next is what the file holds: confirm it.
+    if (IniRead(file, kSection, kKey) != text)
+        throw VbError(75, file);
+    return qint32(result);
+}

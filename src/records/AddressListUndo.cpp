@@ -1,0 +1,77 @@
+#include "AddressListUndo.h"
+
+#include "RecordList.h"
+#include "platform/Dialogs.h"
+#include "platform/StatusBarPanels.h"
+#include "shell/Main.h"
+#include "shell/MainMenu.h"
+
+#include <cmath>
+
+namespace {
+
+const QChar kUnitSeparator = QChar(31);
+
+bool undoEntryActive() {
+    const MainMenu* menu = MainMenu::current();
+    return menu && menu->exists(QStringLiteral("mnuUndo")) && menu->visible(QStringLiteral("mnuUndo")) &&
+           menu->enabled(QStringLiteral("mnuUndo"));
+}
+
+} // namespace
+
+UndoRing& undoRing() {
+    static UndoRing ring;
+    return ring;
+}
+
+void AddressListUndo(int mode) {
+    if (!undoEntryActive())
+        return;
+    Main& main = Main::instance();
+    StatusPanel& status = main.StatusBar().panel(QStringLiteral("Status"));
+    const QString remembered = status.text();
+    status.setText(QStringLiteral("Rückgängig: ") + QString::number(mode));
+    main.StatusBar().refresh();
+
+    UndoRing& ring = undoRing();
+    RecordList& liste = main.Liste();
+    switch (mode) {
+    case -1:
+        ring.UndoSlots.fill(QString());
+        ring.UndoPosition = -1;
+        break;
+    case 0: {
+        ring.UndoPosition = ring.UndoPosition + 1 > 9 ? 0 : ring.UndoPosition + 1;
+        QString snapshot;
+        for (const QString& item : liste.items()) {
+            snapshot += item;
+            snapshot += kUnitSeparator;
+        }
+        ring.UndoSlots[ring.UndoPosition] = snapshot;
+        ring.UndoListIndexes[ring.UndoPosition] = float(liste.ListIndex());
+        break;
+    }
+    case 1:
+        if (ring.UndoPosition >= 0 && ring.UndoPosition <= 9 && !ring.UndoSlots[ring.UndoPosition].isEmpty()) {
+            const QString& slot = ring.UndoSlots[ring.UndoPosition];
+            QStringList items = slot.split(kUnitSeparator, Qt::SkipEmptyParts);
+            liste.setItems(std::move(items));
+            const int index = int(std::lround(ring.UndoListIndexes[ring.UndoPosition]));
+            liste.setListIndex(qBound(-1, index, liste.ListCount() - 1));
+            ring.UndoSlots[ring.UndoPosition].clear();
+            ring.UndoPosition = ring.UndoPosition - 1 < 0 ? 9 : ring.UndoPosition - 1;
+        } else {
+            MsgBox(QStringLiteral("Kein Undo mehr möglich."), vbExclamation | vbOKOnly,
+                   QStringLiteral("Änderungen rückgängig"));
+            AddressListUndo(0);
+        }
+        break;
+    default: break;
+    }
+
+    status.setText(remembered);
+    main.StatusBar().refresh();
+}
+
+void mnuUndo_Click() { AddressListUndo(1); }

@@ -1,0 +1,148 @@
+#include "AddressNavigation.h"
+
+#include "AddressListUndo.h"
+#include "RecordList.h"
+#include "common/WaitCursor.h"
+#include "platform/Sounds.h"
+#include "platform/StatusBarPanels.h"
+#include "platform/VbRuntime.h"
+#include "shell/Folders.h"
+#include "shell/Main.h"
+
+#include <exception>
+
+int AddressSelect(int target, bool keepSelection) {
+    WaitCursor wait;
+    RecordList& liste = Main::instance().Liste();
+    if (target < -1)
+        target = -1;
+    if (target > liste.ListCount() - 1)
+        target = liste.ListCount() - 1;
+    liste.setListIndex(target);
+    if (!keepSelection) {
+        for (int i = 0; i < liste.ListCount(); ++i)
+            liste.setSelected(i, false);
+    }
+    if (target >= 0)
+        liste.setSelected(target, true);
+    return target;
+}
+
+void SelectionFirstShow() {
+    SelectionRunning = 0;
+    Main& main = Main::instance();
+    RecordList& liste = main.Liste();
+    int target = liste.ListIndex();
+    for (int i = liste.ListCount() - 1; i >= 0; --i)
+        if (liste.Selected(i))
+            target = i;
+    liste.setListIndex(target);
+    main.Satz_Zerlegen();
+}
+
+void Main::Blättern(int movePos, int moveModus) {
+    AddressListUndo(0);
+    RecordList& liste = Liste();
+    const int c = liste.ListIndex();
+    const int n = liste.ListCount();
+    if (moveModus == 0) {
+        switch (movePos) {
+        case -2: AddressSelect(0, false); break;
+        case -1: AddressSelect(qMax(0, c - 1), false); break;
+        case 1: AddressSelect(qMin(n - 1, c + 1), false); break;
+        case 2: AddressSelect(n - 1, false); break;
+        default: return;
+        }
+        Satz_Zerlegen();
+    } else if (moveModus == 1) {
+        int target = c;
+        switch (movePos) {
+        case -2:
+            for (int i = n - 1; i >= 0; --i)
+                if (liste.Selected(i))
+                    target = i;
+            break;
+        case -1:
+            for (int i = c - 1; i >= 0; --i)
+                if (liste.Selected(i)) {
+                    target = i;
+                    break;
+                }
+            break;
+        case 1:
+            for (int i = c + 1; i <= n - 1; ++i)
+                if (liste.Selected(i)) {
+                    target = i;
+                    break;
+                }
+            break;
+        case 2:
+            for (int i = 0; i <= n - 1; ++i)
+                if (liste.Selected(i))
+                    target = i;
+            break;
+        default: return;
+        }
+        AddressSelect(target, true);
+        Satz_Zerlegen();
+    }
+}
+
+int AddressFindLike(const QString& pattern, bool includeCurrent) {
+    QString p = LCase(pattern);
+    if (!p.startsWith(QLatin1Char('*')))
+        p.prepend(QLatin1Char('*'));
+    if (!p.endsWith(QLatin1Char('*')))
+        p.append(QLatin1Char('*'));
+    const RecordList& liste = Main::instance().Liste();
+    const int current = liste.ListIndex();
+    const QStringList& items = liste.items();
+    int result = -1;
+    for (int i = 0; i < items.size(); ++i) {
+        if (!includeCurrent && i == current)
+            continue;
+        if (Like(LCase(items[i]), p))
+            result = i;
+    }
+    return result;
+}
+
+void AddressFindByIndex(const QVariant& index) {
+    WaitCursor wait;
+    Main& main = Main::instance();
+    RecordList& liste = main.Liste();
+    StatusBarPanels& bar = main.StatusBar();
+    auto quietly = [](const auto& step) {
+        try {
+            step();
+        } catch (const std::exception&) {
+        }
+    };
+    QString k;
+    quietly([&] { k = Format(Val(index.toString()), QStringLiteral("0")); });
+    quietly([&] { bar.panel(QStringLiteral("Status")).setText(QStringLiteral("Suche Index #") + k); });
+    const QString needle = FieldSeparator + k + FieldSeparator;
+    int position = liste.ListIndex();
+    int hit = -1;
+    quietly([&] {
+        const int n = liste.ListCount();
+        for (int tested = 1; tested <= n; ++tested) {
+            position = position + 1 > n - 1 ? 0 : position + 1;
+            if (liste.items().at(position).contains(needle)) {
+                hit = position;
+                break;
+            }
+        }
+    });
+    if (hit < 0) {
+        quietly([&] { bar.panel(QStringLiteral("Status")).setText(QStringLiteral("Index #") + k + QStringLiteral(" nicht gefunden")); });
+        quietly([&] { sounds().play(ProgramFolder() + QStringLiteral("/Sgn_No.Wav")); });
+        return;
+    }
+    quietly([&] { AddressSelect(hit, false); });
+    quietly([&] {
+        bar.panel(QStringLiteral("Status")).setText(QStringLiteral("Bereit"));
+        bar.refresh();
+    });
+    quietly([&] { sounds().play(ProgramFolder() + QStringLiteral("/Sgn_Jo.Wav")); });
+}

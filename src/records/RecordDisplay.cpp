@@ -1,0 +1,120 @@
+// Showing the current record in the field boxes and storing it back.
+#include "AddressFields.h"
+#include "AddressNavigation.h"
+#include "FileSettings.h"
+#include "RecordAges.h"
+#include "RecordLine.h"
+#include "RecordList.h"
+#include "platform/Clock.h"
+#include "platform/Sounds.h"
+#include "platform/StatusBarPanels.h"
+#include "platform/TextBox.h"
+#include "platform/VbRuntime.h"
+#include "shell/Main.h"
+
+#include <QLabel>
+
+namespace {
+
+constexpr int kHistoryLimit = 9999;
+
+QString indexPanelText(const QString& field23) {
+    const double value = Val(field23);
+    const QString digits = Format(value, QStringLiteral("#"));
+    return QStringLiteral(" #") + digits + QStringLiteral(" ");
+}
+
+} // namespace
+
+void Main::Satz_Zerlegen() {
+    RecordList& liste = Liste();
+    const int current = liste.ListIndex();
+    if (current < 0) {
+        for (int i = 0; i < FieldCount; ++i)
+            Feld(i).setText(QString());
+    } else {
+        const RecordFieldArray fields = RecordLineSplit(liste.List(current));
+        for (int i = 0; i < FieldCount; ++i)
+            Feld(i).setText(fields[i]);
+
+        const QString birthday = Feld(FieldBirthday).Text();
+        if (IsDate(birthday)) {
+            const LabelTexts t = BirthdayAgeTexts(CDate(birthday).date(), today());
+            bezInfo2(FieldBirthday).setText(t.caption);
+            bezInfo2(FieldBirthday).setToolTip(t.toolTip);
+        } else {
+            bezInfo2(FieldBirthday).clear();
+            bezInfo2(FieldBirthday).setToolTip(QString());
+        }
+        for (int field : {int(FieldCreated), int(FieldChanged)}) {
+            const LabelTexts t = DateAgeTexts(Feld(field).Text(), now());
+            Bezeichnung2(field).setText(t.caption);
+            Bezeichnung2(field).setToolTip(t.toolTip);
+        }
+
+        if (current != LastShownIndex) {
+            const double mode = Val(FileSettingRead(QStringLiteral("PosBemAtChoose")));
+            TextBox& remarks = Feld(FieldRemarks);
+            if (mode == 0)
+                remarks.setSelStart(0);
+            else if (mode == 1)
+                remarks.setSelStart(int(remarks.Text().size()));
+        }
+
+        LastShownIndex = current;
+        RecordList& history = ListeLast();
+        history.AddItem(Feld(FieldIndex).Text());
+        if (history.ListCount() > kHistoryLimit)
+            history.RemoveItem(0);
+        history.setListIndex(history.ListCount() - 1);
+    }
+
+    StatusBarPanels& bar = StatusBar();
+    bar.panel(QStringLiteral("Position"))
+        .setText(QStringLiteral(" Pos. ") + Format(double(liste.ListIndex() + 1), QStringLiteral("###0")) +
+                 QStringLiteral(" von ") + Format(double(liste.ListCount()), QStringLiteral("###0")) +
+                 QStringLiteral(" "));
+    bar.panel(QStringLiteral("Sel"))
+        .setText(liste.SelCount() > 1 ? QStringLiteral(" Sel ") + QString::number(liste.SelCount()) + QStringLiteral(" ")
+                                      : QStringLiteral(" Sel - "));
+    bar.panel(QStringLiteral("Index")).setText(indexPanelText(Feld(FieldIndex).Text()));
+    bar.panel(QStringLiteral("Status")).setText(QStringLiteral("Bereit"));
+    IdleMinutes = 0;
+}
+
+void Main::Satz_Zusammenfügen(int dateMode) {
+    DataModified = -1;
+    if (dateMode == 0)
+        Feld(FieldChanged).setText(Format(today(), QStringLiteral("dd.mm.yyyy")));
+
+    RecordFieldArray fields;
+    for (int i = 0; i < FieldCount; ++i)
+        fields[i] = Feld(i).Text();
+
+    // The remarks take what the other fields leave of a line of 1024.
+    int used = 0;
+    for (int i = 0; i < FieldCount; ++i)
+        if (i != FieldRemarks)
+            used += int(fields[i].size()) + int(FieldSeparator.size());
+    const int bound = 1023 - used;
+    TextBox& remarks = Feld(FieldRemarks);
+    remarks.setMaxLength(bound > 0 ? bound : TextBox::NoMoreInput);
+    if (fields[FieldRemarks].size() == bound || bound <= 0) {
+        StatusBar().panel(QStringLiteral("Status")).setText(QStringLiteral("Maximale Länge einer Adresse ist erreicht !!!"));
+        StatusBar().refresh();
+        sounds().play(QStringLiteral("#SystemHand"));
+    }
+
+    const QString line = RecordLineJoin(fields);
+    RecordList& liste = Liste();
+    const int current = liste.ListIndex();
+    if (current < 0) {
+        liste.AddItem(line);
+        AddressSelect(liste.ListCount() - 1, false);
+    } else {
+        if (liste.List(current) == line)
+            return;
+        liste.setList(current, line);
+    }
+    Satz_Zerlegen();
+}
