@@ -13,12 +13,13 @@ Main* g_main = nullptr;
 }
 
 Main& Main::instance() {
-    if (!g_main)
-        g_main = new Main();
+    if (!g_main) g_main = new Main();
     return *g_main;
 }
 
-bool Main::exists() { return g_main != nullptr; }
+bool Main::exists() {
+    return g_main != nullptr;
+}
 
 Main::Main(QWidget* parent) : QWidget(parent) {
     setWindowTitle(QStringLiteral("Verzalen"));
@@ -36,15 +37,25 @@ void Main::Show() {
         Form_Load();
     }
     switch (WindowState) {
-    case 1: showMinimized(); break;
-    case 2: showMaximized(); break;
-    default: show(); break;
+    case 1:
+        showMinimized();
+        break;
+    case 2:
+        showMaximized();
+        break;
+    default:
+        show();
+        break;
     }
 }
 
-void Main::PulAbbruch_Click() { QApplication::quit(); }
+void Main::PulAbbruch_Click() {
+    QApplication::quit();
+}
 
-void Main::PulEnde_Click() { PulAbbruch_Click(); }
+void Main::PulEnde_Click() {
+    PulAbbruch_Click();
+}
 
 void Main::closeEvent(QCloseEvent* event) {
     event->accept();

@@ -4,7 +4,6 @@
 #include "records/AddressNavigation.h"
 #include "records/RecordList.h"
 
-
 int QuickSearchSelect(RecordList& list, const QString& text) {
     if (text.isEmpty()) return -1;
     const QString wanted = LCase(text);
