@@ -13,8 +13,10 @@
 #include "Titel.h"
 #include "UserIdentity.h"
 #include "banking/BankCaptions.h"
+#include "banking/DirectDebits.h"
 #include "common/EnvironmentChecks.h"
 #include "common/Tray.h"
+#include "office/MailSignature.h"
 #include "records/FileSettings.h"
 #include "records/RecentFiles.h"
 #include "records/RecordLine.h"
@@ -52,7 +54,7 @@ void fillDefaults(MainHooks& h) {
     h.userName = [] { return UserNameGet(); };
     h.regionalSettingsCheck = [] { RegionalSettingsCheck(1); };
     h.instanceWatch = [] { InstanceWatch(); };
-    h.mailSignatureInit = [] {};
+    h.mailSignatureInit = [] { MailSignatureInit(); };
     h.startupStatistics = [] { StartupStatistics(); };
     h.recentMenuUpdate = [](const QString& entry, const QString& kind) { RecentMenuUpdate(entry, kind); };
     h.linkButtonsBuild = [] {
@@ -66,7 +68,7 @@ void fillDefaults(MainHooks& h) {
         self.menuTrigger(QStringLiteral("PulÖffnen"));
     };
     h.dataOpen = [] { Main::instance().Daten_Öffnen(); };
-    h.directDebitsConvert = [] {};
+    h.directDebitsConvert = [] { DirectDebitsConvert(); };
     h.titleUnload = [] { TitelUnload(); };
     h.fileSettingRead = [](const QString& key) { return FileSettingRead(key); };
     h.tipsShow = [] { mnuTips_Click(); };

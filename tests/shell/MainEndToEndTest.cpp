@@ -96,3 +96,16 @@ TEST(MainEndToEnd, EndWordWithoutJobKeepsTheProgramRunning) {
         runProgram(home, {QStringLiteral("/OrdnerDat=") + data, QStringLiteral("AutoEnde=1")}, 4000);
     EXPECT_FALSE(r.finished) << r.output.toStdString();
 }
+
+TEST(MainEndToEnd, DirectDebitJobEndsBeforeTheMacroTimer) {
+    const QString home = testenv::freshDir(QStringLiteral("e2e-dta"));
+    const QString data = home + QStringLiteral("/Daten");
+    QDir().mkpath(data);
+    const ProgramRun r = runProgram(home, {QStringLiteral("/OrdnerDat=") + data,
+                                           QStringLiteral("makro=sammellast2dta"), QStringLiteral("#debug")});
+    ASSERT_TRUE(r.finished) << r.output.toStdString();
+    const QString log = fileLines(data + QStringLiteral("/Debug.txt")).join(QLatin1Char('\n'));
+    EXPECT_TRUE(log.contains(QStringLiteral("Main Data-File: "))) << log.toStdString();
+    EXPECT_FALSE(log.contains(QStringLiteral("Main geladen, unload Title")));
+    EXPECT_FALSE(log.contains(QStringLiteral("Timer: Makros in")));
+}
