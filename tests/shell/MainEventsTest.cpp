@@ -246,3 +246,22 @@ TEST_F(MainEvents, SearchBoxSelectsTheFirstMatchingAddress) {
     main().zeitSuche_Timer();
     EXPECT_EQ(main().Liste().ListIndex(), 2);
 }
+
+TEST_F(MainEvents, MinimisingGoesToTheTrayOnlyWhenAskedFor) {
+    int trayStarts = 0;
+    mainHooks().trayStart = [&trayStarts] { ++trayStarts; };
+    main().Show();
+    main().showMaximized();
+    QCoreApplication::processEvents();
+    IniWrite(QString(), QString(), QStringLiteral("Min2Tray"), QStringLiteral("0"));
+    main().showMinimized();
+    QCoreApplication::processEvents();
+    main().Form_Resize();
+    EXPECT_EQ(trayStarts, 0);
+    IniWrite(QString(), QString(), QStringLiteral("Min2Tray"), QStringLiteral("1"));
+    main().Form_Resize();
+    EXPECT_GE(trayStarts, 1);
+    IniWrite(QString(), QString(), QStringLiteral("Min2Tray"), QStringLiteral("0"));
+    main().showNormal();
+    QCoreApplication::processEvents();
+}
