@@ -6,6 +6,7 @@
 #include "MainHooks.h"
 #include "MainMenu.h"
 #include "QuickSearch.h"
+#include "NetWatch.h"
 #include "SingleInstance.h"
 #include "Statistics.h"
 #include "SystemInfo.h"
@@ -73,7 +74,7 @@ void fillDefaults(MainHooks& h) {
     h.fileSettingRead = [](const QString& key) { return FileSettingRead(key); };
     h.tipsShow = [] { mnuTips_Click(); };
     h.envelopeFromClipboard = [] {};
-    h.restartForWriteAccess = [] {};
+    h.restartForWriteAccess = [] { RestartForWriteAccess(); };
     h.trayStart = [] { TrayStart(); };
     h.trayStop = [] { TrayStop(); };
     h.photoShow = [] {};
