@@ -11,12 +11,15 @@ extern bool DataFileCutAtLimit;
 // permissions taken over), reads that back and compares: 0 all lines equal,
 // 1 a line differs, 2 the number of lines differs. Only a file that compared
 // equal is renamed over `path`; otherwise it is removed and `path` stays as
-// it was. Throws VbError when the file cannot be written or renamed.
+// it was. A line that would not stand in the file as itself is changed as
+// AddressFileLine says, in `lines`, and its index listed. Throws VbError when
+// the file cannot be written or renamed.
 struct AddressFileWriteResult {
     int comparison = 0;
     bool replaced = false;
+    QList<int> fixedLines;
 };
-AddressFileWriteResult AddressFileWrite(const QString& path, const QString& titleLine, const QStringList& lines);
+AddressFileWriteResult AddressFileWrite(const QString& path, const QString& titleLine, QStringList& lines);
 
 // An item as the file can hold it: a CR LF inside as "°°", a lone CR or LF as
 // a blank, a character Windows-1252 lacks as "?" (what the file would hold).

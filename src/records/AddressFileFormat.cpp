@@ -39,18 +39,29 @@ AddressFileReader::Line AddressFileReader::take(QString& line) {
     return Line::Record;
 }
 
-AddressFileContent AddressFileParse(const QString& text, const QString& defaultTitle, int limit) {
+AddressFileContent AddressFileParse(const QString& text, const QString& defaultTitle, int limit,
+                                    const AddressFileProgress& progress) {
     AddressFileContent content;
     AddressFileReader reader(defaultTitle);
     const QStringList lines = textfile::splitLines(text);
     content.records.reserve(std::min<qsizetype>(lines.size(), limit));
+    qint64 charsRead = 0;
     qsizetype i = 0;
-    for (; i < lines.size() && content.records.size() < limit; ++i) {
-        QString line = lines[i];
-        if (reader.take(line) == AddressFileReader::Line::Record)
-            content.records.append(std::move(line));
+    while (i < lines.size() && content.records.size() < limit) {
+        QString line = lines[i++];
+        charsRead += line.size() + 2;
+        const bool examined = reader.title().isEmpty();
+        const AddressFileReader::Line kind = reader.take(line);
+        if (examined && progress.titleExamined)
+            progress.titleExamined(reader.title());
+        if (kind != AddressFileReader::Line::Record)
+            continue;
+        content.records.append(std::move(line));
+        if (progress.recordsRead && progress.every > 0 && content.records.size() % progress.every == 0 &&
+            content.records.size() < limit)
+            progress.recordsRead(int(content.records.size()), charsRead);
     }
-    content.truncated = AddressFileHasMoreRecords(lines, i, reader);
+    content.truncated = content.records.size() >= limit && AddressFileHasMoreRecords(lines, i, reader);
     content.title = reader.title();
     return content;
 }

@@ -6,6 +6,8 @@
 #include <QString>
 #include <QStringList>
 
+#include <functional>
+
 constexpr int AddressFileRecordLimit = 32000;
 
 // Takes the lines of a file one by one, in order.
@@ -37,9 +39,18 @@ struct AddressFileContent {
 // examination goes on as it would have).
 bool AddressFileHasMoreRecords(const QStringList& lines, qsizetype from, AddressFileReader reader);
 
+// What a reader of a whole file reports on the way: the title once a line was
+// examined for it, and every `every` records the characters read so far
+// (each line counts its length plus 2 for its line end).
+struct AddressFileProgress {
+    std::function<void(const QString& title)> titleExamined;
+    std::function<void(int records, qint64 charsRead)> recordsRead;
+    int every = 250;
+};
+
 // Reads decoded file text by the rules above, up to `limit` records.
 AddressFileContent AddressFileParse(const QString& text, const QString& defaultTitle,
-                                    int limit = AddressFileRecordLimit);
+                                    int limit = AddressFileRecordLimit, const AddressFileProgress& progress = {});
 
 // The first line written: the setting FirstDataLine, else the title; "^t" is a
 // TAB; ".." in front unless it is there.

@@ -92,40 +92,28 @@ void Main::Daten_Öffnen() {
         const qint64 fileLength = bytes.size();
         DataFileTitle.clear();
 
-        const QStringList lines = textfile::splitLines(cp1252::decode(bytes));
-        AddressFileReader reader(NameCapitalize(PathPart(DataFilePath, 1)));
-        records.reserve(std::min<qsizetype>(lines.size(), AddressFileRecordLimit));
-        qint64 charsRead = 0;
-        qsizetype i = 0;
-        for (; i < lines.size(); ++i) {
-            QString line = lines[i];
-            charsRead += line.size() + 2;
-            const bool examined = DataFileTitle.isEmpty();
-            const AddressFileReader::Line kind = reader.take(line);
-            if (examined) {
-                DataFileTitle = reader.title();
-                bar.panel(QStringLiteral("Status")).setText(QStringLiteral("Öffne gerade ") + DataFileTitle +
-                                                            QStringLiteral("..."));
-            }
-            if (kind != AddressFileReader::Line::Record)
-                continue;
-            records.append(std::move(line));
-            if (records.size() >= AddressFileRecordLimit) {
-                ++i;
-                break;
-            }
-            if (records.size() % kProgressEvery == 0) {
-                const double share = fileLength > 0 ? double(charsRead) * 100.0 / double(fileLength) : 100.0;
-                bar.panel(QStringLiteral("Position")).setText(Format(share, QStringLiteral("0")) +
-                                                              QStringLiteral("% geladen"));
-                bar.refresh();
-                DoEvents();
-            }
-        }
-        truncated = records.size() >= AddressFileRecordLimit && AddressFileHasMoreRecords(lines, i, reader);
+        AddressFileProgress progress;
+        progress.titleExamined = [&](const QString& title) {
+            DataFileTitle = title;
+            bar.panel(QStringLiteral("Status")).setText(QStringLiteral("Öffne gerade ") + DataFileTitle +
+                                                        QStringLiteral("..."));
+        };
+        progress.recordsRead = [&](int, qint64 charsRead) {
+            const double share = fileLength > 0 ? double(charsRead) * 100.0 / double(fileLength) : 100.0;
+            bar.panel(QStringLiteral("Position")).setText(Format(share, QStringLiteral("0")) +
+                                                          QStringLiteral("% geladen"));
+            bar.refresh();
+            DoEvents();
+        };
+        AddressFileContent content = AddressFileParse(cp1252::decode(bytes),
+                                                      NameCapitalize(PathPart(DataFilePath, 1)),
+                                                      AddressFileRecordLimit, progress);
+        DataFileTitle = content.title;
+        records = std::move(content.records);
+        truncated = content.truncated;
     } catch (...) {
         // Nothing of a file that could not be read may be saved over it.
-        ReadOnlyMode = true;
+        ReadOnlyMode = -1;
         liste.setVisible(true);
         throw;
     }
@@ -179,7 +167,7 @@ void Main::Daten_Öffnen() {
     ReadOnlySet();
     if (truncated && !ReadOnlyMode) {
         DataFileCutAtLimit = true;
-        ReadOnlyMode = true;
+        ReadOnlyMode = -1;
     }
     setWindowTitle(DataFileTitle + (ReadOnlyMode ? QStringLiteral(" - nur Leserechte") : QString()));
     BankCaptionsApply();

@@ -99,16 +99,8 @@ void Main::DataFileSave() {
             DebugLog(QStringLiteral("Save: Erste Zeile im Datenfile: '") + firstLine + QStringLiteral("'"));
         });
 
-        // An item must stay one line in the file, and hold what the file can hold.
         RecordList& liste = Liste();
         QStringList lines = liste.items();
-        for (int i = 0; i < lines.size(); ++i) {
-            const QString safe = AddressFileLine(lines[i]);
-            if (safe != lines[i]) {
-                lines[i] = safe;
-                liste.setList(i, safe);
-            }
-        }
 
         AddressFileWriteResult written;
         bool wrote = false;
@@ -121,6 +113,9 @@ void Main::DataFileSave() {
                 showStatus(QStringLiteral("Speichere Adressen...Kontrolle...") + DataFilePath);
                 DebugLog(QStringLiteral("Save: Daten richtig gespeichert?"));
                 written = AddressFileWrite(path, firstLine, lines);
+                // An item must stay one line in the file and hold what the file holds.
+                for (int i : written.fixedLines)
+                    liste.setList(i, lines[i]);
                 DebugLog(QStringLiteral("Save: Daten richtig gespeichert: ") + QString::number(written.comparison));
             });
         }

@@ -21,30 +21,50 @@ constexpr int kPermissionDenied = 70;
 constexpr int kPathFileAccess = 75;
 constexpr int kDeviceIo = 57;
 
-QByteArray encodeFile(const QString& titleLine, const QStringList& lines) {
-    qsizetype size = titleLine.size() + 2;
-    for (const QString& l : lines)
-        size += l.size() + 2;
-    QString text;
-    text.reserve(size);
-    text += titleLine;
-    text += QLatin1String("\r\n");
-    for (const QString& l : lines) {
-        text += l;
-        text += QLatin1String("\r\n");
+// The file's bytes; an item that would not stand in the file as itself (a
+// line break inside, a character the code page lacks) is made fit first and
+// its index noted.
+QByteArray encodeFile(const QString& titleLine, QStringList& lines, QList<int>& fixed) {
+    QByteArray bytes = cp1252::encode(titleLine);
+    bytes.reserve(qsizetype(lines.size()) * 300);
+    bytes += "\r\n";
+    for (int i = 0; i < lines.size(); ++i) {
+        QByteArray b = cp1252::encode(lines[i]);
+        const bool breaks = b.contains('\r') || b.contains('\n');
+        const bool lossy = b.contains('?') && b.count('?') != lines[i].count(QLatin1Char('?'));
+        if (breaks || lossy) {
+            lines[i] = AddressFileLine(lines[i]);
+            b = cp1252::encode(lines[i]);
+            fixed << i;
+        }
+        bytes += b;
+        bytes += "\r\n";
     }
-    return cp1252::encode(text);
+    return bytes;
 }
 
 } // namespace
 
 QString AddressFileLine(const QString& item) {
-    QString line = RecordLineSafe(item);
-    for (QChar c : line) {
-        const char16_t u = c.unicode();
-        if (u >= 0x80 && (u < 0xA0 || u > 0xFF)) {
-            line = cp1252::decode(cp1252::encode(line));
-            break;
+    // One branch-free pass to find out whether anything must change; most
+    // items are fine. Suspects are line breaks and characters outside Latin-1's
+    // printable range (most of them the code page still has).
+    unsigned breaks = 0, suspect = 0;
+    const char16_t* c = reinterpret_cast<const char16_t*>(item.constData());
+    const qsizetype n = item.size();
+    for (qsizetype i = 0; i < n; ++i) {
+        const char16_t u = c[i];
+        breaks |= unsigned(u == u'\r') | unsigned(u == u'\n');
+        suspect |= unsigned(u >= 0x80) & (unsigned(u < 0xA0) | unsigned(u > 0xFF));
+    }
+    if (!breaks && !suspect)
+        return item;
+    QString line = breaks ? RecordLineSafe(item) : item;
+    if (suspect) {
+        for (QChar ch : line) {
+            const char16_t u = ch.unicode();
+            if (u >= 0x80 && (u < 0xA0 || u > 0xFF) && cp1252::toByte(ch) == '?')
+                return cp1252::decode(cp1252::encode(line));
         }
     }
     return line;
@@ -63,9 +83,10 @@ int AddressFileCompare(const QStringList& readBack, const QStringList& lines) {
     return result;
 }
 
-AddressFileWriteResult AddressFileWrite(const QString& path, const QString& titleLine, const QStringList& lines) {
+AddressFileWriteResult AddressFileWrite(const QString& path, const QString& titleLine, QStringList& lines) {
     const QFileInfo target(path);
-    const QByteArray bytes = encodeFile(titleLine, lines);
+    AddressFileWriteResult result;
+    const QByteArray bytes = encodeFile(titleLine, lines, result.fixedLines);
 
     QTemporaryFile temp(target.absolutePath() + QStringLiteral("/.") + target.fileName() + QStringLiteral(".XXXXXX"));
     temp.setAutoRemove(true);
@@ -84,7 +105,6 @@ AddressFileWriteResult AddressFileWrite(const QString& path, const QString& titl
     const QByteArray readBack = check.readAll();
     check.close();
 
-    AddressFileWriteResult result;
     if (readBack != bytes)
         result.comparison = AddressFileCompare(textfile::splitLines(cp1252::decode(readBack)), lines);
     if (result.comparison == 0 && readBack != bytes)

@@ -10,6 +10,7 @@
 #include "shell/Main.h"
 
 #include <exception>
+#include <vector>
 
 int AddressSelect(int target, bool keepSelection) {
     WaitCursor wait;
@@ -88,6 +89,45 @@ void Main::Blättern(int movePos, int moveModus) {
     }
 }
 
+namespace {
+
+// The runtime's lower case of every character, so that a plain pattern can be
+// searched without lowering each line first.
+const std::vector<char16_t>& lowerTable() {
+    static const std::vector<char16_t> table = [] {
+        std::vector<char16_t> t(0x10000);
+        QString all(0x10000, Qt::Uninitialized);
+        for (int c = 0; c < 0x10000; ++c)
+            all[c] = QChar(char16_t(c));
+        const QString lowered = LCase(all);
+        for (int c = 0; c < 0x10000; ++c)
+            t[c] = lowered[c].unicode();
+        return t;
+    }();
+    return table;
+}
+
+// Whether the lowered text contains the (already lowered) needle.
+bool containsLowered(const QString& text, const QString& needle, const std::vector<char16_t>& lower) {
+    const qsizetype n = text.size(), m = needle.size();
+    if (m == 0)
+        return true;
+    const char16_t* t = reinterpret_cast<const char16_t*>(text.constData());
+    const char16_t* p = reinterpret_cast<const char16_t*>(needle.constData());
+    for (qsizetype i = 0; i + m <= n; ++i) {
+        if (lower[t[i]] != p[0])
+            continue;
+        qsizetype k = 1;
+        while (k < m && lower[t[i + k]] == p[k])
+            ++k;
+        if (k == m)
+            return true;
+    }
+    return false;
+}
+
+} // namespace
+
 int AddressFindLike(const QString& pattern, bool includeCurrent) {
     QString p = LCase(pattern);
     if (!p.startsWith(QLatin1Char('*')))
@@ -97,11 +137,17 @@ int AddressFindLike(const QString& pattern, bool includeCurrent) {
     const RecordList& liste = Main::instance().Liste();
     const int current = liste.ListIndex();
     const QStringList& items = liste.items();
+    // "*text*" without other pattern characters is a plain search for the text.
+    const QString inner = p.size() >= 2 ? p.mid(1, p.size() - 2) : QString();
+    const bool plain = p.size() >= 2 && !inner.contains(QLatin1Char('*')) && !inner.contains(QLatin1Char('?')) &&
+                       !inner.contains(QLatin1Char('#')) && !inner.contains(QLatin1Char('['));
+    const std::vector<char16_t>& lower = lowerTable();
     int result = -1;
     for (int i = 0; i < items.size(); ++i) {
         if (!includeCurrent && i == current)
             continue;
-        if (Like(LCase(items[i]), p))
+        const bool match = plain ? containsLowered(items[i], inner, lower) : Like(LCase(items[i]), p);
+        if (match)
             result = i;
     }
     return result;

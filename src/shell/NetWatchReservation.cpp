@@ -22,18 +22,21 @@ const QString kHost = QStringLiteral("Rechner");
 const QString kProcess = QStringLiteral("Prozess");
 constexpr qint64 kStaleMinutes = 5 * 60;
 
-QString nowText() { return Format(now(), QStringLiteral("dd.mm.yyyy hh:nn:ss")); }
+QString nowText() {
+    return Format(now(), QStringLiteral("dd.mm.yyyy hh:nn:ss"));
+}
 
 QByteArray commandNameOf(qint64 pid) {
     QFile comm(QStringLiteral("/proc/%1/comm").arg(pid));
-    if (!comm.open(QIODevice::ReadOnly))
-        return {};
+    if (!comm.open(QIODevice::ReadOnly)) return {};
     return comm.readAll().trimmed();
 }
 
 } // namespace
 
-QString reservationLockPath(const QString& iniPath) { return iniPath + QStringLiteral(".reservierung"); }
+QString reservationLockPath(const QString& iniPath) {
+    return iniPath + QStringLiteral(".reservierung");
+}
 
 ReservationIdentity currentReservationIdentity() {
     return {UserNameGet(), QSysInfo::machineHostName(), QCoreApplication::applicationPid()};
@@ -47,10 +50,8 @@ bool reservationIsStale(const QString& since, const QDateTime& current) {
 }
 
 bool reservationProcessRuns(qint64 pid) {
-    if (pid <= 0)
-        return false;
-    if (::kill(pid_t(pid), 0) != 0 && errno != EPERM)
-        return false;
+    if (pid <= 0) return false;
+    if (::kill(pid_t(pid), 0) != 0 && errno != EPERM) return false;
     // A number the system gave to another program since then is no run of ours.
     const QByteArray theirs = commandNameOf(pid);
     const QByteArray ours = commandNameOf(QCoreApplication::applicationPid());
@@ -58,7 +59,8 @@ bool reservationProcessRuns(qint64 pid) {
 }
 
 bool reservationIsOwn(const ReservationRecord& record, const ReservationIdentity& me) {
-    if (record.user != me.user || record.host.compare(me.host, Qt::CaseInsensitive) != 0 || record.host.isEmpty())
+    if (record.user != me.user || record.host.compare(me.host, Qt::CaseInsensitive) != 0 ||
+        record.host.isEmpty())
         return false;
     return record.pid == me.pid || !reservationProcessRuns(record.pid);
 }
@@ -72,12 +74,11 @@ ReservationRecord reservationRead(const QString& iniPath, const QString& section
     return r;
 }
 
-ReservationResult reservationTake(const QString& iniPath, const QString& section, const ReservationIdentity& me,
-                                  int lockTimeoutMs) {
+ReservationResult reservationTake(const QString& iniPath, const QString& section,
+                                  const ReservationIdentity& me, int lockTimeoutMs) {
     ReservationResult result;
     FileLock lock(reservationLockPath(iniPath));
-    if (!lock.lock(lockTimeoutMs))
-        return result;
+    if (!lock.lock(lockTimeoutMs)) return result;
     const ReservationRecord held = reservationRead(iniPath, section);
     if (!held.user.isEmpty() && !reservationIsStale(held.since, now()) && !reservationIsOwn(held, me)) {
         result.outcome = ReservationOutcome::HeldByOther;
@@ -97,8 +98,7 @@ ReservationResult reservationTake(const QString& iniPath, const QString& section
 bool reservationRelease(const QString& iniPath, const QString& section, const ReservationIdentity& me,
                         int lockTimeoutMs) {
     FileLock lock(reservationLockPath(iniPath));
-    if (!lock.lock(lockTimeoutMs))
-        return false;
+    if (!lock.lock(lockTimeoutMs)) return false;
     const ReservationRecord held = reservationRead(iniPath, section);
     if (held.user.isEmpty() || held.user != me.user || held.host != me.host || held.pid != me.pid)
         return false;
@@ -107,10 +107,10 @@ bool reservationRelease(const QString& iniPath, const QString& section, const Re
     return reservationRead(iniPath, section).user.isEmpty();
 }
 
-bool reservationMessageLeave(const QString& iniPath, const QString& text, const QString& forUser, int lockTimeoutMs) {
+bool reservationMessageLeave(const QString& iniPath, const QString& text, const QString& forUser,
+                             int lockTimeoutMs) {
     FileLock lock(reservationLockPath(iniPath));
-    if (!lock.lock(lockTimeoutMs))
-        return false;
+    if (!lock.lock(lockTimeoutMs)) return false;
     const QString section = QStringLiteral("Nachricht");
     IniWrite(iniPath, section, QStringLiteral("Text"), text);
     IniWrite(iniPath, section, QStringLiteral("User"), forUser);

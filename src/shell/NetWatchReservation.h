@@ -44,8 +44,8 @@ bool reservationIsStale(const QString& since, const QDateTime& now);
 bool reservationIsOwn(const ReservationRecord& record, const ReservationIdentity& me);
 
 ReservationRecord reservationRead(const QString& iniPath, const QString& section);
-ReservationResult reservationTake(const QString& iniPath, const QString& section, const ReservationIdentity& me,
-                                  int lockTimeoutMs = 5000);
+ReservationResult reservationTake(const QString& iniPath, const QString& section,
+                                  const ReservationIdentity& me, int lockTimeoutMs = 5000);
 // Clears `User` only while the record is still this process's own; `Seit`
 // stays. False when nothing was cleared.
 bool reservationRelease(const QString& iniPath, const QString& section, const ReservationIdentity& me,

@@ -169,3 +169,22 @@ TEST(AddressFileFormat, TitleLine) {
     EXPECT_EQ(AddressFileTitleLine({}, {}), QStringLiteral(".."));
     EXPECT_EQ(AddressFileEmptyLine(), QString(35, '\t'));
 }
+
+TEST(AddressFileFormat, ReportsTheTitleOnceAndProgressEvery250Records) {
+    for (int count : {249, 250, 501}) {
+        QString text = QStringLiteral("..T\r\n");
+        for (int i = 0; i < count; ++i)
+            text += QStringLiteral("r\t\r\n");
+        QStringList titles;
+        std::vector<std::pair<int, qint64>> reports;
+        AddressFileProgress progress;
+        progress.titleExamined = [&](const QString& t) { titles << t; };
+        progress.recordsRead = [&](int n, qint64 chars) { reports.emplace_back(n, chars); };
+        AddressFileParse(text, QStringLiteral("Datei"), AddressFileRecordLimit, progress);
+        EXPECT_EQ(titles, QStringList{QStringLiteral("T")}) << count;
+        EXPECT_EQ(reports.size(), size_t(count / 250)) << count;
+        if (!reports.empty()) {
+            EXPECT_EQ(reports[0], std::make_pair(250, qint64(5 + 250 * 4))) << count;
+        }
+    }
+}
