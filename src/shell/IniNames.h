@@ -23,6 +23,8 @@ struct Probe {
 Probe probe(QStringView name);
 // The folded text itself, as stored in a table.
 QString foldedText(const Probe& p);
+// An ASCII name as given against a stored folded one of the same length.
+bool equalsFolding(const QChar* stored, QStringView asciiName);
 
 // Names in the order first seen, each with its value; a name seen again is
 // not taken (the first section and the first key of a name count).
@@ -59,15 +61,7 @@ private:
 
     static bool matches(const QString& stored, const Probe& p) {
         if (!p.foldWhileComparing) return stored == p.folded;
-        if (stored.size() != p.name.size()) return false;
-        const QChar* s = stored.constData();
-        const QChar* n = p.name.data();
-        for (qsizetype i = 0; i < stored.size(); ++i) {
-            char16_t u = n[i].unicode();
-            if (unsigned(u - u'A') < 26u) u = char16_t(u + 32);
-            if (s[i].unicode() != u) return false;
-        }
-        return true;
+        return stored.size() == p.name.size() && equalsFolding(stored.constData(), p.name);
     }
 
     void place(std::size_t entry) {

@@ -177,6 +177,29 @@ TEST(IniFileTimeStamps, RecentChangesCountAsStillChanging) {
         EXPECT_EQ(inifile::mayStillChange(c.mtime, c.ctime, c.now), c.stillChanging) << c.what;
 }
 
+// Names are compared four characters at a time: every length up to past two
+// such groups, a near miss in the last character, and names beyond ASCII.
+TEST_F(IniTest, KeysOfEveryLengthAreFoundIgnoringCaseOnly) {
+    const QString file = dir() + "/Namen.ini";
+    const QString letters = "aBcDeFgHiJ";
+    QByteArray bytes = cp("[Längen]\r\n");
+    for (int n = 1; n <= letters.size(); ++n)
+        bytes += letters.left(n).toLatin1() + "=" + QByteArray::number(n) + "\r\n";
+    bytes += cp("Größe=G\r\nÄNDERUNG=Ä\r\n");
+    writeBytes(file, bytes);
+    QThread::msleep(30); // parsed once, served from the cache after
+    for (int n = 1; n <= letters.size(); ++n) {
+        const QString name = letters.left(n);
+        SCOPED_TRACE(name.toStdString());
+        EXPECT_EQ(IniRead(file, "LÄNGEN", name.toUpper()), QString::number(n));
+        EXPECT_EQ(IniRead(file, "längen", name.toLower()), QString::number(n));
+        EXPECT_EQ(IniRead(file, "Längen", name.left(n - 1) + "x", "-"), "-");
+    }
+    EXPECT_EQ(IniRead(file, "Längen", "GRÖSSE", "-"), "-");
+    EXPECT_EQ(IniRead(file, "Längen", "größe"), "G");
+    EXPECT_EQ(IniRead(file, "Längen", "änderung"), "Ä");
+}
+
 TEST_F(IniTest, OwnWritesAreSeenAtOnce) {
     const QString file = dir() + "/eigen.ini";
     for (int i = 0; i < 20; ++i) {
