@@ -9,7 +9,6 @@
 void Main::ReadOnlySet() {
     ReadOnlyCheck();
     const double perFile = Val(FileSettingRead(QStringLiteral("ReadOnly")));
-    if (perFile == 1 || perFile == -1)
-        ReadOnlyMode = -1;
+    if (perFile == 1 || perFile == -1) ReadOnlyMode = -1;
     NetWatch(1, PathPart(DataFilePath, 3));
 }

@@ -4,5 +4,7 @@
 
 #include "records/AddressNavigation.h"
 
-void ListPositionRestore() { AddressSelect(0, false); }
+void ListPositionRestore() {
+    AddressSelect(0, false);
+}
 void ListPositionSave() {}
