@@ -25,15 +25,18 @@ QString UseLogDefaultPath() {
 }
 
 void UseLogWrite(const QVariant& entry, const QString& logFile) {
-    if (ReadOnlyMode)
-        return;
+    if (ReadOnlyMode) return;
     try {
         const QString target = Trim(logFile).isEmpty() ? UseLogDefaultPath() : LocalPath(logFile);
-        QString text = Trim(entry.toString());
+        // Numbers become text as the runtime writes them (1,5), not as Qt does.
+        const int type = entry.typeId();
+        const bool number = type == QMetaType::Double || type == QMetaType::Float;
+        QString text = Trim(number ? CStr(entry.toDouble()) : entry.toString());
         text = ReplaceAllExact(text, QStringLiteral("\r\n"), QStringLiteral(" "));
         text.truncate(kLongestEntry);
-        const QString line =
-            text.isEmpty() ? QString() : Format(now(), QStringLiteral("dd.mm.yyyy hh:nn:ss")) + QStringLiteral("  ") + text;
+        const QString line = text.isEmpty() ? QString()
+                                            : Format(now(), QStringLiteral("dd.mm.yyyy hh:nn:ss")) +
+                                                  QStringLiteral("  ") + text;
         textfile::appendLine(target, line);
     } catch (...) {
         // The log never stops the job it records.

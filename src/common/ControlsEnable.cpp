@@ -16,18 +16,14 @@ namespace {
 const char* const kEarlierState = "verzalenEnabledBefore";
 
 bool exempt(const QObject* object) {
-    if (object->objectName().startsWith(QLatin1String("qt_")))
-        return true;
+    if (object->objectName().startsWith(QLatin1String("qt_"))) return true;
     return InStr(object->property("Tag").toString(), QStringLiteral("NoDisable"), vbTextCompare) > 0;
 }
 
 bool stateOf(QObject* object) {
-    if (auto* w = qobject_cast<QWidget*>(object))
-        return !w->testAttribute(Qt::WA_Disabled);
-    if (auto* a = qobject_cast<QAction*>(object))
-        return a->isEnabled();
-    if (auto* t = qobject_cast<QTimer*>(object))
-        return t->isActive();
+    if (auto* w = qobject_cast<QWidget*>(object)) return !w->testAttribute(Qt::WA_Disabled);
+    if (auto* a = qobject_cast<QAction*>(object)) return a->isEnabled();
+    if (auto* t = qobject_cast<QTimer*>(object)) return t->isActive();
     return true;
 }
 
@@ -45,20 +41,16 @@ void setState(QObject* object, bool on) {
 void ControlsEnable(bool enable, QWidget* window) {
     WaitCursor hourglass;
     QWidget* form = window ? window : QApplication::activeWindow();
-    if (!form)
-        return;
+    if (!form) return;
     QList<QObject*> controls;
     for (QObject* o : form->findChildren<QObject*>())
-        if (qobject_cast<QWidget*>(o) || qobject_cast<QAction*>(o) || qobject_cast<QTimer*>(o))
-            controls << o;
+        if (qobject_cast<QWidget*>(o) || qobject_cast<QAction*>(o) || qobject_cast<QTimer*>(o)) controls << o;
     for (QObject* control : controls) {
-        if (exempt(control))
-            continue;
+        if (exempt(control)) continue;
         const QVariant earlier = control->property(kEarlierState);
         if (!enable) {
             // A second lock keeps the state from before the first one.
-            if (!earlier.isValid())
-                control->setProperty(kEarlierState, stateOf(control));
+            if (!earlier.isValid()) control->setProperty(kEarlierState, stateOf(control));
             setState(control, false);
         } else if (earlier.isValid()) {
             control->setProperty(kEarlierState, QVariant());

@@ -15,11 +15,11 @@ QDate buildDate() {
 #ifdef VERZALEN_VERSION_DATE
     const QDate stamped = QDate::fromString(QStringLiteral(VERZALEN_VERSION_DATE) + QStringLiteral("-01"),
                                             QStringLiteral("yyyy-MM-dd"));
-    if (stamped.isValid())
-        return stamped;
+    if (stamped.isValid()) return stamped;
 #endif
     // __DATE__ is "Mmm dd yyyy" in English whatever the machine's language.
-    const QDate built = QLocale::c().toDate(QString::fromLatin1(__DATE__).simplified(), QStringLiteral("MMM d yyyy"));
+    const QDate built =
+        QLocale::c().toDate(QString::fromLatin1(__DATE__).simplified(), QStringLiteral("MMM d yyyy"));
     return built.isValid() ? QDate(built.year(), built.month(), 1) : QDate(2026, 1, 1);
 }
 
@@ -39,25 +39,29 @@ QDate ProgramVersionDate() {
     return date;
 }
 
-int ProgramVersionMajor() { return ProgramVersionDate().year(); }
-int ProgramVersionMinor() { return ProgramVersionDate().month(); }
+int ProgramVersionMajor() {
+    return ProgramVersionDate().year();
+}
+int ProgramVersionMinor() {
+    return ProgramVersionDate().month();
+}
 
 float ProgramAge(const QDate& versionDate, const QDate& today) {
-    if (!versionDate.isValid() || !today.isValid())
-        return 0;
+    if (!versionDate.isValid() || !today.isValid()) return 0;
     const int months = (today.year() - versionDate.year()) * 12 + (today.month() - versionDate.month());
     return months <= 0 ? 0.0f : float(months / 12.0);
 }
 
-float ProgramAge() { return ProgramAge(ProgramVersionDate(), today()); }
+float ProgramAge() {
+    return ProgramAge(ProgramVersionDate(), today());
+}
 
 QString WindowsUserNameGet() {
     if (const passwd* entry = getpwuid(geteuid()); entry && entry->pw_name)
         return Trim(QString::fromLocal8Bit(entry->pw_name));
     for (const char* variable : {"USER", "LOGNAME"}) {
         const QString name = Trim(qEnvironmentVariable(variable));
-        if (!name.isEmpty())
-            return name;
+        if (!name.isEmpty()) return name;
     }
     return {};
 }
@@ -72,4 +76,6 @@ QString UmlautsToOem(QString& text) {
     return text;
 }
 
-bool IsAltDown() { return AltKey(); }
+bool IsAltDown() {
+    return AltKey();
+}

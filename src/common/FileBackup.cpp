@@ -18,7 +18,8 @@ constexpr qint64 kSmallestBackedUp = 150;
 
 QString FileBackupPath(const QString& path) {
     const QString local = QFileInfo(LocalPath(path)).absoluteFilePath();
-    const QByteArray hash = QCryptographicHash::hash(local.toUtf8(), QCryptographicHash::Sha1).toHex().left(10);
+    const QByteArray hash =
+        QCryptographicHash::hash(local.toUtf8(), QCryptographicHash::Sha1).toHex().left(10);
     const QString base = PathPart(local, 1);
     FoldersEnsure();
     return paths::join(TempFolder(), (base.isEmpty() ? QString() : base + u'_') + QString::fromLatin1(hash) +
@@ -30,8 +31,7 @@ bool FileBackup(const QString& path, int mode) {
     WaitCursor hourglass;
     const QString local = LocalPath(path);
     const QFileInfo info(local);
-    if (!info.isFile() || info.size() < kSmallestBackedUp)
-        return true;
+    if (!info.isFile() || info.size() < kSmallestBackedUp) return true;
     const QString backup = FileBackupPath(path);
     DebugLog(QStringLiteral(" File_Bak: New Bak '") + backup + QStringLiteral("' "));
     if (mode != 1) {

@@ -30,19 +30,17 @@ QRegularExpression maskExpression(const QString& mask) {
             pattern += QRegularExpression::escape(QString(c));
     }
     return QRegularExpression(QRegularExpression::anchoredPattern(pattern),
-                              QRegularExpression::CaseInsensitiveOption | QRegularExpression::DotMatchesEverythingOption);
+                              QRegularExpression::CaseInsensitiveOption |
+                                  QRegularExpression::DotMatchesEverythingOption);
 }
 
 } // namespace
 
 bool FileMaskMatches(const QString& fileName, const QString& mask) {
     const QString m = Trim(mask);
-    if (m.isEmpty())
-        return false;
-    if (m == QLatin1String("*.*") || m == QLatin1String("*"))
-        return true;
-    if (maskExpression(m).match(fileName).hasMatch())
-        return true;
+    if (m.isEmpty()) return false;
+    if (m == QLatin1String("*.*") || m == QLatin1String("*")) return true;
+    if (maskExpression(m).match(fileName).hasMatch()) return true;
     // As on Windows, "name.*" also finds "name" without an extension.
     return m.endsWith(QLatin1String(".*")) && !fileName.contains(u'.') &&
            maskExpression(m.left(m.size() - 2)).match(fileName).hasMatch();
@@ -51,18 +49,14 @@ bool FileMaskMatches(const QString& fileName, const QString& mask) {
 QStringList FolderFileNames(const QString& folder, const QString& mask, bool normalOnly) {
     const QString path = folderWithoutSeparator(folder);
     const QFileInfo info(path);
-    if (!info.isDir())
-        return {};
-    if (!info.isReadable() || !info.isExecutable())
-        throw VbError(75, path);
+    if (!info.isDir()) return {};
+    if (!info.isReadable() || !info.isExecutable()) throw VbError(75, path);
     QDir::Filters filters = QDir::Files | QDir::NoDotAndDotDot;
-    if (!normalOnly)
-        filters |= QDir::Hidden | QDir::System;
+    if (!normalOnly) filters |= QDir::Hidden | QDir::System;
     QStringList names;
     const QStringList entries = QDir(path).entryList(filters, QDir::Name | QDir::IgnoreCase);
     for (const QString& name : entries)
-        if (FileMaskMatches(name, mask))
-            names << name;
+        if (FileMaskMatches(name, mask)) names << name;
     return names;
 }
 
@@ -71,8 +65,7 @@ QString FileListGet(const QString& folder, const QString& maskList, const QStrin
     QString joined;
     int count = 0;
     for (const QString& mask : masks.split(u';')) {
-        if (mask.isEmpty())
-            continue;
+        if (mask.isEmpty()) continue;
         for (const QString& name : FolderFileNames(folder, mask)) {
             joined += name + separator;
             ++count;

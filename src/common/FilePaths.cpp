@@ -26,8 +26,7 @@ PathPieces split(const QString& path) {
     p.separator = windows ? u'\\' : u'/';
     if (windows) {
         const qsizetype cut = rest.indexOf(u'/');
-        if (cut >= 0)
-            rest.truncate(cut);
+        if (cut >= 0) rest.truncate(cut);
         if (rest.indexOf(u':') == 1) {
             p.drive = rest.left(2);
             rest = rest.mid(2);
@@ -45,8 +44,7 @@ PathPieces split(const QString& path) {
         }
     } else {
         const qsizetype cut = rest.indexOf(QLatin1String(" /"));
-        if (cut >= 0)
-            rest.truncate(cut + 1);
+        if (cut >= 0) rest.truncate(cut + 1);
     }
     const qsizetype last = rest.lastIndexOf(p.separator);
     p.folder = rest.left(last + 1);
@@ -59,29 +57,35 @@ PathPieces split(const QString& path) {
 
 } // namespace
 
-QString LocalPath(const QString& path) { return paths::fromStored(path); }
+QString LocalPath(const QString& path) {
+    return paths::fromStored(path);
+}
 
 bool FileExists(const QString& path) {
-    if (path.isEmpty() || path.contains(u'*') || path.contains(u'?'))
-        return false;
+    if (path.isEmpty() || path.contains(u'*') || path.contains(u'?')) return false;
     return QFileInfo(LocalPath(path)).isFile();
 }
 
 QString PathPart(const QString& path, int selector) {
     const PathPieces p = split(path);
     switch (selector) {
-    case -2: return p.drive;
+    case -2:
+        return p.drive;
     case -1: {
         QString folder = p.drive + p.folder;
-        if (folder.endsWith(p.separator) && folder.size() > 1)
-            folder.chop(1);
+        if (folder.endsWith(p.separator) && folder.size() > 1) folder.chop(1);
         return folder;
     }
-    case 0: return p.drive + p.folder;
-    case 1: return p.base;
-    case 2: return p.extension;
-    case 3: return p.name;
-    default: return {};
+    case 0:
+        return p.drive + p.folder;
+    case 1:
+        return p.base;
+    case 2:
+        return p.extension;
+    case 3:
+        return p.name;
+    default:
+        return {};
     }
 }
 
@@ -101,19 +105,18 @@ QString FileNameClean(const QString& text, const QString& badChars) {
     return Trim(s);
 }
 
-QString FileNameClean(const QString& text) { return FileNameClean(text, FileNameBadChars); }
+QString FileNameClean(const QString& text) {
+    return FileNameClean(text, FileNameBadChars);
+}
 
 void FolderPathCreate(const QString& folderPath) {
     QString text = folderPath;
-    if (!text.endsWith(u'\\') && !text.endsWith(u'/'))
-        text += isStoredWindowsPath(text) ? u'\\' : u'/';
+    if (!text.endsWith(u'\\') && !text.endsWith(u'/')) text += isStoredWindowsPath(text) ? u'\\' : u'/';
     for (qsizetype i = 0; i < text.size(); ++i) {
-        if (text.at(i) != u'\\' && text.at(i) != u'/')
-            continue;
+        if (text.at(i) != u'\\' && text.at(i) != u'/') continue;
         if (i > 4) {
             const QString folder = LocalPath(text.left(i));
-            if (!QFileInfo(folder).isDir())
-                QDir().mkdir(folder);
+            if (!QFileInfo(folder).isDir()) QDir().mkdir(folder);
         }
     }
 }

@@ -12,15 +12,13 @@ namespace {
 QString freeTempName(const QString& path) {
     const QString name = PathPart(path, 3);
     QString target = paths::join(TempFolder(), name);
-    if (!QFileInfo::exists(target))
-        return target;
+    if (!QFileInfo::exists(target)) return target;
     const QString base = PathPart(path, 1);
     const QString ext = PathPart(path, 2);
     for (int n = 1;; ++n) {
         target = paths::join(TempFolder(), base + QStringLiteral("(%1)").arg(n, 2, 10, QLatin1Char('0')) +
                                                (ext.isEmpty() ? QString() : u'.' + ext));
-        if (!QFileInfo::exists(target))
-            return target;
+        if (!QFileInfo::exists(target)) return target;
     }
 }
 
@@ -29,20 +27,17 @@ QString freeTempName(const QString& path) {
 QStringList FileListEntries(const QString& fileList) {
     QStringList entries;
     for (const QString& entry : fileList.split(QChar(0)))
-        if (!entry.isEmpty())
-            entries << entry;
+        if (!entry.isEmpty()) entries << entry;
     return entries;
 }
 
 void FilesToTempMove(const QString& fileList) {
     const QStringList entries = FileListEntries(fileList);
-    if (entries.isEmpty())
-        return;
+    if (entries.isEmpty()) return;
     FoldersEnsure();
     for (const QString& entry : entries) {
         const QString source = LocalPath(entry);
-        if (!QFileInfo(source).isFile())
-            continue;
+        if (!QFileInfo(source).isFile()) continue;
         const QString target = freeTempName(source);
         // QFile::copy never replaces an existing target.
         if (QFile::copy(source, target) && QFileInfo(target).size() == QFileInfo(source).size())
@@ -52,8 +47,7 @@ void FilesToTempMove(const QString& fileList) {
 
 void FilesRecycle(const QString& fileList, bool keepCopy) {
     const QStringList entries = FileListEntries(fileList);
-    if (entries.isEmpty())
-        return;
+    if (entries.isEmpty()) return;
     FoldersEnsure();
     for (const QString& entry : entries) {
         const QString source = LocalPath(entry);

@@ -24,13 +24,11 @@ bool nameMatches(const QString& name, const QString& lowerPattern) {
 // Links to folders are not followed, so that a loop of links cannot run for ever.
 void collect(const QString& folder, const QString& lowerPattern, QStringList& found) {
     QCoreApplication::processEvents();
-    const QFileInfoList entries =
-        QDir(folder).entryInfoList(QDir::AllEntries | QDir::NoDotAndDotDot | QDir::Hidden | QDir::System,
-                                   QDir::Name | QDir::IgnoreCase);
+    const QFileInfoList entries = QDir(folder).entryInfoList(
+        QDir::AllEntries | QDir::NoDotAndDotDot | QDir::Hidden | QDir::System, QDir::Name | QDir::IgnoreCase);
     for (const QFileInfo& entry : entries) {
         if (entry.isDir()) {
-            if (!entry.isSymLink())
-                collect(entry.filePath(), lowerPattern, found);
+            if (!entry.isSymLink()) collect(entry.filePath(), lowerPattern, found);
         } else if (nameMatches(entry.fileName(), lowerPattern)) {
             found << entry.filePath();
         }
@@ -46,16 +44,14 @@ void ListFilesAddRecursive(const QString& folder, const QString& pattern, ListCo
     while (top.size() > 1 && top.endsWith(u'/'))
         top.chop(1);
     QStringList found;
-    if (QFileInfo(top).isDir())
-        collect(top, LCase(Trim(pattern)), found);
+    if (QFileInfo(top).isDir()) collect(top, LCase(Trim(pattern)), found);
     for (const QString& path : found)
         list.AddItem(path);
     QCoreApplication::processEvents();
 }
 
 void ListFilesAdd(const QString& pathPattern, ListControl& list, bool withFolder, const QString& leadText) {
-    if (pathPattern.isEmpty())
-        return;
+    if (pathPattern.isEmpty()) return;
     const QString folderPart = PathPart(pathPattern, 0);
     const QString mask = PathPart(pathPattern, 3);
     QStringList names;
@@ -74,13 +70,11 @@ void ListFilesAdd(const QString& pathPattern, ListControl& list, bool withFolder
 void ListLoad(ListControl& list, const QString& file) {
     WaitCursor hourglass;
     const QString path = LocalPath(file);
-    if (!FileExists(path))
-        return;
+    if (!FileExists(path)) return;
     QString text = TextFileRead(path);
     static const QRegularExpression lineEnd(QStringLiteral("\r\n|\r|\n"));
     QStringList lines = text.split(lineEnd);
-    if (!lines.isEmpty() && lines.last().isEmpty())
-        lines.removeLast();
+    if (!lines.isEmpty() && lines.last().isEmpty()) lines.removeLast();
     for (const QString& line : lines)
         list.AddItem(line);
 }

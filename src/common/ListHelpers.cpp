@@ -9,14 +9,14 @@ namespace {
 
 QString contained(const QString& pattern) {
     QString p = pattern;
-    if (!p.startsWith(u'*'))
-        p.prepend(u'*');
-    if (!p.endsWith(u'*'))
-        p.append(u'*');
+    if (!p.startsWith(u'*')) p.prepend(u'*');
+    if (!p.endsWith(u'*')) p.append(u'*');
     return p;
 }
 
-bool matches(const QString& text, const QString& lowerPattern) { return Like(LCase(text), lowerPattern); }
+bool matches(const QString& text, const QString& lowerPattern) {
+    return Like(LCase(text), lowerPattern);
+}
 
 } // namespace
 
@@ -40,8 +40,7 @@ int ListSelectLike(ListControl& list, const QString& pattern) {
     const QString p = contained(LCase(pattern));
     list.setListIndex(-1);
     for (int i = list.ListCount() - 1; i >= 0; --i)
-        if (matches(list.List(i), p))
-            list.setListIndex(i);
+        if (matches(list.List(i), p)) list.setListIndex(i);
     return list.ListIndex();
 }
 
@@ -62,8 +61,7 @@ void ListDuplicatesRemove(ListControl& list) {
 
 void ListSelectedRemove(ListControl& list) {
     const int index = list.ListIndex();
-    if (index < 0)
-        return;
+    if (index < 0) return;
     list.RemoveItem(index);
     const int count = list.ListCount();
     list.setListIndex(count == 0 ? -1 : std::min(index, count - 1));
@@ -82,8 +80,7 @@ void ComboRecentUpdate(ListControl& combo, int maximum) {
         dropped[size_t(i)] = LCase(places.at(i)) == folded;
     combo.Clear();
     for (int i = 0; i < m; ++i)
-        if (!dropped[size_t(i)])
-            combo.AddItem(places.at(i));
+        if (!dropped[size_t(i)]) combo.AddItem(places.at(i));
     combo.setText(combo.ListCount() > 0 ? combo.List(0) : QString());
     combo.selectAllText();
 }
@@ -99,19 +96,16 @@ void ListCopy(const ListControl& source, ListControl& target) {
 void ListItemAddUnique(ListControl& list, const QString& text) {
     const QString folded = LCase(text);
     for (int i = 0; i < list.ListCount(); ++i)
-        if (LCase(list.List(i)) == folded)
-            return;
+        if (LCase(list.List(i)) == folded) return;
     list.AddItem(text);
 }
 
 void ListItemsRemoveLike(ListControl& list, const QString& pattern) {
     const QString trimmed = LCase(Trim(pattern));
-    if (trimmed.isEmpty())
-        return;
+    if (trimmed.isEmpty()) return;
     const QString p = contained(trimmed);
     for (int i = list.ListCount() - 1; i >= 0; --i)
-        if (matches(list.List(i), p))
-            list.RemoveItem(i);
+        if (matches(list.List(i), p)) list.RemoveItem(i);
 }
 
 int ListItemsSelectLike(ListControl& list, const QString& pattern, bool clearOthers) {
@@ -120,8 +114,7 @@ int ListItemsSelectLike(ListControl& list, const QString& pattern, bool clearOth
     const QString p = trimmed.isEmpty() ? QStringLiteral("*") : contained(trimmed);
     int count = 0;
     for (int i = 0; i < list.ListCount(); ++i) {
-        if (clearOthers)
-            list.setSelected(i, false);
+        if (clearOthers) list.setSelected(i, false);
         if (matches(list.List(i), p)) {
             list.setSelected(i, true);
             ++count;
@@ -134,15 +127,13 @@ void ListFromText(ListControl& list, const QString& text, const QString& separat
     const QChar sep = separator.isEmpty() ? QChar(u';') : separator.at(0);
     list.Clear();
     for (const QString& part : text.split(sep))
-        if (!part.isEmpty())
-            list.AddItem(part);
+        if (!part.isEmpty()) list.AddItem(part);
 }
 
 int ListFindLike(const ListControl& list, const QString& pattern, int start) {
     const QString p = LCase(pattern);
     for (int i = std::max(0, start); i < list.ListCount(); ++i)
-        if (matches(list.List(i), p))
-            return i;
+        if (matches(list.List(i), p)) return i;
     return -1;
 }
 

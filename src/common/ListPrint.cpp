@@ -27,7 +27,9 @@ void quietly(const std::function<void()>& step) {
     }
 }
 
-bool footerEnabled() { return Trim(IniRead(QString(), QString(), QStringLiteral("Fusszeile"), QStringLiteral("0"))) != u"0"; }
+bool footerEnabled() {
+    return Trim(IniRead(QString(), QString(), QStringLiteral("Fusszeile"), QStringLiteral("0"))) != u"0";
+}
 
 void footerFont(Printer& p) {
     p.setFontName(QStringLiteral("Arial"));
@@ -58,8 +60,7 @@ void PrintFooter(double left, bool withoutText) {
         p.setCurrentX(left);
         p.setCurrentY(PrintFooterTop());
     });
-    if (!hidden)
-        quietly([&] { p.Print(PrintFooterText()); });
+    if (!hidden) quietly([&] { p.Print(PrintFooterText()); });
     quietly([&] { p.setFontItalic(false); });
 }
 
@@ -72,12 +73,10 @@ void ListPrint(const ListControl& list, const QString& header, const QString& fo
     double bottom = 0;
     for (int i = 0; i < list.ListCount(); ++i) {
         bool fits = false;
-        if (i > 0)
-            quietly([&] { fits = p.CurrentY() + p.TextHeight(kHeightProbe) <= bottom; });
+        if (i > 0) quietly([&] { fits = p.CurrentY() + p.TextHeight(kHeightProbe) <= bottom; });
         if (!fits) {
             quietly([&] {
-                if (i > 0)
-                    p.NewPage();
+                if (i > 0) p.NewPage();
             });
             ++page;
             quietly([&] {
@@ -117,8 +116,7 @@ void ListPrint(const ListControl& list, const QString& header, const QString& fo
             p.Print(list.List(i));
         });
     }
-    if (page == 0)
-        return;
+    if (page == 0) return;
     PrintFooter(leftMarginCm, false);
     quietly([&] { p.EndDoc(); });
 }
@@ -136,8 +134,9 @@ void ListPrinterFonts(ListControl& list) {
         for (int i = 0; i < count; ++i)
             quietly([&] { list.AddItem(printer().Fonts(i)); });
     }
-    if (Timer() - started > 5)
-        SoundPlay(QStringLiteral("#SystemExclamation"));
+    if (Timer() - started > 5) SoundPlay(QStringLiteral("#SystemExclamation"));
 }
 
-bool PrinterSelect(const QString& deviceName) { return printer().selectDevice(deviceName); }
+bool PrinterSelect(const QString& deviceName) {
+    return printer().selectDevice(deviceName);
+}

@@ -14,14 +14,14 @@ const QString kSection = QStringLiteral("Verknüpfung");
 // A family INI written on Windows names programs this system does not have.
 bool namesWindowsProgram(const QString& command, const QString& program) {
     const QStringList args = CommandWithValues(command, {});
-    return !args.isEmpty() && (LCase(args.first()) == program || LCase(args.first()) == program + QStringLiteral(".exe"));
+    return !args.isEmpty() &&
+           (LCase(args.first()) == program || LCase(args.first()) == program + QStringLiteral(".exe"));
 }
 
 QString defaultEditor() {
     for (const char* variable : {"VISUAL", "EDITOR"}) {
         const QString editor = Trim(qEnvironmentVariable(variable));
-        if (!editor.isEmpty())
-            return editor;
+        if (!editor.isEmpty()) return editor;
     }
     return QStringLiteral("xdg-open");
 }
@@ -39,16 +39,14 @@ void FileManagerOpen(const QString& folder) {
         command = QStringLiteral("xdg-open {Ordner}");
     QString path = folder;
     // A folder passed already in quotes is the same folder.
-    if (path.size() >= 2 && path.startsWith(u'"') && path.endsWith(u'"'))
-        path = path.mid(1, path.size() - 2);
+    if (path.size() >= 2 && path.startsWith(u'"') && path.endsWith(u'"')) path = path.mid(1, path.size() - 2);
     start(CommandWithValues(command, {{QStringLiteral("{Ordner}"), LocalPath(path)},
                                       {QStringLiteral("{Caption}"), QStringLiteral("Verzalen")}}));
 }
 
 void TextEditorOpen(const QString& filePath, int waitFlag) {
     QString editor = Trim(IniRead(QString(), kSection, QStringLiteral("PrgTxtEdit"), QString()));
-    if (editor.isEmpty() || namesWindowsProgram(editor, QStringLiteral("notepad")))
-        editor = defaultEditor();
+    if (editor.isEmpty() || namesWindowsProgram(editor, QStringLiteral("notepad"))) editor = defaultEditor();
     QStringList args = CommandWithValues(editor, {});
     args << LocalPath(filePath);
     if (waitFlag == 0)

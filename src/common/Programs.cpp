@@ -61,16 +61,14 @@ pid_t spawn(const QStringList& args) {
         argv.push_back(b.data());
     argv.push_back(nullptr);
     pid_t pid = 0;
-    if (::posix_spawnp(&pid, argv[0], nullptr, nullptr, argv.data(), environ) != 0)
-        return 0;
+    if (::posix_spawnp(&pid, argv[0], nullptr, nullptr, argv.data(), environ) != 0) return 0;
     return pid;
 }
 
 } // namespace
 
 void ShellOpen(const QString& pathOrUrl) {
-    if (pathOrUrl.isEmpty())
-        return;
+    if (pathOrUrl.isEmpty()) return;
     WaitCursor hourglass;
     if (looksLikeUrl(pathOrUrl))
         shell::openUrl(pathOrUrl);
@@ -85,14 +83,11 @@ ProgramRunResult ProgramRunWait(const QString& commandLine, int timeoutMs) {
 ProgramRunResult ProgramRunWait(const QStringList& args, int timeoutMs) {
     ProgramRunResult result;
     int wait = timeoutMs < 1 ? kDayMs : timeoutMs;
-    if (wait < kShortestWaitMs)
-        wait = kShortestWaitMs;
+    if (wait < kShortestWaitMs) wait = kShortestWaitMs;
     reapLeftRunning();
-    if (args.isEmpty())
-        return result;
+    if (args.isEmpty()) return result;
     const pid_t pid = spawn(args);
-    if (pid <= 0)
-        return result;
+    if (pid <= 0) return result;
     result.started = true;
 
     QElapsedTimer clock;
@@ -100,20 +95,17 @@ ProgramRunResult ProgramRunWait(const QStringList& args, int timeoutMs) {
     int status = 0;
     bool ended = false;
     const auto poll = [&] {
-        if (::waitpid(pid, &status, WNOHANG) == pid)
-            ended = true;
+        if (::waitpid(pid, &status, WNOHANG) == pid) ended = true;
         return ended || clock.elapsed() >= wait;
     };
     if (QCoreApplication::instance()) {
         QEventLoop loop;
         QTimer timer;
         QObject::connect(&timer, &QTimer::timeout, &loop, [&] {
-            if (poll())
-                loop.quit();
+            if (poll()) loop.quit();
         });
         timer.start(kPollMs);
-        if (!poll())
-            loop.exec(QEventLoop::ExcludeUserInputEvents);
+        if (!poll()) loop.exec(QEventLoop::ExcludeUserInputEvents);
     } else {
         while (!poll())
             QThread::msleep(kPollMs);
@@ -132,17 +124,14 @@ namespace {
 qint64 startIn(const QStringList& args, const QString& commandLine, const QString& workingFolder) {
     WaitCursor hourglass;
     QString folder = workingFolder;
-    if (folder.isEmpty())
-        folder = PathPart(args.value(0), -1);
+    if (folder.isEmpty()) folder = PathPart(args.value(0), -1);
     StepRunner steps(QStringLiteral("Es ist ein Fehler beim Programmstart von~") + commandLine + u'~' +
                      workingFolder + QStringLiteral(" aufgetreten."));
     qint64 pid = 0;
     steps.step(1, [&] {
-        if (args.isEmpty())
-            throw VbError(53, commandLine);
+        if (args.isEmpty()) throw VbError(53, commandLine);
         const QString local = folder.isEmpty() ? QString() : LocalPath(folder);
-        if (!local.isEmpty() && !QFileInfo(local).isDir())
-            throw VbError(76, folder);
+        if (!local.isEmpty() && !QFileInfo(local).isDir()) throw VbError(76, folder);
         if (!QProcess::startDetached(args.first(), args.mid(1), local, &pid)) {
             pid = 0;
             throw VbError(53, args.first());
@@ -163,8 +152,7 @@ qint64 ProgramStart(const QStringList& args, const QString& workingFolder) {
 }
 
 void WaitSeconds(double seconds) {
-    if (seconds < 0)
-        return;
+    if (seconds < 0) return;
     const qint64 start = TickCount();
     const qint64 wait = qint64(seconds * 1000);
     do {

@@ -11,15 +11,17 @@
 #include <functional>
 
 void SoundPlay(const QString& name) {
-    if (name.isEmpty())
-        return;
+    if (name.isEmpty()) return;
     static const struct {
         const char* name;
         const char* beep;
     } builtIn[] = {
-        {"#RingOut", "#SystemExclamation"},         {"#RingIn", "#SystemQuestion"},
-        {"#SystemExclamation", "#SystemExclamation"}, {"#SystemQuestion", "#SystemQuestion"},
-        {"#SystemHand", "#SystemHand"},             {"#SystemAsterisk", "#SystemAsterisk"},
+        {"#RingOut", "#SystemExclamation"},
+        {"#RingIn", "#SystemQuestion"},
+        {"#SystemExclamation", "#SystemExclamation"},
+        {"#SystemQuestion", "#SystemQuestion"},
+        {"#SystemHand", "#SystemHand"},
+        {"#SystemAsterisk", "#SystemAsterisk"},
     };
     for (const auto& entry : builtIn) {
         if (name == QLatin1String(entry.name)) {
@@ -35,21 +37,19 @@ void SoundPlay(const QString& name) {
             try {
                 body();
             } catch (const VbError& e) {
-                if (e.number() != 76)
-                    throw;
+                if (e.number() != 76) throw;
             }
         };
     };
     if (name.startsWith(u'#')) {
         steps.step(1, skipNotFound([&] {
-                       file = IniRead(QStringLiteral("Win.ini"), QStringLiteral("Sounds"), name.mid(1), QString());
+                       file = IniRead(QStringLiteral("Win.ini"), QStringLiteral("Sounds"), name.mid(1),
+                                      QString());
                        const qsizetype comma = file.indexOf(u',');
-                       if (comma >= 0)
-                           file.truncate(comma);
+                       if (comma >= 0) file.truncate(comma);
                    }));
     }
     steps.step(2, skipNotFound([&] {
-                   if (FileExists(file))
-                       sounds().play(LocalPath(file));
+                   if (FileExists(file)) sounds().play(LocalPath(file));
                }));
 }

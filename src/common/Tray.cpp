@@ -27,7 +27,9 @@ template <typename F> void tolerant(F step) {
 
 } // namespace
 
-bool TrayIconShown() { return trayIcon() && trayIcon()->isVisible(); }
+bool TrayIconShown() {
+    return trayIcon() && trayIcon()->isVisible();
+}
 
 void TrayStart() {
     DebugLog(QStringLiteral("Tray.Start"));
@@ -42,8 +44,7 @@ void TrayStart() {
                          [](QSystemTrayIcon::ActivationReason) { TrayStop(); });
     }
     QIcon icon = main.windowIcon();
-    if (icon.isNull())
-        icon = QApplication::style()->standardIcon(QStyle::SP_ComputerIcon);
+    if (icon.isNull()) icon = QApplication::style()->standardIcon(QStyle::SP_ComputerIcon);
     trayIcon()->setIcon(icon);
     DebugLog(QStringLiteral("Tray.Start 1/5 Icon"));
     DebugLog(QStringLiteral("Tray.Start 2/5 Style"));
@@ -73,8 +74,7 @@ void TrayStop() {
             main.showNormal();
     });
     tolerant([&] {
-        if (trayIcon())
-            trayIcon()->hide();
+        if (trayIcon()) trayIcon()->hide();
     });
     QCoreApplication::processEvents();
     QCoreApplication::processEvents();

@@ -10,6 +10,5 @@ WaitCursor::WaitCursor() {
 }
 
 WaitCursor::~WaitCursor() {
-    if (m_set)
-        QApplication::restoreOverrideCursor();
+    if (m_set) QApplication::restoreOverrideCursor();
 }

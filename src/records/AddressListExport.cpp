@@ -2,6 +2,10 @@
 
 #include "platform/TextFile.h"
 #include "platform/VbError.h"
+#include "records/RecordList.h"
+#include "shell/Main.h"
+
+#include <QLabel>
 
 bool AddressListExportLines(const QString& filePath, QString separator, const QStringList& captions,
                             const QStringList& lines, const std::vector<bool>& marks, bool onlySelected) {
@@ -25,4 +29,19 @@ bool AddressListExportLines(const QString& filePath, QString separator, const QS
         return false;
     }
     return true;
+}
+
+bool AddressListExport(const QString& filePath, const QString& separator, bool onlySelected) {
+    const Main& m = Main::instance();
+    const RecordList& liste = m.Liste();
+    QStringList captions;
+    for (int i = 0; i < FieldCount; ++i)
+        captions << m.Bezeichnung1(i).text();
+    std::vector<bool> marks;
+    if (onlySelected) {
+        marks.resize(size_t(liste.ListCount()));
+        for (int i = 0; i < liste.ListCount(); ++i)
+            marks[size_t(i)] = liste.Selected(i);
+    }
+    return AddressListExportLines(filePath, separator, captions, liste.items(), marks, onlySelected);
 }

@@ -5,15 +5,14 @@
 ExpertInput ExpertInputParse(const QString& typed) {
     ExpertInput in;
     in.input = Trim(typed);
-    if (in.input.isEmpty())
-        return in;
+    if (in.input.isEmpty()) return in;
     static const struct {
         const char* word;
         ExpertInput::Kind kind;
     } words[] = {
-        {"-r", ExpertInput::Kind::WriteProtectOff}, {"+shopping", ExpertInput::Kind::ShoppingOn},
+        {"-r", ExpertInput::Kind::WriteProtectOff},    {"+shopping", ExpertInput::Kind::ShoppingOn},
         {"-shopping", ExpertInput::Kind::ShoppingOff}, {"+debug", ExpertInput::Kind::DebugOn},
-        {"-debug", ExpertInput::Kind::DebugOff},      {"schreibtest", ExpertInput::Kind::WriteTest},
+        {"-debug", ExpertInput::Kind::DebugOff},       {"schreibtest", ExpertInput::Kind::WriteTest},
     };
     const QString lower = LCase(in.input);
     for (const auto& w : words) {

@@ -2,8 +2,8 @@
 
 #include "Folders.h"
 #include "Ini.h"
-#include "ProgramVersion.h"
 #include "MainGlobals.h"
+#include "ProgramVersion.h"
 #include "common/FilePaths.h"
 #include "common/MessageText.h"
 #include "common/WaitCursor.h"
@@ -27,26 +27,31 @@ const QString kProgramName = QStringLiteral("Korvins-Verzalen");
 
 const QString kExplanation =
     QStringLiteral("Sie möchten spezialle Einstellungen vornehmen? Was bedeutet das?") +
-    QStringLiteral("~~Einige Einstellungen sind sehr exotisch und nur für den Einsatz nach Absprache gedacht. Diese "
-                   "Funktion ermöglicht die einfache Handhabung dieser Einstellungen.") +
+    QStringLiteral(
+        "~~Einige Einstellungen sind sehr exotisch und nur für den Einsatz nach Absprache gedacht. Diese "
+        "Funktion ermöglicht die einfache Handhabung dieser Einstellungen.") +
     QStringLiteral("~~*** Wie werden diese speziellen Einstellungen vorgenommen?") +
-    QStringLiteral("~~Geben Sie die übermittelten Einstellungen in das Eingabefeld ein. Einige Funktionen werden erst "
-                   "wirksam, wenn Sie das Programm neu starten.") +
+    QStringLiteral(
+        "~~Geben Sie die übermittelten Einstellungen in das Eingabefeld ein. Einige Funktionen werden erst "
+        "wirksam, wenn Sie das Programm neu starten.") +
     QStringLiteral("~~*** Was ist noch zu beachten?") +
-    QStringLiteral("~~Die Einstellungen werden in der Regel lokal vorgenommen, d. h. wenn Sie das Programm innerhalb "
-                   "einer Netzwerk-Umgebung einsetzen, so müssen Sie die Einstellungen bei Bedarf für jede Station "
-                   "vornehmen.");
+    QStringLiteral(
+        "~~Die Einstellungen werden in der Regel lokal vorgenommen, d. h. wenn Sie das Programm innerhalb "
+        "einer Netzwerk-Umgebung einsetzen, so müssen Sie die Einstellungen bei Bedarf für jede Station "
+        "vornehmen.");
 
-void info(const QString& text) { MsgBox(text, vbInformation, kTitle); }
+void info(const QString& text) {
+    MsgBox(text, vbInformation, kTitle);
+}
 
-void collectOwnFiles(const QString& folder, const QStringList& nameFilters, QStringList& out, QSet<QString>& seen) {
-    if (folder.isEmpty() || !QFileInfo(folder).isDir())
-        return;
-    QDirIterator it(folder, nameFilters, QDir::Files | QDir::Hidden | QDir::NoSymLinks, QDirIterator::Subdirectories);
+void collectOwnFiles(const QString& folder, const QStringList& nameFilters, QStringList& out,
+                     QSet<QString>& seen) {
+    if (folder.isEmpty() || !QFileInfo(folder).isDir()) return;
+    QDirIterator it(folder, nameFilters, QDir::Files | QDir::Hidden | QDir::NoSymLinks,
+                    QDirIterator::Subdirectories);
     while (it.hasNext()) {
         const QFileInfo file(it.next());
-        if (file.isSymLink() || file.ownerId() != ::getuid())
-            continue;
+        if (file.isSymLink() || file.ownerId() != ::getuid()) continue;
         const QString path = file.absoluteFilePath();
         if (!seen.contains(path)) {
             seen.insert(path);
@@ -58,16 +63,17 @@ void collectOwnFiles(const QString& folder, const QStringList& nameFilters, QStr
 void writeProtectionOff() {
     const QStringList files = writeProtectedOwnFiles();
     if (files.isEmpty()) {
-        info(MsgTextFormat(QStringLiteral("Es wurden keine schreibgeschützten Dateien des Programms gefunden.")));
+        info(MsgTextFormat(
+            QStringLiteral("Es wurden keine schreibgeschützten Dateien des Programms gefunden.")));
         return;
     }
-    const int answer = MsgBox(MsgTextFormat(QStringLiteral("Für ") + QString::number(files.size()) +
-                                            QStringLiteral(" schreibgeschützte Dateien im Programm-, Daten- und "
-                                                           "Einstellungsordner wird die Schreibberechtigung gesetzt.~~"
-                                                           "Möchten Sie das?")),
-                              vbYesNo + vbQuestion + vbDefaultButton2, kTitle);
-    if (answer != vbYes)
-        return;
+    const int answer =
+        MsgBox(MsgTextFormat(QStringLiteral("Für ") + QString::number(files.size()) +
+                             QStringLiteral(" schreibgeschützte Dateien im Programm-, Daten- und "
+                                            "Einstellungsordner wird die Schreibberechtigung gesetzt.~~"
+                                            "Möchten Sie das?")),
+               vbYesNo + vbQuestion + vbDefaultButton2, kTitle);
+    if (answer != vbYes) return;
     {
         WaitCursor wait;
         for (const QString& path : files) {
@@ -75,8 +81,9 @@ void writeProtectionOff() {
             file.setPermissions(file.permissions() | QFileDevice::WriteOwner | QFileDevice::WriteUser);
         }
     }
-    info(MsgTextFormat(QStringLiteral("Es wurde versucht den Schreibschutz zu entfernen.~~Bitte beenden Sie jetzt das "
-                                      "Programm und starten Sie es neu.")));
+    info(MsgTextFormat(
+        QStringLiteral("Es wurde versucht den Schreibschutz zu entfernen.~~Bitte beenden Sie jetzt das "
+                       "Programm und starten Sie es neu.")));
 }
 
 void shoppingSet(bool on) {
@@ -85,10 +92,11 @@ void shoppingSet(bool on) {
         IniWrite(ProgramIniPath, PathPart(DataFilePath, 3), QStringLiteral("Shopping"),
                  on ? QStringLiteral("1") : QStringLiteral("0"));
     }
-    info(MsgTextFormat(QStringLiteral("Die Adress-Datei ´") + DataFilePath + QStringLiteral("´ wurde für den eBay-Handel ") +
-                       (on ? QStringLiteral("aktiviert") : QStringLiteral("deaktiviert")) +
-                       QStringLiteral(".~~Weitere Hinweise finden Sie in der Online-Hilfe unter dem Stichwort ´Import "
-                                      "und automatisierter Handel per eBay´.")));
+    info(MsgTextFormat(
+        QStringLiteral("Die Adress-Datei ´") + DataFilePath + QStringLiteral("´ wurde für den eBay-Handel ") +
+        (on ? QStringLiteral("aktiviert") : QStringLiteral("deaktiviert")) +
+        QStringLiteral(".~~Weitere Hinweise finden Sie in der Online-Hilfe unter dem Stichwort ´Import "
+                       "und automatisierter Handel per eBay´.")));
 }
 
 void writeTest() {
@@ -97,7 +105,8 @@ void writeTest() {
         WaitCursor wait;
         const QString value = Format(Timer(), QStringLiteral("0"));
         IniWrite({}, QStringLiteral("Allgemein"), QStringLiteral("Schreibtest"), value);
-        const QString back = IniRead({}, QStringLiteral("Allgemein"), QStringLiteral("Schreibtest"), QStringLiteral("?"));
+        const QString back =
+            IniRead({}, QStringLiteral("Allgemein"), QStringLiteral("Schreibtest"), QStringLiteral("?"));
         result = back == value ? QStringLiteral("in Ordnung.") : QStringLiteral("fehlerhaft!!!");
     }
     info(MsgTextFormat(QStringLiteral("Der Schreib-/Lesetest für Einstellungen in ~ ") + ConfigFolder() +
@@ -108,7 +117,8 @@ void printChange(const QString& text) {
     try {
         Printer& p = printer();
         p.setFontSize(13);
-        p.Print(QStringLiteral("Einstellung Spezial ") + kProgramName + QStringLiteral(" Version ") + VersionText);
+        p.Print(QStringLiteral("Einstellung Spezial ") + kProgramName + QStringLiteral(" Version ") +
+                VersionText);
         p.Print();
         p.Print(QStringLiteral("Datum ") + Format(now(), QStringLiteral("dd.mm.yyyy hh:nn")));
         p.Print();
@@ -128,12 +138,12 @@ QStringList writeProtectedOwnFiles() {
     const FolderState& f = folders();
     for (const QString& folder : {f.ProgramFolder, f.DataFolder, f.DataFolderCopy})
         collectOwnFiles(folder, {}, files, seen);
-    collectOwnFiles(f.ConfigFolder, {QStringLiteral("korv*.ini"), QStringLiteral("Korv*.ini"), QStringLiteral("KORV*.INI")},
+    collectOwnFiles(f.ConfigFolder,
+                    {QStringLiteral("korv*.ini"), QStringLiteral("Korv*.ini"), QStringLiteral("KORV*.INI")},
                     files, seen);
     QStringList protectedFiles;
     for (const QString& path : files) {
-        if (!(QFileInfo(path).permissions() & QFileDevice::WriteOwner))
-            protectedFiles << path;
+        if (!(QFileInfo(path).permissions() & QFileDevice::WriteOwner)) protectedFiles << path;
     }
     return protectedFiles;
 }
@@ -141,7 +151,8 @@ QStringList writeProtectedOwnFiles() {
 bool SettingsSpecial() {
     info(MsgTextFormat(kExplanation));
     const ExpertInput in = ExpertInputParse(
-        InputBox(MsgTextFormat(QStringLiteral("Geben Sie jetzt die Einstellungen ein. Achten Sie bitte auf das Semikolon.")),
+        InputBox(MsgTextFormat(QStringLiteral(
+                     "Geben Sie jetzt die Einstellungen ein. Achten Sie bitte auf das Semikolon.")),
                  kTitle, QString()));
     switch (in.kind) {
     case ExpertInput::Kind::Empty:
@@ -156,27 +167,31 @@ bool SettingsSpecial() {
     case ExpertInput::Kind::DebugOn:
     case ExpertInput::Kind::DebugOff: {
         const bool on = in.kind == ExpertInput::Kind::DebugOn;
-        IniWrite({}, QStringLiteral("Allgemein"), QStringLiteral("DebugMode"), on ? QStringLiteral("1") : QStringLiteral("0"));
-        info(on ? QStringLiteral("Der Debug-Modus wurde aktiviert.") : QStringLiteral("Der Debug-Modus wurde deaktiviert."));
+        IniWrite({}, QStringLiteral("Allgemein"), QStringLiteral("DebugMode"),
+                 on ? QStringLiteral("1") : QStringLiteral("0"));
+        info(on ? QStringLiteral("Der Debug-Modus wurde aktiviert.")
+                : QStringLiteral("Der Debug-Modus wurde deaktiviert."));
         return false;
     }
     case ExpertInput::Kind::WriteTest:
         writeTest();
         return false;
     case ExpertInput::Kind::Rejected:
-        MsgBox(QStringLiteral("Überprüfen Sie bitte noch einmal Ihre Eingabe »") + in.input + QStringLiteral("«."), vbCritical,
-               kTitle);
+        MsgBox(QStringLiteral("Überprüfen Sie bitte noch einmal Ihre Eingabe »") + in.input +
+                   QStringLiteral("«."),
+               vbCritical, kTitle);
         return false;
     case ExpertInput::Kind::IniLine:
         break;
     }
     const QString old = IniRead(in.file, in.section, in.key, QString());
     const QString stored = IniWrite(in.file, in.section, in.key, in.value);
-    const QString text = MsgTextFormat(QStringLiteral("Entsprechend Ihrer Eingabe~~»") + in.input +
-                                       QStringLiteral("«~~wurde der Wert von~~»") + old + QStringLiteral("«~~in~~»") +
-                                       stored + QStringLiteral("«~~geändert.~~"));
-    if (MsgBox(text + QStringLiteral("Wünschen Sie einen Ausdruck?"), vbYesNo + vbDefaultButton2 + vbInformation, kTitle) ==
-        vbYes)
+    const QString text =
+        MsgTextFormat(QStringLiteral("Entsprechend Ihrer Eingabe~~»") + in.input +
+                      QStringLiteral("«~~wurde der Wert von~~»") + old + QStringLiteral("«~~in~~»") + stored +
+                      QStringLiteral("«~~geändert.~~"));
+    if (MsgBox(text + QStringLiteral("Wünschen Sie einen Ausdruck?"),
+               vbYesNo + vbDefaultButton2 + vbInformation, kTitle) == vbYes)
         printChange(text);
     return true;
 }

@@ -21,17 +21,14 @@ void waitOneSecondResponsive() {
 QString homepageAddress(const QString& pageKind) {
     const QString site = WebSiteAddress();
     const QString kind = LCase(pageKind);
-    if (kind == QLatin1String("home"))
-        return site + QStringLiteral("/index.htm");
-    if (kind == QLatin1String("download"))
-        return site + QStringLiteral("/download.htm");
+    if (kind == QLatin1String("home")) return site + QStringLiteral("/index.htm");
+    if (kind == QLatin1String("download")) return site + QStringLiteral("/download.htm");
     return {};
 }
 
 void HomepageOpen(const QString& pageKind) {
     const QString address = homepageAddress(pageKind);
-    if (address.isEmpty())
-        return;
+    if (address.isEmpty()) return;
     WaitCursor wait;
     shell::openUrl(address);
     waitOneSecondResponsive();

@@ -5,18 +5,82 @@
 #include "Links.h"
 #include "Main.h"
 #include "MainMenu.h"
+#include "MenuCommandsRules.h"
+#include "MenuStates.h"
+#include "UserIdentity.h"
+#include "common/FilePaths.h"
+#include "TextEditorLarge.h"
 #include "Tips.h"
 #include "common/NameCase.h"
 #include "common/NumberFormat.h"
 #include "documents/CompanionPrograms.h"
+#include "platform/Dialogs.h"
 #include "platform/StepRunner.h"
 #include "platform/TextBox.h"
 #include "platform/VbRuntime.h"
 #include "records/AddressFields.h"
+#include "records/AddressListUndo.h"
+#include "records/AddressNavigation.h"
 #include "records/RecordList.h"
 
 #include <QApplication>
 #include <QClipboard>
+#include <QLabel>
+#include <QMimeData>
+
+namespace {
+
+bool clipboardHasText() {
+    const QMimeData* data = QApplication::clipboard()->mimeData();
+    return data && data->hasText() && !data->text().isEmpty();
+}
+
+} // namespace
+
+void PulBearbeiten_Click() {
+    MainMenu* menu = MainMenu::current();
+    if (!menu)
+        return;
+    Main& main = Main::instance();
+    AddressMenuInputs in;
+    in.undoPosition = undoRing().UndoPosition;
+    in.clipboardHasText = clipboardHasText();
+    in.photoFileExists = FileExists(main.Feld(FieldPhoto).Text());
+    in.makerMachine = IsMakerMachine();
+    in.activeFieldValid = ActiveFieldValid != 0 && ActiveFieldIndex >= 0 && ActiveFieldIndex < FieldCount;
+    if (in.activeFieldValid)
+        in.activeFieldCaption = main.Bezeichnung1(ActiveFieldIndex).text();
+    ApplyMenuStates(*menu, AddressMenuStates(in));
+}
+
+void mnuDateinameEinfg_Click() {
+    StepRunner run(QStringLiteral("mnuDateinameEinfg_Click"), StepRunner::Mode::Quiet);
+    std::optional<QString> chosen;
+    run.step(1, [&] {
+        FileDialogRequest request;
+        request.title = QStringLiteral("Wählen Sie eine Datei");
+        request.filter =
+            QStringLiteral("Alles|*.*|Dokumente|*.txt;*.doc;*.xls|Grafiken|*.bmp;*.gif;*.jpg|Musik|*.mp3;*.wav");
+        chosen = dialogs().openFile(request);
+    });
+    if (!chosen || chosen->isEmpty())
+        return;
+    run.step(3, [&] { chosen = QuotedFileName(*chosen); });
+    run.step(4, [&] {
+        Main& main = Main::instance();
+        main.Feld(FieldRemarks).setSelText(*chosen);
+        main.Satz_Zusammenfügen(0);
+    });
+}
+
+void mnuTempDo_Click() {
+    RecordList& list = Main::instance().Liste();
+    QApplication::setOverrideCursor(Qt::WaitCursor);
+    const int found = NeighbourTwinFind(list.items(), list.ListIndex());
+    if (found >= 0)
+        AddressSelect(found, false);
+    QApplication::restoreOverrideCursor();
+}
 
 void mnuWeiteres_Click() {
     IdleMinutes = 0;
@@ -55,8 +119,12 @@ void MainMenuCommandsConnect(MainMenu& menu) {
     const auto plain = [&menu](const char* name, void (*command)()) {
         menu.setHandler(QString::fromUtf8(name), [command](int) { command(); });
     };
+    menu.setOpenHandler(QStringLiteral("PulBearbeiten"), PulBearbeiten_Click);
     menu.setOpenHandler(QStringLiteral("mnuWeiteres"), mnuWeiteres_Click);
+    plain("mnuDateinameEinfg", mnuDateinameEinfg_Click);
+    plain("mnuTempDo", mnuTempDo_Click);
     plain("PulZFax", PulZFax_Click);
+    plain("mnuZoom", mnuZoom_Click);
     plain("mnuTips", mnuTips_Click);
     plain("PulInfo", PulInfo_Click);
     plain("PulAnleitung", PulAnleitung_Click);

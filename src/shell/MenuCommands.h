@@ -5,7 +5,10 @@
 // command of this folder to its menu entry.
 class MainMenu;
 
+void PulBearbeiten_Click();
 void mnuWeiteres_Click();
+void mnuDateinameEinfg_Click();
+void mnuTempDo_Click();
 void PulZFax_Click();
 void mnuPrg_Click(int index);
 void PulAnleitung_Click();

@@ -52,3 +52,9 @@ MenuStates AddressMenuStates(const AddressMenuInputs& in);
 MenuStates StartupMenuStates(const QString& docSuchenCaption, const QStringList& fieldCaptions);
 
 void ApplyMenuStates(MainMenu& menu, const MenuStates& states);
+
+// The read-only decision (ReadOnlyMode) and the switches of the open file
+// (LöschenNach, Shopping, Shareware) and of the back office (NurVertrieb of
+// [Allgemein]) gathered and applied to the main window's menu.
+FileMenuInputs FileMenuInputsCurrent();
+void FileMenuStatesApply();

@@ -20,20 +20,23 @@ const QString kUser = QStringLiteral("User");
 const QString kSince = QStringLiteral("Seit");
 const QString kHost = QStringLiteral("Rechner");
 const QString kProcess = QStringLiteral("Prozess");
-constexpr qint64 kStaleMinutes = 5 * 60;
+const QString kAlive = QStringLiteral("Lebenszeichen");
 
-QString nowText() { return Format(now(), QStringLiteral("dd.mm.yyyy hh:nn:ss")); }
+QString nowText() {
+    return Format(now(), QStringLiteral("dd.mm.yyyy hh:nn:ss"));
+}
 
 QByteArray commandNameOf(qint64 pid) {
     QFile comm(QStringLiteral("/proc/%1/comm").arg(pid));
-    if (!comm.open(QIODevice::ReadOnly))
-        return {};
+    if (!comm.open(QIODevice::ReadOnly)) return {};
     return comm.readAll().trimmed();
 }
 
 } // namespace
 
-QString reservationLockPath(const QString& iniPath) { return iniPath + QStringLiteral(".reservierung"); }
+QString reservationLockPath(const QString& iniPath) {
+    return iniPath + QStringLiteral(".reservierung");
+}
 
 ReservationIdentity currentReservationIdentity() {
     return {UserNameGet(), QSysInfo::machineHostName(), QCoreApplication::applicationPid()};
@@ -46,11 +49,14 @@ bool reservationIsStale(const QString& since, const QDateTime& current) {
     return double(minutes < 0 ? -minutes : minutes) / 60.0 > 5.0;
 }
 
+bool reservationIsStale(const ReservationRecord& record, const QDateTime& current) {
+    if (!reservationIsStale(record.since, current)) return false;
+    return record.alive.isEmpty() || reservationIsStale(record.alive, current);
+}
+
 bool reservationProcessRuns(qint64 pid) {
-    if (pid <= 0)
-        return false;
-    if (::kill(pid_t(pid), 0) != 0 && errno != EPERM)
-        return false;
+    if (pid <= 0) return false;
+    if (::kill(pid_t(pid), 0) != 0 && errno != EPERM) return false;
     // A number the system gave to another program since then is no run of ours.
     const QByteArray theirs = commandNameOf(pid);
     const QByteArray ours = commandNameOf(QCoreApplication::applicationPid());
@@ -58,7 +64,8 @@ bool reservationProcessRuns(qint64 pid) {
 }
 
 bool reservationIsOwn(const ReservationRecord& record, const ReservationIdentity& me) {
-    if (record.user != me.user || record.host.compare(me.host, Qt::CaseInsensitive) != 0 || record.host.isEmpty())
+    if (record.user != me.user || record.host.compare(me.host, Qt::CaseInsensitive) != 0 ||
+        record.host.isEmpty())
         return false;
     return record.pid == me.pid || !reservationProcessRuns(record.pid);
 }
@@ -69,17 +76,17 @@ ReservationRecord reservationRead(const QString& iniPath, const QString& section
     r.since = IniRead(iniPath, section, kSince, QString());
     r.host = IniRead(iniPath, section, kHost, QString());
     r.pid = IniRead(iniPath, section, kProcess, QString()).toLongLong();
+    r.alive = IniRead(iniPath, section, kAlive, QString());
     return r;
 }
 
-ReservationResult reservationTake(const QString& iniPath, const QString& section, const ReservationIdentity& me,
-                                  int lockTimeoutMs) {
+ReservationResult reservationTake(const QString& iniPath, const QString& section,
+                                  const ReservationIdentity& me, int lockTimeoutMs) {
     ReservationResult result;
     FileLock lock(reservationLockPath(iniPath));
-    if (!lock.lock(lockTimeoutMs))
-        return result;
+    if (!lock.lock(lockTimeoutMs)) return result;
     const ReservationRecord held = reservationRead(iniPath, section);
-    if (!held.user.isEmpty() && !reservationIsStale(held.since, now()) && !reservationIsOwn(held, me)) {
+    if (!held.user.isEmpty() && !reservationIsStale(held, now()) && !reservationIsOwn(held, me)) {
         result.outcome = ReservationOutcome::HeldByOther;
         result.holder = held;
         return result;
@@ -88,6 +95,7 @@ ReservationResult reservationTake(const QString& iniPath, const QString& section
     IniWrite(iniPath, section, kSince, nowText());
     IniWrite(iniPath, section, kHost, me.host);
     IniWrite(iniPath, section, kProcess, QString::number(me.pid));
+    IniWrite(iniPath, section, kAlive, QString());
     const ReservationRecord written = reservationRead(iniPath, section);
     const bool confirmed = written.user == me.user && written.host == me.host && written.pid == me.pid;
     result.outcome = confirmed ? ReservationOutcome::Taken : ReservationOutcome::WriteFailed;
@@ -97,8 +105,7 @@ ReservationResult reservationTake(const QString& iniPath, const QString& section
 bool reservationRelease(const QString& iniPath, const QString& section, const ReservationIdentity& me,
                         int lockTimeoutMs) {
     FileLock lock(reservationLockPath(iniPath));
-    if (!lock.lock(lockTimeoutMs))
-        return false;
+    if (!lock.lock(lockTimeoutMs)) return false;
     const ReservationRecord held = reservationRead(iniPath, section);
     if (held.user.isEmpty() || held.user != me.user || held.host != me.host || held.pid != me.pid)
         return false;
@@ -107,10 +114,21 @@ bool reservationRelease(const QString& iniPath, const QString& section, const Re
     return reservationRead(iniPath, section).user.isEmpty();
 }
 
-bool reservationMessageLeave(const QString& iniPath, const QString& text, const QString& forUser, int lockTimeoutMs) {
+bool reservationKeepAlive(const QString& iniPath, const QString& section, const ReservationIdentity& me,
+                          int lockTimeoutMs) {
     FileLock lock(reservationLockPath(iniPath));
-    if (!lock.lock(lockTimeoutMs))
+    if (!lock.lock(lockTimeoutMs)) return false;
+    const ReservationRecord held = reservationRead(iniPath, section);
+    if (held.user.isEmpty() || held.user != me.user || held.host != me.host || held.pid != me.pid)
         return false;
+    IniWrite(iniPath, section, kAlive, nowText());
+    return true;
+}
+
+bool reservationMessageLeave(const QString& iniPath, const QString& text, const QString& forUser,
+                             int lockTimeoutMs) {
+    FileLock lock(reservationLockPath(iniPath));
+    if (!lock.lock(lockTimeoutMs)) return false;
     const QString section = QStringLiteral("Nachricht");
     IniWrite(iniPath, section, QStringLiteral("Text"), text);
     IniWrite(iniPath, section, QStringLiteral("User"), forUser);

@@ -1,10 +1,10 @@
 #include "ProgramEnd.h"
 
+#include "MainGlobals.h"
 #include "NetWatch.h"
-#include "common/FilePaths.h"
 #include "SingleInstance.h"
 #include "Statistics.h"
-#include "MainGlobals.h"
+#include "common/FilePaths.h"
 #include "platform/Printer.h"
 #include "platform/VbError.h"
 
@@ -23,8 +23,7 @@ ProcessEnder g_ender;
 Restarter g_restarter;
 
 bool startAgain() {
-    if (g_restarter)
-        return g_restarter();
+    if (g_restarter) return g_restarter();
     const QStringList args = QCoreApplication::arguments();
     return QProcess::startDetached(QCoreApplication::applicationFilePath(), args.mid(1));
 }
@@ -33,8 +32,7 @@ void closeAllWindows() {
     setUnloadByProgram(true);
     for (QWidget* w : QApplication::topLevelWidgets()) {
         try {
-            if (w->isVisible())
-                w->close();
+            if (w->isVisible()) w->close();
         } catch (...) {
             // A window that fails to close does not keep the process alive.
         }
@@ -43,8 +41,7 @@ void closeAllWindows() {
 }
 
 [[noreturn]] void endProcess(int code) {
-    if (g_ender)
-        g_ender(code);
+    if (g_ender) g_ender(code);
     // Not through the static destructors: the application object lives on
     // main's stack and the windows are gone already. Files are closed by the
     // procedures that opened them.
@@ -55,8 +52,12 @@ void closeAllWindows() {
 
 } // namespace
 
-void setProcessEnder(ProcessEnder ender) { g_ender = std::move(ender); }
-void setRestarter(Restarter restarter) { g_restarter = std::move(restarter); }
+void setProcessEnder(ProcessEnder ender) {
+    g_ender = std::move(ender);
+}
+void setRestarter(Restarter restarter) {
+    g_restarter = std::move(restarter);
+}
 
 void ProgramEnd() {
     closeAllWindows();
@@ -73,15 +74,13 @@ void ProgramEndAndRestart() {
 }
 
 void RestartAfterFolderMove() {
-    if (!DataFilePath.isEmpty())
-        NetWatch(0, PathPart(DataFilePath, 3));
+    if (!DataFilePath.isEmpty()) NetWatch(0, PathPart(DataFilePath, 3));
     ExitStatistics();
     instanceServerStop();
     if (!startAgain()) {
         // The caller reports it and the run goes on on the old folder.
         instanceServerStart();
-        if (!DataFilePath.isEmpty())
-            NetWatch(1, PathPart(DataFilePath, 3));
+        if (!DataFilePath.isEmpty()) NetWatch(1, PathPart(DataFilePath, 3));
         throw VbError(75, QStringLiteral("Das Programm konnte nicht neu gestartet werden."));
     }
     ProgramEnd();

@@ -20,8 +20,7 @@ namespace {
 // (the counterpart of the read-only attribute), or one this user cannot write.
 bool writeProtected(const QString& path) {
     const QFileInfo info(path);
-    if (!info.exists())
-        return false;
+    if (!info.exists()) return false;
     const auto anyWrite = QFileDevice::WriteOwner | QFileDevice::WriteGroup | QFileDevice::WriteOther;
     return !(info.permissions() & anyWrite) || !info.isWritable();
 }
@@ -62,12 +61,20 @@ void ReadOnlyCheck() {
             MsgBox(MsgTextFormat(text), vbInformation, QStringLiteral("Korvins-Verzalen, nur Leserechte"));
     }
 
-    const QString probe = QString::number(qint64(Timer() * QRandomGenerator::global()->generateDouble() * 1000));
-    IniWrite({}, QStringLiteral("Allgemein"), QStringLiteral("Schreibtest"), probe);
-    if (IniRead({}, QStringLiteral("Allgemein"), QStringLiteral("Schreibtest"), probe) != probe) {
+    const QString probe =
+        QString::number(qint64(Timer() * QRandomGenerator::global()->generateDouble() * 1000));
+    bool written = false;
+    try {
+        IniWrite({}, QStringLiteral("Allgemein"), QStringLiteral("Schreibtest"), probe);
+        written = IniRead({}, QStringLiteral("Allgemein"), QStringLiteral("Schreibtest"), probe) == probe;
+    } catch (const VbError&) {
+        // A write that fails outright fails the test.
+    }
+    if (!written) {
         ReadOnlyMode = -1;
         DebugLog(QStringLiteral("Nur Leserechte, weil kein Zugriff auf Korvin.ini"));
     }
 
-    DebugLog(QStringLiteral("Nur Leserechte: ") + (ReadOnlyMode ? QStringLiteral("Wahr") : QStringLiteral("Falsch")));
+    DebugLog(QStringLiteral("Nur Leserechte: ") +
+             (ReadOnlyMode ? QStringLiteral("Wahr") : QStringLiteral("Falsch")));
 }

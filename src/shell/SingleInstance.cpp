@@ -5,8 +5,10 @@
 #include "Main.h"
 #include "NetWatch.h"
 #include "ProgramEnd.h"
+#include "common/Tray.h"
 #include "platform/FileLock.h"
 #include "platform/Paths.h"
+#include "platform/VbError.h"
 #include "platform/VbRuntime.h"
 
 #include <QCoreApplication>
@@ -29,11 +31,11 @@ void activateMainWindow() {
         g_activator();
         return;
     }
-    if (!Main::exists())
-        return;
+    if (!Main::exists()) return;
+    // A window put into the notification area comes back from there.
+    if (TrayIconShown()) TrayStop();
     Main& main = Main::instance();
-    if (main.isMinimized())
-        main.showNormal();
+    if (main.isMinimized()) main.showNormal();
     main.show();
     main.raise();
     main.activateWindow();
@@ -43,8 +45,7 @@ void onKnock(QLocalServer* server) {
     while (QLocalSocket* socket = server->nextPendingConnection()) {
         QObject::connect(socket, &QLocalSocket::disconnected, socket, &QObject::deleteLater);
         QObject::connect(socket, &QLocalSocket::readyRead, socket, [socket] {
-            if (socket->readAll().contains(kActivate.trimmed()))
-                activateMainWindow();
+            if (socket->readAll().contains(kActivate.trimmed())) activateMainWindow();
             socket->disconnectFromServer();
         });
     }
@@ -57,30 +58,34 @@ QString canonicalFolder(const QString& folder) {
 
 } // namespace
 
-void setInstanceActivator(std::function<void()> activator) { g_activator = std::move(activator); }
+void setInstanceActivator(std::function<void()> activator) {
+    g_activator = std::move(activator);
+}
 
 QString instanceSocketPath(const QString& dataFolder) {
     const QByteArray hash =
-        QCryptographicHash::hash(canonicalFolder(dataFolder).toUtf8(), QCryptographicHash::Sha1).toHex().left(16);
+        QCryptographicHash::hash(canonicalFolder(dataFolder).toUtf8(), QCryptographicHash::Sha1)
+            .toHex()
+            .left(16);
     return paths::tempRoot() + QStringLiteral("/instanz-") + QString::fromLatin1(hash);
 }
 
 bool instanceActivateRunning(const QString& dataFolder, int timeoutMs) {
     QLocalSocket socket;
     socket.connectToServer(instanceSocketPath(dataFolder));
-    if (!socket.waitForConnected(timeoutMs))
-        return false;
+    if (!socket.waitForConnected(timeoutMs)) return false;
     socket.write(kActivate);
     socket.waitForBytesWritten(timeoutMs);
     socket.waitForDisconnected(timeoutMs);
     return true;
 }
 
-bool instanceServerRunning() { return g_server && g_server->isListening(); }
+bool instanceServerRunning() {
+    return g_server && g_server->isListening();
+}
 
 bool instanceServerStart() {
-    if (instanceServerRunning())
-        return true;
+    if (instanceServerRunning()) return true;
     const QString path = instanceSocketPath(DataFolder());
     auto* server = new QLocalServer(QCoreApplication::instance());
     server->setSocketOptions(QLocalServer::UserAccessOption);
@@ -111,22 +116,21 @@ void instanceServerStop() {
 }
 
 void InstanceWatch() {
-    const QString setting =
-        IniReadInit(netWatchIniPath(), QStringLiteral("Allgemein"), QStringLiteral("NoInstanceWatch"), QStringLiteral("0"));
-    if (Val(setting) == 1)
-        return;
-    if (instanceServerRunning())
-        return;
-    const QString dataFolder = DataFolder();
     bool anotherRuns = false;
-    {
+    try {
+        const QString setting = IniReadInit(netWatchIniPath(), QStringLiteral("Allgemein"),
+                                            QStringLiteral("NoInstanceWatch"), QStringLiteral("0"));
+        if (Val(setting) == 1 || instanceServerRunning()) return;
+        const QString dataFolder = DataFolder();
         // Two starts at the same moment: one listens, the other finds it.
         FileLock lock(instanceSocketPath(dataFolder));
         const bool locked = lock.lock(5000);
         anotherRuns = instanceActivateRunning(dataFolder, 1000);
         if (!anotherRuns && !instanceServerStart() && locked)
             anotherRuns = instanceActivateRunning(dataFolder, 1000);
+    } catch (const VbError&) {
+        // Without a temp folder for the socket the check is skipped.
+        return;
     }
-    if (anotherRuns)
-        ProgramEnd();
+    if (anotherRuns) ProgramEnd();
 }

@@ -24,7 +24,9 @@ const QString kRunMinutes = QStringLiteral("Stat_RunMinutes");
 const QString kUseMinutes = QStringLiteral("Stat_UseMinutes");
 const QString kDateTimeMask = QStringLiteral("dd.mm.yyyy hh:nn:ss");
 
-QString programKey(const QString& key) { return IniRead({}, {}, key, QString()); }
+QString programKey(const QString& key) {
+    return IniRead({}, {}, key, QString());
+}
 
 QString badFileNameCharacters() {
     QString chars = QStringLiteral("\\/?*:<>|\"");
@@ -69,12 +71,11 @@ void ExitStatistics() {
     QDateTime last = now();
     steps.step(1, [&] {
         const QString stored = IniRead({}, {}, kLast, Format(now(), kDateTimeMask));
-        if (IsDate(stored))
-            last = CDate(stored);
+        if (IsDate(stored)) last = CDate(stored);
     });
-    steps.step(2, [&] { IniCounterAdd({}, {}, kRunMinutes, double(DateDiff(QStringLiteral("n"), last, now()))); });
-    if (IsInDevelopmentEnvironment())
-        return;
+    steps.step(
+        2, [&] { IniCounterAdd({}, {}, kRunMinutes, double(DateDiff(QStringLiteral("n"), last, now()))); });
+    if (IsInDevelopmentEnvironment()) return;
     steps.step(4, [] { exitVersionRecord(); });
     // The folder as it is: paths here are case-sensitive, a capitalised one
     // would name another folder.
@@ -92,8 +93,7 @@ QString UsageStatisticsText(int mode) {
     // Per-day figures need a first start before today; otherwise they are left out.
     const auto days = [&] {
         const qint64 d = DateDiff(QStringLiteral("d"), CDate(first), now());
-        if (d == 0)
-            throw VbError(11);
+        if (d == 0) throw VbError(11);
         return double(d);
     };
     const auto perDay = [&] {

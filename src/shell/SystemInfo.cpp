@@ -20,7 +20,9 @@ namespace {
 // programs the report needs to look into.
 constexpr qint64 kLargestProgramFile = 64 * 1024 * 1024;
 
-QString fixedWidth(const QString& text, int width) { return Left(text + Space(width), width); }
+QString fixedWidth(const QString& text, int width) {
+    return Left(text + Space(width), width);
+}
 
 } // namespace
 
@@ -29,15 +31,15 @@ QString FileInfoText(const QString& label, const QString& path, bool toDebugLog)
     if (FileExists(path)) {
         const QFileInfo file(path);
         const QDateTime modified = file.lastModified();
-        info += QStringLiteral(" | exist=true") + QStringLiteral(" | ") + Format(double(file.size()), QStringLiteral("#,##0")) +
-                QStringLiteral(" Bytes") + QStringLiteral(" | ") + Format(modified, QStringLiteral("dd.mm.yyyy hh:nn:ss")) +
+        info += QStringLiteral(" | exist=true") + QStringLiteral(" | ") +
+                Format(double(file.size()), QStringLiteral("#,##0")) + QStringLiteral(" Bytes") +
+                QStringLiteral(" | ") + Format(modified, QStringLiteral("dd.mm.yyyy hh:nn:ss")) +
                 QStringLiteral(" | Alter: ") + DurationText(double(modified.secsTo(now())), 1);
     } else {
         info += QStringLiteral(" | exist=false !");
     }
     const QString shown = label.isEmpty() ? fixedWidth(PathPart(path, 3), 12) : label;
-    if (toDebugLog)
-        DebugLog(Trim(shown) + u' ' + info);
+    if (toDebugLog) DebugLog(Trim(shown) + u' ' + info);
     return shown + u' ' + info;
 }
 
@@ -45,19 +47,15 @@ QString FileVersionFromResource(const QByteArray& resource) {
     QString text = cp1252::decode(resource);
     text.remove(QChar(0));
     const int at = InStr(text, QStringLiteral("FileVersion"), vbTextCompare);
-    if (at == 0)
-        return {};
+    if (at == 0) return {};
     int pos = at - 1 + 11;
-    if (pos >= text.size())
-        return {};
+    if (pos >= text.size()) return {};
     static const QString versionChars = QStringLiteral("0123456789.");
     QString version = text.mid(pos, 1);
     for (++pos; pos < text.size() && versionChars.contains(text[pos]); ++pos)
         version += text[pos];
-    if (version.startsWith(u'0'))
-        version.remove(0, 1);
-    if (version.endsWith(u'.'))
-        version.chop(1);
+    if (version.startsWith(u'0')) version.remove(0, 1);
+    if (version.endsWith(u'.')) version.chop(1);
     return version;
 }
 
@@ -65,19 +63,15 @@ QString FileVersionGet(const QString& path) {
     const QFileInfo info(path);
     static const QRegularExpression soVersion(QStringLiteral("\\.so\\.([0-9][0-9.]*)$"));
     const QString resolved = info.canonicalFilePath().isEmpty() ? path : info.canonicalFilePath();
-    if (const auto m = soVersion.match(QFileInfo(resolved).fileName()); m.hasMatch())
-        return m.captured(1);
+    if (const auto m = soVersion.match(QFileInfo(resolved).fileName()); m.hasMatch()) return m.captured(1);
     QFile file(path);
-    if (!file.open(QIODevice::ReadOnly))
-        throw VbError(53);
-    if (file.size() > kLargestProgramFile || file.read(2) != "MZ")
-        return QStringLiteral("?");
+    if (!file.open(QIODevice::ReadOnly)) throw VbError(53);
+    if (file.size() > kLargestProgramFile || file.read(2) != "MZ") return QStringLiteral("?");
     const QByteArray bytes = file.readAll();
     // The resource keeps its keys in UTF-16 ("F\0i\0l\0e\0V\0..."); the
     // import names elsewhere in the file spell the word in single bytes.
     const qsizetype at = bytes.indexOf(QByteArray("F\0i\0l\0e\0V\0e\0r\0s\0i\0o\0n\0", 22));
-    if (at < 0)
-        return QStringLiteral("?");
+    if (at < 0) return QStringLiteral("?");
     return FileVersionFromResource(bytes.mid(at, 512));
 }
 

@@ -16,6 +16,7 @@
 #include "platform/TextBox.h"
 #include "platform/VbRuntime.h"
 #include "printing/TextBlockPrint.h"
+#include "records/AddressFields.h"
 
 #include <QAction>
 #include <QCheckBox>
@@ -286,4 +287,23 @@ bool ZoomTextEdit(TextBox& source, const QString& caption) {
         return false;
     source.setText(zoom.Text->Text());
     return true;
+}
+
+void mnuZoom_Click() {
+    Main& main = Main::instance();
+    const int index = ActiveFieldValid != 0 && ActiveFieldIndex >= 0 && ActiveFieldIndex < FieldCount
+                          ? ActiveFieldIndex
+                          : int(FieldRemarks);
+    TextBox& box = main.Feld(index);
+    const QString before = box.Text();
+    const bool locked = box.Locked();
+    const QString caption = QStringLiteral("Zoom: ") + main.Bezeichnung1(index).text();
+    if (locked) {
+        TextBox copy(box.MultiLine());
+        copy.setText(before);
+        ZoomTextEdit(copy, caption);
+        return;
+    }
+    if (ZoomTextEdit(box, caption) && box.Text() != before)
+        main.Satz_Zusammenfügen(0);
 }

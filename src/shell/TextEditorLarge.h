@@ -64,3 +64,8 @@ private:
 // The main window's Zoom command on a text box: edits its text in the
 // enlarged editor and takes it back when accepted. Returns true then.
 bool ZoomTextEdit(TextBox& source, const QString& caption);
+
+// The main window's Zoom command: the field box that last had the focus, the
+// remarks when none had; an accepted change is joined into the record. A
+// locked box is shown but takes nothing back.
+void mnuZoom_Click();

@@ -4,5 +4,9 @@ namespace {
 bool g_unloadByProgram = false;
 }
 
-bool UnloadByProgram() { return g_unloadByProgram; }
-void setUnloadByProgram(bool on) { g_unloadByProgram = on; }
+bool UnloadByProgram() {
+    return g_unloadByProgram;
+}
+void setUnloadByProgram(bool on) {
+    g_unloadByProgram = on;
+}

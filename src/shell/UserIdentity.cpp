@@ -1,8 +1,8 @@
 #include "UserIdentity.h"
 
 #include "Ini.h"
-#include "PendingHelpers.h"
 #include "common/EnvironmentChecks.h"
+#include "common/NameCase.h"
 #include "platform/Dialogs.h"
 #include "platform/Keys.h"
 #include "platform/Sounds.h"
@@ -20,11 +20,9 @@ constexpr int kNameLength = 99;
 QString environmentName() {
     for (const char* name : {"User", "USERID", "Station", "Username"}) {
         const QString exact = qEnvironmentVariable(name);
-        if (!exact.isEmpty())
-            return exact;
+        if (!exact.isEmpty()) return exact;
         const QString upper = qEnvironmentVariable(QByteArray(name).toUpper().constData());
-        if (!upper.isEmpty())
-            return upper;
+        if (!upper.isEmpty()) return upper;
     }
     return {};
 }
@@ -35,8 +33,7 @@ QString UserNameGet() {
     const QString stored = IniRead({}, kGeneral, QStringLiteral("User"), QString());
     const bool loginWanted = LCase(stored) == QLatin1String("%user");
     const QString login = WindowsUserNameGet();
-    if (loginWanted && !login.isEmpty())
-        return login;
+    if (loginWanted && !login.isEmpty()) return login;
 
     QString name;
     for (const QString& candidate : {loginWanted ? QString() : stored, login, environmentName()}) {
@@ -46,8 +43,7 @@ QString UserNameGet() {
         }
     }
     name = Left(Trim(name), kNameLength);
-    if (!name.isEmpty())
-        name = pending::NameCapitalize(name);
+    if (!name.isEmpty()) name = NameCapitalize(name);
 
     while (name.isEmpty()) {
         sounds().play(QStringLiteral("#SystemQuestion"));
@@ -60,12 +56,13 @@ QString UserNameGet() {
         }
         name = Left(Trim(*answer), kNameLength);
     }
-    if (stored.isEmpty())
-        IniWrite({}, kGeneral, QStringLiteral("User"), name);
+    if (stored.isEmpty()) IniWrite({}, kGeneral, QStringLiteral("User"), name);
     return name;
 }
 
-QString GuidNew() { return NewGuid(); }
+QString GuidNew() {
+    return NewGuid();
+}
 
 QString UserGuidGet() {
     QString guid = IniRead({}, kGeneral, QStringLiteral("UserGUID"), QString());

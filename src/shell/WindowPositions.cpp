@@ -23,8 +23,7 @@ const QString kState = QStringLiteral("Form_State");
 ScreenTwips screenTwipsOf(const QWidget* form) {
     ScreenTwips s;
     const QScreen* screen = form && form->screen() ? form->screen() : QGuiApplication::primaryScreen();
-    if (!screen)
-        return s;
+    if (!screen) return s;
     const double dpiX = screen->logicalDotsPerInchX() > 0 ? screen->logicalDotsPerInchX() : 96;
     const double dpiY = screen->logicalDotsPerInchY() > 0 ? screen->logicalDotsPerInchY() : 96;
     s.twipsPerPixelX = 1440.0 / dpiX;
@@ -48,8 +47,7 @@ WindowTraits windowTraitsOf(const QWidget* form, const ScreenTwips& screen) {
 }
 
 void WindowPosLoad(QWidget* form, const QString& name) {
-    if (!form)
-        return;
+    if (!form) return;
     const ScreenTwips screen = screenTwipsOf(form);
     const WindowTraits traits = windowTraitsOf(form, screen);
     const auto read = [&](const QString& key, double fallback) {
@@ -77,12 +75,13 @@ void WindowPosLoad(QWidget* form, const QString& name) {
 }
 
 void WindowPosSave(QWidget* form, const QString& name) {
-    if (!form || form->isMinimized())
-        return;
+    if (!form || form->isMinimized()) return;
     const ScreenTwips screen = screenTwipsOf(form);
     const QRect frame = form->frameGeometry();
     const QRect origin = form->screen() ? form->screen()->geometry() : QRect();
-    const auto twips = [](int pixels, double perPixel) { return numberTextInvariant(std::round(pixels * perPixel)); };
+    const auto twips = [](int pixels, double perPixel) {
+        return numberTextInvariant(std::round(pixels * perPixel));
+    };
     IniWrite({}, {}, name + kHeight, twips(frame.height(), screen.twipsPerPixelY));
     IniWrite({}, {}, name + kWidth, twips(frame.width(), screen.twipsPerPixelX));
     IniWrite({}, {}, name + kLeft, twips(frame.x() - origin.x(), screen.twipsPerPixelX));

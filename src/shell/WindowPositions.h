@@ -36,8 +36,8 @@ struct WindowGeometry {
 
 // Applies the command-line word and keeps the window on the screen: the
 // geometry WindowPosLoad gives a window that stored `stored`.
-WindowGeometry WindowPosResolve(const WindowGeometry& stored, const QString& commandLine, const ScreenTwips& screen,
-                                const WindowTraits& traits);
+WindowGeometry WindowPosResolve(const WindowGeometry& stored, const QString& commandLine,
+                                const ScreenTwips& screen, const WindowTraits& traits);
 
 // Twips per pixel follow the screen's logical dpi (15 at 96 dpi).
 ScreenTwips screenTwipsOf(const QWidget* form);

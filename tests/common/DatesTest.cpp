@@ -1,5 +1,5 @@
-#include "PrintQString.h"
 #include "common/Dates.h"
+#include "PrintQString.h"
 #include "platform/Clock.h"
 #include "platform/VbError.h"
 #include "support/ScriptedDialogs.h"
@@ -81,10 +81,24 @@ TEST_F(DatesTest, IntervalSeconds) {
         const char* text;
         qint32 seconds;
     } cases[] = {
-        {"2w", 2 * 604800}, {"1.5h", 5400},   {"10", 10},          {"3M", 3 * 2629746}, {"1y", 31556952},
-        {"1j", 31556952},   {"1A", 31556952}, {"1q", 7889238},     {"2d", 172800},      {"2T", 172800},
-        {"5n", 300},        {"7s", 7},        {"", 0},             {"x", 0},            {"-1d", -86400},
-        {" 2 h", 7200},     {"0.5n", 30},     {"68y", 2145872736},
+        {"2w", 2 * 604800},
+        {"1.5h", 5400},
+        {"10", 10},
+        {"3M", 3 * 2629746},
+        {"1y", 31556952},
+        {"1j", 31556952},
+        {"1A", 31556952},
+        {"1q", 7889238},
+        {"2d", 172800},
+        {"2T", 172800},
+        {"5n", 300},
+        {"7s", 7},
+        {"", 0},
+        {"x", 0},
+        {"-1d", -86400},
+        {" 2 h", 7200},
+        {"0.5n", 30},
+        {"68y", 2145872736},
     };
     for (const auto& c : cases)
         EXPECT_EQ(DateIntervalSeconds(QString::fromUtf8(c.text)), c.seconds) << c.text;
@@ -103,13 +117,15 @@ TEST_F(DatesTest, NamesAndOutOfRangeNumbers) {
         const char* name;
         int after;
     } cases[] = {
-        {0, "wt", "Tag???", 8},  {1, "wt", "Sonntag", 1}, {7, "WT", "Samstag", 7}, {8, "wt2", "??", 8},
-        {2, "wt2", "Mo", 2},     {3, "MO3", "Mär", 3},    {12, "mo", "Dezember", 12}, {13, "mo", "Monat???", 13},
-        {-5, "mo3", "???", 13},  {3, "mo", "März", 3},    {3, "xx", "", 3},
+        {0, "wt", "Tag???", 8},     {1, "wt", "Sonntag", 1},    {7, "WT", "Samstag", 7},
+        {8, "wt2", "??", 8},        {2, "wt2", "Mo", 2},        {3, "MO3", "Mär", 3},
+        {12, "mo", "Dezember", 12}, {13, "mo", "Monat???", 13}, {-5, "mo3", "???", 13},
+        {3, "mo", "März", 3},       {3, "xx", "", 3},
     };
     for (const auto& c : cases) {
         int number = c.number;
-        EXPECT_EQ(DateNameGet(number, QString::fromUtf8(c.kind)), QString::fromUtf8(c.name)) << c.number << c.kind;
+        EXPECT_EQ(DateNameGet(number, QString::fromUtf8(c.kind)), QString::fromUtf8(c.name))
+            << c.number << c.kind;
         EXPECT_EQ(number, c.after) << c.number << c.kind;
     }
 }
@@ -128,7 +144,8 @@ TEST_F(DatesTest, TextFormatPatterns) {
         {"mmmm", "15.07.2026", "Juli"},
     };
     for (const auto& c : cases)
-        EXPECT_EQ(DateTextFormat(QString::fromUtf8(c.pattern), QString::fromUtf8(c.date)), QString::fromUtf8(c.out))
+        EXPECT_EQ(DateTextFormat(QString::fromUtf8(c.pattern), QString::fromUtf8(c.date)),
+                  QString::fromUtf8(c.out))
             << c.pattern;
     EXPECT_TRUE(scriptedDialogs().calls().empty());
 }
@@ -139,8 +156,9 @@ TEST_F(DatesTest, TextFormatOfNoDateWarnsAndGivesThePatternLowerCased) {
               QStringLiteral("dddd d. mmmm"));
     ASSERT_EQ(scriptedDialogs().calls().size(), 1u);
     EXPECT_EQ(scriptedDialogs().last().title, QStringLiteral("Ungültiges Datum"));
-    EXPECT_EQ(scriptedDialogs().last().text, QStringLiteral("Die Angabe 31.02.2026 ist kein gültiges Datum!\r\n"
-                                                            "Bitte überprüfen Sie die Ländereinstellungen."));
+    EXPECT_EQ(scriptedDialogs().last().text,
+              QStringLiteral("Die Angabe 31.02.2026 ist kein gültiges Datum!\r\n"
+                             "Bitte überprüfen Sie die Ländereinstellungen."));
     EXPECT_EQ(scriptedDialogs().last().style, 16);
 }
 
@@ -160,10 +178,20 @@ TEST_F(DatesTest, RelativeTextsWithTheDefaultSwitchPoints) {
         double days;
         const char* text;
     } cases[] = {
-        {-2, "vorgestern"},       {-1, "gestern"},          {0, "heute"},           {0.4, "heute"},
-        {1, "morgen"},            {2, "übermorgen"},        {-3, "vor 3 Tagen"},    {31, "in 31 Tagen"},
-        {32, "in 4,6 Wochen"},    {45, "in 6,4 Wochen"},    {-400, "vor 13,1 Monaten"}, {1000, "in 2,7 Jahren"},
-        {171, "in 5,6 Monaten"},  {439, "in 1,2 Jahren"},
+        {-2, "vorgestern"},
+        {-1, "gestern"},
+        {0, "heute"},
+        {0.4, "heute"},
+        {1, "morgen"},
+        {2, "übermorgen"},
+        {-3, "vor 3 Tagen"},
+        {31, "in 31 Tagen"},
+        {32, "in 4,6 Wochen"},
+        {45, "in 6,4 Wochen"},
+        {-400, "vor 13,1 Monaten"},
+        {1000, "in 2,7 Jahren"},
+        {171, "in 5,6 Monaten"},
+        {439, "in 1,2 Jahren"},
     };
     for (const auto& c : cases)
         EXPECT_EQ(RelativeDateText(c.days, 31, 170, 438), QString::fromUtf8(c.text)) << c.days;

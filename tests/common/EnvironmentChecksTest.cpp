@@ -1,5 +1,5 @@
-#include "PrintQString.h"
 #include "common/EnvironmentChecks.h"
+#include "PrintQString.h"
 #include "platform/Keys.h"
 #include "support/TestEnv.h"
 

@@ -49,7 +49,8 @@ protected:
         const QString script = dir() + QStringLiteral("/zeige argumente.sh");
         QFile f(script);
         EXPECT_TRUE(f.open(QIODevice::WriteOnly));
-        f.write(QStringLiteral("#!/bin/sh\nfor a in \"$@\"; do echo \"$a\"; done > '%1.part'\nmv '%1.part' '%1'\n")
+        f.write(QStringLiteral(
+                    "#!/bin/sh\nfor a in \"$@\"; do echo \"$a\"; done > '%1.part'\nmv '%1.part' '%1'\n")
                     .arg(out)
                     .toUtf8());
         f.close();
@@ -92,26 +93,32 @@ TEST_F(EnvironmentIniTest, RegionalWarningTextAndReminder) {
     const QString quiet = RegionalSettingsCheck(0);
     EXPECT_TRUE(scriptedDialogs().calls().empty());
     EXPECT_TRUE(quiet.startsWith(QStringLiteral("Verzalen Version ")));
-    EXPECT_TRUE(quiet.contains(QStringLiteral(" erwartet eine Ländereinstellung, wie sie im deutschsprachigen "
-                                              "Gebiet üblich ist.\r\n\r\nAls Dezimaltrennzeichen")));
-    EXPECT_TRUE(quiet.contains(QStringLiteral("Der Bruch 10000/3 wird z. B. als 3,333.33 formatiert.\r\n\r\n"
-                                              "Als Datumsformat sollte die Form tt.mm.jjjj gewählt werden.")));
+    EXPECT_TRUE(
+        quiet.contains(QStringLiteral(" erwartet eine Ländereinstellung, wie sie im deutschsprachigen "
+                                      "Gebiet üblich ist.\r\n\r\nAls Dezimaltrennzeichen")));
+    EXPECT_TRUE(
+        quiet.contains(QStringLiteral("Der Bruch 10000/3 wird z. B. als 3,333.33 formatiert.\r\n\r\n"
+                                      "Als Datumsformat sollte die Form tt.mm.jjjj gewählt werden.")));
     EXPECT_TRUE(quiet.contains(QStringLiteral("Das heutige Datum wird z. B. als '3/5/2026' formatiert.")));
-    EXPECT_TRUE(quiet.endsWith(QStringLiteral("Regions- und Sprachoptionen bzw. Ländereinstellungen vornehmen.")));
+    EXPECT_TRUE(
+        quiet.endsWith(QStringLiteral("Regions- und Sprachoptionen bzw. Ländereinstellungen vornehmen.")));
     EXPECT_FALSE(quiet.contains(QStringLiteral("Möchten Sie")));
 
     scriptedDialogs().answer(vbYes);
     const QString shown = RegionalSettingsCheck(1);
     ASSERT_EQ(scriptedDialogs().calls().size(), 1u);
-    EXPECT_EQ(scriptedDialogs().last().title, QStringLiteral("Verzalen - bitte Ländereinstellung überprüfen"));
+    EXPECT_EQ(scriptedDialogs().last().title,
+              QStringLiteral("Verzalen - bitte Ländereinstellung überprüfen"));
     EXPECT_EQ(scriptedDialogs().last().style, 20);
     EXPECT_EQ(scriptedDialogs().last().text, shown);
     EXPECT_TRUE(shown.endsWith(QStringLiteral("weiterhin angezeigt bekommen? Dieses wird empfohlen!")));
-    EXPECT_EQ(IniRead(QString(), QStringLiteral("Allgemein"), QStringLiteral("LänderHinweis")), QStringLiteral("1"));
+    EXPECT_EQ(IniRead(QString(), QStringLiteral("Allgemein"), QStringLiteral("LänderHinweis")),
+              QStringLiteral("1"));
 
     scriptedDialogs().answer(vbNo);
     RegionalSettingsCheck(1);
-    EXPECT_EQ(IniRead(QString(), QStringLiteral("Allgemein"), QStringLiteral("LänderHinweis")), QStringLiteral("0"));
+    EXPECT_EQ(IniRead(QString(), QStringLiteral("Allgemein"), QStringLiteral("LänderHinweis")),
+              QStringLiteral("0"));
     EXPECT_FALSE(RegionalSettingsCheck(1).isEmpty()); // the text still comes back
     EXPECT_EQ(scriptedDialogs().calls().size(), 2u);  // but no box any more
 
@@ -138,7 +145,8 @@ TEST_F(EnvironmentIniTest, TextEditorGetsThePathAsOneArgument) {
     EXPECT_EQ(waitForFile(out), QStringLiteral("--neu\n") + file + u'\n');
     // A Windows editor from a family INI written there, or none: $VISUAL, then $EDITOR.
     QFile::remove(out);
-    IniWrite(QString(), QStringLiteral("Verknüpfung"), QStringLiteral("PrgTxtEdit"), QStringLiteral("NotePad.exe"));
+    IniWrite(QString(), QStringLiteral("Verknüpfung"), QStringLiteral("PrgTxtEdit"),
+             QStringLiteral("NotePad.exe"));
     {
         ScopedEnv visual("VISUAL", std::nullopt);
         ScopedEnv editor("EDITOR", (u'"' + script + QStringLiteral("\" -e")).toUtf8());
@@ -201,11 +209,12 @@ TEST_F(EnvironmentIniTest, ActivityLogLines) {
     UseLogWrite(QStringLiteral("   "), log);
     UseLogWrite(QStringLiteral("Zeile 1\r\nZeile 2\rRest"), log);
     UseLogWrite(42, log);
+    UseLogWrite(1.5, log);
     UseLogWrite(QString(1500, u'x'), log);
     const QByteArray expected = QByteArray("05.03.2026 14:07:09  Umschlag gedruckt f\xfcr M\xfcller\r\n") +
                                 "\r\n\r\n" + "05.03.2026 14:07:09  Zeile 1 Zeile 2\rRest\r\n" +
-                                "05.03.2026 14:07:09  42\r\n" + "05.03.2026 14:07:09  " + QByteArray(999, 'x') +
-                                "\r\n";
+                                "05.03.2026 14:07:09  42\r\n" + "05.03.2026 14:07:09  1,5\r\n" +
+                                "05.03.2026 14:07:09  " + QByteArray(999, 'x') + "\r\n";
     EXPECT_EQ(read(log), expected);
 
     // A blank path writes to the program's own log in the data folder.

@@ -1,6 +1,6 @@
+#include "common/FilePaths.h"
 #include "PrintQString.h"
 #include "common/FileLists.h"
-#include "common/FilePaths.h"
 #include "platform/ScopedEnv.h"
 #include "platform/VbError.h"
 #include "support/TestEnv.h"
@@ -34,7 +34,8 @@ TEST_F(FilePathsTest, PathPartSplitsStoredWindowsPaths) {
     } cases[] = {
         {"C:\\Daten\\Brief.dat", {"C:", "C:\\Daten", "C:\\Daten\\", "Brief", "dat", "Brief.dat"}},
         {"\\\\server\\share\\dir\\file.txt",
-         {"\\\\server\\share", "\\\\server\\share\\dir", "\\\\server\\share\\dir\\", "file", "txt", "file.txt"}},
+         {"\\\\server\\share", "\\\\server\\share\\dir", "\\\\server\\share\\dir\\", "file", "txt",
+          "file.txt"}},
         {"\\\\server\\share", {"\\\\server\\share", "\\\\server\\share", "\\\\server\\share", "", "", ""}},
         {"C:\\Programme\\Editor.exe /p",
          {"C:", "C:\\Programme", "C:\\Programme\\", "Editor", "exe ", "Editor.exe "}},
@@ -58,7 +59,8 @@ TEST_F(FilePathsTest, PathPartSplitsPathsOfThisSystem) {
         const char* path;
         const char* parts[6];
     } cases[] = {
-        {"/home/anna/Daten/Brief.dat", {"", "/home/anna/Daten", "/home/anna/Daten/", "Brief", "dat", "Brief.dat"}},
+        {"/home/anna/Daten/Brief.dat",
+         {"", "/home/anna/Daten", "/home/anna/Daten/", "Brief", "dat", "Brief.dat"}},
         {"/usr/bin/editor --line 3", {"", "/usr/bin", "/usr/bin/", "editor --line 3", "", "editor --line 3"}},
         {"/opt/Editor.bin /p", {"", "/opt", "/opt/", "Editor", "bin ", "Editor.bin "}},
         {"/x.txt", {"", "/", "/", "x", "txt", "x.txt"}},
@@ -99,7 +101,8 @@ TEST_F(FilePathsTest, FileNameCleanReplacesInItsOrder) {
         {"x\"y", "\"'", "x--y"}, // the quote became apostrophes before the list ran
     };
     for (const auto& c : cases)
-        EXPECT_EQ(FileNameClean(QString::fromUtf8(c.in), QString::fromUtf8(c.bad)), QString::fromUtf8(c.out)) << c.in;
+        EXPECT_EQ(FileNameClean(QString::fromUtf8(c.in), QString::fromUtf8(c.bad)), QString::fromUtf8(c.out))
+            << c.in;
 }
 
 TEST_F(FilePathsTest, FolderPathCreateSkipsShortLevels) {
@@ -122,9 +125,9 @@ TEST_F(FilePathsTest, MasksMatchLikeWindowsIgnoringCase) {
         const char* mask;
         bool match;
     } cases[] = {
-        {"Verzalen.DAT", "*.dat", true}, {"a.dat", "*.*", true},      {"README", "*.*", true},
-        {"README", "readme.*", true},    {"x.datx", "*.dat", false},  {"ab.txt", "a?.txt", true},
-        {"abc.txt", "a?.txt", false},    {"a+b.txt", "a+b.*", true},  {"a.txt", "", false},
+        {"Verzalen.DAT", "*.dat", true},        {"a.dat", "*.*", true},     {"README", "*.*", true},
+        {"README", "readme.*", true},           {"x.datx", "*.dat", false}, {"ab.txt", "a?.txt", true},
+        {"abc.txt", "a?.txt", false},           {"a+b.txt", "a+b.*", true}, {"a.txt", "", false},
         {"Brief(1).doc", "brief(?).doc", true},
     };
     for (const auto& c : cases)
@@ -145,7 +148,8 @@ TEST_F(FilePathsTest, FileListGetJoinsOrCountsSortedByName) {
     EXPECT_EQ(FileListGet(dir(), QStringLiteral(";;*.doc;"), QString()), QStringLiteral("1"));
     EXPECT_EQ(FileListGet(dir(), QString(), QString()), QStringLiteral("4"));
     EXPECT_EQ(FileListGet(dir(), QStringLiteral("*.pdf"), QStringLiteral(";")), QString());
-    EXPECT_EQ(FileListGet(dir() + QStringLiteral("/fehlt"), QStringLiteral("*.*"), QString()), QStringLiteral("0"));
+    EXPECT_EQ(FileListGet(dir() + QStringLiteral("/fehlt"), QStringLiteral("*.*"), QString()),
+              QStringLiteral("0"));
 
     EXPECT_EQ(FolderFilesCount(dir(), QStringLiteral("*.txt"), 0), 3);
     EXPECT_EQ(FolderFilesCount(dir(), QStringLiteral("*.txt"), 1), 35);

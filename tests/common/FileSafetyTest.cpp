@@ -99,11 +99,14 @@ TEST_F(FileSafetyTest, RecycleMovesToTheTrashAndCanKeepACopy) {
 
 TEST_F(FileSafetyTest, FindSearchesDataProgramAndConfigurationFolders) {
     write(folders().ConfigFolder + QStringLiteral("/Plz_Ort-D.txt"), "k");
-    EXPECT_EQ(FileFind(QStringLiteral("plz_ort-d.TXT")), folders().ConfigFolder + QStringLiteral("/Plz_Ort-D.txt"));
+    EXPECT_EQ(FileFind(QStringLiteral("plz_ort-d.TXT")),
+              folders().ConfigFolder + QStringLiteral("/Plz_Ort-D.txt"));
     write(folders().ProgramFolder + QStringLiteral("/Plz_Ort-D.txt"), "p");
-    EXPECT_EQ(FileFind(QStringLiteral("Plz_Ort-D.txt")), folders().ProgramFolder + QStringLiteral("/Plz_Ort-D.txt"));
+    EXPECT_EQ(FileFind(QStringLiteral("Plz_Ort-D.txt")),
+              folders().ProgramFolder + QStringLiteral("/Plz_Ort-D.txt"));
     write(folders().DataFolder + QStringLiteral("/Plz_Ort-D.txt"), "d");
-    EXPECT_EQ(FileFind(QStringLiteral("Plz_Ort-D.txt")), folders().DataFolder + QStringLiteral("/Plz_Ort-D.txt"));
+    EXPECT_EQ(FileFind(QStringLiteral("Plz_Ort-D.txt")),
+              folders().DataFolder + QStringLiteral("/Plz_Ort-D.txt"));
     EXPECT_EQ(FileFind(QStringLiteral("fehlt.txt")), QString());
     EXPECT_EQ(FileFind(QString()), QString());
 }

@@ -1,6 +1,6 @@
+#include "common/Holidays.h"
 #include "PrintQString.h"
 #include "common/Dates.h"
-#include "common/Holidays.h"
 #include "platform/TextFile.h"
 #include "platform/VbError.h"
 #include "shell/Folders.h"
@@ -63,16 +63,24 @@ TEST_F(HolidaysTest, GermanHolidaysOfSeveralYears) {
         QDate day;
         const char* name;
     } cases[] = {
-        {QDate(2026, 4, 3), "Karfreitag"},          {QDate(2026, 4, 6), "Ostermontag"},
-        {QDate(2026, 5, 14), "Christi Himmelfahrt"}, {QDate(2026, 5, 25), "Pfingstmontag"},
-        {QDate(2024, 3, 29), "Karfreitag"},          {QDate(2024, 5, 9), "Christi Himmelfahrt"},
-        {QDate(2025, 6, 9), "Pfingstmontag"},        {QDate(2027, 3, 29), "Ostermontag"},
-        {QDate(2030, 5, 30), "Christi Himmelfahrt"}, {QDate(2028, 10, 3), "Tag der Deutschen Einheit"},
-        {QDate(2029, 1, 1), "Neujahr"},              {QDate(2026, 4, 5), ""}, // Easter Sunday is not in the file
-        {QDate(2026, 4, 7), ""},                     {QDate(2031, 4, 18), ""}, // beyond the one-off entries
+        {QDate(2026, 4, 3), "Karfreitag"},
+        {QDate(2026, 4, 6), "Ostermontag"},
+        {QDate(2026, 5, 14), "Christi Himmelfahrt"},
+        {QDate(2026, 5, 25), "Pfingstmontag"},
+        {QDate(2024, 3, 29), "Karfreitag"},
+        {QDate(2024, 5, 9), "Christi Himmelfahrt"},
+        {QDate(2025, 6, 9), "Pfingstmontag"},
+        {QDate(2027, 3, 29), "Ostermontag"},
+        {QDate(2030, 5, 30), "Christi Himmelfahrt"},
+        {QDate(2028, 10, 3), "Tag der Deutschen Einheit"},
+        {QDate(2029, 1, 1), "Neujahr"},
+        {QDate(2026, 4, 5), ""}, // Easter Sunday is not in the file
+        {QDate(2026, 4, 7), ""},
+        {QDate(2031, 4, 18), ""}, // beyond the one-off entries
     };
     for (const auto& c : cases)
-        EXPECT_EQ(DateHolidayName(c.day), QString::fromUtf8(c.name)) << c.day.toString(Qt::ISODate).toStdString();
+        EXPECT_EQ(DateHolidayName(c.day), QString::fromUtf8(c.name))
+            << c.day.toString(Qt::ISODate).toStdString();
     EXPECT_EQ(DateHolidayName(QStringLiteral("06.04.2026")), QStringLiteral("Ostermontag"));
     try {
         DateHolidayName(QStringLiteral("kein Datum"));
@@ -83,7 +91,8 @@ TEST_F(HolidaysTest, GermanHolidaysOfSeveralYears) {
 }
 
 TEST_F(HolidaysTest, OneOffTextWinsAndMarkupIsFormatted) {
-    writeHolidays({QStringLiteral("25.12.2026=Sondertag~"), QStringLiteral("24.12.2026=Heiligabend~ab Mittag frei"),
+    writeHolidays({QStringLiteral("25.12.2026=Sondertag~"),
+                   QStringLiteral("24.12.2026=Heiligabend~ab Mittag frei"),
                    QStringLiteral("31.12.2026=   ")});
     EXPECT_EQ(DateHolidayName(QDate(2026, 12, 25)), QStringLiteral("Sondertag"));
     EXPECT_EQ(DateHolidayName(QDate(2027, 12, 25)), QStringLiteral("1. Weihnachtstag"));
@@ -105,13 +114,14 @@ TEST_F(HolidaysTest, WorkingDaysAhead) {
         int days;
         QDateTime result;
     } cases[] = {
-        {at(2026, 12, 24), 2, at(2026, 12, 29)},   {at(2026, 3, 2), 1, at(2026, 3, 3)},
-        {at(2026, 3, 6), 1, at(2026, 3, 7)},       {at(2026, 3, 7), 1, at(2026, 3, 10)},
-        {at(2026, 4, 2), 3, at(2026, 4, 9)},       {at(2026, 3, 2, 15), 0, at(2026, 3, 2, 15)},
+        {at(2026, 12, 24), 2, at(2026, 12, 29)},      {at(2026, 3, 2), 1, at(2026, 3, 3)},
+        {at(2026, 3, 6), 1, at(2026, 3, 7)},          {at(2026, 3, 7), 1, at(2026, 3, 10)},
+        {at(2026, 4, 2), 3, at(2026, 4, 9)},          {at(2026, 3, 2, 15), 0, at(2026, 3, 2, 15)},
         {at(2026, 3, 2, 15), -4, at(2026, 3, 2, 15)}, {at(2026, 3, 2, 9), 5, at(2026, 3, 7, 9)},
     };
     for (const auto& c : cases)
-        EXPECT_EQ(DateWorkdaysAdd(c.start, c.days), c.result) << c.start.toString().toStdString() << " + " << c.days;
+        EXPECT_EQ(DateWorkdaysAdd(c.start, c.days), c.result)
+            << c.start.toString().toStdString() << " + " << c.days;
 }
 
 TEST_F(HolidaysTest, DaysOfEachKind) {
@@ -122,15 +132,16 @@ TEST_F(HolidaysTest, DaysOfEachKind) {
         int kind;
         int count;
     } cases[] = {
-        {"01.03.2026", "31.03.2026", 0, 31},  {"01.03.2026", "31.03.2026", 10, 22},
-        {"01.03.2026", "31.03.2026", 20, 9},  {"01.03.2026", "31.03.2026", 11, 22},
-        {"01.04.2026", "30.04.2026", 11, 20}, {"01.04.2026", "30.04.2026", 21, 10},
+        {"01.03.2026", "31.03.2026", 0, 31},   {"01.03.2026", "31.03.2026", 10, 22},
+        {"01.03.2026", "31.03.2026", 20, 9},   {"01.03.2026", "31.03.2026", 11, 22},
+        {"01.04.2026", "30.04.2026", 11, 20},  {"01.04.2026", "30.04.2026", 21, 10},
         {"01.01.2026", "31.12.2026", 11, 254}, {"01.01.2026", "31.12.2026", 21, 111},
-        {"01.01.2026", "31.12.2026", 99, 0},  {"05.03.2026 23:00", "05.03.2026 01:00", 0, 1},
+        {"01.01.2026", "31.12.2026", 99, 0},   {"05.03.2026 23:00", "05.03.2026 01:00", 0, 1},
     };
     for (const auto& c : cases) {
         QString first = QString::fromUtf8(c.first), last = QString::fromUtf8(c.last);
-        EXPECT_EQ(DateDaysCount(first, last, c.kind), c.count) << c.first << " " << c.last << " kind " << c.kind;
+        EXPECT_EQ(DateDaysCount(first, last, c.kind), c.count)
+            << c.first << " " << c.last << " kind " << c.kind;
     }
 }
 

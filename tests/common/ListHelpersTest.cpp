@@ -1,5 +1,5 @@
-#include "PrintQString.h"
 #include "common/ListHelpers.h"
+#include "PrintQString.h"
 #include "support/TestEnv.h"
 
 #include <QComboBox>
@@ -66,19 +66,20 @@ TEST_F(ListHelpersTest, FindingAndSelectingByPattern) {
 }
 
 TEST_F(ListHelpersTest, RemovingItems) {
-    StringListControl list({QStringLiteral("Box"), QStringLiteral("a"), QStringLiteral("taXi"), QStringLiteral("b")});
+    StringListControl list(
+        {QStringLiteral("Box"), QStringLiteral("a"), QStringLiteral("taXi"), QStringLiteral("b")});
     ListItemsRemoveLike(list, QStringLiteral("  "));
     EXPECT_EQ(list.ListCount(), 4);
     ListItemsRemoveLike(list, QStringLiteral("x"));
     EXPECT_EQ(items(list), QStringList({QStringLiteral("a"), QStringLiteral("b")}));
 
-    StringListControl dupes({QStringLiteral("b"), QStringLiteral("a"), QStringLiteral("b"), QStringLiteral("A"),
-                             QStringLiteral("a")});
+    StringListControl dupes({QStringLiteral("b"), QStringLiteral("a"), QStringLiteral("b"),
+                             QStringLiteral("A"), QStringLiteral("a")});
     ListDuplicatesRemove(dupes);
     EXPECT_EQ(items(dupes), QStringList({QStringLiteral("b"), QStringLiteral("a"), QStringLiteral("A")}));
 
-    StringListControl sorted({QStringLiteral("Abc"), QStringLiteral("abc"), QStringLiteral("b"), QStringLiteral("B"),
-                              QStringLiteral("c")});
+    StringListControl sorted({QStringLiteral("Abc"), QStringLiteral("abc"), QStringLiteral("b"),
+                              QStringLiteral("B"), QStringLiteral("c")});
     ListSortedDuplicatesRemove(sorted);
     EXPECT_EQ(items(sorted), QStringList({QStringLiteral("abc"), QStringLiteral("B"), QStringLiteral("c")}));
 
@@ -146,9 +147,10 @@ TEST_F(ListHelpersTest, FilesFromFoldersRecursiveAndByMask) {
     touch(QStringLiteral("Sub/Tief/e.dat"));
     StringListControl list;
     ListFilesAddRecursive(dir(), QStringLiteral(" *.dat "), list);
-    EXPECT_EQ(items(list), QStringList({dir() + QStringLiteral("/.versteckt.dat"), dir() + QStringLiteral("/A.DAT"),
-                                        dir() + QStringLiteral("/b.dat"), dir() + QStringLiteral("/Sub/d.Dat"),
-                                        dir() + QStringLiteral("/Sub/Tief/e.dat")}));
+    EXPECT_EQ(items(list),
+              QStringList({dir() + QStringLiteral("/.versteckt.dat"), dir() + QStringLiteral("/A.DAT"),
+                           dir() + QStringLiteral("/b.dat"), dir() + QStringLiteral("/Sub/d.Dat"),
+                           dir() + QStringLiteral("/Sub/Tief/e.dat")}));
     list.Clear();
     ListFilesAddRecursive(dir() + QStringLiteral("/fehlt"), QStringLiteral("*.*"), list);
     EXPECT_EQ(list.ListCount(), 0);
@@ -184,12 +186,14 @@ TEST_F(ListHelpersTest, LoadAndSaveTextFiles) {
     {
         QFile f(file);
         ASSERT_TRUE(f.open(QIODevice::WriteOnly));
-        f.write("eins\r\nzwei\rdrei\nM\xfc""ller\r\n");
+        f.write("eins\r\nzwei\rdrei\nM\xfc"
+                "ller\r\n");
     }
     StringListControl list({QStringLiteral("vorher")});
     ListLoad(list, file);
-    EXPECT_EQ(items(list), QStringList({QStringLiteral("vorher"), QStringLiteral("eins"), QStringLiteral("zwei"),
-                                        QStringLiteral("drei"), QStringLiteral("Müller")}));
+    EXPECT_EQ(items(list),
+              QStringList({QStringLiteral("vorher"), QStringLiteral("eins"), QStringLiteral("zwei"),
+                           QStringLiteral("drei"), QStringLiteral("Müller")}));
     ListLoad(list, dir() + QStringLiteral("/fehlt.txt"));
     EXPECT_EQ(list.ListCount(), 5);
 

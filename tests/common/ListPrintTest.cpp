@@ -1,5 +1,5 @@
-#include "PrintQString.h"
 #include "common/ListPrint.h"
+#include "PrintQString.h"
 #include "platform/Clock.h"
 #include "platform/Printer.h"
 #include "platform/PrinterRecording.h"
@@ -46,16 +46,15 @@ protected:
 QString pdfText(const QString& path) {
     QProcess proc;
     proc.start(QStringLiteral("pdftotext"), {QStringLiteral("-layout"), path, QStringLiteral("-")});
-    if (!proc.waitForFinished(30000) || proc.exitCode() != 0)
-        return QStringLiteral("<pdftotext failed>");
+    if (!proc.waitForFinished(30000) || proc.exitCode() != 0) return QStringLiteral("<pdftotext failed>");
     return QString::fromUtf8(proc.readAllStandardOutput());
 }
 
 } // namespace
 
 TEST_F(ListPrintTest, OnePageWithBoldHeaderItemsAndFooter) {
-    ListPrint(items(3), QStringLiteral("Logbuch - vom &[Datum] &[Zeit], Seite &[SEITE]"), QStringLiteral("Courier New"),
-              9, 1.5);
+    ListPrint(items(3), QStringLiteral("Logbuch - vom &[Datum] &[Zeit], Seite &[SEITE]"),
+              QStringLiteral("Courier New"), 9, 1.5);
     EXPECT_EQ(rec->documentsEnded(), 1);
     EXPECT_EQ(rec->pages(), 1);
     const QList<PrintOp> ops = texts();
@@ -85,8 +84,7 @@ TEST_F(ListPrintTest, PagesNumberedAndLinesKeptClearOfTheFooter) {
     ASSERT_EQ(rec->pages(), 3);
     double footerTop = 0;
     for (const PrintOp& op : texts())
-        if (op.text == PrintFooterText())
-            footerTop = op.pos.y();
+        if (op.text == PrintFooterText()) footerTop = op.pos.y();
     ASSERT_GT(footerTop, 0);
     int printed = 0;
     for (int page = 1; page <= 3; ++page) {

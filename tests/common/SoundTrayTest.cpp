@@ -35,8 +35,9 @@ TEST_F(SoundTrayTest, BuiltInNamesGiveTheirBeep) {
     SoundPlay(QStringLiteral("#RingOut"));
     SoundPlay(QStringLiteral("#SystemHand"));
     SoundPlay(QStringLiteral("#SystemAsterisk"));
-    EXPECT_EQ(played->played, QStringList({QStringLiteral("#SystemQuestion"), QStringLiteral("#SystemExclamation"),
-                                           QStringLiteral("#SystemHand"), QStringLiteral("#SystemAsterisk")}));
+    EXPECT_EQ(played->played,
+              QStringList({QStringLiteral("#SystemQuestion"), QStringLiteral("#SystemExclamation"),
+                           QStringLiteral("#SystemHand"), QStringLiteral("#SystemAsterisk")}));
 }
 
 TEST_F(SoundTrayTest, FilesPlayWhenTheyExistAndNothingElseDoes) {

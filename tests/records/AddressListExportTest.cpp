@@ -1,6 +1,8 @@
 #include "RecordLines.h"
 #include "common/PrintQString.h"
 #include "records/AddressListExport.h"
+#include "records/RecordList.h"
+#include "shell/Main.h"
 #include "support/TestEnv.h"
 
 #include <QDir>
@@ -71,4 +73,17 @@ TEST_F(AddressListExportTest, FailureIsReported) {
     QDir().mkpath(folder);
     EXPECT_FALSE(AddressListExportLines(folder, QString(), captions(), {make({})}, {}, false));
     EXPECT_TRUE(QFileInfo(folder).isDir());
+}
+
+TEST_F(AddressListExportTest, FromTheMainWindowWithItsCaptions) {
+    Main& m = Main::instance();
+    m.Liste().setItems({make({{1, QStringLiteral("A")}}), make({{1, QStringLiteral("B")}})});
+    m.Liste().setSelected(1, true);
+    const QString path = dir() + QStringLiteral("/main.txt");
+    ASSERT_TRUE(AddressListExport(path, QStringLiteral(";"), true));
+    const QByteArray bytes = fileBytes(path);
+    EXPECT_TRUE(bytes.startsWith("Rubrik zum Einsortieren;Nachname;Vorname;")) << bytes.left(60).toStdString();
+    EXPECT_TRUE(bytes.endsWith(";B" + QByteArray(35, ';') + "\r\n"));
+    EXPECT_EQ(bytes.count("\r\n"), 2);
+    m.Liste().Clear();
 }

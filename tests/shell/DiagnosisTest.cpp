@@ -47,8 +47,10 @@ TEST(FileVersionTest, VersionTextFromTheResource) {
         QByteArray resource;
         const char* expected;
     } cases[] = {
-        {utf16("StringFileInfo\x01") + utf16("FileVersion") + QByteArray(4, '\0') + utf16("2.00.0298 (Beta)"), "2.00.0298"},
-        {utf16("FileVersion") + utf16("6.00.8105") + QByteArray(2, '\0') + utf16("InternalName"), "6.00.8105"},
+        {utf16("StringFileInfo\x01") + utf16("FileVersion") + QByteArray(4, '\0') + utf16("2.00.0298 (Beta)"),
+         "2.00.0298"},
+        {utf16("FileVersion") + utf16("6.00.8105") + QByteArray(2, '\0') + utf16("InternalName"),
+         "6.00.8105"},
         {utf16("FileVersion") + utf16("0.9.1"), ".9.1"},
         {utf16("FileVersion") + utf16("2.1."), "2.1"},
         {utf16("fileversion") + utf16("v3.2"), "v3.2"},
@@ -60,7 +62,8 @@ TEST(FileVersionTest, VersionTextFromTheResource) {
 
 TEST_F(DiagnosisTest, FileVersionsOfLibrariesProgramsAndPlainFiles) {
     const QString library = dir() + QStringLiteral("/libBeispiel.so.6.4.2");
-    writeBytes(library, "\x7f" "ELF");
+    writeBytes(library, "\x7f"
+                        "ELF");
     QFile::link(library, dir() + QStringLiteral("/libBeispiel.so.6"));
     EXPECT_EQ(FileVersionGet(dir() + QStringLiteral("/libBeispiel.so.6")), QStringLiteral("6.4.2"));
 
@@ -93,8 +96,9 @@ TEST_F(DiagnosisTest, FileInfoLines) {
     for (const char* clock : {"05.03.2026 10:00:00", "25.02.2026 10:00:00"}) {
         setClock([clock] { return CDate(QString::fromLatin1(clock)); });
         const QString line = FileInfoText({}, path, false);
-        EXPECT_TRUE(line.startsWith(QStringLiteral("Korv_Prn.ini '") + path +
-                                    QStringLiteral("' | exist=true | 1.234 Bytes | 01.03.2026 10:00:00 | Alter: ")))
+        EXPECT_TRUE(
+            line.startsWith(QStringLiteral("Korv_Prn.ini '") + path +
+                            QStringLiteral("' | exist=true | 1.234 Bytes | 01.03.2026 10:00:00 | Alter: ")))
             << line.toStdString();
         EXPECT_FALSE(line.mid(line.indexOf(QStringLiteral("Alter: "))).contains(u'-')) << line.toStdString();
     }
@@ -117,18 +121,22 @@ TEST_F(DiagnosisTest, ReportLayout) {
     }
     EXPECT_TRUE(lines[1].startsWith(QStringLiteral("Version: ")));
     EXPECT_TRUE(lines[2].startsWith(QStringLiteral("User: 'Anna' | GUID: '{")));
-    EXPECT_TRUE(lines.contains(QStringLiteral("Check-Num    : 3333,33333333333 IsNum=true | 3.333,3 IsNum=true")));
+    EXPECT_TRUE(
+        lines.contains(QStringLiteral("Check-Num    : 3333,33333333333 IsNum=true | 3.333,3 IsNum=true")));
     EXPECT_TRUE(lines.contains(QStringLiteral("Daten.Para '/srv/adr' ; [ordnerDat] per Parameter gesetzt")));
     EXPECT_TRUE(lines.contains(QStringLiteral("Readonly     : true !")));
-    EXPECT_TRUE(lines.contains(QStringLiteral("Check-Wrt.dat: ") + DataFolder() + QStringLiteral(" | write=true")));
-    EXPECT_TRUE(lines.contains(QStringLiteral("Check-Wrt.ini: ") + ConfigFolder() + QStringLiteral("/Korvin.ini | write=true")));
+    EXPECT_TRUE(
+        lines.contains(QStringLiteral("Check-Wrt.dat: ") + DataFolder() + QStringLiteral(" | write=true")));
+    EXPECT_TRUE(lines.contains(QStringLiteral("Check-Wrt.ini: ") + ConfigFolder() +
+                               QStringLiteral("/Korvin.ini | write=true")));
     EXPECT_TRUE(lines.contains(QStringLiteral("Stat         :  · 0x · 0h")));
     EXPECT_TRUE(lines.last().contains(QStringLiteral("Version ")));
     EXPECT_TRUE(report.contains(QStringLiteral("libQt6Core.so")));
 
     // The write tests leave nothing behind but the scratch key.
     for (const QString& folder : {ProgramFolder(), DataFolder(), TempFolder()})
-        EXPECT_TRUE(QDir(folder).entryList({QStringLiteral("$*.txt")}, QDir::Files).isEmpty()) << folder.toStdString();
+        EXPECT_TRUE(QDir(folder).entryList({QStringLiteral("$*.txt")}, QDir::Files).isEmpty())
+            << folder.toStdString();
     EXPECT_EQ(IniRead({}, QStringLiteral("Allgemein"), QStringLiteral("Schreibtest")).size(), 38);
 }
 
@@ -143,7 +151,8 @@ TEST_F(DiagnosisTest, ModuleLines) {
     const QString line = moduleLine(library);
     EXPECT_TRUE(line.startsWith(QStringLiteral("libQt6Beispiel.so.6.4.2 \t"))) << line.toStdString();
     EXPECT_TRUE(line.endsWith(QStringLiteral("    608448 Bytes   Version 6.4.2"))) << line.toStdString();
-    EXPECT_TRUE(moduleLine(dir() + QStringLiteral("/fehlt.so")).endsWith(QStringLiteral("     ? nicht gefunden !")));
+    EXPECT_TRUE(
+        moduleLine(dir() + QStringLiteral("/fehlt.so")).endsWith(QStringLiteral("     ? nicht gefunden !")));
 }
 
 TEST(SystemTextTest, NamesTheRunningSystem) {

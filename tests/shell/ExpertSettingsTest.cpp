@@ -1,15 +1,15 @@
+#include "shell/ExpertSettings.h"
 #include "ShellFolders.h"
 #include "platform/Clock.h"
 #include "platform/Dialogs.h"
 #include "platform/Printer.h"
 #include "platform/PrinterRecording.h"
-#include "platform/VbRuntime.h"
 #include "platform/Shell.h"
-#include "shell/ExpertSettings.h"
+#include "platform/VbRuntime.h"
+#include "shell/HomepageOpen.h"
 #include "shell/Ini.h"
 #include "shell/MainGlobals.h"
 #include "shell/ProgramVersion.h"
-#include "shell/HomepageOpen.h"
 #include "support/ScriptedDialogs.h"
 #include "support/TestEnv.h"
 
@@ -66,9 +66,11 @@ TEST_F(ExpertSettingsTest, GeneralFormWritesAndReportsOldAndNewValue) {
     EXPECT_TRUE(SettingsSpecial());
     EXPECT_EQ(IniRead({}, {}, QStringLiteral("Farbe")), QStringLiteral("blau"));
     ASSERT_EQ(scriptedDialogs().calls().size(), 3u);
-    EXPECT_EQ(box(2).text, QStringLiteral("Entsprechend Ihrer Eingabe\r\n\r\n»;;Farbe;  blau  ;egal«\r\n\r\nwurde der Wert "
-                                          "von\r\n\r\n»rot«\r\n\r\nin\r\n\r\n»blau«\r\n\r\ngeändert.\r\n\r\n"
-                                          "Wünschen Sie einen Ausdruck?"));
+    EXPECT_EQ(
+        box(2).text,
+        QStringLiteral("Entsprechend Ihrer Eingabe\r\n\r\n»;;Farbe;  blau  ;egal«\r\n\r\nwurde der Wert "
+                       "von\r\n\r\n»rot«\r\n\r\nin\r\n\r\n»blau«\r\n\r\ngeändert.\r\n\r\n"
+                       "Wünschen Sie einen Ausdruck?"));
     EXPECT_EQ(box(2).style, vbYesNo + vbDefaultButton2 + vbInformation);
 }
 
@@ -106,9 +108,17 @@ TEST_F(ExpertSettingsTest, SwitchWords) {
         QString file, section, key, value;
         const char* messageStart;
     } cases[] = {
-        {" +DEBUG ", {}, QStringLiteral("Allgemein"), QStringLiteral("DebugMode"), QStringLiteral("1"),
+        {" +DEBUG ",
+         {},
+         QStringLiteral("Allgemein"),
+         QStringLiteral("DebugMode"),
+         QStringLiteral("1"),
          "Der Debug-Modus wurde aktiviert."},
-        {"-debug", {}, QStringLiteral("Allgemein"), QStringLiteral("DebugMode"), QStringLiteral("0"),
+        {"-debug",
+         {},
+         QStringLiteral("Allgemein"),
+         QStringLiteral("DebugMode"),
+         QStringLiteral("0"),
          "Der Debug-Modus wurde deaktiviert."},
         {"+shopping", QStringLiteral("PROGRAM"), QStringLiteral("Verzalen.dat"), QStringLiteral("Shopping"),
          QStringLiteral("1"), "Die Adress-Datei »"},
@@ -132,8 +142,8 @@ TEST_F(ExpertSettingsTest, WriteTestReportsTheFamilyIni) {
     type(QStringLiteral("schreibtest"));
     scriptedDialogs().answer(vbOK);
     EXPECT_FALSE(SettingsSpecial());
-    EXPECT_EQ(box(2).text, QStringLiteral("Der Schreib-/Lesetest für Einstellungen in\r\n ") + ConfigFolder() +
-                               QStringLiteral("/Korvin.ini\r\nist in Ordnung."));
+    EXPECT_EQ(box(2).text, QStringLiteral("Der Schreib-/Lesetest für Einstellungen in\r\n ") +
+                               ConfigFolder() + QStringLiteral("/Korvin.ini\r\nist in Ordnung."));
     EXPECT_FALSE(IniRead({}, QStringLiteral("Allgemein"), QStringLiteral("Schreibtest")).isEmpty());
 }
 
@@ -165,8 +175,9 @@ TEST_F(ExpertSettingsTest, WriteProtectionOffAsksFirstAndTouchesOnlyOwnProtected
     EXPECT_TRUE(QFile::permissions(locked) & QFileDevice::WriteOwner);
     EXPECT_TRUE(QFile::permissions(lockedIni) & QFileDevice::WriteOwner);
     EXPECT_FALSE(QFile::permissions(otherIni) & QFileDevice::WriteOwner);
-    EXPECT_EQ(box(3).text, QStringLiteral("Es wurde versucht den Schreibschutz zu entfernen.\r\n\r\nBitte beenden Sie "
-                                          "jetzt das Programm und starten Sie es neu."));
+    EXPECT_EQ(box(3).text,
+              QStringLiteral("Es wurde versucht den Schreibschutz zu entfernen.\r\n\r\nBitte beenden Sie "
+                             "jetzt das Programm und starten Sie es neu."));
     QFile::setPermissions(otherIni, QFileDevice::ReadOwner | QFileDevice::WriteOwner);
 }
 
@@ -176,7 +187,8 @@ TEST_F(ExpertSettingsTest, WebPagesByKindInAnyCase) {
         opened << url.toString();
         return true;
     });
-    IniWrite({}, QStringLiteral("Allgemein"), QStringLiteral("Homepage"), QStringLiteral("https://example.org/"));
+    IniWrite({}, QStringLiteral("Allgemein"), QStringLiteral("Homepage"),
+             QStringLiteral("https://example.org/"));
     for (const char* kind : {"HOME", "Home", "home", "Download", "sonstwas"})
         HomepageOpen(QString::fromLatin1(kind));
     shell::setOpener({});

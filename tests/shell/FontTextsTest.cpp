@@ -1,5 +1,5 @@
-#include "platform/Printer.h"
 #include "shell/FontTexts.h"
+#include "platform/Printer.h"
 
 #include <QLabel>
 #include <QPalette>
@@ -8,7 +8,8 @@
 
 namespace {
 
-void setLook(QWidget& w, const QString& family, double size, bool bold, bool italic, bool underline, int color) {
+void setLook(QWidget& w, const QString& family, double size, bool bold, bool italic, bool underline,
+             int color) {
     QFont f(family);
     f.setPointSizeF(size);
     f.setBold(bold);
@@ -20,7 +21,9 @@ void setLook(QWidget& w, const QString& family, double size, bool bold, bool ita
     w.setPalette(p);
 }
 
-int textColor(const QWidget& w) { return colorNumber(w.palette().color(w.foregroundRole())); }
+int textColor(const QWidget& w) {
+    return colorNumber(w.palette().color(w.foregroundRole()));
+}
 
 } // namespace
 
@@ -62,15 +65,20 @@ TEST(FontTextsTest, AppliesOnlyWhatTheOptionsAndFieldsAllow) {
         QString options;
         const char* expected;
     } cases[] = {
-        {"two fields only", QStringLiteral("Courier New;12"), QStringLiteral("Alles"), "Courier New; 12;-1;0;-1;255;"},
-        {"colour only", QStringLiteral("Times; 20;0;-1;0;65280;"), QStringLiteral("farb"), "Arial; 9;-1;0;-1;65280;"},
-        {"font only", QStringLiteral("Times; 20;0;-1;0;65280;"), QStringLiteral("Schrift"), "Times; 20;0;-1;0;255;"},
+        {"two fields only", QStringLiteral("Courier New;12"), QStringLiteral("Alles"),
+         "Courier New; 12;-1;0;-1;255;"},
+        {"colour only", QStringLiteral("Times; 20;0;-1;0;65280;"), QStringLiteral("farb"),
+         "Arial; 9;-1;0;-1;65280;"},
+        {"font only", QStringLiteral("Times; 20;0;-1;0;65280;"), QStringLiteral("Schrift"),
+         "Times; 20;0;-1;0;255;"},
         {"empty text changes nothing", QString(), QString(), "Arial; 9;-1;0;-1;255;"},
         {"comma ends the size", QStringLiteral(";8,5;"), QString(), "Arial; 8;-1;0;-1;255;"},
         {"colour that is no number", QStringLiteral("Times;11;0;0;0;blau;"), QStringLiteral("Alles"),
          "Times; 11;0;0;0;255;"},
-        {"flags that are no truth value stay", QStringLiteral(";;ja;x;0;"), QString(), "Arial; 9;-1;0;0;255;"},
-        {"blanks around fields", QStringLiteral("  Verdana  ; 16 ; 0 ;"), QString(), "Verdana; 16;0;0;-1;255;"},
+        {"flags that are no truth value stay", QStringLiteral(";;ja;x;0;"), QString(),
+         "Arial; 9;-1;0;0;255;"},
+        {"blanks around fields", QStringLiteral("  Verdana  ; 16 ; 0 ;"), QString(),
+         "Verdana; 16;0;0;-1;255;"},
     };
     for (const auto& c : cases) {
         QLabel label;

@@ -1,6 +1,10 @@
 #include "shell/MainMenu.h"
 #include "shell/MenuStates.h"
 #include "platform/VbError.h"
+#include "ShellFolders.h"
+#include "records/FileSettings.h"
+#include "shell/Ini.h"
+#include "shell/MainGlobals.h"
 #include "support/TestEnv.h"
 
 #include <QAction>
@@ -238,4 +242,25 @@ TEST_F(MenuFixture, RunTimeArrayEntriesFollowTheHighestElement) {
     menu->unloadEntry("mnuLinks", 2);
     menu->unloadEntry("mnuLinks", 1);
     EXPECT_EQ(menu->indexes("mnuLinks"), QList<int>{0});
+}
+
+TEST_F(MenuFixture, OpenFileSwitchesComeFromItsSettings) {
+    shelltest::useFolders(dir());
+    ProgramIniPath = DataFolder() + "/Verzalen.ini";
+    DataFilePath = DataFolder() + "/Kunden.dat";
+    FileSettingWrite("LöschenNach", "Archiv.dat");
+    FileSettingWrite("Shopping", "1");
+    FileSettingWrite("Shareware", "1");
+    IniWrite({}, "Allgemein", "NurVertrieb", "Ja");
+    ReadOnlyMode = -1;
+    FileMenuStatesApply();
+    EXPECT_EQ(menu->caption("mnuAdrKopierenNach"), QStringLiteral("Adresse kopieren nac&h »Archiv.dat«"));
+    EXPECT_TRUE(menu->visible("mnuHandelX"));
+    EXPECT_TRUE(menu->visible("mnuVertrieb"));
+    EXPECT_FALSE(menu->enabled("PulSichern"));
+    ReadOnlyMode = 0;
+    FileMenuStatesApply();
+    EXPECT_TRUE(menu->enabled("PulSichern"));
+    DataFilePath.clear();
+    ProgramIniPath.clear();
 }

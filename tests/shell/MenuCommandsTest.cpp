@@ -8,7 +8,11 @@
 #include "shell/MainMenu.h"
 #include "shell/MenuCommands.h"
 
+#include "support/ScriptedDialogs.h"
+
 #include <QApplication>
+#include <QImage>
+#include <QLabel>
 #include <QClipboard>
 #include <QListWidget>
 #include <QWidget>
@@ -81,4 +85,73 @@ TEST_F(MenuCommandsTest, InfoNamesTheFileAndItsSize) {
     EXPECT_TRUE(shown.last().endsWith("KiB")) << shown.last().toStdString();
     Main::instance().Liste().Clear();
     DataFilePath.clear();
+}
+
+TEST_F(MenuCommandsTest, OpeningTheAddressMenuFollowsClipboardPhotoAndField) {
+    Main& main = Main::instance();
+    QImage picture(2, 2, QImage::Format_RGB32);
+    QApplication::clipboard()->setImage(picture);
+    main.Feld(26).setText(dir() + "/fehlt.jpg");
+    ActiveFieldValid = 0;
+    menu->runOpenHandler("PulBearbeiten");
+    EXPECT_FALSE(menu->enabled("mnuImpZwischenablage"));
+    for (const char* name : {"mnuPassbildDel", "mnuPassbildZoom", "mnuPassbildEdit", "mnuPassbildCpy"})
+        EXPECT_FALSE(menu->enabled(QString::fromUtf8(name))) << name;
+    EXPECT_TRUE(menu->enabled("mnuPassbildInst"));
+    EXPECT_FALSE(menu->enabled("mnuErsetzenFillFeld"));
+    EXPECT_EQ(menu->caption("mnuErsetzenFillFeld"), "F&ülle Felder (bitte zuerst das Feld anwählen)");
+
+    QApplication::clipboard()->setText("Anna Schmidt");
+    writeBytes(dir() + "/da.jpg", "x");
+    main.Feld(26).setText(dir() + "/da.jpg");
+    ActiveFieldValid = -1;
+    ActiveFieldIndex = 5;
+    menu->runOpenHandler("PulBearbeiten");
+    EXPECT_TRUE(menu->enabled("mnuImpZwischenablage"));
+    EXPECT_TRUE(menu->enabled("mnuPassbildZoom"));
+    EXPECT_TRUE(menu->enabled("mnuErsetzenFillFeld"));
+    EXPECT_EQ(menu->caption("mnuErsetzenFillFeld"),
+              "F&üllen der »" + main.Bezeichnung1(5).text() + "« Felder...");
+    main.Feld(26).setText("");
+    ActiveFieldValid = 0;
+}
+
+TEST_F(MenuCommandsTest, FileNameGoesQuotedIntoTheRemarks) {
+    Main& main = Main::instance();
+    RecordList& list = main.Liste();
+    list.setItems({QStringLiteral("x\t").repeated(36)});
+    list.setListIndex(0);
+    main.Feld(11).setText("Siehe  dort");
+    main.Feld(11).setSelStart(6);
+    main.Feld(11).setSelLength(0);
+    scriptedDialogs().answerText("C:\\Daten\\Brief.doc");
+    mnuDateinameEinfg_Click();
+    EXPECT_EQ(scriptedDialogs().last().title, "Wählen Sie eine Datei");
+    EXPECT_EQ(main.Feld(11).Text(), "Siehe \"C:\\Daten\\Brief.doc\" dort");
+    EXPECT_TRUE(list.List(0).contains("\"C:\\Daten\\Brief.doc\""));
+    // Cancelled: the remarks stay.
+    scriptedDialogs().cancel();
+    mnuDateinameEinfg_Click();
+    EXPECT_EQ(main.Feld(11).Text(), "Siehe \"C:\\Daten\\Brief.doc\" dort");
+    list.Clear();
+}
+
+TEST_F(MenuCommandsTest, SpecialPassMakesTheSecondTwinCurrent) {
+    RecordList& list = Main::instance().Liste();
+    auto line = [](const char* first, const char* last, const char* street, const char* town) {
+        QStringList f(36);
+        f[2] = QString::fromUtf8(first);
+        f[1] = QString::fromUtf8(last);
+        f[3] = QString::fromUtf8(street);
+        f[5] = QString::fromUtf8(town);
+        return f.join(u'\t') + u'\t';
+    };
+    list.setItems({line("Otto", "Meier", "Weg 1", "Bonn"), line("Anna", "Schmidt", "Gartenstraße 5", "Köln"),
+                   line("ANNA", "SCHMIDT", "Gartenstrasse 5", "Köln")});
+    list.setListIndex(0);
+    list.setSelected(0, true);
+    mnuTempDo_Click();
+    EXPECT_EQ(list.ListIndex(), 2);
+    EXPECT_FALSE(list.Selected(0));
+    list.Clear();
 }

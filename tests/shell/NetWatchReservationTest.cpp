@@ -1,8 +1,8 @@
+#include "shell/NetWatchReservation.h"
 #include "ShellFolders.h"
 #include "platform/Clock.h"
 #include "platform/VbRuntime.h"
 #include "shell/Ini.h"
-#include "shell/NetWatchReservation.h"
 #include "support/TestEnv.h"
 
 #include <QCoreApplication>
@@ -15,7 +15,9 @@ namespace {
 
 const QString kSection = QStringLiteral("UserJetzt_Verzalen.dat");
 
-QDateTime at(const char* text) { return CDate(QString::fromLatin1(text)); }
+QDateTime at(const char* text) {
+    return CDate(QString::fromLatin1(text));
+}
 
 ReservationIdentity me() {
     return {QStringLiteral("Anna"), QSysInfo::machineHostName(), QCoreApplication::applicationPid()};
@@ -71,9 +73,10 @@ TEST_F(NetWatchReservationTest, FreeFileIsTakenAndRecordedWithHostAndProcess) {
     EXPECT_EQ(r.outcome, ReservationOutcome::Taken);
     QFile f(ini);
     ASSERT_TRUE(f.open(QIODevice::ReadOnly));
-    EXPECT_EQ(f.readAll(), QByteArray("[UserJetzt_Verzalen.dat]\r\nUser=Anna\r\nSeit=05.03.2026 14:07:09\r\nRechner=") +
-                               QSysInfo::machineHostName().toUtf8() + "\r\nProzess=" +
-                               QByteArray::number(QCoreApplication::applicationPid()) + "\r\n");
+    EXPECT_EQ(f.readAll(),
+              QByteArray("[UserJetzt_Verzalen.dat]\r\nUser=Anna\r\nSeit=05.03.2026 14:07:09\r\nRechner=") +
+                  QSysInfo::machineHostName().toUtf8() +
+                  "\r\nProzess=" + QByteArray::number(QCoreApplication::applicationPid()) + "\r\nLebenszeichen=\r\n");
     EXPECT_FALSE(QFile::exists(reservationLockPath(ini) + QStringLiteral(".lock")));
 }
 
@@ -87,17 +90,20 @@ TEST_F(NetWatchReservationTest, WhoHoldsTheFileDecidesTheOutcome) {
         qint64 pid;
         ReservationOutcome expected;
     } cases[] = {
-        {"another user", QStringLiteral("Bert"), fresh, QStringLiteral("rechner-b"), 17, ReservationOutcome::HeldByOther},
-        {"another user, stale", QStringLiteral("Bert"), QStringLiteral("05.03.2026 09:00:00"), QStringLiteral("rechner-b"),
-         17, ReservationOutcome::Taken},
+        {"another user", QStringLiteral("Bert"), fresh, QStringLiteral("rechner-b"), 17,
+         ReservationOutcome::HeldByOther},
+        {"another user, stale", QStringLiteral("Bert"), QStringLiteral("05.03.2026 09:00:00"),
+         QStringLiteral("rechner-b"), 17, ReservationOutcome::Taken},
         {"another user, no date", QStringLiteral("Bert"), QString(), QStringLiteral("rechner-b"), 17,
          ReservationOutcome::Taken},
         {"same name on another host", QStringLiteral("Anna"), fresh, QStringLiteral("rechner-b"), 17,
          ReservationOutcome::HeldByOther},
         {"same name, written without host", QStringLiteral("Anna"), fresh, QString(), 0,
          ReservationOutcome::HeldByOther},
-        {"name differs only in case", QStringLiteral("anna"), fresh, host, finishedPid(), ReservationOutcome::HeldByOther},
-        {"own run that crashed", QStringLiteral("Anna"), fresh, host, finishedPid(), ReservationOutcome::Taken},
+        {"name differs only in case", QStringLiteral("anna"), fresh, host, finishedPid(),
+         ReservationOutcome::HeldByOther},
+        {"own run that crashed", QStringLiteral("Anna"), fresh, host, finishedPid(),
+         ReservationOutcome::Taken},
         {"this very process", QStringLiteral("Anna"), fresh, host, QCoreApplication::applicationPid(),
          ReservationOutcome::Taken},
         {"released", QString(), fresh, QStringLiteral("rechner-b"), 0, ReservationOutcome::Taken},

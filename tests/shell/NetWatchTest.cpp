@@ -1,14 +1,14 @@
+#include "shell/NetWatch.h"
 #include "ShellFolders.h"
 #include "platform/Clock.h"
 #include "platform/Dialogs.h"
 #include "platform/Sounds.h"
 #include "platform/VbError.h"
 #include "platform/VbRuntime.h"
+#include "records/DataFilePath.h"
 #include "shell/Ini.h"
 #include "shell/MainGlobals.h"
-#include "shell/NetWatch.h"
 #include "shell/NetWatchReservation.h"
-#include "records/DataFilePath.h"
 #include "shell/ProgramEnd.h"
 #include "support/ScriptedDialogs.h"
 #include "support/TestEnv.h"
@@ -69,9 +69,10 @@ TEST_F(NetWatchTest, HeldFileAsksWithTheHolderAndOkGivesAReadOnlyRun) {
     EXPECT_EQ(box.title, kTitle);
     EXPECT_EQ(box.style, 16657);
     EXPECT_TRUE(box.text.startsWith(QStringLiteral("Korvins-Verzalen (Verzalen.dat) wird seit ")));
-    EXPECT_TRUE(box.text.contains(QStringLiteral(" von Anna genutzt.\r\n\r\nWählen Sie bitte ...\r\n\r\nOK, um das "
-                                                 "Programm schreibgeschützt zu öffnen.\r\n\r\nAbbrechen, um das "
-                                                 "Programm nicht zu starten.\r\n")))
+    EXPECT_TRUE(
+        box.text.contains(QStringLiteral(" von Anna genutzt.\r\n\r\nWählen Sie bitte ...\r\n\r\nOK, um das "
+                                         "Programm schreibgeschützt zu öffnen.\r\n\r\nAbbrechen, um das "
+                                         "Programm nicht zu starten.\r\n")))
         << box.text.toStdString();
     EXPECT_EQ(ReadOnlyMode, -1);
     EXPECT_EQ(HeldFileName, QStringLiteral("Verzalen.dat"));
@@ -95,11 +96,11 @@ TEST_F(NetWatchTest, CancelEndsTheProgramAndMayLeaveAMessage) {
     for (const auto& c : cases) {
         QFile::remove(ini);
         heldByAnna();
-        IniWrite(ini, QStringLiteral("Allgemein"), QStringLiteral("Benachrichtigen"), QString::fromLatin1(c.notify));
+        IniWrite(ini, QStringLiteral("Allgemein"), QStringLiteral("Benachrichtigen"),
+                 QString::fromLatin1(c.notify));
         scriptedDialogs().clear();
         scriptedDialogs().answer(vbCancel);
-        if (c.asked)
-            scriptedDialogs().answerText(c.answer);
+        if (c.asked) scriptedDialogs().answerText(c.answer);
         ReadOnlyMode = 0;
         EXPECT_THROW(NetWatch(1, QStringLiteral("Verzalen.dat")), ProgramEnded) << c.notify;
         EXPECT_EQ(ReadOnlyMode, -1);
@@ -154,9 +155,10 @@ TEST_F(NetWatchTest, RestartOfferComesOnceTheHolderHasLeft) {
     scriptedDialogs().answer(vbNo);
     RestartForWriteAccess();
     ASSERT_EQ(scriptedDialogs().calls().size(), 1u);
-    EXPECT_EQ(scriptedDialogs().last().text,
-              QStringLiteral("Korvins-Verzalen (Verzalen.dat) wird nicht mehr von anderen Usern genutzt.\r\n\r\n"
-                             "Möchten Sie das Programm neu starten um auch Schreibrechte zu erlangen?"));
+    EXPECT_EQ(
+        scriptedDialogs().last().text,
+        QStringLiteral("Korvins-Verzalen (Verzalen.dat) wird nicht mehr von anderen Usern genutzt.\r\n\r\n"
+                       "Möchten Sie das Programm neu starten um auch Schreibrechte zu erlangen?"));
     EXPECT_EQ(scriptedDialogs().last().style, 16676);
     EXPECT_TRUE(HeldFileName.isEmpty());
     RestartForWriteAccess();
@@ -187,4 +189,71 @@ TEST_F(NetWatchTest, RestartAfterFolderMoveReleasesCountsAndStartsAgain) {
     EXPECT_THROW(RestartAfterFolderMove(), VbError);
     EXPECT_EQ(user(), QStringLiteral("Bert"));
     DataFilePath.clear();
+}
+
+TEST_F(NetWatchTest, ReservationThatCannotBeCheckedGivesAReadOnlyRun) {
+    QFile lock(reservationLockPath(ini) + QStringLiteral(".lock"));
+    ASSERT_TRUE(lock.open(QIODevice::WriteOnly));
+    // Held by a run on another host, fresh: not taken over within the wait.
+    lock.write("4242\nverzalen\nrechner-b\n");
+    lock.close();
+    scriptedDialogs().answer(vbOK);
+    NetWatch(1, QStringLiteral("Verzalen.dat"));
+    QFile::remove(lock.fileName());
+    EXPECT_EQ(ReadOnlyMode, -1);
+    EXPECT_TRUE(HeldFileName.isEmpty()) << "no holder to wait for";
+    EXPECT_TRUE(scriptedDialogs().last().text.endsWith(
+        QStringLiteral("Das Programm wird schreibgeschützt geöffnet.")));
+    EXPECT_EQ(user(), QString());
+}
+
+TEST_F(NetWatchTest, RunningHolderKeepsItsFileBeyondFiveHours) {
+    QDateTime clock = CDate(QStringLiteral("05.03.2026 08:00:00"));
+    setClock([&clock] { return clock; });
+    NetWatch(1, QStringLiteral("Verzalen.dat"));
+    ASSERT_EQ(user(), QStringLiteral("Bert"));
+    const auto alive = [this] { return IniRead(ini, kSection, QStringLiteral("Lebenszeichen")); };
+
+    clock = clock.addSecs(5 * 60);
+    RestartForWriteAccess();
+    EXPECT_EQ(alive(), QString()) << "not before ten minutes";
+    clock = CDate(QStringLiteral("05.03.2026 12:00:00"));
+    RestartForWriteAccess();
+    EXPECT_EQ(alive(), QStringLiteral("05.03.2026 12:00:00"));
+    EXPECT_EQ(IniRead(ini, kSection, QStringLiteral("Seit")), QStringLiteral("05.03.2026 08:00:00"));
+
+    const ReservationIdentity anna{QStringLiteral("Anna"), QStringLiteral("rechner-a"), 77};
+    clock = CDate(QStringLiteral("05.03.2026 13:01:00"));
+    EXPECT_EQ(reservationTake(ini, kSection, anna).outcome, ReservationOutcome::HeldByOther)
+        << "Seit is older than five hours, the sign of life is not";
+    clock = CDate(QStringLiteral("05.03.2026 17:01:00"));
+    EXPECT_EQ(reservationTake(ini, kSection, anna).outcome, ReservationOutcome::Taken)
+        << "no sign of life for five hours: the run is gone";
+
+    // The old holder's next sign does not win the file back.
+    clock = clock.addSecs(60);
+    RestartForWriteAccess();
+    EXPECT_EQ(user(), QStringLiteral("Anna"));
+    EXPECT_EQ(alive(), QString());
+}
+
+TEST(ReservationStaleTest, LatestSignOfLifeCounts) {
+    const QDateTime now = CDate(QStringLiteral("05.03.2026 14:07:09"));
+    const struct {
+        const char* since;
+        const char* alive;
+        bool stale;
+    } cases[] = {
+        {"05.03.2026 08:00:00", "", true},
+        {"05.03.2026 08:00:00", "05.03.2026 13:00:00", false},
+        {"05.03.2026 08:00:00", "05.03.2026 09:00:00", true},
+        {"05.03.2026 08:00:00", "kein Datum", true},
+        {"05.03.2026 13:00:00", "", false},
+    };
+    for (const auto& c : cases) {
+        ReservationRecord r;
+        r.since = QString::fromLatin1(c.since);
+        r.alive = QString::fromLatin1(c.alive);
+        EXPECT_EQ(reservationIsStale(r, now), c.stale) << c.since << " / " << c.alive;
+    }
 }

@@ -32,8 +32,7 @@ bool waitForFile(const QString& path, int timeoutMs) {
     QElapsedTimer t;
     t.start();
     while (!QFile::exists(path)) {
-        if (t.elapsed() > timeoutMs)
-            return false;
+        if (t.elapsed() > timeoutMs) return false;
         QThread::msleep(20);
     }
     return true;
@@ -47,8 +46,7 @@ struct ChildRun {
         QElapsedTimer t;
         t.start();
         while (!output.contains(QLatin1String("READONLY="))) {
-            if (t.elapsed() > timeoutMs || process->state() == QProcess::NotRunning)
-                return false;
+            if (t.elapsed() > timeoutMs || process->state() == QProcess::NotRunning) return false;
             process->waitForReadyRead(100);
             output += QString::fromUtf8(process->readAll());
         }
@@ -75,7 +73,8 @@ protected:
     ChildRun start(const QString& user) {
         ChildRun run;
         QStringList env = testenv::childEnvironment();
-        env << QString::fromLatin1(kDataVariable) + u'=' + data << QString::fromLatin1(kUserVariable) + u'=' + user;
+        env << QString::fromLatin1(kDataVariable) + u'=' + data
+            << QString::fromLatin1(kUserVariable) + u'=' + user;
         run.process->setEnvironment(env);
         run.process->setProcessChannelMode(QProcess::MergedChannels);
         run.process->start(QCoreApplication::applicationFilePath(),
@@ -93,8 +92,7 @@ protected:
 // when the parent creates "ende".
 TEST(NetWatchChild, OpensTheFileAndHoldsIt) {
     const QString data = qEnvironmentVariable(kDataVariable);
-    if (data.isEmpty())
-        GTEST_SKIP() << "runs only as a child process of the two-process reservation tests";
+    if (data.isEmpty()) GTEST_SKIP() << "runs only as a child process of the two-process reservation tests";
     const QString own = testenv::freshDir(QStringLiteral("lauf"));
     shelltest::useFolders(own, data);
     IniWrite({}, QStringLiteral("Allgemein"), QStringLiteral("User"), qEnvironmentVariable(kUserVariable));
@@ -125,8 +123,8 @@ TEST_F(NetWatchTwoProcessTest, OfTwoRunsStartingAtOnceExactlyOneWrites) {
         for (ChildRun& run : runs)
             ASSERT_TRUE(run.decided()) << run.output.toStdString();
         EXPECT_NE(runs[0].readOnly(), runs[1].readOnly())
-            << users.first.toStdString() << "/" << users.second.toStdString() << ": " << runs[0].output.toStdString()
-            << runs[1].output.toStdString();
+            << users.first.toStdString() << "/" << users.second.toStdString() << ": "
+            << runs[0].output.toStdString() << runs[1].output.toStdString();
         const ChildRun& writer = runs[0].readOnly() ? runs[1] : runs[0];
         const ReservationRecord held = reservationRead(ini(), kSection);
         EXPECT_EQ(held.pid, writer.process->processId());

@@ -47,7 +47,8 @@ TEST_F(ReadOnlyCheckTest, EachReasonMakesTheRunReadOnly) {
         const char* what;
         std::function<void()> arrange;
     } cases[] = {
-        {"switch in any case, inside a word", [] { CommandLine = QStringLiteral("Datei=x.dat /NURREADONLYBITTE"); }},
+        {"switch in any case, inside a word",
+         [] { CommandLine = QStringLiteral("Datei=x.dat /NURREADONLYBITTE"); }},
         {"address file without write permission",
          [] { QFile::setPermissions(DataFilePath, QFileDevice::ReadOwner | QFileDevice::ReadGroup); }},
         {"its folder without write permission",
@@ -63,7 +64,8 @@ TEST_F(ReadOnlyCheckTest, EachReasonMakesTheRunReadOnly) {
         // Undo for the next case.
         CommandLine.clear();
         QFile::setPermissions(DataFilePath, QFileDevice::ReadOwner | QFileDevice::WriteOwner);
-        QFile::setPermissions(DataFolder(), QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ExeOwner);
+        QFile::setPermissions(DataFolder(),
+                              QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ExeOwner);
         QFile::remove(ProgramFolder() + QStringLiteral("/readonly.TXT"));
         ReadOnlyCheck();
         EXPECT_EQ(ReadOnlyMode, 0) << c.what << " undone";
@@ -71,7 +73,8 @@ TEST_F(ReadOnlyCheckTest, EachReasonMakesTheRunReadOnly) {
 }
 
 TEST_F(ReadOnlyCheckTest, MarkerFileLinesAreShown) {
-    writeBytes(ProgramFolder() + QStringLiteral("/ReadOnly.txt"), "Wartung bis 12 Uhr\r\nGru\xDF, die EDV\r\n");
+    writeBytes(ProgramFolder() + QStringLiteral("/ReadOnly.txt"),
+               "Wartung bis 12 Uhr\r\nGru\xDF, die EDV\r\n");
     scriptedDialogs().answer(vbOK);
     ReadOnlyCheck();
     EXPECT_EQ(ReadOnlyMode, -1);

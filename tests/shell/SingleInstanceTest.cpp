@@ -1,16 +1,18 @@
 // A second start on the same data folder finds the first, brings it to the
 // front and ends; the first is a real second process (this test binary).
+#include "shell/SingleInstance.h"
 #include "ShellFolders.h"
 #include "shell/Ini.h"
+#include "shell/Main.h"
 #include "shell/NetWatch.h"
 #include "shell/ProgramEnd.h"
-#include "shell/SingleInstance.h"
 #include "support/TestEnv.h"
 
 #include <QCloseEvent>
 #include <QCoreApplication>
 #include <QElapsedTimer>
 #include <QFile>
+#include <QLocalSocket>
 #include <QProcess>
 #include <QWidget>
 
@@ -44,8 +46,7 @@ protected:
 // Runs only as the first copy for FirstCopyComesToTheFrontSecondEnds.
 TEST(SingleInstanceChild, RunsUntilASecondStartKnocks) {
     const QString data = qEnvironmentVariable(kDataVariable);
-    if (data.isEmpty())
-        GTEST_SKIP() << "runs only as a child process of the single-instance test";
+    if (data.isEmpty()) GTEST_SKIP() << "runs only as a child process of the single-instance test";
     qputenv("TMPDIR", qgetenv(kTempVariable));
     shelltest::useFolders(testenv::freshDir(QStringLiteral("erste")), data);
     bool activated = false;
@@ -76,7 +77,8 @@ TEST_F(SingleInstanceTest, FirstCopyComesToTheFrontSecondEnds) {
     QString output;
     QElapsedTimer t;
     t.start();
-    while (!output.contains(QLatin1String("LISTENING")) && t.elapsed() < 30000 && first.state() != QProcess::NotRunning) {
+    while (!output.contains(QLatin1String("LISTENING")) && t.elapsed() < 30000 &&
+           first.state() != QProcess::NotRunning) {
         first.waitForReadyRead(100);
         output += QString::fromUtf8(first.readAll());
     }
@@ -85,10 +87,12 @@ TEST_F(SingleInstanceTest, FirstCopyComesToTheFrontSecondEnds) {
               QStringLiteral("0"));
 
     // Only the value 1 lets a second copy run.
-    IniWrite(netWatchIniPath(), QStringLiteral("Allgemein"), QStringLiteral("NoInstanceWatch"), QStringLiteral("1"));
+    IniWrite(netWatchIniPath(), QStringLiteral("Allgemein"), QStringLiteral("NoInstanceWatch"),
+             QStringLiteral("1"));
     EXPECT_NO_THROW(InstanceWatch());
     EXPECT_FALSE(instanceServerRunning());
-    IniWrite(netWatchIniPath(), QStringLiteral("Allgemein"), QStringLiteral("NoInstanceWatch"), QStringLiteral("ja"));
+    IniWrite(netWatchIniPath(), QStringLiteral("Allgemein"), QStringLiteral("NoInstanceWatch"),
+             QStringLiteral("ja"));
     EXPECT_THROW(InstanceWatch(), Ended);
     ASSERT_TRUE(first.waitForFinished(30000));
     output += QString::fromUtf8(first.readAll());
@@ -140,11 +144,30 @@ TEST_F(SingleInstanceTest, ProgramEndClosesWindowsAndEndsTheProcess) {
     env << QStringLiteral("VERZALEN_PROGRAM_END_CHILD=1");
     child.setEnvironment(env);
     child.setProcessChannelMode(QProcess::MergedChannels);
-    child.start(QCoreApplication::applicationFilePath(), {QStringLiteral("--gtest_filter=ProgramEndChild.EndsInsideTheCall")});
+    child.start(QCoreApplication::applicationFilePath(),
+                {QStringLiteral("--gtest_filter=ProgramEndChild.EndsInsideTheCall")});
     ASSERT_TRUE(child.waitForFinished(30000));
     const QString output = QString::fromUtf8(child.readAll());
     EXPECT_EQ(child.exitStatus(), QProcess::NormalExit);
     EXPECT_EQ(child.exitCode(), 0) << output.toStdString();
     EXPECT_TRUE(output.contains(QLatin1String("CLOSED-BY-PROGRAM"))) << output.toStdString();
     EXPECT_FALSE(output.contains(QLatin1String("RETURNED"))) << output.toStdString();
+}
+
+TEST_F(SingleInstanceTest, KnockBringsTheMainWindowBack) {
+    ASSERT_TRUE(instanceServerStart());
+    Main& main = Main::instance();
+    main.showMinimized();
+    main.hide();
+    QLocalSocket knock;
+    knock.connectToServer(instanceSocketPath(DataFolder()));
+    ASSERT_TRUE(knock.waitForConnected(2000));
+    knock.write("activate\n");
+    QElapsedTimer t;
+    t.start();
+    while (!(main.isVisible() && !main.isMinimized()) && t.elapsed() < 5000)
+        QCoreApplication::processEvents(QEventLoop::AllEvents, 20);
+    EXPECT_TRUE(main.isVisible());
+    EXPECT_FALSE(main.isMinimized());
+    main.hide();
 }

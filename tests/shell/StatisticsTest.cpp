@@ -1,10 +1,10 @@
+#include "shell/Statistics.h"
 #include "ShellFolders.h"
 #include "common/EnvironmentChecks.h"
 #include "common/FilePaths.h"
 #include "platform/Clock.h"
 #include "platform/VbRuntime.h"
 #include "shell/Ini.h"
-#include "shell/Statistics.h"
 #include "shell/UserIdentity.h"
 #include "support/ScriptedDialogs.h"
 #include "support/TestEnv.h"
@@ -21,7 +21,9 @@ protected:
         setClock([this] { return clock; });
     }
     QString key(const char* name) { return IniRead({}, {}, QString::fromLatin1(name)); }
-    void setKey(const char* name, const QString& value) { IniWrite({}, {}, QString::fromLatin1(name), value); }
+    void setKey(const char* name, const QString& value) {
+        IniWrite({}, {}, QString::fromLatin1(name), value);
+    }
     QDateTime clock = CDate(QStringLiteral("05.03.2026 14:07:09"));
 };
 
@@ -79,7 +81,8 @@ TEST_F(StatisticsTest, UsageTextsInTheirThreeForms) {
     setKey("Stat_StartFirst", QStringLiteral("03.03.2026"));
     setKey("Stat_Starts", QStringLiteral("1234"));
     setKey("Stat_RunMinutes", QStringLiteral("120"));
-    EXPECT_TRUE(UsageStatisticsText(1).startsWith(QStringLiteral("1.234 Ausrufe und "))) << UsageStatisticsText(1).toStdString();
+    EXPECT_TRUE(UsageStatisticsText(1).startsWith(QStringLiteral("1.234 Ausrufe und ")))
+        << UsageStatisticsText(1).toStdString();
     EXPECT_TRUE(UsageStatisticsText(1).endsWith(QStringLiteral(" Laufzeit.")));
     const QString perDay = UsageStatisticsText(2);
     EXPECT_TRUE(perDay.contains(QStringLiteral("Starts pro Tag und "))) << perDay.toStdString();
@@ -124,7 +127,8 @@ TEST_F(StatisticsTest, UserNameFromTheIniTheLoginOrTheUser) {
 TEST_F(StatisticsTest, UserGuidIsMadeOnceAndMakerMachinesComeOnlyFromTheSetting) {
     IniWrite({}, QStringLiteral("Allgemein"), QStringLiteral("UserGUID"), QStringLiteral("{kurz}"));
     const QString guid = UserGuidGet();
-    EXPECT_TRUE(QRegularExpression(QStringLiteral("^\\{[0-9A-F]{8}-[0-9A-F]{4}-[0-9A-F]{4}-[0-9A-F]{4}-[0-9A-F]{12}\\}$"))
+    EXPECT_TRUE(QRegularExpression(
+                    QStringLiteral("^\\{[0-9A-F]{8}-[0-9A-F]{4}-[0-9A-F]{4}-[0-9A-F]{4}-[0-9A-F]{12}\\}$"))
                     .match(guid)
                     .hasMatch())
         << guid.toStdString();
@@ -132,8 +136,10 @@ TEST_F(StatisticsTest, UserGuidIsMadeOnceAndMakerMachinesComeOnlyFromTheSetting)
     EXPECT_EQ(IniRead({}, QStringLiteral("Allgemein"), QStringLiteral("UserGUID")), guid);
 
     EXPECT_FALSE(IsMakerMachine());
-    IniWrite({}, QStringLiteral("Allgemein"), QStringLiteral("HerstellerGUIDs"), QStringLiteral("{A}; ") + LCase(guid));
+    IniWrite({}, QStringLiteral("Allgemein"), QStringLiteral("HerstellerGUIDs"),
+             QStringLiteral("{A}; ") + LCase(guid));
     EXPECT_FALSE(IsMakerMachine()) << "compared exactly";
-    IniWrite({}, QStringLiteral("Allgemein"), QStringLiteral("HerstellerGUIDs"), QStringLiteral("{A}, ") + guid);
+    IniWrite({}, QStringLiteral("Allgemein"), QStringLiteral("HerstellerGUIDs"),
+             QStringLiteral("{A}, ") + guid);
     EXPECT_TRUE(IsMakerMachine());
 }

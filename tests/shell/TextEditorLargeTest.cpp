@@ -8,6 +8,10 @@
 #include "platform/TextBox.h"
 #include "shell/Ini.h"
 #include "shell/TextEditorLarge.h"
+#include "shell/Main.h"
+#include "records/RecordList.h"
+
+#include <QLabel>
 
 #include <QCheckBox>
 #include <QCloseEvent>
@@ -142,4 +146,37 @@ TEST_F(ZoomTest, EditProtocolTakesTheTextBackOnlyWhenAccepted) {
     });
     EXPECT_FALSE(ZoomTextEdit(source, "Bemerkung"));
     EXPECT_EQ(source.Text(), "neu");
+}
+
+TEST_F(ZoomTest, ZoomCommandEditsTheFocusedFieldOrTheRemarks) {
+    Main& main = Main::instance();
+    RecordList& list = main.Liste();
+    list.setItems({QStringLiteral("x\t").repeated(36)});
+    list.setListIndex(0);
+    QString caption;
+    setModalHandler([&](QWidget* form) {
+        auto* zoom = static_cast<ZoomText*>(form);
+        caption = zoom->windowTitle();
+        zoom->Text->setText(zoom->Text->Text() + " neu");
+        zoom->befOk_Click();
+        return 1;
+    });
+    ActiveFieldValid = 0;
+    main.Feld(11).setText("Bemerkung");
+    mnuZoom_Click();
+    EXPECT_EQ(main.Feld(11).Text(), "Bemerkung neu");
+    EXPECT_EQ(caption, "Zoom: " + main.Bezeichnung1(11).text());
+    EXPECT_TRUE(list.List(0).contains("Bemerkung neu"));
+
+    ActiveFieldValid = -1;
+    ActiveFieldIndex = 5;
+    main.Feld(5).setText("Köln");
+    main.Feld(5).setLocked(true);
+    mnuZoom_Click();
+    EXPECT_EQ(main.Feld(5).Text(), "Köln"); // a locked box takes nothing back
+    main.Feld(5).setLocked(false);
+    mnuZoom_Click();
+    EXPECT_EQ(main.Feld(5).Text(), "Köln neu");
+    ActiveFieldValid = 0;
+    list.Clear();
 }

@@ -1,8 +1,8 @@
 #include "ShellFolders.h"
+#include "platform/VbRuntime.h"
 #include "shell/Ini.h"
 #include "shell/MainGlobals.h"
 #include "shell/WindowPositions.h"
-#include "platform/VbRuntime.h"
 #include "support/TestEnv.h"
 
 #include <cmath>
@@ -23,7 +23,9 @@ protected:
         CommandLine.clear();
         VerzalenTest::TearDown();
     }
-    QString key(const char* name) { return IniRead({}, {}, QStringLiteral("Test") + QString::fromUtf8(name)); }
+    QString key(const char* name) {
+        return IniRead({}, {}, QStringLiteral("Test") + QString::fromUtf8(name));
+    }
 };
 
 } // namespace
