@@ -1,6 +1,8 @@
 // 10,000 IniRead calls on a 1,000-key file against one full parse of it (what
 // every read cost without the cache); the ratio is printed after the table.
-// Goal: the 10,000 cached reads cost less than 5 parses.
+// Goal: the 10,000 cached reads cost less than 5 parses. Each read keeps one
+// stat of the file (another program's change must show at the next read), so
+// 10,000 bare stats of it are measured too: no cached read can be cheaper.
 #include "shell/Ini.h"
 #include "shell/IniFile.h"
 
@@ -10,6 +12,8 @@
 #include <QFile>
 #include <QTemporaryDir>
 #include <QThread>
+
+#include <sys/stat.h>
 
 #include <cstdlib>
 #include <map>
@@ -60,8 +64,18 @@ void BM_CachedReads10000(benchmark::State& state) {
     }
 }
 
+void BM_Stat10000(benchmark::State& state) {
+    const QByteArray native = QFile::encodeName(g_file);
+    struct stat st;
+    for (auto _ : state) {
+        for (int i = 0; i < kReads; ++i)
+            benchmark::DoNotOptimize(::stat(native.constData(), &st));
+    }
+}
+
 BENCHMARK(BM_FullParse)->Unit(benchmark::kMicrosecond);
 BENCHMARK(BM_CachedReads10000)->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_Stat10000)->Unit(benchmark::kMicrosecond);
 
 } // namespace
 
@@ -79,18 +93,26 @@ int main(int argc, char** argv) {
 
     benchmark::Initialize(&argc, argv);
     struct Collect : benchmark::ConsoleReporter {
-        std::map<std::string, double> times;
+        std::map<std::string, double> times, cpuTimes;
         void ReportRuns(const std::vector<Run>& runs) override {
-            for (const auto& r : runs)
+            for (const auto& r : runs) {
                 times[r.benchmark_name()] = r.GetAdjustedRealTime();
+                cpuTimes[r.benchmark_name()] = r.GetAdjustedCPUTime();
+            }
             ConsoleReporter::ReportRuns(runs);
         }
     } reporter;
     benchmark::RunSpecifiedBenchmarks(&reporter);
     const double parse = reporter.times["BM_FullParse"];
-    if (parse > 0)
+    const double parseCpu = reporter.cpuTimes["BM_FullParse"];
+    if (parse > 0 && parseCpu > 0) {
         std::printf("10,000 cached reads / one full parse: %.2f (goal: below 5)\n",
                     reporter.times["BM_CachedReads10000"] / parse);
+        // On a loaded machine the wall clock mostly measures waiting.
+        std::printf("the same in CPU time: %.2f\n", reporter.cpuTimes["BM_CachedReads10000"] / parseCpu);
+        std::printf("10,000 bare stats of the file / one full parse: %.2f (CPU time: %.2f)\n",
+                    reporter.times["BM_Stat10000"] / parse, reporter.cpuTimes["BM_Stat10000"] / parseCpu);
+    }
     benchmark::Shutdown();
     return 0;
 }

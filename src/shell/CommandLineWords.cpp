@@ -31,30 +31,25 @@ QString unquoted(QString value) {
 QString CommandLineValue(const QStringList& arguments, const QString& prefix) {
     for (qsizetype i = arguments.size() - 1; i >= 0; --i) {
         const QString arg = unquoted(arguments.at(i));
-        if (startsWithFolded(arg, prefix))
-            return unquoted(arg.mid(prefix.size()));
+        if (startsWithFolded(arg, prefix)) return unquoted(arg.mid(prefix.size()));
     }
     return {};
 }
 
 bool CommandLineHasWord(const QStringList& arguments, const QString& prefix) {
     for (const QString& a : arguments)
-        if (startsWithFolded(unquoted(a), prefix))
-            return true;
+        if (startsWithFolded(unquoted(a), prefix)) return true;
     return false;
 }
 
 QString DataFileNameResolve(const QString& name, const QString& dataFolder,
                             const std::function<bool(const QString&)>& exists) {
     QString path = name;
-    if (path.isEmpty())
-        return path;
-    if (LCase(Right(path, 4)) != QLatin1String(".dat"))
-        path += QStringLiteral(".dat");
+    if (path.isEmpty()) return path;
+    if (LCase(Right(path, 4)) != QLatin1String(".dat")) path += QStringLiteral(".dat");
     if (!exists(path)) {
         const QString inData = dataFolder + QLatin1Char('/') + path;
-        if (exists(inData))
-            path = inData;
+        if (exists(inData)) path = inData;
     }
     return path;
 }
@@ -70,10 +65,8 @@ MacroJobs MacroJobsFind(const QStringList& arguments) {
     const QString makro = QStringLiteral("makro=");
     for (const QString& raw : arguments) {
         const QString arg = unquoted(raw);
-        if (LCase(Trim(arg)) == QLatin1String("autoende=1"))
-            jobs.autoEnd = true;
-        if (!startsWithFolded(arg, makro))
-            continue;
+        if (LCase(Trim(arg)) == QLatin1String("autoende=1")) jobs.autoEnd = true;
+        if (!startsWithFolded(arg, makro)) continue;
         jobs.anyMacro = true;
         const QString job = LCase(unquoted(arg.mid(makro.size())));
         auto is = [&job](const char* word) { return job.startsWith(LCase(QString::fromUtf8(word))); };

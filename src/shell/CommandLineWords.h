@@ -33,16 +33,16 @@ QString SearchTextFromArgument(const QString& value);
 // the value of a makro= argument, matched without regard to case, so a file or
 // search text can never start a job.
 struct MacroJobs {
-    bool clearClipboard = false;  // makro=ClrZA
-    bool newAddress = false;      // makro=NeueAdresse
+    bool clearClipboard = false;        // makro=ClrZA
+    bool newAddress = false;            // makro=NeueAdresse
     bool envelopeFromClipboard = false; // makro=UmschlagsfensterZA (also .Warensendung)
-    bool envelopeGoods = false;   // makro=UmschlagsfensterZA.Warensendung
-    bool tradePurchase = false;   // makro=eBayNeuerAnkaufZA
-    bool tradeSale = false;       // makro=eBayNeuerVerkaufZA
-    bool autoUpdate = false;      // makro=AutoUpdate
-    bool orderFromClipboard = false; // makro=NeuerAuftragPerZA
-    bool directDebits = false;    // makro=sammellast2dta (run by the start-up)
-    bool anyMacro = false;        // any makro= argument at all
-    bool autoEnd = false;         // AutoEnde=1 together with a makro= argument
+    bool envelopeGoods = false;         // makro=UmschlagsfensterZA.Warensendung
+    bool tradePurchase = false;         // makro=eBayNeuerAnkaufZA
+    bool tradeSale = false;             // makro=eBayNeuerVerkaufZA
+    bool autoUpdate = false;            // makro=AutoUpdate
+    bool orderFromClipboard = false;    // makro=NeuerAuftragPerZA
+    bool directDebits = false;          // makro=sammellast2dta (run by the start-up)
+    bool anyMacro = false;              // any makro= argument at all
+    bool autoEnd = false;               // AutoEnde=1 together with a makro= argument
 };
 MacroJobs MacroJobsFind(const QStringList& arguments);

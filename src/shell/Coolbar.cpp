@@ -53,15 +53,20 @@ Coolbar::Coolbar(QWidget* parent) : QToolBar(parent) {
     }
 }
 
-void Coolbar::click(const QString& key, int mouseButton, int shift) { emit ButtonClick(key, mouseButton, shift); }
+void Coolbar::click(const QString& key, int mouseButton, int shift) {
+    emit ButtonClick(key, mouseButton, shift);
+}
 
-void Coolbar::menuClick(const QString& key) { emit ButtonMenuClick(key); }
+void Coolbar::menuClick(const QString& key) {
+    emit ButtonMenuClick(key);
+}
 
 bool Coolbar::eventFilter(QObject* watched, QEvent* event) {
     if (event->type() == QEvent::MouseButtonRelease) {
         auto* button = qobject_cast<QToolButton*>(watched);
         auto* me = static_cast<QMouseEvent*>(event);
-        if (button && button->isEnabled() && (me->button() == Qt::RightButton || me->button() == Qt::MiddleButton) &&
+        if (button && button->isEnabled() &&
+            (me->button() == Qt::RightButton || me->button() == Qt::MiddleButton) &&
             button->rect().contains(me->position().toPoint())) {
             click(button->objectName(), me->button() == Qt::RightButton ? 2 : 4, shiftMask(me->modifiers()));
             return true;
@@ -151,9 +156,9 @@ QIcon ToolbarIcon(const QString& name, int size) {
         p.setPen(QPen(QColor(30, 90, 170), 2));
         p.drawRoundedRect(QRectF(2, s * 0.35, s * 0.55, s * 0.3), 3, 3);
         p.drawRoundedRect(QRectF(s * 0.43, s * 0.35, s * 0.55, s * 0.3), 3, 3);
-    } else if (name == QLatin1String("new") || name == QLatin1String("copy") || name == QLatin1String("delete")) {
-        if (name == QLatin1String("copy"))
-            page(2, 2, s - 9, s - 7);
+    } else if (name == QLatin1String("new") || name == QLatin1String("copy") ||
+               name == QLatin1String("delete")) {
+        if (name == QLatin1String("copy")) page(2, 2, s - 9, s - 7);
         page(name == QLatin1String("copy") ? 7 : 4, name == QLatin1String("copy") ? 5 : 2, s - 9, s - 6);
         if (name == QLatin1String("new")) {
             p.setPen(QPen(QColor(30, 130, 50), 2.4));

@@ -12,7 +12,9 @@ constexpr qint32 SystemColourGrayText = qint32(0x80000011u);
 
 QColor ColourFromNumber(qint32 number);
 qint32 ColourToNumber(const QColor& colour);
-inline qint32 ColourRgb(int r, int g, int b) { return qint32(r + g * 256 + b * 65536); }
+inline qint32 ColourRgb(int r, int g, int b) {
+    return qint32(r + g * 256 + b * 65536);
+}
 
 // The background a box may take with this text colour: a background equal to
 // the text colour becomes white, and black when the text is white as well.

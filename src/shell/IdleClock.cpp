@@ -15,7 +15,8 @@ ClockTickResult ClockTick(IdleState& state, const ClockTickInput& input) {
     r.dateText = QLatin1Char(' ') + Format(input.now, QStringLiteral("dd.mm.yyyy")) + QLatin1Char(' ');
     r.timeText = QLatin1Char(' ') + Format(input.now, QStringLiteral("hh:nn")) + QLatin1Char(' ');
     r.unsavedText = input.dataModified ? QStringLiteral(" * ") : QString();
-    r.unsavedToolTip = QStringLiteral("Daten ") + (input.dataModified ? QStringLiteral("nicht ") : QStringLiteral("sind ")) +
+    r.unsavedToolTip = QStringLiteral("Daten ") +
+                       (input.dataModified ? QStringLiteral("nicht ") : QStringLiteral("sind ")) +
                        QStringLiteral("gespeichert");
 
     const double interval = input.intervalMs;
@@ -39,7 +40,8 @@ ClockTickResult ClockTick(IdleState& state, const ClockTickInput& input) {
     const double limit = state.IdleLimitMinutes;
     if (limit > 0 && limit - state.IdleMinutes < 2) {
         const double remaining = (limit - state.IdleMinutes) * 60.0;
-        r.statusText = QStringLiteral("Automatisches Programmende in ") + DurationText(remaining, 0) + QStringLiteral("...");
+        r.statusText = QStringLiteral("Automatisches Programmende in ") + DurationText(remaining, 0) +
+                       QStringLiteral("...");
     }
     if (limit > 0 && state.IdleMinutes >= limit && !input.modalWindowOpen)
         r.end = input.readOnly ? ClockEnd::WithoutSaving : ClockEnd::SaveAndEnd;

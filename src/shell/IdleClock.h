@@ -16,23 +16,25 @@ struct IdleState {
 };
 // The program's one idle state.
 IdleState& idleState();
-inline void IdleReset() { idleState().IdleMinutes = 0; }
+inline void IdleReset() {
+    idleState().IdleMinutes = 0;
+}
 
 struct ClockTickInput {
     QDateTime now;
     bool dataModified = false;
-    QString indexFieldText;               // Feld(23)
+    QString indexFieldText;                 // Feld(23)
     std::optional<QString> lastHistoryItem; // last item of ListeLast, none when empty
     int intervalMs = 2001;
     bool readOnly = false;
-    bool modalWindowOpen = false;         // the end waits until it is closed
+    bool modalWindowOpen = false; // the end waits until it is closed
 };
 
 enum class ClockEnd { None, WithoutSaving, SaveAndEnd };
 
 struct ClockTickResult {
-    QString dateText;   // panel Datum
-    QString timeText;   // panel Zeit
+    QString dateText; // panel Datum
+    QString timeText; // panel Zeit
     QString unsavedText;
     QString unsavedToolTip;
     std::optional<QString> historyAppend; // item to append to ListeLast and select

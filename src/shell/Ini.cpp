@@ -54,7 +54,7 @@ QString decodeStored(const QString& stored) {
 }
 
 void ensureFolders() {
-    if (ConfigFolder().isEmpty()) FoldersInit();
+    if (folders().ConfigFolder.isEmpty()) FoldersInit();
 }
 
 void reportSegmentation(const QString& message, const QString& file, const QString& section,
@@ -100,9 +100,6 @@ QString IniRead(const QString& file, const QString& section, const QString& key,
                            defaultValue);
         return {};
     }
-    const QString encodedDefault = defaultValue.contains(u'\r') || defaultValue.contains(u'\n')
-                                       ? encodeBreaks(RTrim(defaultValue))
-                                       : RTrim(defaultValue);
     std::optional<QString> stored;
     if (path) {
         bool found = false;
@@ -114,7 +111,10 @@ QString IniRead(const QString& file, const QString& section, const QString& key,
             if (path && !path->isEmpty()) stored = inifile::read(*path, sec, keyOrNoKey(key));
         }
     }
-    return decodeStored(stored.value_or(encodedDefault).left(kReadLimit));
+    if (!stored)
+        stored = defaultValue.contains(u'\r') || defaultValue.contains(u'\n') ? encodeBreaks(RTrim(defaultValue))
+                                                                              : RTrim(defaultValue);
+    return decodeStored(stored->left(kReadLimit));
 }
 
 QString IniRead(const QString&, const QString&, std::nullptr_t, const QString&) {

@@ -1,5 +1,7 @@
 #include "IniFile.h"
 
+#include "IniNames.h"
+
 #include "platform/Codec.h"
 #include "platform/FileLock.h"
 #include "platform/VbRuntime.h"
@@ -8,12 +10,13 @@
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
-#include <QHash>
 #include <QMutex>
 #include <QSaveFile>
 
 #include <sys/stat.h>
 
+#include <memory>
+#include <unordered_map>
 #include <vector>
 
 namespace inifile {
@@ -25,6 +28,8 @@ constexpr int kWriteLockTimeoutMs = 3000;
 // Files whose last change is this recent may still change within the same
 // time stamp; they are parsed again on the next read.
 constexpr qint64 kRacyWindowNs = 20'000'000;
+// The same for file systems that keep whole seconds only (FAT keeps two).
+constexpr qint64 kCoarseRacyWindowNs = 3'000'000'000;
 // More files than a run ever reads: beyond it the cache starts afresh.
 constexpr int kMaxCachedFiles = 128;
 
@@ -93,14 +98,18 @@ qint64 nowNs() {
     return QDateTime::currentMSecsSinceEpoch() * 1'000'000;
 }
 
-using Section = QHash<QString, QString>;
+using Section = ininames::Table<QString>;
 
 struct Parsed {
     QByteArray native;
     Stamp stamp;
     bool racy = false;
-    QHash<QString, Section> sections;
+    ininames::Table<Section> sections;
 };
+
+bool sameText(const QString& a, const QString& b) {
+    return a.size() == b.size() && (a.constData() == b.constData() || a == b);
+}
 
 // Splits decoded text into lines; each keeps its own line end ("\r\n", "\n"
 // or none for an unterminated last line), so rewriting leaves them alone.
@@ -137,15 +146,11 @@ void parseInto(const QString& text, Parsed& parsed) {
         start = lf + 1;
         QStringView name, value;
         if (headerName(line, &name)) {
-            const QString folded = foldName(name.toString());
             // A second section of the same name is never looked at.
-            current = parsed.sections.contains(folded) ? nullptr : &parsed.sections[folded];
+            current = parsed.sections.insert(ininames::probe(name), Section{});
             continue;
         }
-        if (current && entryKey(line, &name, &value)) {
-            const QString folded = foldName(name.toString());
-            if (!current->contains(folded)) current->insert(folded, readerValue(value));
-        }
+        if (current && entryKey(line, &name, &value)) current->insert(ininames::probe(name), readerValue(value));
     }
 }
 
@@ -157,77 +162,92 @@ std::optional<QString> readText(const QString& path) {
     return cp1252::decode(bytes);
 }
 
-const QString& foldInto(QString& buffer, const QString& name);
-
 class Cache {
 public:
     std::optional<QString> lookup(const QString& path, const QString& section, const QString& key, bool fresh,
                                   bool* fileFound = nullptr) {
         if (fileFound) *fileFound = false;
         QMutexLocker lock(&m_mutex);
-        auto it = m_files.find(path);
-        if (it == m_files.end()) {
-            if (m_files.size() >= kMaxCachedFiles) m_files.clear();
-            it = m_files.insert(path, Parsed{QFile::encodeName(path), {}, true, {}});
-            fresh = true;
+        // Nearly every read names the file of the read before.
+        Parsed* p = m_last && sameText(m_lastPath, path) ? m_last : nullptr;
+        if (!p) {
+            auto it = m_files.find(path);
+            if (it == m_files.end()) {
+                if (m_files.size() >= kMaxCachedFiles) m_files.clear();
+                auto parsed = std::make_unique<Parsed>();
+                parsed->native = QFile::encodeName(path);
+                it = m_files.emplace(path, std::move(parsed)).first;
+                fresh = true;
+            }
+            p = it->second.get();
+            m_last = p;
+            m_lastPath = it->first;
         }
-        Parsed& p = it.value();
-        const std::optional<Stamp> stamp = stampOf(p.native);
+        const std::optional<Stamp> stamp = stampOf(p->native);
         if (!stamp) {
-            m_files.erase(it);
+            forget(path);
             return std::nullopt;
         }
-        if (fresh || p.racy || !(*stamp == p.stamp)) {
+        if (fresh || p->racy || !(*stamp == p->stamp)) {
             const qint64 parsedAt = nowNs();
             const std::optional<QString> text = readText(path);
             // Taken again after reading: a change during the read shows.
-            const std::optional<Stamp> after = stampOf(p.native);
+            const std::optional<Stamp> after = stampOf(p->native);
             if (!text || !after) {
-                m_files.erase(it);
+                forget(path);
                 return std::nullopt;
             }
-            p.sections.clear();
-            parseInto(*text, p);
-            p.stamp = *after;
-            p.racy = !(*after == *stamp) || parsedAt - after->mtimeNs < kRacyWindowNs ||
-                     parsedAt - after->ctimeNs < kRacyWindowNs;
+            p->sections = {};
+            parseInto(*text, *p);
+            p->stamp = *after;
+            p->racy = !(*after == *stamp) || mayStillChange(after->mtimeNs, after->ctimeNs, parsedAt);
         }
         if (fileFound) *fileFound = true;
-        const auto s = p.sections.constFind(foldInto(m_foldBuffer, section));
-        if (s == p.sections.cend()) return std::nullopt;
-        const auto k = s->constFind(foldInto(m_foldBuffer, key));
-        if (k == s->cend()) return std::nullopt;
-        return *k;
+        const Section* s = p->sections.find(ininames::probe(section));
+        if (!s) return std::nullopt;
+        const QString* value = s->find(ininames::probe(key));
+        if (!value) return std::nullopt;
+        return *value;
     }
 
     // What we wrote ourselves, under the file's lock: no need to read it back.
     void store(const QString& path, const QString& text) {
         QMutexLocker lock(&m_mutex);
-        Parsed p{QFile::encodeName(path), {}, false, {}};
-        const std::optional<Stamp> stamp = stampOf(p.native);
+        auto p = std::make_unique<Parsed>();
+        p->native = QFile::encodeName(path);
+        const std::optional<Stamp> stamp = stampOf(p->native);
         if (!stamp) {
-            m_files.remove(path);
+            forget(path);
             return;
         }
-        p.stamp = *stamp;
-        parseInto(text, p);
-        m_files.insert(path, std::move(p));
+        p->stamp = *stamp;
+        parseInto(text, *p);
+        m_last = nullptr;
+        m_files[path] = std::move(p);
     }
 
     void drop(const QString& path) {
         QMutexLocker lock(&m_mutex);
-        m_files.remove(path);
+        forget(path);
     }
 
     void dropAll() {
         QMutexLocker lock(&m_mutex);
+        m_last = nullptr;
         m_files.clear();
     }
 
 private:
+    void forget(const QString& path) {
+        m_last = nullptr;
+        m_files.erase(path);
+    }
+
     QMutex m_mutex;
-    QHash<QString, Parsed> m_files;
-    QString m_foldBuffer;
+    std::unordered_map<QString, std::unique_ptr<Parsed>> m_files;
+    // The entry of the last read, found again without hashing its path.
+    Parsed* m_last = nullptr;
+    QString m_lastPath;
 };
 
 Cache& cache() {
@@ -273,42 +293,18 @@ void editLines(std::vector<Line>& lines, const QString& section, const QString& 
 
 } // namespace
 
+bool mayStillChange(qint64 mtimeNs, qint64 ctimeNs, qint64 nowNs) {
+    // Whole seconds: the file system keeps no finer time stamps.
+    const qint64 window = mtimeNs % 1'000'000'000 == 0 ? kCoarseRacyWindowNs : kRacyWindowNs;
+    return nowNs - mtimeNs < window || nowNs - ctimeNs < window;
+}
+
 QString foldName(const QString& name) {
     for (QChar c : name) {
         if (c.unicode() >= 128) return LCase(name);
     }
     return name.toLower();
 }
-
-namespace {
-
-// The folded form of a name into a reused buffer: a cached read allocates
-// nothing for names that are plain ASCII.
-const QString& foldInto(QString& buffer, const QString& name) {
-    bool plain = true;
-    bool lower = true;
-    for (QChar c : name) {
-        if (c.unicode() >= 128) {
-            plain = false;
-            break;
-        }
-        if (c.unicode() >= 'A' && c.unicode() <= 'Z') lower = false;
-    }
-    if (!plain) {
-        buffer = LCase(name);
-        return buffer;
-    }
-    if (lower) return name;
-    buffer.resize(name.size());
-    QChar* out = buffer.data();
-    for (qsizetype i = 0; i < name.size(); ++i) {
-        const char16_t u = name[i].unicode();
-        out[i] = QChar(u >= 'A' && u <= 'Z' ? char16_t(u + 32) : u);
-    }
-    return buffer;
-}
-
-} // namespace
 
 std::optional<QString> read(const QString& path, const QString& section, const QString& key,
                             bool* fileFound) {

@@ -32,6 +32,11 @@ bool writeUnlocked(const QString& path, const QString& section, const QString& k
 // within the file system's time resolution).
 void cacheDrop();
 
+// Whether a file parsed at nowNs with these time stamps may change again
+// without its time stamps showing it: it is then parsed again at each read.
+// Time stamps in whole seconds count as coarse (FAT, some network shares).
+bool mayStillChange(qint64 mtimeNs, qint64 ctimeNs, qint64 nowNs);
+
 // Section and key names compared as the profile functions compare them.
 QString foldName(const QString& name);
 

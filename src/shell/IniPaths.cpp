@@ -45,6 +45,14 @@ struct Resolved {
     IniTarget target;
 };
 QHash<QString, Resolved> g_byArgument;
+// The argument resolved last: a run of reads of one file hashes nothing.
+QString g_lastArgument;
+Resolved g_last;
+bool g_lastValid = false;
+
+bool sameText(const QString& a, const QString& b) {
+    return a.size() == b.size() && (a.constData() == b.constData() || a == b);
+}
 
 IniTarget resolveAnew(const QString& file) {
     QString name = Trim(file);
@@ -65,11 +73,18 @@ IniTarget resolveAnew(const QString& file) {
 } // namespace
 
 IniTarget IniResolve(const QString& file) {
-    const QString config = ConfigFolder();
+    const QString& config = folders().ConfigFolder;
     {
         QMutexLocker lock(&g_mutex);
+        if (g_lastValid && sameText(g_lastArgument, file) && sameText(g_last.configFolder, config))
+            return g_last.target;
         const auto it = g_byArgument.constFind(file);
-        if (it != g_byArgument.cend() && it->configFolder == config) return it->target;
+        if (it != g_byArgument.cend() && sameText(it->configFolder, config)) {
+            g_lastArgument = file;
+            g_last = *it;
+            g_lastValid = true;
+            return it->target;
+        }
     }
     IniTarget target = resolveAnew(file);
     if (target.kind == IniTarget::None || target.remembered) {
@@ -89,4 +104,5 @@ void IniResolveForget() {
     QMutexLocker lock(&g_mutex);
     g_found.clear();
     g_byArgument.clear();
+    g_lastValid = false;
 }

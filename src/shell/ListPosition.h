@@ -3,13 +3,11 @@
 // INI under "User_<user>_<file name without extension>_Pos".
 #include <QString>
 
-class RecordList;
-
 QString ListPositionKey(const QString& userName, const QString& dataFilePath);
 // The list index to select for a stored text and a list of `count` items.
 int ListPositionClamp(const QString& storedValue, int count);
 
-// Makes the remembered address of this user in the open file current.
+// Selects the remembered item of the open file in Liste (without showing it).
 void ListPositionRestore();
-// Stores the current list position of this user in the open file.
+// Stores the current item of Liste; nothing in read-only use.
 void ListPositionSave();

@@ -1,5 +1,8 @@
 #include "Main.h"
 
+#include "MainForm.h"
+#include "MainMenu.h"
+#include "MenuCommands.h"
 #include "ProgramEnd.h"
 
 #include <QApplication>
@@ -10,17 +13,22 @@ Main* g_main = nullptr;
 }
 
 Main& Main::instance() {
-    if (!g_main)
-        g_main = new Main();
+    if (!g_main) g_main = new Main();
     return *g_main;
 }
 
-bool Main::exists() { return g_main != nullptr; }
+bool Main::exists() {
+    return g_main != nullptr;
+}
 
 Main::Main(QWidget* parent) : QWidget(parent) {
     setWindowTitle(QStringLiteral("Verzalen"));
-    resize(800, 600);
     createControls();
+    auto* menu = new MainMenu(this);
+    MainMenuCommandsConnect(*menu);
+    m_form = new MainForm(*this);
+    m_form->setMenuBar(menu->menuBar());
+    formWire();
 }
 
 void Main::Show() {
@@ -29,17 +37,21 @@ void Main::Show() {
         Form_Load();
     }
     switch (WindowState) {
-    case 1: showMinimized(); break;
-    case 2: showMaximized(); break;
-    default: show(); break;
+    case 1:
+        showMinimized();
+        break;
+    case 2:
+        showMaximized();
+        break;
+    default:
+        show();
+        break;
     }
 }
 
-void Main::Form_Load() {}
-
 void Main::closeEvent(QCloseEvent* event) {
     event->accept();
-    // Closed by ProgramEnd: the end commands have run already, or must not.
-    if (!UnloadByProgram())
-        PulEnde_Click();
+    // Closed by ProgramEnd (unload mode 1): the end commands have run already, or must not.
+    int cancel = 0;
+    Form_QueryUnload(cancel, UnloadByProgram() ? 1 : 0);
 }

@@ -7,6 +7,7 @@
 
 #include <array>
 
+class MainForm;
 class QGroupBox;
 class QLabel;
 class QTabWidget;
@@ -49,6 +50,37 @@ public:
     QGroupBox& Rahmen(int index) const;
     QTabWidget& Tab1() const { return *m_tab1; }
 
+    // The rest of the form: toolbar, search box, visible list, progress bar,
+    // photo, hidden lists and font holders, timers, tray icon, and the places
+    // of all controls in twips.
+    MainForm& Form() const { return *m_form; }
+    // Whether the window was maximised at its last resize that was no minimisation.
+    bool MainWasMaximized = false;
+
+    // Layout: the resize handler, and the tab control with its page on show.
+    void Form_Resize();
+    void FieldsArrange();
+    // Life cycle: tips on the first paint; closing by the user ends the program.
+    void Form_Paint();
+    void Form_QueryUnload(int& cancel, int unloadMode);
+    // Timers: status clock and idle time-out, the command-line jobs, the delayed search.
+    void ZeitTimeOut_Timer();
+    void TimerAutoMakros_Timer();
+    void zeitSuche_Timer();
+    void txtSuche_Change();
+    // Toolbar, keys, record list, tab pages, status bar and tray icon.
+    void Coolbar_ButtonClick(const QString& key, int mouseButton, int shift);
+    void Coolbar_ButtonMenuClick(const QString& key);
+    void Form_KeyPress(int& keyAscii);
+    void Form_KeyUp(int& keyCode, int shift);
+    void Liste_KeyDown(int& keyCode);
+    void Liste_Click();
+    void Liste_DblClick();
+    void StatusBar_PanelClick(const QString& key);
+    void sevTray1_TrayClick();
+    // "0.0" seconds since the program started.
+    QString StartTimeSeconds() const;
+
     // --- The address file and the current record ---
     // Shows the current item of Liste in the field boxes, with its age texts
     // and the status panels.
@@ -79,6 +111,7 @@ protected:
 
 private:
     void createControls();
+    void formWire();
 
     bool m_loaded = false;
     std::array<TextBox*, FieldCount> m_feld{};
@@ -91,4 +124,5 @@ private:
     StatusBarPanels* m_statusBar = nullptr;
     std::array<QGroupBox*, 4> m_rahmen{};
     QTabWidget* m_tab1 = nullptr;
+    MainForm* m_form = nullptr;
 };

@@ -2,7 +2,9 @@
 
 namespace {
 
-TwipRect rect(double l, double t, double w, double h) { return TwipRect{l, t, w, h}; }
+TwipRect rect(double l, double t, double w, double h) {
+    return TwipRect{l, t, w, h};
+}
 
 } // namespace
 
@@ -21,18 +23,18 @@ MainGeometry MainDesignGeometry() {
     g.liste = rect(120, 5880, 11520, 450);
     g.progressBar = rect(120, 6480, 1485, 225);
     const TwipRect design[36] = {
-        rect(120, 480, 2175, 330),   rect(2400, 480, 2895, 315),  rect(120, 480, 2175, 315),
-        rect(120, 1080, 5175, 315),  rect(120, 1680, 855, 315),   rect(1080, 1680, 4215, 315),
-        rect(120, 2280, 1215, 315),  rect(120, 480, 1000, 315),   rect(2520, 480, 1000, 315),
-        rect(120, 1080, 2175, 315),  rect(1440, 2280, 2775, 315), rect(120, 360, 2055, 1695),
-        rect(1320, 480, 1000, 315),  rect(2520, 1080, 1000, 315), rect(120, 2280, 1000, 315),
-        rect(3000, 720, 1335, 315),  rect(3000, 1680, 1335, 315), rect(120, 720, 2895, 315),
-        rect(3240, 720, 2895, 315),  rect(120, 1320, 6015, 315),  rect(120, 720, 1335, 315),
-        rect(4320, 2280, 975, 315),  rect(1320, 2280, 1000, 315), rect(9600, 960, 975, 225),
-        rect(120, 1080, 1000, 315),  rect(1320, 1080, 1000, 315), rect(9840, 4200, 1335, 315),
-        rect(120, 720, 1000, 315),   rect(1320, 720, 1000, 315),  rect(2400, 720, 1000, 315),
-        rect(120, 1440, 1000, 315),  rect(1320, 1440, 1000, 315), rect(2400, 1440, 1000, 315),
-        rect(120, 1680, 1000, 315),  rect(1320, 1680, 1000, 315), rect(2520, 1680, 1000, 315),
+        rect(120, 480, 2175, 330),  rect(2400, 480, 2895, 315),  rect(120, 480, 2175, 315),
+        rect(120, 1080, 5175, 315), rect(120, 1680, 855, 315),   rect(1080, 1680, 4215, 315),
+        rect(120, 2280, 1215, 315), rect(120, 480, 1000, 315),   rect(2520, 480, 1000, 315),
+        rect(120, 1080, 2175, 315), rect(1440, 2280, 2775, 315), rect(120, 360, 2055, 1695),
+        rect(1320, 480, 1000, 315), rect(2520, 1080, 1000, 315), rect(120, 2280, 1000, 315),
+        rect(3000, 720, 1335, 315), rect(3000, 1680, 1335, 315), rect(120, 720, 2895, 315),
+        rect(3240, 720, 2895, 315), rect(120, 1320, 6015, 315),  rect(120, 720, 1335, 315),
+        rect(4320, 2280, 975, 315), rect(1320, 2280, 1000, 315), rect(9600, 960, 975, 225),
+        rect(120, 1080, 1000, 315), rect(1320, 1080, 1000, 315), rect(9840, 4200, 1335, 315),
+        rect(120, 720, 1000, 315),  rect(1320, 720, 1000, 315),  rect(2400, 720, 1000, 315),
+        rect(120, 1440, 1000, 315), rect(1320, 1440, 1000, 315), rect(2400, 1440, 1000, 315),
+        rect(120, 1680, 1000, 315), rect(1320, 1680, 1000, 315), rect(2520, 1680, 1000, 315),
     };
     for (int i = 0; i < 36; ++i) {
         g.feld[i] = design[i];
@@ -43,8 +45,7 @@ MainGeometry MainDesignGeometry() {
 }
 
 void LayoutWidths(MainGeometry& g) {
-    if (!(g.W > 9000))
-        return;
+    if (!(g.W > 9000)) return;
     auto& f = g.feld;
     const double a = g.liste.left;
     const double m = f[2].left;
@@ -82,8 +83,7 @@ void LayoutWidths(MainGeometry& g) {
     f[35].left = f[8].left;
 
     f[14].width = (F1 - 360) / 2;
-    if (f[14].width > 4000)
-        f[14].width = 4000;
+    if (f[14].width > 4000) f[14].width = 4000;
     f[22].left = f[14].left + f[14].width + 120;
     f[22].width = F1 - f[22].left - 120;
 
@@ -99,25 +99,21 @@ void LayoutWidths(MainGeometry& g) {
 }
 
 void LayoutHeights(MainGeometry& g) {
-    if (!(g.H > 6700))
-        return;
+    if (!(g.H > 6700)) return;
     const double top = g.rahmen0.top + g.rahmen0.height + 150;
     double height = g.SH - g.liste.top - 250;
-    if (height < 0)
-        height = 0;
+    if (height < 0) height = 0;
     g.liste.top = top;
     g.liste.height = height;
     g.progressBar.top = g.SH - g.progressBar.height;
 }
 
 void FieldsArrangeGeometry(MainGeometry& g) {
-    if (g.minimised)
-        return;
+    if (g.minimised) return;
     auto& f = g.feld;
     const double a = g.liste.left;
     g.tab1.width = g.W - g.tab1.left - 3 * a;
-    if (g.photoVisible)
-        g.tab1.width -= g.passbild.width + 120;
+    if (g.photoVisible) g.tab1.width -= g.passbild.width + 120;
     const double T = g.tab1.width;
     switch (g.tabPage) {
     case 0:

@@ -3,7 +3,9 @@
 #include <QHash>
 
 namespace {
-QString s(const char* text) { return QString::fromUtf8(text); }
+QString s(const char* text) {
+    return QString::fromUtf8(text);
+}
 } // namespace
 
 const std::vector<ToolbarButton>& ToolbarButtons() {
@@ -17,7 +19,8 @@ const std::vector<ToolbarButton>& ToolbarButtons() {
         {s("btnPrintPersBogen"),
          s("Personenbogen drucken; rechts=Visitenkarte"),
          s("sheet"),
-         {{s("Personenbogen drucken"), s("btnPrintPersBogen2")}, {s("Visitenkarte drucken"), s("btnPrintVisitenkarte")}}},
+         {{s("Personenbogen drucken"), s("btnPrintPersBogen2")},
+          {s("Visitenkarte drucken"), s("btnPrintVisitenkarte")}}},
         {s("btnPrintUmschlag"),
          s("Umschlag drucken"),
          s("envelope"),
@@ -63,39 +66,53 @@ const std::vector<ToolbarButton>& ToolbarButtons() {
 ToolbarCommand ToolbarButtonCommand(const QString& key, int mouseButton) {
     using C = ToolbarCommand;
     static const QHash<QString, C> left = {
-        {s("btnEnde"), C::EndProgram},       {s("btnOpen"), C::Open},
-        {s("btnSave"), C::Save},             {s("btnPrint"), C::PrintList},
-        {s("btnPrintPersBogen"), C::PersonSheet}, {s("btnPrintUmschlag"), C::Envelope},
-        {s("btnSortABC"), C::SortAlphabetic}, {s("btnSearch"), C::Search},
-        {s("btnLinks"), C::LinksMenu},       {s("btnZoom"), C::Zoom},
-        {s("btnAdrNew"), C::AddressNew},     {s("btnAdrCpy"), C::AddressCopy},
-        {s("btnAdrDel"), C::AddressDelete},  {s("btnDoc"), C::DocumentCreate},
-        {s("btnAction"), C::ActionMenu},     {s("btnGoFst"), C::GoFirst},
-        {s("btnGoBwd"), C::GoBack},          {s("btnGoFwd"), C::GoForward},
+        {s("btnEnde"), C::EndProgram},
+        {s("btnOpen"), C::Open},
+        {s("btnSave"), C::Save},
+        {s("btnPrint"), C::PrintList},
+        {s("btnPrintPersBogen"), C::PersonSheet},
+        {s("btnPrintUmschlag"), C::Envelope},
+        {s("btnSortABC"), C::SortAlphabetic},
+        {s("btnSearch"), C::Search},
+        {s("btnLinks"), C::LinksMenu},
+        {s("btnZoom"), C::Zoom},
+        {s("btnAdrNew"), C::AddressNew},
+        {s("btnAdrCpy"), C::AddressCopy},
+        {s("btnAdrDel"), C::AddressDelete},
+        {s("btnDoc"), C::DocumentCreate},
+        {s("btnAction"), C::ActionMenu},
+        {s("btnGoFst"), C::GoFirst},
+        {s("btnGoBwd"), C::GoBack},
+        {s("btnGoFwd"), C::GoForward},
         {s("btnGoLst"), C::GoLast},
     };
     static const QHash<QString, C> right = {
-        {s("btnSearch"), C::Selection},         {s("btnZoom"), C::ZoomRemarks},
-        {s("btnDoc"), C::DocumentSearch},       {s("btnPrintPersBogen"), C::BusinessCard},
+        {s("btnSearch"), C::Selection},   {s("btnZoom"), C::ZoomRemarks},
+        {s("btnDoc"), C::DocumentSearch}, {s("btnPrintPersBogen"), C::BusinessCard},
         {s("btnSortABC"), C::SortMenu},
     };
-    if (mouseButton == 1)
-        return left.value(key, C::None);
-    if (mouseButton == 2)
-        return right.value(key, C::None);
+    if (mouseButton == 1) return left.value(key, C::None);
+    if (mouseButton == 2) return right.value(key, C::None);
     return C::None;
 }
 
 ToolbarCommand ToolbarMenuCommand(const QString& key) {
     using C = ToolbarCommand;
     static const QHash<QString, C> entries = {
-        {s("btnPrintPersBogen2"), C::PersonSheet},   {s("btnPrintVisitenkarte"), C::BusinessCard},
-        {s("btnPrintUmschlag2"), C::Envelope},       {s("btnPrintUmschlagsfenster"), C::WindowEnvelope},
-        {s("btnSortABC2"), C::SortAlphabetic},       {s("btnSortChronoÄnder"), C::SortChanged},
-        {s("btnSortChronoErstellt"), C::SortCreated}, {s("btnSortAuswahl"), C::SortMenu},
-        {s("btnSearch2"), C::Search},                {s("btnSelektion"), C::Selection},
-        {s("btnZoomAktuell"), C::Zoom},              {s("btnZoomBem"), C::ZoomRemarks},
-        {s("btnDocNew"), C::DocumentCreate},         {s("btnDocSearch"), C::DocumentSearch},
+        {s("btnPrintPersBogen2"), C::PersonSheet},
+        {s("btnPrintVisitenkarte"), C::BusinessCard},
+        {s("btnPrintUmschlag2"), C::Envelope},
+        {s("btnPrintUmschlagsfenster"), C::WindowEnvelope},
+        {s("btnSortABC2"), C::SortAlphabetic},
+        {s("btnSortChronoÄnder"), C::SortChanged},
+        {s("btnSortChronoErstellt"), C::SortCreated},
+        {s("btnSortAuswahl"), C::SortMenu},
+        {s("btnSearch2"), C::Search},
+        {s("btnSelektion"), C::Selection},
+        {s("btnZoomAktuell"), C::Zoom},
+        {s("btnZoomBem"), C::ZoomRemarks},
+        {s("btnDocNew"), C::DocumentCreate},
+        {s("btnDocSearch"), C::DocumentSearch},
     };
     return entries.value(key, C::None);
 }
@@ -108,10 +125,15 @@ QString ToolbarLogLine(const QString& key, int mouseButton, int shift, bool read
 
 int ToolbarNavigationStep(ToolbarCommand command) {
     switch (command) {
-    case ToolbarCommand::GoFirst: return -2;
-    case ToolbarCommand::GoBack: return -1;
-    case ToolbarCommand::GoForward: return 1;
-    case ToolbarCommand::GoLast: return 2;
-    default: return 0;
+    case ToolbarCommand::GoFirst:
+        return -2;
+    case ToolbarCommand::GoBack:
+        return -1;
+    case ToolbarCommand::GoForward:
+        return 1;
+    case ToolbarCommand::GoLast:
+        return 2;
+    default:
+        return 0;
     }
 }

@@ -11,9 +11,9 @@ struct ToolbarEntry {
 };
 
 struct ToolbarButton {
-    QString key;     // empty for a separator
+    QString key; // empty for a separator
     QString toolTip;
-    QString icon;    // name of the drawn picture
+    QString icon; // name of the drawn picture
     std::vector<ToolbarEntry> dropDown;
 };
 
@@ -22,7 +22,7 @@ const std::vector<ToolbarButton>& ToolbarButtons();
 
 enum class ToolbarCommand {
     None,
-    EndProgram,      // hide the bar, then end (saving outside read-only use)
+    EndProgram, // hide the bar, then end (saving outside read-only use)
     Open,
     Save,
     PrintList,
@@ -30,21 +30,21 @@ enum class ToolbarCommand {
     BusinessCard,
     Envelope,
     WindowEnvelope,
-    SortAlphabetic,  // sort by field 0
-    SortChanged,     // by field 16
-    SortCreated,     // by field 15
-    SortMenu,        // pop-up PulSort
+    SortAlphabetic, // sort by field 0
+    SortChanged,    // by field 16
+    SortCreated,    // by field 15
+    SortMenu,       // pop-up PulSort
     Search,
     Selection,
-    LinksMenu,       // pop-up mnuLinksX
+    LinksMenu, // pop-up mnuLinksX
     Zoom,
-    ZoomRemarks,     // focus into Feld(11) first
+    ZoomRemarks, // focus into Feld(11) first
     AddressNew,
     AddressCopy,
     AddressDelete,
     DocumentCreate,
     DocumentSearch,
-    ActionMenu,      // pop-up mnuAktionX
+    ActionMenu, // pop-up mnuAktionX
     GoFirst,
     GoBack,
     GoForward,

@@ -10,5 +10,9 @@ double TwipsPerPixel();
 // Tests fix the screen's dpi; 0 goes back to the screen.
 void TwipsDpiOverride(double dpi);
 
-inline int TwipsToPixels(double twips) { return int(std::lround(twips / TwipsPerPixel())); }
-inline double PixelsToTwips(int pixels) { return pixels * TwipsPerPixel(); }
+inline int TwipsToPixels(double twips) {
+    return int(std::lround(twips / TwipsPerPixel()));
+}
+inline double PixelsToTwips(int pixels) {
+    return pixels * TwipsPerPixel();
+}

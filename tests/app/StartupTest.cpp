@@ -54,8 +54,9 @@ TEST_F(StartupTest, StartSetsUpFoldersAndSwitchesTheDebugLogOn) {
     ASSERT_EQ(::stat(QFile::encodeName(configHome + "/Zadaziz-Ezovaduda").constData(), &st), 0);
     EXPECT_EQ(st.st_mode & 0777, 0700u);
     const QString programFolder = QFileInfo(testenv::programPath()).absolutePath();
-    EXPECT_EQ(textOf(family).toStdString(),
-              ("[Verzalen]\r\nOrdnerPrg=" + programFolder + "\r\nOrdnerDat#=" + data + "\r\n").toStdString());
+    // The folder keys come first; the main window's start-up adds its own after them.
+    EXPECT_TRUE(textOf(family).startsWith("[Verzalen]\r\nOrdnerPrg=" + programFolder + "\r\nOrdnerDat#=" + data + "\r\n"))
+        << textOf(family).toStdString();
     // The data folder was given: the default one is not made.
     EXPECT_FALSE(QFileInfo::exists(dataHome + "/Zadaziz-Ezovaduda/Verzalen"));
     const QString log = textOf(data + "/Debug.txt");

@@ -1,5 +1,5 @@
-#include "PrintQString.h"
 #include "shell/CommandLineWords.h"
+#include "PrintQString.h"
 
 #include <gtest/gtest.h>
 
@@ -15,10 +15,12 @@ QStringList args(std::initializer_list<const char*> list) {
 } // namespace
 
 TEST(CommandLineValue, LastMatchingArgumentAnyCaseQuotesRemoved) {
-    EXPECT_EQ(CommandLineValue(args({"datei=eins", "DATEI=zwei"}), QStringLiteral("Datei=")), QStringLiteral("zwei"));
+    EXPECT_EQ(CommandLineValue(args({"datei=eins", "DATEI=zwei"}), QStringLiteral("Datei=")),
+              QStringLiteral("zwei"));
     EXPECT_EQ(CommandLineValue(args({"Datei=\"Mein Ordner/Kunden a.dat\""}), QStringLiteral("Datei=")),
               QStringLiteral("Mein Ordner/Kunden a.dat"));
-    EXPECT_EQ(CommandLineValue(args({"\"Datei=/x y/z.dat\""}), QStringLiteral("Datei=")), QStringLiteral("/x y/z.dat"));
+    EXPECT_EQ(CommandLineValue(args({"\"Datei=/x y/z.dat\""}), QStringLiteral("Datei=")),
+              QStringLiteral("/x y/z.dat"));
     EXPECT_EQ(CommandLineValue(args({"Suche="}), QStringLiteral("Suche=")), QString());
     EXPECT_EQ(CommandLineValue(args({"/OrdnerDat=/tmp"}), QStringLiteral("Datei=")), QString());
 }
@@ -32,15 +34,15 @@ TEST(DataFileNameResolve, ExtensionAndDataFolder) {
         const char* out;
     };
     const Case cases[] = {
-        {"here", "here.dat"},              // found in the current folder
-        {"only", "/data/only.dat"},        // found only in the data folder
-        {"Both.DAT", "Both.DAT"},          // any case of the extension, no second one
-        {"missing", "missing.dat"},        // not found anywhere: left for the message
-        {"x.txt", "x.txt.dat"},
-        {"", ""},
+        {"here", "here.dat"},       // found in the current folder
+        {"only", "/data/only.dat"}, // found only in the data folder
+        {"Both.DAT", "Both.DAT"},   // any case of the extension, no second one
+        {"missing", "missing.dat"}, // not found anywhere: left for the message
+        {"x.txt", "x.txt.dat"},     {"", ""},
     };
     for (const Case& c : cases)
-        EXPECT_EQ(DataFileNameResolve(QString::fromUtf8(c.in), QStringLiteral("/data"), exists), QString::fromUtf8(c.out))
+        EXPECT_EQ(DataFileNameResolve(QString::fromUtf8(c.in), QStringLiteral("/data"), exists),
+                  QString::fromUtf8(c.out))
             << c.in;
 }
 
@@ -56,18 +58,21 @@ TEST(MacroJobsFind, JobWordsOnlyAsMakroValues) {
         bool newAddress, envelope, goods, clr, order, autoEnd, directDebits;
     };
     const Case cases[] = {
-        {"new address with end", args({"makro=NeueAdresse", "AutoEnde=1"}), true, false, false, false, false, true, false},
-        {"any case", args({"MAKRO=neueadresse"}), true, false, false, false, false, false, false},
-        {"end without makro keeps running", args({"AutoEnde=1"}), false, false, false, false, false, false, false},
-        {"end with an unknown job still ends", args({"makro=Unbekannt", "autoende=1"}), false, false, false, false, false,
+        {"new address with end", args({"makro=NeueAdresse", "AutoEnde=1"}), true, false, false, false, false,
          true, false},
-        {"goods contains the envelope job", args({"makro=UmschlagsfensterZA.Warensendung"}), false, true, true, false,
-         false, false, false},
-        {"two jobs", args({"makro=ClrZA", "makro=NeuerAuftragPerZA"}), false, false, false, true, true, false, false},
-        {"job word inside a file name counts not",
-         args({"Datei=makro=NeueAdresse.dat", "Suche=makro=ClrZA"}), false, false, false, false, false, false, false},
-        {"job word inside a search text with end", args({"Suche=makro=NeueAdresse", "AutoEnde=1"}), false, false, false,
-         false, false, false, false},
+        {"any case", args({"MAKRO=neueadresse"}), true, false, false, false, false, false, false},
+        {"end without makro keeps running", args({"AutoEnde=1"}), false, false, false, false, false, false,
+         false},
+        {"end with an unknown job still ends", args({"makro=Unbekannt", "autoende=1"}), false, false, false,
+         false, false, true, false},
+        {"goods contains the envelope job", args({"makro=UmschlagsfensterZA.Warensendung"}), false, true,
+         true, false, false, false, false},
+        {"two jobs", args({"makro=ClrZA", "makro=NeuerAuftragPerZA"}), false, false, false, true, true, false,
+         false},
+        {"job word inside a file name counts not", args({"Datei=makro=NeueAdresse.dat", "Suche=makro=ClrZA"}),
+         false, false, false, false, false, false, false},
+        {"job word inside a search text with end", args({"Suche=makro=NeueAdresse", "AutoEnde=1"}), false,
+         false, false, false, false, false, false},
         {"direct debits", args({"makro=sammellast2dta"}), false, false, false, false, false, false, true},
     };
     for (const Case& c : cases) {

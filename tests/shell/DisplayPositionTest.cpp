@@ -18,10 +18,12 @@ TEST(ListPosition, Clamp) {
         int count, expected;
     };
     const Case cases[] = {
-        {"0", 10, 0}, {"3", 10, 3}, {"500", 120, 119}, {"-1", 5, 0}, {"7", 0, -1}, {"-1", 0, -1}, {"abc", 5, 0},
+        {"0", 10, 0}, {"3", 10, 3},  {"500", 120, 119}, {"-1", 5, 0},
+        {"7", 0, -1}, {"-1", 0, -1}, {"abc", 5, 0},
     };
     for (const Case& c : cases)
-        EXPECT_EQ(ListPositionClamp(QString::fromUtf8(c.stored), c.count), c.expected) << c.stored << " " << c.count;
+        EXPECT_EQ(ListPositionClamp(QString::fromUtf8(c.stored), c.count), c.expected)
+            << c.stored << " " << c.count;
 }
 
 TEST(DisplayColours, NumbersAndCorrection) {

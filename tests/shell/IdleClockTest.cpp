@@ -1,5 +1,5 @@
-#include "PrintQString.h"
 #include "shell/IdleClock.h"
+#include "PrintQString.h"
 
 #include <gtest/gtest.h>
 
@@ -32,8 +32,7 @@ TEST(ClockTick, VisitHistory) {
     std::optional<QString> last;
     auto tick = [&](const char* index) {
         ClockTickResult r = ClockTick(s, input(QString::fromUtf8(index), last));
-        if (r.historyAppend)
-            last = r.historyAppend;
+        if (r.historyAppend) last = r.historyAppend;
         return r.historyAppend.has_value();
     };
     // Shown for one tick only: not recorded.
@@ -110,5 +109,6 @@ TEST(ClockTick, NoLimitNoCountdownAndModalWindowHoldsTheEnd) {
     IdleState one;
     one.IdleLimitMinutes = 1;
     one.IdleMinutes = 1.0 - 3.0 / 60.0; // 1 second left after the tick
-    EXPECT_EQ(*ClockTick(one, input()).statusText, QStringLiteral("Automatisches Programmende in 1 Sekunde..."));
+    EXPECT_EQ(*ClockTick(one, input()).statusText,
+              QStringLiteral("Automatisches Programmende in 1 Sekunde..."));
 }

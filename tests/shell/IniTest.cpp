@@ -1,4 +1,5 @@
 #include "shell/Ini.h"
+#include "shell/IniFile.h"
 #include "ShellTestSupport.h"
 #include "platform/Codec.h"
 
@@ -138,11 +139,65 @@ TEST_F(IniTest, ChangesByAnotherProcessAreSeenAtTheNextRead) {
     writeBytes(dir() + "/neu.ini", "[S]\r\nk=neu2\r\n");
     ASSERT_EQ(QProcess::execute("cp", {dir() + "/neu.ini", file}), 0); // in place, same size
     EXPECT_EQ(IniRead(file, "S", "k"), "neu2");
+    // Same size, same inode, and the old modification time put back.
+    ASSERT_EQ(QProcess::execute("cp", {"-p", file, dir() + "/alt.ini"}), 0);
+    QThread::msleep(30);
+    EXPECT_EQ(IniRead(file, "S", "k"), "neu2");
+    writeBytes(dir() + "/neu.ini", "[S]\r\nk=neu4\r\n");
+    ASSERT_EQ(QProcess::execute("cp", {dir() + "/neu.ini", file}), 0);
+    ASSERT_EQ(QProcess::execute("touch", {"-r", dir() + "/alt.ini", file}), 0);
+    EXPECT_EQ(IniRead(file, "S", "k"), "neu4");
     writeBytes(dir() + "/neu.ini", "[S]\r\nk=neu3\r\n");
     ASSERT_EQ(QProcess::execute("mv", {dir() + "/neu.ini", file}), 0); // replaced
     EXPECT_EQ(IniRead(file, "S", "k"), "neu3");
     ASSERT_EQ(QProcess::execute("rm", {file}), 0);
     EXPECT_EQ(IniRead(file, "S", "k", "weg"), "weg");
+}
+
+// A file whose time stamps may not yet show a further change is parsed again
+// at each read. File systems that keep whole seconds (FAT keeps two) leave a
+// same-size rewrite in place unseen for that long.
+TEST(IniFileTimeStamps, RecentChangesCountAsStillChanging) {
+    constexpr qint64 ms = 1'000'000, s = 1000 * ms;
+    const qint64 fine = 1'700'000'000 * s + 123'456'789; // a time stamp with a fraction of a second
+    const qint64 whole = 1'700'000'000 * s;              // one in whole seconds
+    struct Case {
+        const char* what;
+        qint64 mtime, ctime, now;
+        bool stillChanging;
+    } cases[] = {
+        {"fine, changed 5 ms ago", fine, fine, fine + 5 * ms, true},
+        {"fine, changed 30 ms ago", fine, fine, fine + 30 * ms, false},
+        {"fine, status changed 5 ms ago", fine - s, fine, fine + 5 * ms, true},
+        {"whole seconds, changed 1.9 s ago", whole, whole, whole + 1900 * ms, true},
+        {"whole seconds, changed 5 s ago", whole, whole, whole + 5 * s, false},
+        {"stamp ahead of the clock", fine + s, fine + s, fine, true},
+    };
+    for (const Case& c : cases)
+        EXPECT_EQ(inifile::mayStillChange(c.mtime, c.ctime, c.now), c.stillChanging) << c.what;
+}
+
+// Names are compared four characters at a time: every length up to past two
+// such groups, a near miss in the last character, and names beyond ASCII.
+TEST_F(IniTest, KeysOfEveryLengthAreFoundIgnoringCaseOnly) {
+    const QString file = dir() + "/Namen.ini";
+    const QString letters = "aBcDeFgHiJ";
+    QByteArray bytes = cp("[Längen]\r\n");
+    for (int n = 1; n <= letters.size(); ++n)
+        bytes += letters.left(n).toLatin1() + "=" + QByteArray::number(n) + "\r\n";
+    bytes += cp("Größe=G\r\nÄNDERUNG=Ä\r\n");
+    writeBytes(file, bytes);
+    QThread::msleep(30); // parsed once, served from the cache after
+    for (int n = 1; n <= letters.size(); ++n) {
+        const QString name = letters.left(n);
+        SCOPED_TRACE(name.toStdString());
+        EXPECT_EQ(IniRead(file, "LÄNGEN", name.toUpper()), QString::number(n));
+        EXPECT_EQ(IniRead(file, "längen", name.toLower()), QString::number(n));
+        EXPECT_EQ(IniRead(file, "Längen", name.left(n - 1) + "x", "-"), "-");
+    }
+    EXPECT_EQ(IniRead(file, "Längen", "GRÖSSE", "-"), "-");
+    EXPECT_EQ(IniRead(file, "Längen", "größe"), "G");
+    EXPECT_EQ(IniRead(file, "Längen", "änderung"), "Ä");
 }
 
 TEST_F(IniTest, OwnWritesAreSeenAtOnce) {

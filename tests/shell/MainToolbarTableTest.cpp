@@ -1,5 +1,5 @@
-#include "PrintQString.h"
 #include "shell/MainToolbarTable.h"
+#include "PrintQString.h"
 
 #include <gtest/gtest.h>
 
@@ -29,19 +29,28 @@ TEST(MainToolbar, CommandsByButtonAndMouse) {
         C command;
     };
     const Case cases[] = {
-        {"btnEnde", 1, C::EndProgram},       {"btnSortABC", 1, C::SortAlphabetic},
-        {"btnSortABC", 2, C::SortMenu},      {"btnSearch", 2, C::Selection},
-        {"btnZoom", 2, C::ZoomRemarks},      {"btnDoc", 2, C::DocumentSearch},
-        {"btnPrintPersBogen", 2, C::BusinessCard}, {"btnOpen", 2, C::None},
-        {"btnPrintUmschlag", 2, C::None},    {"btnSave", 4, C::None},
-        {"btnGoFwd", 1, C::GoForward},       {"btnend", 1, C::None}, // keys compare exactly
+        {"btnEnde", 1, C::EndProgram},
+        {"btnSortABC", 1, C::SortAlphabetic},
+        {"btnSortABC", 2, C::SortMenu},
+        {"btnSearch", 2, C::Selection},
+        {"btnZoom", 2, C::ZoomRemarks},
+        {"btnDoc", 2, C::DocumentSearch},
+        {"btnPrintPersBogen", 2, C::BusinessCard},
+        {"btnOpen", 2, C::None},
+        {"btnPrintUmschlag", 2, C::None},
+        {"btnSave", 4, C::None},
+        {"btnGoFwd", 1, C::GoForward},
+        {"btnend", 1, C::None}, // keys compare exactly
     };
     for (const Case& c : cases)
-        EXPECT_EQ(ToolbarButtonCommand(QString::fromUtf8(c.key), c.mouse), c.command) << c.key << " " << c.mouse;
+        EXPECT_EQ(ToolbarButtonCommand(QString::fromUtf8(c.key), c.mouse), c.command)
+            << c.key << " " << c.mouse;
     // The sort menu opens the same way by right click and by "Auswahl"; the
     // drop-down "Adresse suchen" runs the same search as a left click.
-    EXPECT_EQ(ToolbarMenuCommand(QStringLiteral("btnSortAuswahl")), ToolbarButtonCommand(QStringLiteral("btnSortABC"), 2));
-    EXPECT_EQ(ToolbarMenuCommand(QStringLiteral("btnSearch2")), ToolbarButtonCommand(QStringLiteral("btnSearch"), 1));
+    EXPECT_EQ(ToolbarMenuCommand(QStringLiteral("btnSortAuswahl")),
+              ToolbarButtonCommand(QStringLiteral("btnSortABC"), 2));
+    EXPECT_EQ(ToolbarMenuCommand(QStringLiteral("btnSearch2")),
+              ToolbarButtonCommand(QStringLiteral("btnSearch"), 1));
     EXPECT_EQ(ToolbarMenuCommand(QStringLiteral("btnSortChronoÄnder")), C::SortChanged);
     EXPECT_EQ(ToolbarNavigationStep(C::GoFirst), -2);
     EXPECT_EQ(ToolbarNavigationStep(C::GoLast), 2);

@@ -1,0 +1,7 @@
+#include "MailSignature.h"
+
+QString MailSignature;
+
+void MailSignatureInit() {
+    MailSignature.clear();
+}

@@ -1,0 +1,15 @@
+// The quick search box: typing starts a short timer, whose tick searches.
+#include "Main.h"
+
+#include "MainForm.h"
+#include "MainHooks.h"
+#include "platform/TextBox.h"
+
+void Main::txtSuche_Change() {
+    Form().zeitSuche.start();
+}
+
+void Main::zeitSuche_Timer() {
+    Form().zeitSuche.stop();
+    mainHooks().quickSearch(Form().txtSuche->Text());
+}
