@@ -101,9 +101,10 @@ QString RecordLineNormalised(const QString& recordLine) {
 
 namespace {
 
-// The first weights of a key line decide nearly every comparison; only lines
-// whose first kPrefix weights agree are compared in full.
-constexpr int kPrefix = 32;
+// The first weights of a key line decide nearly every comparison (64 cover
+// surname, first name and street of nearly every address); only lines whose
+// first kPrefix weights agree are compared in full.
+constexpr int kPrefix = 64;
 
 // The prefix packed four weights to a word, the first in the high bits, so
 // that comparing words compares the weights in order.
