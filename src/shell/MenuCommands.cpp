@@ -10,6 +10,7 @@
 #include "UserIdentity.h"
 #include "common/FilePaths.h"
 #include "TextEditorLarge.h"
+#include "Photo.h"
 #include "Tips.h"
 #include "common/NameCase.h"
 #include "common/NumberFormat.h"
@@ -132,6 +133,12 @@ void MainMenuCommandsConnect(MainMenu& menu) {
     plain("mnuLinksEdit", mnuLinksEdit_Click);
     plain("mnuLink2Adr", mnuLink2Adr_Click);
     plain("mnuWebStart", mnuWebStart_Click);
+    menu.setOpenHandler(QStringLiteral("mnuPassbildX"), PulBearbeiten_Click);
+    plain("mnuPassbildInst", mnuPassbildInst_Click);
+    plain("mnuPassbildDel", mnuPassbildDel_Click);
+    plain("mnuPassbildZoom", mnuPassbildZoom_Click);
+    plain("mnuPassbildEdit", mnuPassbildEdit_Click);
+    plain("mnuPassbildCpy", mnuPassbildCpy_Click);
     menu.setHandler(QStringLiteral("mnuLinks"), mnuLinks_Click);
     menu.setHandler(QStringLiteral("mnuPrg"), mnuPrg_Click);
 }
