@@ -1,3 +1,4 @@
+#include "common/SoundsKeys.h"
 #include "shell/ErrorShow.h"
 #include "shell/Titel.h"
 
@@ -12,6 +13,9 @@ int main(int argc, char** argv) {
                                          ? QStringLiteral("Verzalen")
                                          : name);
     installErrorShow();
+    // Keys other than Shift, Ctrl and Alt are known only from the events the
+    // program received, so follow them from the first one on.
+    KeyStatesTrack();
     TitelStart();
     return QApplication::exec();
 }

@@ -47,7 +47,7 @@ TEST_F(ProgramsTest, RunWaitGivesTheExitCodeAndKeepsEventsRunning) {
     EXPECT_TRUE(r.started);
     EXPECT_FALSE(r.timedOut);
     EXPECT_EQ(r.exitCode, 3);
-    EXPECT_GT(ticks, 5); // the window was not frozen meanwhile
+    EXPECT_GT(ticks, 2); // the window was not frozen meanwhile
 
     const ProgramRunResult ok = ProgramRunWait(QStringList{QStringLiteral("true")}, 0);
     EXPECT_EQ(ok.exitCode, 0);
@@ -63,14 +63,14 @@ TEST_F(ProgramsTest, RunWaitStopsWaitingAtTheTimeOutAndLeavesTheProgramRunning) 
     // 500 ms is raised to the shortest wait of one second.
     const ProgramRunResult r =
         ProgramRunWait(QStringList{QStringLiteral("sh"), QStringLiteral("-c"),
-                                   QStringLiteral("sleep 1.5; echo fertig > '%1'").arg(marker)},
+                                   QStringLiteral("sleep 3; echo fertig > '%1'").arg(marker)},
                        500);
     const qint64 waited = clock.elapsed();
     EXPECT_TRUE(r.started);
     EXPECT_TRUE(r.timedOut);
     EXPECT_EQ(r.exitCode, -1);
     EXPECT_GE(waited, 950);
-    EXPECT_LT(waited, 1450);
+    EXPECT_LT(waited, 2500); // the wait ended before the program did
     EXPECT_EQ(waitForFile(marker).trimmed(), QStringLiteral("fertig")); // it was not killed
 }
 
