@@ -178,3 +178,16 @@ TEST_F(PhotoTest, ZoomShowsTheCachedPictureInTheViewer) {
     EXPECT_EQ(info, dir() + "/z.png");
     EXPECT_EQ(size, QSize(30, 60));
 }
+
+TEST_F(PhotoTest, InsertingKeepsOnlyTheLinkAndCancelChangesNothing) {
+    const QString path = picture("neu.png", 20, 30);
+    scriptedDialogs().cancel();
+    mnuPassbildInst_Click();
+    EXPECT_EQ(Main::instance().Feld(26).Text(), "");
+    scriptedDialogs().answerText(path);
+    mnuPassbildInst_Click();
+    EXPECT_TRUE(scriptedDialogs().last().title.startsWith("Passbild einfügen"));
+    EXPECT_EQ(Main::instance().Feld(26).Text(), path);
+    EXPECT_TRUE(Main::instance().Liste().List(0).contains(path));
+    EXPECT_FALSE(passbild->isHidden());
+}
