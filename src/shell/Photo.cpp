@@ -47,9 +47,13 @@ QString currentRecordLine() {
     return i >= 0 && i < list.ListCount() ? list.List(i) : QString();
 }
 
-QString photoPath() { return Main::instance().Feld(FieldPhoto).Text(); }
+QString photoPath() {
+    return Main::instance().Feld(FieldPhoto).Text();
+}
 
-QString localOf(const QString& stored) { return paths::resolveCaseInsensitive(paths::fromStored(stored)); }
+QString localOf(const QString& stored) {
+    return paths::resolveCaseInsensitive(paths::fromStored(stored));
+}
 
 void photoFieldSet(const QString& path) {
     Main& main = Main::instance();
@@ -62,8 +66,7 @@ QImage pictureRead(const QString& path) {
     reader.setDecideFormatFromContent(true);
     reader.setAutoTransform(true);
     const QImage image = reader.read();
-    if (image.isNull())
-        throw VbError(481, path); // invalid picture
+    if (image.isNull()) throw VbError(481, path); // invalid picture
     return image;
 }
 
@@ -73,14 +76,17 @@ int copyMessage(const QString& text) {
 
 } // namespace
 
-void setPhotoSurface(PhotoSurface surface) { surfaceSlot() = std::move(surface); }
-PhotoSurface& photoSurface() { return surfaceSlot(); }
+void setPhotoSurface(PhotoSurface surface) {
+    surfaceSlot() = std::move(surface);
+}
+PhotoSurface& photoSurface() {
+    return surfaceSlot();
+}
 
 void PhotoShow() {
     Main& main = Main::instance();
     PhotoSurface& form = surfaceSlot();
-    if (!form.Passbild || !form.PassbildContainer)
-        return;
+    if (!form.Passbild || !form.PassbildContainer) return;
     if (PhotoLoadingOff) {
         form.Passbild->hide();
         form.PassbildContainer->setProperty(kTag, QString());
@@ -98,12 +104,10 @@ void PhotoShow() {
     });
     run.step(3, [&] {
         candidate = photoPath();
-        if (!FileExists(candidate))
-            candidate = FileSettingRead(QStringLiteral("Passbild"));
+        if (!FileExists(candidate)) candidate = FileSettingRead(QStringLiteral("Passbild"));
     });
     run.step(4, [&] {
-        if (!FileExists(candidate))
-            form.Passbild->hide();
+        if (!FileExists(candidate)) form.Passbild->hide();
     });
     if (FileExists(candidate)) {
         run.step(5, [&] {
@@ -126,8 +130,7 @@ void PhotoShow() {
             const QSize natural = form.PassbildContainer->pixmap().size();
             const QRectF r = PhotoFit(QSizeF(PixelsToTwips(natural.width()), PixelsToTwips(natural.height())),
                                       form.tabHeight(), form.frameTop(), form.innerWidth());
-            if (r.isNull())
-                return;
+            if (r.isNull()) return;
             if (form.place)
                 form.place(r);
             else
@@ -137,20 +140,19 @@ void PhotoShow() {
         });
     }
     status.setText(statusBefore);
-    if (form.fieldsArrange)
-        form.fieldsArrange();
+    if (form.fieldsArrange) form.fieldsArrange();
 }
 
 void mnuPassbildInst_Click() {
     const QString current = photoPath();
     FileDialogRequest request;
-    request.title = QStringLiteral("Passbild einfügen (es wird nur eine Verknüpfung auf die Datei übernommen)");
+    request.title =
+        QStringLiteral("Passbild einfügen (es wird nur eine Verknüpfung auf die Datei übernommen)");
     request.filter = QStringLiteral("Bilder|*.bmp;*.ico;*.gif;*.jpg;*.jpeg;*.png");
     request.initialDir = current.isEmpty() ? DataFolder() : PathPart(localOf(current), -1);
     request.fileName = PathPart(current, 3);
     const std::optional<QString> chosen = dialogs().openFile(request);
-    if (!chosen || chosen->isEmpty() || !QFileInfo(*chosen).isFile())
-        return;
+    if (!chosen || chosen->isEmpty() || !QFileInfo(*chosen).isFile()) return;
     StepRunner run(QStringLiteral("mnuPassbildInst_Click"), StepRunner::Mode::Quiet);
     run.step(3, [&] { AddressListUndo(0); });
     run.step(4, [&] { photoFieldSet(*chosen); });
@@ -166,22 +168,22 @@ void mnuPassbildDel_Click() {
 void mnuPassbildEdit_Click() {
     const QString path = photoPath();
     if (!IsPictureFile(path)) {
-        MsgBox(QStringLiteral("Die Datei »") + path + QStringLiteral("« ist kein Bild und wird nicht geöffnet."),
+        MsgBox(QStringLiteral("Die Datei »") + path +
+                   QStringLiteral("« ist kein Bild und wird nicht geöffnet."),
                vbExclamation, QStringLiteral("Passbild bearbeiten"));
         return;
     }
     shell::openDocument(path);
-    if (QLabel* container = surfaceSlot().PassbildContainer)
-        container->setProperty(kTag, QString());
+    if (QLabel* container = surfaceSlot().PassbildContainer) container->setProperty(kTag, QString());
 }
 
 void mnuPassbildZoom_Click() {
     Main& main = Main::instance();
     const QString path = photoPath();
-    if (!FileExists(path))
-        return;
+    if (!FileExists(path)) return;
     if (!IsPictureFile(path)) {
-        MsgBox(QStringLiteral("Die Datei »") + path + QStringLiteral("« ist kein Bild und wird nicht angezeigt."),
+        MsgBox(QStringLiteral("Die Datei »") + path +
+                   QStringLiteral("« ist kein Bild und wird nicht angezeigt."),
                vbExclamation, QStringLiteral("Passbild"));
         return;
     }
@@ -196,14 +198,14 @@ void mnuPassbildZoom_Click() {
     DoEvents();
 }
 
-void Passbild_DblClick() { mnuPassbildZoom_Click(); }
+void Passbild_DblClick() {
+    mnuPassbildZoom_Click();
+}
 
 void Passbild_MouseDown(int button, const QPoint& globalPos) {
-    if (button != 2)
-        return;
+    if (button != 2) return;
     PulBearbeiten_Click();
-    if (MainMenu* menu = MainMenu::current())
-        menu->popup(QStringLiteral("mnuPassbildX"), globalPos);
+    if (MainMenu* menu = MainMenu::current()) menu->popup(QStringLiteral("mnuPassbildX"), globalPos);
 }
 
 void mnuPassbildCpy_Click() {
@@ -211,8 +213,9 @@ void mnuPassbildCpy_Click() {
     PhotoCopyTargetResult target;
     StepRunner run(QStringLiteral("mnuPassbildCpy_Click"), StepRunner::Mode::Quiet);
     run.step(2, [&] {
-        const QString tmpl = IniReadInit({}, {}, QStringLiteral("PassbildCpy"),
-                                         DataFolder() + QStringLiteral("/Passbilder/{Vorname} {Nachname} ({Index})"));
+        const QString tmpl =
+            IniReadInit({}, {}, QStringLiteral("PassbildCpy"),
+                        DataFolder() + QStringLiteral("/Passbilder/{Vorname} {Nachname} ({Index})"));
         target = PhotoCopyTarget(tmpl, source, currentRecordLine());
     });
     if (target.target.isEmpty()) {
@@ -226,11 +229,13 @@ void mnuPassbildCpy_Click() {
         return;
     }
     if (!FileExists(source)) {
-        copyMessage(QStringLiteral("Die Passbild-Datei »") + source + QStringLiteral("« wurde nicht gefunden."));
+        copyMessage(QStringLiteral("Die Passbild-Datei »") + source +
+                    QStringLiteral("« wurde nicht gefunden."));
         return;
     }
     if (QFileInfo::exists(target.target)) {
-        copyMessage(QStringLiteral("Die Passbild-Datei »") + target.target + QStringLiteral("« existiert bereits."));
+        copyMessage(QStringLiteral("Die Passbild-Datei »") + target.target +
+                    QStringLiteral("« existiert bereits."));
         return;
     }
     run.step(6, [&] { QFile::copy(localOf(source), target.target); });

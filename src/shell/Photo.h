@@ -10,11 +10,11 @@ class QLabel;
 
 // Where the photo lives on the main window. Places and sizes in twips.
 struct PhotoSurface {
-    QLabel* Passbild = nullptr;          // shown, stretches its picture
-    QLabel* PassbildContainer = nullptr; // hidden, the picture at its own size; property "Tag"
-    std::function<double()> tabHeight;   // height of Tab1
-    std::function<double()> frameTop;    // top of Rahmen2
-    std::function<double()> innerWidth;  // the window's inner width
+    QLabel* Passbild = nullptr;               // shown, stretches its picture
+    QLabel* PassbildContainer = nullptr;      // hidden, the picture at its own size; property "Tag"
+    std::function<double()> tabHeight;        // height of Tab1
+    std::function<double()> frameTop;         // top of Rahmen2
+    std::function<double()> innerWidth;       // the window's inner width
     std::function<void(const QRectF&)> place; // puts Passbild there
     std::function<void()> fieldsArrange;
 };

@@ -1,3 +1,4 @@
+#include "shell/Photo.h"
 #include "ShellFolders.h"
 #include "ShellTestSupport.h"
 #include "platform/Modal.h"
@@ -8,7 +9,6 @@
 #include "shell/Bildanzeige.h"
 #include "shell/Ini.h"
 #include "shell/Main.h"
-#include "shell/Photo.h"
 #include "shell/Twips.h"
 #include "support/ScriptedDialogs.h"
 
