@@ -6,6 +6,9 @@
 // The last opening stopped at the record limit while more records followed:
 // the file is used read-only, so that a save cannot drop them.
 extern bool DataFileCutAtLimit;
+// True while Daten_Öffnen reads the file: the list is not yet the file's, so
+// a save that pending events start meanwhile must not write it.
+extern bool DataFileLoading;
 
 // Writes the title line and the lines into a new file beside `path` (its
 // permissions taken over), reads that back and compares: 0 all lines equal,

@@ -64,6 +64,10 @@ void setTextColour(QWidget& widget, const QColor& colour) {
 void Main::Daten_Öffnen() {
     DebugLog(QStringLiteral("Main Data-File Open: Init ") + DataFilePath);
     WaitCursor hourglass;
+    DataFileLoading = true;
+    struct LoadingEnd {
+        ~LoadingEnd() { DataFileLoading = false; }
+    } loadingEnd;
     RecordList& liste = Liste();
     DataModified = 0;
     DataFileCutAtLimit = false;
@@ -120,6 +124,8 @@ void Main::Daten_Öffnen() {
 
     // Only a completely read file replaces the list.
     liste.setItems(std::move(records));
+    DataModified = 0;
+    DataFileLoading = false;
     if (truncated) {
         MsgBox(QStringLiteral("Eine Adressdatei ist auf maximal ") + QString::number(AddressFileRecordLimit) +
                    QStringLiteral(" Adressen beschränkt.\r\n\r\nDie letzten Adressen sind nicht eingelesen worden!"

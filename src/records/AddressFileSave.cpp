@@ -71,6 +71,10 @@ void Main::DataFileSave() {
         DebugLog(QStringLiteral("Save: Exit - Readonly"));
         return;
     }
+    if (DataFileLoading) {
+        DebugLog(QStringLiteral("Save: Exit - Datei wird gerade geöffnet"));
+        return;
+    }
     WaitCursor hourglass;
     StatusBarPanels& bar = StatusBar();
     StatusPanel& status = bar.panel(QStringLiteral("Status"));

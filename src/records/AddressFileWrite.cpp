@@ -14,6 +14,7 @@
 #include <unistd.h>
 
 bool DataFileCutAtLimit = false;
+bool DataFileLoading = false;
 
 namespace {
 

@@ -205,7 +205,12 @@ QString fullWeights(const QString& line, const SortCriterion& c) {
 } // namespace
 
 QStringList SortRecordLines(QStringList lines, const SortCriterion& criterion) {
+    return SortRecordLines(std::move(lines), criterion, nullptr);
+}
+
+QStringList SortRecordLines(QStringList lines, const SortCriterion& criterion, int* tracked) {
     const qsizetype n = lines.size();
+    bool trackedChanged = false;
     QString* line = lines.data();
     // One pass over the lines: the record form where a line lacks it, and
     // the prefix of its key line.
@@ -213,8 +218,11 @@ QStringList SortRecordLines(QStringList lines, const SortCriterion& criterion) {
     KeyPieces pieces;
     for (qsizetype i = 0; i < n; ++i) {
         QString& l = line[i];
-        if (l.isEmpty() || l.back() != kTab || tabCount(l) != kFields)
+        if (l.isEmpty() || l.back() != kTab || tabCount(l) != kFields) {
             l = RecordLineNormalised(l);
+            if (tracked && *tracked == i)
+                trackedChanged = true;
+        }
         SortEntry& e = entries[size_t(i)];
         e.index = i;
         keyPieces(l, criterion, pieces);
@@ -250,7 +258,19 @@ QStringList SortRecordLines(QStringList lines, const SortCriterion& criterion) {
 
     QStringList out;
     out.reserve(n);
-    for (const SortEntry& e : entries)
+    int trackedAt = -1;
+    for (const SortEntry& e : entries) {
+        if (tracked && e.index == *tracked)
+            trackedAt = int(out.size());
         out.append(std::move(line[e.index]));
+    }
+    if (tracked) {
+        // The first line equal to the tracked one: equal lines sort side by side.
+        if (trackedChanged)
+            trackedAt = -1;
+        while (trackedAt > 0 && out.at(trackedAt - 1) == out.at(trackedAt))
+            --trackedAt;
+        *tracked = trackedAt;
+    }
     return out;
 }

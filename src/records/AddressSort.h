@@ -37,3 +37,7 @@ QString RecordLineNormalised(const QString& recordLine);
 // list by value: a list the caller no longer shares is sorted without
 // copying a line.
 QStringList SortRecordLines(QStringList lines, const SortCriterion& criterion);
+// The same, and `*tracked` (a row of `lines`, or -1) becomes the first row of
+// the result that equals that line as it was, -1 when none does (a line that
+// had to be brought into the record form equals none).
+QStringList SortRecordLines(QStringList lines, const SortCriterion& criterion, int* tracked);

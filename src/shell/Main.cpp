@@ -37,10 +37,6 @@ void Main::Show() {
 
 void Main::Form_Load() {}
 
-void Main::PulAbbruch_Click() { QApplication::quit(); }
-
-void Main::PulEnde_Click() { PulAbbruch_Click(); }
-
 void Main::closeEvent(QCloseEvent* event) {
     event->accept();
     // Closed by ProgramEnd: the end commands have run already, or must not.

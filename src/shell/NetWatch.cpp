@@ -22,6 +22,12 @@ const QString kProgramName = QStringLiteral("Korvins-Verzalen");
 const QString kGeneral = QStringLiteral("Allgemein");
 const QString kSectionPrefix = QStringLiteral("UserJetzt_");
 
+constexpr qint64 kKeepAliveSeconds = 10 * 60;
+
+// The reservation this run holds, and when it last gave a sign of life.
+QString g_ownSection;
+QDateTime g_lastSign;
+
 QString reservationTitle() {
     return kProgramName + QStringLiteral(" Datei-Reservierung");
 }
@@ -71,6 +77,7 @@ void NetWatch(int mode, QString& fileName) {
     if (switchedOn(QStringLiteral("NoNetWatch"))) return;
     const QString iniPath = netWatchIniPath();
     if (mode == 0) {
+        if (section == g_ownSection) g_ownSection.clear();
         try {
             reservationRelease(iniPath, section, currentReservationIdentity());
         } catch (const VbError&) {
@@ -89,6 +96,8 @@ void NetWatch(int mode, QString& fileName) {
     }
     switch (result.outcome) {
     case ReservationOutcome::Taken:
+        g_ownSection = section;
+        g_lastSign = now();
         return;
     case ReservationOutcome::WriteFailed:
         DebugLog(QStringLiteral("NetWatch: Reservierung von ") + fileName +
@@ -122,7 +131,24 @@ void NetWatch(int mode, QString& fileName) {
     ProgramEnd();
 }
 
+void NetWatchKeepAlive() {
+    if (g_ownSection.isEmpty() || ReadOnlyMode) return;
+    const QDateTime current = now();
+    const qint64 since = g_lastSign.secsTo(current);
+    if (since >= 0 && since < kKeepAliveSeconds) return;
+    g_lastSign = current;
+    try {
+        // Gone when another run took the file over meanwhile.
+        if (!reservationKeepAlive(netWatchIniPath(), g_ownSection, currentReservationIdentity()))
+            DebugLog(QStringLiteral("NetWatch: Reservierung ") + g_ownSection +
+                     QStringLiteral(" nicht erneuert"));
+    } catch (const VbError&) {
+        // Tried again at the next interval.
+    }
+}
+
 void RestartForWriteAccess() {
+    NetWatchKeepAlive();
     static bool asking = false;
     if (asking || HeldFileName.isEmpty() || !ReadOnlyMode) return;
     try {

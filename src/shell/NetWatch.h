@@ -23,8 +23,12 @@ void ReadOnlyCheck();
 void NetWatch(int mode, QString& fileName);
 void NetWatch(int mode, const QString& fileName);
 // One check of the held file (every tick of the main window's clock): once
-// the holder has left, offers a restart with write access.
+// the holder has left, offers a restart with write access. In a run that
+// holds a reservation it first renews the run's sign of life (NetWatchKeepAlive).
 void RestartForWriteAccess();
+// Every 10 minutes of the program's clock, writes the sign of life into the
+// reservation this run holds, so that it does not lapse while the run goes on.
+void NetWatchKeepAlive();
 
 // NetWatch.ini in the data folder.
 QString netWatchIniPath();

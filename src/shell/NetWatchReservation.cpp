@@ -20,7 +20,7 @@ const QString kUser = QStringLiteral("User");
 const QString kSince = QStringLiteral("Seit");
 const QString kHost = QStringLiteral("Rechner");
 const QString kProcess = QStringLiteral("Prozess");
-constexpr qint64 kStaleMinutes = 5 * 60;
+const QString kAlive = QStringLiteral("Lebenszeichen");
 
 QString nowText() {
     return Format(now(), QStringLiteral("dd.mm.yyyy hh:nn:ss"));
@@ -49,6 +49,11 @@ bool reservationIsStale(const QString& since, const QDateTime& current) {
     return double(minutes < 0 ? -minutes : minutes) / 60.0 > 5.0;
 }
 
+bool reservationIsStale(const ReservationRecord& record, const QDateTime& current) {
+    if (!reservationIsStale(record.since, current)) return false;
+    return record.alive.isEmpty() || reservationIsStale(record.alive, current);
+}
+
 bool reservationProcessRuns(qint64 pid) {
     if (pid <= 0) return false;
     if (::kill(pid_t(pid), 0) != 0 && errno != EPERM) return false;
@@ -71,6 +76,7 @@ ReservationRecord reservationRead(const QString& iniPath, const QString& section
     r.since = IniRead(iniPath, section, kSince, QString());
     r.host = IniRead(iniPath, section, kHost, QString());
     r.pid = IniRead(iniPath, section, kProcess, QString()).toLongLong();
+    r.alive = IniRead(iniPath, section, kAlive, QString());
     return r;
 }
 
@@ -80,7 +86,7 @@ ReservationResult reservationTake(const QString& iniPath, const QString& section
     FileLock lock(reservationLockPath(iniPath));
     if (!lock.lock(lockTimeoutMs)) return result;
     const ReservationRecord held = reservationRead(iniPath, section);
-    if (!held.user.isEmpty() && !reservationIsStale(held.since, now()) && !reservationIsOwn(held, me)) {
+    if (!held.user.isEmpty() && !reservationIsStale(held, now()) && !reservationIsOwn(held, me)) {
         result.outcome = ReservationOutcome::HeldByOther;
         result.holder = held;
         return result;
@@ -89,6 +95,7 @@ ReservationResult reservationTake(const QString& iniPath, const QString& section
     IniWrite(iniPath, section, kSince, nowText());
     IniWrite(iniPath, section, kHost, me.host);
     IniWrite(iniPath, section, kProcess, QString::number(me.pid));
+    IniWrite(iniPath, section, kAlive, QString());
     const ReservationRecord written = reservationRead(iniPath, section);
     const bool confirmed = written.user == me.user && written.host == me.host && written.pid == me.pid;
     result.outcome = confirmed ? ReservationOutcome::Taken : ReservationOutcome::WriteFailed;
@@ -105,6 +112,17 @@ bool reservationRelease(const QString& iniPath, const QString& section, const Re
     IniWrite(iniPath, section, kUser, QString());
     IniWrite(iniPath, section, kProcess, QString());
     return reservationRead(iniPath, section).user.isEmpty();
+}
+
+bool reservationKeepAlive(const QString& iniPath, const QString& section, const ReservationIdentity& me,
+                          int lockTimeoutMs) {
+    FileLock lock(reservationLockPath(iniPath));
+    if (!lock.lock(lockTimeoutMs)) return false;
+    const ReservationRecord held = reservationRead(iniPath, section);
+    if (held.user.isEmpty() || held.user != me.user || held.host != me.host || held.pid != me.pid)
+        return false;
+    IniWrite(iniPath, section, kAlive, nowText());
+    return true;
 }
 
 bool reservationMessageLeave(const QString& iniPath, const QString& text, const QString& forUser,

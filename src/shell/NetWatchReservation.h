@@ -16,6 +16,7 @@ struct ReservationIdentity {
 struct ReservationRecord {
     QString user;
     QString since; // "dd.mm.yyyy hh:mm:ss" as stored
+    QString alive; // "Lebenszeichen": the holder's latest sign of life, same form
     QString host;
     qint64 pid = 0;
 };
@@ -38,6 +39,14 @@ ReservationIdentity currentReservationIdentity();
 // More than 5 hours between `since` and `now`, either way; a `since` that is
 // no date counts as 01.01.1970.
 bool reservationIsStale(const QString& since, const QDateTime& now);
+// A record lapses 5 hours after its holder's latest sign: `Seit`, or the
+// later `Lebenszeichen` a running holder writes now and then, so that a run
+// left open all day keeps its file.
+bool reservationIsStale(const ReservationRecord& record, const QDateTime& now);
+// Writes this process's sign of life into its own record; false when the
+// record is no longer its own (or cannot be locked).
+bool reservationKeepAlive(const QString& iniPath, const QString& section, const ReservationIdentity& me,
+                          int lockTimeoutMs = 5000);
 // A record is this run's own only for the same user on the same host, and
 // only while the process that wrote it is this one or no longer runs (a copy
 // still running under the same name keeps its reservation).

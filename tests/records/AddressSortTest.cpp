@@ -172,3 +172,20 @@ TEST(SortRecordLines, SameResultWhateverTheInputOrder) {
     EXPECT_EQ(SortRecordLines(lines, {1, SortKeyKind::Text}), first);
     EXPECT_TRUE(SortRecordLines({}, {1, SortKeyKind::Text}).isEmpty());
 }
+
+TEST(SortRecordLines, FollowsARowToTheFirstEqualLine) {
+    const QString a = make({{1, "A"}});
+    const QString b = make({{1, "B"}});
+    int row = 3;
+    EXPECT_EQ(SortRecordLines({b, a, b, b}, {1, SortKeyKind::Text}, &row), (QStringList{a, b, b, b}));
+    EXPECT_EQ(row, 1);
+    row = 1;
+    SortRecordLines({b, a}, {1, SortKeyKind::Text}, &row);
+    EXPECT_EQ(row, 0);
+    row = 0;
+    SortRecordLines({QStringLiteral("x\tA\t"), b}, {1, SortKeyKind::Text}, &row);
+    EXPECT_EQ(row, -1);
+    row = -1;
+    SortRecordLines({b, a}, {1, SortKeyKind::Text}, &row);
+    EXPECT_EQ(row, -1);
+}

@@ -1,6 +1,8 @@
 #include "common/PrintQString.h"
 #include "records/AddressFileFormat.h"
 #include "records/RecordLine.h"
+#include "records/RecordList.h"
+#include "shell/Main.h"
 
 #include <gtest/gtest.h>
 
@@ -187,4 +189,19 @@ TEST(AddressFileFormat, ReportsTheTitleOnceAndProgressEvery250Records) {
             EXPECT_EQ(reports[0], std::make_pair(250, qint64(5 + 250 * 4))) << count;
         }
     }
+}
+
+TEST(RecordLine, FieldOfAListItemAndTabStops) {
+    RecordList& liste = Main::instance().Liste();
+    liste.Clear();
+    liste.AddItem(QStringLiteral("a\tb°°c\t"));
+    EXPECT_EQ(RecordFieldGet(1, 0), QStringLiteral("b\r\nc"));
+    EXPECT_EQ(RecordFieldGet(1, 1), QString());
+    EXPECT_EQ(RecordFieldGet(36, 0), QString());
+    RecordSplit(QStringLiteral("x\ty\t"));
+    EXPECT_EQ(RecordFields[1], QStringLiteral("y"));
+    EXPECT_EQ(RecordFields[2], QString());
+    AddressListTabsSet();
+    EXPECT_EQ(liste.tabStops(), (QList<int>{83, 233, 363, 523, 558, 658, 758, 858, 958, 1058}));
+    liste.Clear();
 }

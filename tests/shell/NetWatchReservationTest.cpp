@@ -76,7 +76,7 @@ TEST_F(NetWatchReservationTest, FreeFileIsTakenAndRecordedWithHostAndProcess) {
     EXPECT_EQ(f.readAll(),
               QByteArray("[UserJetzt_Verzalen.dat]\r\nUser=Anna\r\nSeit=05.03.2026 14:07:09\r\nRechner=") +
                   QSysInfo::machineHostName().toUtf8() +
-                  "\r\nProzess=" + QByteArray::number(QCoreApplication::applicationPid()) + "\r\n");
+                  "\r\nProzess=" + QByteArray::number(QCoreApplication::applicationPid()) + "\r\nLebenszeichen=\r\n");
     EXPECT_FALSE(QFile::exists(reservationLockPath(ini) + QStringLiteral(".lock")));
 }
 

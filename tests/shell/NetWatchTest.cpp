@@ -206,3 +206,54 @@ TEST_F(NetWatchTest, ReservationThatCannotBeCheckedGivesAReadOnlyRun) {
         QStringLiteral("Das Programm wird schreibgeschützt geöffnet.")));
     EXPECT_EQ(user(), QString());
 }
+
+TEST_F(NetWatchTest, RunningHolderKeepsItsFileBeyondFiveHours) {
+    QDateTime clock = CDate(QStringLiteral("05.03.2026 08:00:00"));
+    setClock([&clock] { return clock; });
+    NetWatch(1, QStringLiteral("Verzalen.dat"));
+    ASSERT_EQ(user(), QStringLiteral("Bert"));
+    const auto alive = [this] { return IniRead(ini, kSection, QStringLiteral("Lebenszeichen")); };
+
+    clock = clock.addSecs(5 * 60);
+    RestartForWriteAccess();
+    EXPECT_EQ(alive(), QString()) << "not before ten minutes";
+    clock = CDate(QStringLiteral("05.03.2026 12:00:00"));
+    RestartForWriteAccess();
+    EXPECT_EQ(alive(), QStringLiteral("05.03.2026 12:00:00"));
+    EXPECT_EQ(IniRead(ini, kSection, QStringLiteral("Seit")), QStringLiteral("05.03.2026 08:00:00"));
+
+    const ReservationIdentity anna{QStringLiteral("Anna"), QStringLiteral("rechner-a"), 77};
+    clock = CDate(QStringLiteral("05.03.2026 13:01:00"));
+    EXPECT_EQ(reservationTake(ini, kSection, anna).outcome, ReservationOutcome::HeldByOther)
+        << "Seit is older than five hours, the sign of life is not";
+    clock = CDate(QStringLiteral("05.03.2026 17:01:00"));
+    EXPECT_EQ(reservationTake(ini, kSection, anna).outcome, ReservationOutcome::Taken)
+        << "no sign of life for five hours: the run is gone";
+
+    // The old holder's next sign does not win the file back.
+    clock = clock.addSecs(60);
+    RestartForWriteAccess();
+    EXPECT_EQ(user(), QStringLiteral("Anna"));
+    EXPECT_EQ(alive(), QString());
+}
+
+TEST(ReservationStaleTest, LatestSignOfLifeCounts) {
+    const QDateTime now = CDate(QStringLiteral("05.03.2026 14:07:09"));
+    const struct {
+        const char* since;
+        const char* alive;
+        bool stale;
+    } cases[] = {
+        {"05.03.2026 08:00:00", "", true},
+        {"05.03.2026 08:00:00", "05.03.2026 13:00:00", false},
+        {"05.03.2026 08:00:00", "05.03.2026 09:00:00", true},
+        {"05.03.2026 08:00:00", "kein Datum", true},
+        {"05.03.2026 13:00:00", "", false},
+    };
+    for (const auto& c : cases) {
+        ReservationRecord r;
+        r.since = QString::fromLatin1(c.since);
+        r.alive = QString::fromLatin1(c.alive);
+        EXPECT_EQ(reservationIsStale(r, now), c.stale) << c.since << " / " << c.alive;
+    }
+}

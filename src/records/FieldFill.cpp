@@ -1,0 +1,175 @@
+#include "records/FieldFill.h"
+
+#include "common/MessageText.h"
+#include "common/WaitCursor.h"
+#include "platform/Dialogs.h"
+#include "platform/StatusBarPanels.h"
+#include "platform/StepRunner.h"
+#include "records/AddressFields.h"
+#include "records/AddressListUndo.h"
+#include "records/AddressNavigation.h"
+#include "records/RecordLine.h"
+#include "records/RecordList.h"
+#include "shell/Ini.h"
+#include "shell/Main.h"
+#include "templates/Variables.h"
+
+#include <QCoreApplication>
+#include <QLabel>
+#include <QProgressBar>
+
+namespace {
+
+// Pending window events run this often, so that Esc is seen without making
+// the fill wait for the window once per address.
+constexpr int kEventsEvery = 128;
+
+} // namespace
+
+namespace {
+
+// A line in the record form whose only control characters are its TABs and
+// whose field 0 is not empty: splitting and joining it again gives it back
+// unchanged, so the field can be put in place directly. `start` and `end`
+// receive the field's bounds.
+bool spliceable(const QString& line, int field, qsizetype& start, qsizetype& end) {
+    if (line.isEmpty() || line.back() != u'\t' || line.front() == u'\t')
+        return false;
+    int tabs = 0;
+    start = field == 0 ? 0 : -1;
+    end = -1;
+    const QChar* p = line.constData();
+    const qsizetype n = line.size();
+    for (qsizetype i = 0; i < n; ++i) {
+        const char16_t c = p[i].unicode();
+        if (c >= 32)
+            continue;
+        if (c != u'\t')
+            return false;
+        // This TAB ends field `tabs`.
+        if (tabs == field - 1)
+            start = i + 1;
+        if (tabs == field)
+            end = i;
+        ++tabs;
+    }
+    return tabs == FieldCount;
+}
+
+} // namespace
+
+int FieldFillLines(QStringList& lines, int field, const QString& value, const std::vector<int>& rows,
+                   const std::function<bool(int filled)>& stop) {
+    int filled = 0;
+    QString stored = RecordFieldStored(value);
+    if (field == FieldCategory && stored.isEmpty())
+        stored = QStringLiteral(" ");
+    const auto fill = [&](int i) {
+        QString& line = lines[i];
+        qsizetype start = 0;
+        qsizetype end = 0;
+        if (spliceable(line, field, start, end)) {
+            line.replace(start, end - start, stored);
+        } else {
+            RecordFieldArray fields = RecordLineSplit(line);
+            fields[size_t(field)] = value;
+            line = RecordLineJoin(fields);
+        }
+        ++filled;
+    };
+    if (rows.empty()) {
+        for (int i = 0; i < lines.size(); ++i) {
+            fill(i);
+            if (stop && stop(filled))
+                break;
+        }
+    } else {
+        for (int i : rows) {
+            fill(i);
+            if (stop && stop(filled))
+                break;
+        }
+    }
+    return filled;
+}
+
+void mnuErsetzenFillFeld_Click() {
+    if (ActiveFieldValid == 0)
+        return;
+    Main& m = Main::instance();
+    RecordList& liste = m.Liste();
+    const int field = ActiveFieldIndex;
+    const QString caption = m.Bezeichnung1(field).text();
+    const bool onlySelected = liste.SelCount() > 1;
+
+    QString question = QStringLiteral("Bitte legen Sie einen Text fest, welcher im~Feld »") + caption +
+                       QStringLiteral("« aller ");
+    if (onlySelected)
+        question += QString::number(liste.SelCount()) + QStringLiteral(" selektierter Adressen eingetragen werden soll?");
+    else
+        question += QString::number(liste.ListCount()) + QStringLiteral(" Adressen eingetragen werden soll?");
+    question += QStringLiteral("~~Eine Eingabe von {Nichts} dient als spezieller Platzhalter zum Löschen der "
+                               "Feldinhalte.");
+    const QString answer = InputBox(MsgTextFormat(question), QStringLiteral("Füllen des Feldes ") + caption,
+                                    IniRead(QString(), QString(), QStringLiteral("FillField")));
+    if (answer.isEmpty())
+        return;
+    IniWrite(QString(), QString(), QStringLiteral("FillField"), answer);
+    const QString value = VariablesExpand(answer);
+
+    const int current = liste.ListIndex();
+    std::vector<char> marks(size_t(liste.ListCount()));
+    std::vector<int> rows;
+    for (int i = 0; i < liste.ListCount(); ++i) {
+        marks[size_t(i)] = liste.Selected(i);
+        if (onlySelected && marks[size_t(i)])
+            rows.push_back(i);
+    }
+    AddressListUndo(0);
+    const QString statusText = QStringLiteral("Fülle Inhalt von »") + caption + QStringLiteral("« mit »") + value +
+                               QStringLiteral("« ...");
+
+    StepRunner run(QStringLiteral("Felder füllen"), StepRunner::Mode::Quiet);
+    WaitCursor wait;
+    StatusBarPanels& bar = m.StatusBar();
+    QProgressBar* progress = m.findChild<QProgressBar*>(QStringLiteral("ProgressBar"));
+    run.step(12, [&] {
+        bar.panel(QStringLiteral("Status")).setText(statusText);
+        bar.refresh();
+        if (progress)
+            progress->show();
+    });
+    LastKeyAscii = 0;
+    PhotoLoadingOff = -1;
+
+    const int total = onlySelected ? int(rows.size()) : liste.ListCount();
+    run.step(13, [&] {
+        QStringList lines = liste.items();
+        liste.setItems({});
+        FieldFillLines(lines, field, value, rows, [&](int filled) {
+            if (filled % kEventsEvery != 0)
+                return false;
+            if (progress && total > 0)
+                progress->setValue(int(qint64(filled) * 100 / total));
+            QCoreApplication::processEvents();
+            return LastKeyAscii == 27;
+        });
+        liste.setItems(std::move(lines));
+    });
+    DataModified = -1;
+
+    run.step(15, [&] {
+        for (int i = 0; i < liste.ListCount() && size_t(i) < marks.size(); ++i)
+            if (marks[size_t(i)])
+                liste.setSelected(i, true);
+        liste.setListIndex(current);
+        m.Satz_Zerlegen();
+    });
+    PhotoLoadingOff = 0;
+    run.step(17, [&] {
+        if (progress)
+            progress->hide();
+        bar.panel(QStringLiteral("Status")).setText(QStringLiteral("Bereit"));
+        bar.refresh();
+    });
+}

@@ -1,0 +1,10 @@
+#pragma once
+// The two ways out of the program: "Speichern und Be&enden" (F12) carries out
+// the end-of-work jobs of the open file and then ends; "Bee&nden" ends
+// without saving. Both are Main's PulEnde_Click and PulAbbruch_Click.
+
+// The save-and-end command. When the address file cannot be saved, an
+// attended end asks whether to end without saving (default No); an
+// unattended one (the idle time-out) does not end. Returns only when the
+// program goes on.
+void ProgramEndSaving(bool unattended);

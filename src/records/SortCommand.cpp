@@ -1,0 +1,74 @@
+#include "records/SortCommand.h"
+
+#include "common/WaitCursor.h"
+#include "platform/StatusBarPanels.h"
+#include "platform/StepRunner.h"
+#include "records/AddressNavigation.h"
+#include "records/AddressSort.h"
+#include "records/RecordList.h"
+#include "shell/Main.h"
+
+#include <QProgressBar>
+
+namespace {
+
+void status(const QString& text) {
+    StatusBarPanels& bar = Main::instance().StatusBar();
+    bar.panel(QStringLiteral("Status")).setText(text);
+    bar.refresh();
+}
+
+} // namespace
+
+void mnuSort_Click(int index) {
+    const std::optional<SortCriterion> criterion = SortCriterionFromIndex(index);
+    if (!criterion)
+        return;
+    Main& m = Main::instance();
+    RecordList& liste = m.Liste();
+    QProgressBar* progress = m.findChild<QProgressBar*>(QStringLiteral("ProgressBar"));
+    WaitCursor wait;
+    StepRunner run(QStringLiteral("Es ist ein Fehler beim Sortieren nach #") + QString::number(index) +
+                   QStringLiteral(" aufgetreten."));
+
+    DataModified = -1;
+    run.step(4, [&] {
+        status(QStringLiteral("Sortiere Adressen..."));
+        if (progress) {
+            progress->setValue(0);
+            progress->show();
+        }
+    });
+    // The current record is followed through the sort instead of searched
+    // for afterwards.
+    int current = -1;
+    run.step(5, [&] { current = liste.ListIndex(); });
+    run.step(7, [&] {
+        // Taken out of the list first, so that no line is copied on the way.
+        QStringList lines = liste.items();
+        liste.setItems({});
+        try {
+            lines = SortRecordLines(std::move(lines), *criterion, &current);
+        } catch (...) {
+            liste.setItems(std::move(lines));
+            throw;
+        }
+        if (progress)
+            progress->setValue(50);
+        liste.setItems(std::move(lines));
+        if (progress)
+            progress->setValue(100);
+    });
+    run.step(11, [] { AddressSelect(-1, false); });
+    run.step(12, [&] {
+        if (current >= 0) {
+            AddressSelect(current, false);
+            m.Satz_Zerlegen();
+        }
+    });
+    run.step(13, [&] {
+        status(QStringLiteral("Bereit"));
+        if (progress)
+            progress->hide();
+    });
+}

@@ -1,0 +1,3 @@
+#include "templates/TransferFiles.h"
+
+void TransferFilesWrite() {}

@@ -1,0 +1,104 @@
+#include "RecordLines.h"
+#include "Records2Fixture.h"
+#include "records/FileSettings.h"
+#include "records/ProgramEndCommands.h"
+#include "shell/Ini.h"
+#include "shell/ProgramEnd.h"
+#include "support/ScriptedDialogs.h"
+
+#include <QDir>
+
+using recordlines::make;
+
+namespace {
+struct Ended {
+    int code;
+};
+} // namespace
+
+class ProgramEndTest : public Records2Test {
+protected:
+    void SetUp() override {
+        Records2Test::SetUp();
+        setProcessEnder([](int code) { throw Ended{code}; });
+    }
+    void TearDown() override {
+        setProcessEnder({});
+        setUnloadByProgram(false);
+        Records2Test::TearDown();
+    }
+    // True when the program ended.
+    bool end(bool unattended = false) {
+        try {
+            ProgramEndSaving(unattended);
+        } catch (const Ended&) {
+            return true;
+        }
+        return false;
+    }
+};
+
+TEST_F(ProgramEndTest, SavesSortsWritesTheMailMergeFileAndEnds) {
+    writeFile(DataFilePath, {QStringLiteral("..Titel")});
+    main->Liste().setItems({make({{1, "Zahn"}}), make({{1, "Adler"}})});
+    DataModified = -1;
+    FileSettingWrite(QStringLiteral("SortAtClose"), QStringLiteral("1"));
+    const QString merge = dir() + QStringLiteral("/Serienbrief.txt");
+    FileSettingWrite(QStringLiteral("SerBrfFile"), merge);
+    EXPECT_TRUE(end());
+    EXPECT_EQ(DataModified, 0);
+    const QByteArray saved = readBytes(DataFilePath);
+    EXPECT_LT(saved.indexOf("Adler"), saved.indexOf("Zahn"));
+    const QByteArray mail = readBytes(merge);
+    EXPECT_LT(mail.indexOf("Adler"), mail.indexOf("Zahn"));
+}
+
+TEST_F(ProgramEndTest, AFailedSaveAsksAndNoKeepsTheProgramRunning) {
+    DataFilePath = dir() + QStringLiteral("/fehlt/Adressen.dat"); // no such folder: the save fails
+    main->Liste().setItems({make({{1, "A"}})});
+    DataModified = -1;
+    errorAnswer = 2;
+    scriptedDialogs().answer(vbNo);
+    EXPECT_FALSE(end());
+    EXPECT_EQ(scriptedDialogs().last().title, QStringLiteral("Speichern und Beenden"));
+    EXPECT_EQ(scriptedDialogs().last().style, vbYesNo + vbQuestion + vbDefaultButton2);
+    EXPECT_EQ(DataModified, -1);
+    EXPECT_EQ(status(), QStringLiteral("Bereit"));
+    scriptedDialogs().answer(vbYes);
+    EXPECT_TRUE(end());
+}
+
+TEST_F(ProgramEndTest, TheIdleTimeOutDoesNotEndAfterAFailedSave) {
+    DataFilePath = dir() + QStringLiteral("/fehlt/Adressen.dat");
+    main->Liste().setItems({make({{1, "A"}})});
+    DataModified = -1;
+    EXPECT_FALSE(end(true)); // no question either
+}
+
+TEST_F(ProgramEndTest, ReadOnlyEndsWithoutSavingOrCopying) {
+    writeFile(DataFilePath, {QStringLiteral("..Titel")});
+    const QString copy = dir() + QStringLiteral("/Kopie.dat");
+    IniWrite(QString(), QString(), QStringLiteral("DateiDS"), copy);
+    ReadOnlyMode = -1;
+    main->Liste().setItems({make({{1, "A"}})});
+    DataModified = -1;
+    EXPECT_TRUE(end());
+    EXPECT_EQ(readBytes(DataFilePath), QByteArray("..Titel\r\n"));
+    EXPECT_FALSE(QFile::exists(copy));
+    IniWrite(QString(), QString(), QStringLiteral("DateiDS"), QString());
+    ReadOnlyMode = 0;
+}
+
+TEST_F(ProgramEndTest, DateiDSCopiesOncePerDay) {
+    writeFile(DataFilePath, {QStringLiteral("..Titel")});
+    const QString copy = dir() + QStringLiteral("/Kopie-{jjjj-mm-tt}.dat");
+    IniWrite(QString(), QString(), QStringLiteral("DateiDS"), copy);
+    EXPECT_TRUE(end());
+    const QString made = dir() + QStringLiteral("/Kopie-") + QDate::currentDate().toString(Qt::ISODate) +
+                         QStringLiteral(".dat");
+    EXPECT_EQ(readBytes(made), QByteArray("..Titel\r\n"));
+    writeBytes(made, "alt");
+    EXPECT_TRUE(end());
+    EXPECT_EQ(readBytes(made), QByteArray("alt"));
+    IniWrite(QString(), QString(), QStringLiteral("DateiDS"), QString());
+}

@@ -1,0 +1,64 @@
+#include "Records2Fixture.h"
+#include "records/FileSettings.h"
+#include "shell/MainMenu.h"
+
+#include <QWidget>
+
+class ReadOnlySetTest : public Records2Test {
+protected:
+    void SetUp() override {
+        Records2Test::SetUp();
+        m_window = std::make_unique<QWidget>();
+        m_menu = std::make_unique<MainMenu>(m_window.get());
+    }
+    void TearDown() override {
+        m_menu.reset();
+        m_window.reset();
+        for (int i = 0; i < 36; ++i)
+            main->Feld(i).setLocked(i == 15 || i == 16);
+        Records2Test::TearDown();
+    }
+    MainMenu& menu() { return *m_menu; }
+
+private:
+    std::unique_ptr<QWidget> m_window;
+    std::unique_ptr<MainMenu> m_menu;
+};
+
+TEST_F(ReadOnlySetTest, PerFileReadOnlyValues) {
+    struct Case {
+        const char* value;
+        bool readOnly;
+    };
+    const Case cases[] = {{"1", true}, {"-1", true}, {"2", false}, {"0", false}, {"ja", false}, {"", false}};
+    for (const Case& c : cases) {
+        FileSettingWrite(QStringLiteral("ReadOnly"), QString::fromUtf8(c.value));
+        main->ReadOnlySet();
+        EXPECT_EQ(ReadOnlyMode == -1, c.readOnly) << c.value;
+        EXPECT_EQ(menu().enabled(QStringLiteral("mnuAdrAnlegen")), !c.readOnly) << c.value;
+        EXPECT_EQ(menu().enabled(QStringLiteral("PulSichern")), !c.readOnly) << c.value;
+        EXPECT_EQ(main->Feld(1).Locked(), c.readOnly) << c.value;
+        EXPECT_TRUE(main->Feld(15).Locked());
+        EXPECT_TRUE(main->Feld(16).Locked());
+    }
+    FileSettingWrite(QStringLiteral("ReadOnly"), QString());
+}
+
+TEST_F(ReadOnlySetTest, IdleLimitCopyToEntryAndTradeMenu) {
+    FileSettingWrite(QStringLiteral("LogOutTimer"), QStringLiteral("7.5"));
+    FileSettingWrite(QStringLiteral("LöschenNach"), QStringLiteral("Archiv.dat"));
+    FileSettingWrite(QStringLiteral("Shopping"), QStringLiteral("1"));
+    main->ReadOnlySet();
+    EXPECT_FLOAT_EQ(IdleLimitMinutes, 7.5f);
+    EXPECT_TRUE(menu().visible(QStringLiteral("mnuAdrKopierenNach")));
+    EXPECT_EQ(menu().caption(QStringLiteral("mnuAdrKopierenNach")), QStringLiteral("Adresse kopieren nac&h »Archiv.dat«"));
+    EXPECT_TRUE(menu().visible(QStringLiteral("mnuHandelX")));
+    FileSettingWrite(QStringLiteral("LogOutTimer"), QString());
+    FileSettingWrite(QStringLiteral("LöschenNach"), QString());
+    FileSettingWrite(QStringLiteral("Shopping"), QStringLiteral("ja"));
+    main->ReadOnlySet();
+    EXPECT_FLOAT_EQ(IdleLimitMinutes, 0.0f);
+    EXPECT_FALSE(menu().visible(QStringLiteral("mnuAdrKopierenNach")));
+    EXPECT_FALSE(menu().visible(QStringLiteral("mnuHandelX")));
+    FileSettingWrite(QStringLiteral("Shopping"), QString());
+}
