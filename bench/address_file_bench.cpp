@@ -38,7 +38,8 @@ QTemporaryDir& folder() {
 }
 
 const QString& filePath() {
-    static const QString path = bench::writeAddressFile(folder().filePath(QStringLiteral("Adressen.dat")), kRecords);
+    static const QString path =
+        bench::writeAddressFile(folder().filePath(QStringLiteral("Adressen.dat")), kRecords);
     return path;
 }
 
@@ -90,8 +91,7 @@ void BM_SaveWithReadBack(benchmark::State& state) {
     for (auto _ : state) {
         QStringList lines = records();
         const AddressFileWriteResult r = AddressFileWrite(path, QStringLiteral("..Adressen"), lines);
-        if (r.comparison != 0)
-            state.SkipWithError("comparison failed");
+        if (r.comparison != 0) state.SkipWithError("comparison failed");
     }
 }
 
@@ -107,8 +107,7 @@ void BM_PlainSubstringScan(benchmark::State& state) {
         int hit = -1;
         const QStringList& items = Main::instance().Liste().items();
         for (int i = 0; i < items.size(); ++i)
-            if (items[i].contains(needle, Qt::CaseInsensitive))
-                hit = i;
+            if (items[i].contains(needle, Qt::CaseInsensitive)) hit = i;
         benchmark::DoNotOptimize(hit);
     }
 }
@@ -172,8 +171,10 @@ int main(int argc, char** argv) {
             std::printf("%s: %.2fx elapsed, %.2fx processor time (goal at most %.1fx)\n", what,
                         reporter.times[measured] / b, reporter.cpu[measured] / bc, goal);
     };
-    ratio("open into the record list / read, decode, split", "BM_OpenIntoRecordList", "BM_ReadDecodeSplit", 1.5);
-    ratio("save with read-back / encode, write, read back", "BM_SaveWithReadBack", "BM_EncodeWriteReadBack", 1.5);
+    ratio("open into the record list / read, decode, split", "BM_OpenIntoRecordList", "BM_ReadDecodeSplit",
+          1.5);
+    ratio("save with read-back / encode, write, read back", "BM_SaveWithReadBack", "BM_EncodeWriteReadBack",
+          1.5);
     ratio("AddressFindLike / plain substring scan", "BM_AddressFindLike", "BM_PlainSubstringScan", 3.0);
     for (const auto& [name, t] : reporter.times)
         if (name.rfind("BM_DatenOeffnenInTheWindow", 0) == 0)

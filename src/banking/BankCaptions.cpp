@@ -1,3 +1,5 @@
 #include "BankCaptions.h"
 
-int BankCaptionsApply() { return 0; }
+int BankCaptionsApply() {
+    return 0;
+}

@@ -13,33 +13,35 @@
 
 QString CompanionProgramFile(int index) {
     switch (index) {
-    case 0: return QStringLiteral("verzalen");
-    case 1: return QStringLiteral("korvins-notizen");
-    case 2: return QStringLiteral("korvins-planer");
-    case 3: return QStringLiteral("korvins-tagebuch");
-    default: return {};
+    case 0:
+        return QStringLiteral("verzalen");
+    case 1:
+        return QStringLiteral("korvins-notizen");
+    case 2:
+        return QStringLiteral("korvins-planer");
+    case 3:
+        return QStringLiteral("korvins-tagebuch");
+    default:
+        return {};
     }
 }
 
 void CompanionProgramsMenuUpdate() {
-    if (MainMenu* menu = MainMenu::current())
-        menu->setVisible(QStringLiteral("mnuPrg"), 0, false);
+    if (MainMenu* menu = MainMenu::current()) menu->setVisible(QStringLiteral("mnuPrg"), 0, false);
 }
 
 void CompanionProgramStart(int index) {
     const QString name = CompanionProgramFile(index);
-    if (name.isEmpty())
-        return;
+    if (name.isEmpty()) return;
     // Beside this program first, then on the search path.
     QString program = QStandardPaths::findExecutable(name, {QCoreApplication::applicationDirPath()});
-    if (program.isEmpty())
-        program = QStandardPaths::findExecutable(name);
-    if (!program.isEmpty() && shell::startDetached(program, {}, QFileInfo(program).absolutePath()))
-        return;
+    if (program.isEmpty()) program = QStandardPaths::findExecutable(name);
+    if (!program.isEmpty() && shell::startDetached(program, {}, QFileInfo(program).absolutePath())) return;
     QString caption = CompanionProgramCaption(index);
     caption.remove(u'&');
-    MsgBox(QStringLiteral("Das Programm »") + caption + QStringLiteral("« ist auf diesem Rechner nicht installiert.~~"
-                                                                     "Sie erhalten es unter ")
+    MsgBox(QStringLiteral("Das Programm »") + caption +
+               QStringLiteral("« ist auf diesem Rechner nicht installiert.~~"
+                              "Sie erhalten es unter ")
                    .replace(u'~', QStringLiteral("\r\n")) +
                MakerWebAddress() + u'.',
            vbInformation, caption);

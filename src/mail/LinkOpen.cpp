@@ -12,11 +12,9 @@ bool openOne(QString link) {
     link = Trim(link);
     while (link.endsWith(u'.') || link.endsWith(u','))
         link.chop(1);
-    if (link.isEmpty())
-        return false;
+    if (link.isEmpty()) return false;
     static const QRegularExpression mail(QStringLiteral("^[^\\s@:/]+@[^\\s@:/]+\\.[^\\s@:/]+$"));
-    if (mail.match(link).hasMatch())
-        return shell::openUrl(QStringLiteral("mailto:") + link);
+    if (mail.match(link).hasMatch()) return shell::openUrl(QStringLiteral("mailto:") + link);
     if (LCase(link).startsWith(QStringLiteral("www.")))
         return shell::openUrl(QStringLiteral("http://") + link);
     static const QRegularExpression scheme(QStringLiteral("^[A-Za-z][A-Za-z0-9+.-]+:"));

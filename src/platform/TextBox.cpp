@@ -43,11 +43,12 @@ TextBox::TextBox(bool multiLine, QWidget* parent) : QWidget(parent), m_multiLine
     inner->installEventFilter(this);
 }
 
-QWidget* TextBox::editor() const { return m_multiLine ? static_cast<QWidget*>(m_plain) : m_line; }
+QWidget* TextBox::editor() const {
+    return m_multiLine ? static_cast<QWidget*>(m_plain) : m_line;
+}
 
 void TextBox::setText(const QString& text) {
-    if (text == m_text)
-        return;
+    if (text == m_text) return;
     m_text = text;
     showText();
     emit Change();
@@ -63,11 +64,9 @@ void TextBox::showText() {
 }
 
 void TextBox::takeUserText() {
-    if (m_updating)
-        return;
+    if (m_updating) return;
     QString typed = m_multiLine ? fromEditorText(m_plain->toPlainText()) : m_line->text();
-    if (typed == m_text)
-        return;
+    if (typed == m_text) return;
     const int limit = m_maxLength == NoMoreInput ? 0 : m_maxLength;
     if (m_maxLength != 0 && typed.length() > limit && typed.length() > m_text.length()) {
         // Keep what fits of the inserted run, as a box with a limit does.
@@ -82,8 +81,7 @@ void TextBox::takeUserText() {
         const int room = qMax(0, limit - int(m_text.length() - removed));
         const QString inserted = typed.mid(prefix, typed.length() - prefix - suffix).left(room);
         typed = m_text.left(prefix) + inserted + m_text.right(suffix);
-        if (typed.length() > m_text.length() && typed.length() > limit)
-            typed = m_text;
+        if (typed.length() > m_text.length() && typed.length() > limit) typed = m_text;
         m_text = typed;
         showText();
         setEditorSelection(prefix + int(inserted.length()), 0);
@@ -94,7 +92,9 @@ void TextBox::takeUserText() {
     emit Change();
 }
 
-void TextBox::setMaxLength(int length) { m_maxLength = length < 0 ? NoMoreInput : length; }
+void TextBox::setMaxLength(int length) {
+    m_maxLength = length < 0 ? NoMoreInput : length;
+}
 
 void TextBox::setLocked(bool locked) {
     m_locked = locked;
@@ -110,8 +110,7 @@ void TextBox::setTabStop(bool on) {
 }
 
 int TextBox::toEditorPos(int vbPos) const {
-    if (!m_multiLine)
-        return vbPos;
+    if (!m_multiLine) return vbPos;
     int pos = 0;
     for (int i = 0; i < vbPos && i < m_text.length(); ++i) {
         if (m_text[i] == QLatin1Char('\r') && i + 1 < m_text.length() && m_text[i + 1] == QLatin1Char('\n'))
@@ -122,8 +121,7 @@ int TextBox::toEditorPos(int vbPos) const {
 }
 
 int TextBox::fromEditorPos(int editorPos) const {
-    if (!m_multiLine)
-        return editorPos;
+    if (!m_multiLine) return editorPos;
     int pos = 0;
     int i = 0;
     while (pos < editorPos && i < m_text.length()) {
@@ -136,8 +134,7 @@ int TextBox::fromEditorPos(int editorPos) const {
 }
 
 int TextBox::SelStart() const {
-    if (m_multiLine)
-        return fromEditorPos(m_plain->textCursor().selectionStart());
+    if (m_multiLine) return fromEditorPos(m_plain->textCursor().selectionStart());
     return m_line->hasSelectedText() ? m_line->selectionStart() : m_line->cursorPosition();
 }
 
@@ -149,7 +146,9 @@ int TextBox::SelLength() const {
     return m_line->hasSelectedText() ? int(m_line->selectedText().length()) : 0;
 }
 
-QString TextBox::SelText() const { return m_text.mid(SelStart(), SelLength()); }
+QString TextBox::SelText() const {
+    return m_text.mid(SelStart(), SelLength());
+}
 
 void TextBox::setEditorSelection(int start, int length) {
     start = qBound(0, start, int(m_text.length()));
@@ -167,9 +166,13 @@ void TextBox::setEditorSelection(int start, int length) {
     }
 }
 
-void TextBox::setSelStart(int position) { setEditorSelection(position, 0); }
+void TextBox::setSelStart(int position) {
+    setEditorSelection(position, 0);
+}
 
-void TextBox::setSelLength(int length) { setEditorSelection(SelStart(), length); }
+void TextBox::setSelLength(int length) {
+    setEditorSelection(SelStart(), length);
+}
 
 void TextBox::setSelText(const QString& text) {
     const int start = SelStart();

@@ -34,12 +34,12 @@ QString takeLine(Printer& printer, QStringList& words, qsizetype& from, double w
 
 } // namespace
 
-QString TextBlockPrint(Printer& printer, const QString& text, double left, double top, double right, double bottom) {
+QString TextBlockPrint(Printer& printer, const QString& text, double left, double top, double right,
+                       double bottom) {
     QString rest;
     StepRunner run(QStringLiteral("Fehler beim Textausdruck #1"));
     run.step(1, [&] {
-        if (right < 0 || right <= left)
-            right = printer.ScaleWidth() - 1;
+        if (right < 0 || right <= left) right = printer.ScaleWidth() - 1;
         if (bottom < 0 || bottom <= top)
             bottom = printer.ScaleHeight() - 2 * printer.TextHeight(QStringLiteral("Ay"));
         const double width = right - left;

@@ -51,13 +51,11 @@ const FieldDefinition kFields[FieldCount] = {
 } // namespace
 
 QString FieldDefaultCaption(int field) {
-    if (field < 0 || field >= FieldCount)
-        return {};
+    if (field < 0 || field >= FieldCount) return {};
     return QString::fromUtf8(kFields[field].caption);
 }
 
 int FieldBoxLimit(int field) {
-    if (field < 0 || field >= FieldCount)
-        return 0;
+    if (field < 0 || field >= FieldCount) return 0;
     return kFields[field].limit;
 }

@@ -12,11 +12,9 @@ bool beginsWithFifteenEmptyFields(const QString& line) {
     qsizetype i = 0;
     while (i < line.size() && line[i] == QLatin1Char(' '))
         ++i;
-    if (line.size() - i < 15)
-        return false;
+    if (line.size() - i < 15) return false;
     for (int n = 0; n < 15; ++n) {
-        if (line[i + n] != kTab)
-            return false;
+        if (line[i + n] != kTab) return false;
     }
     return true;
 }
@@ -27,15 +25,12 @@ AddressFileReader::Line AddressFileReader::take(QString& line) {
     if (m_title.isEmpty()) {
         m_title = m_defaultTitle;
         if (line.startsWith(kTitleMark)) {
-            if (!line.contains(kTab))
-                m_title = line.mid(2);
+            if (!line.contains(kTab)) m_title = line.mid(2);
             return Line::Title;
         }
     }
-    if (line.startsWith(kTab))
-        line.prepend(QLatin1Char(' '));
-    if (line.isEmpty() || beginsWithFifteenEmptyFields(line))
-        return Line::Skipped;
+    if (line.startsWith(kTab)) line.prepend(QLatin1Char(' '));
+    if (line.isEmpty() || beginsWithFifteenEmptyFields(line)) return Line::Skipped;
     return Line::Record;
 }
 
@@ -52,10 +47,8 @@ AddressFileContent AddressFileParse(const QString& text, const QString& defaultT
         charsRead += line.size() + 2;
         const bool examined = reader.title().isEmpty();
         const AddressFileReader::Line kind = reader.take(line);
-        if (examined && progress.titleExamined)
-            progress.titleExamined(reader.title());
-        if (kind != AddressFileReader::Line::Record)
-            continue;
+        if (examined && progress.titleExamined) progress.titleExamined(reader.title());
+        if (kind != AddressFileReader::Line::Record) continue;
         content.records.append(std::move(line));
         if (progress.recordsRead && progress.every > 0 && content.records.size() % progress.every == 0 &&
             content.records.size() < limit)
@@ -69,8 +62,7 @@ AddressFileContent AddressFileParse(const QString& text, const QString& defaultT
 bool AddressFileHasMoreRecords(const QStringList& lines, qsizetype from, AddressFileReader reader) {
     for (qsizetype i = from; i < lines.size(); ++i) {
         QString line = lines[i];
-        if (reader.take(line) == AddressFileReader::Line::Record)
-            return true;
+        if (reader.take(line) == AddressFileReader::Line::Record) return true;
     }
     return false;
 }
@@ -78,9 +70,10 @@ bool AddressFileHasMoreRecords(const QStringList& lines, qsizetype from, Address
 QString AddressFileTitleLine(const QString& firstDataLine, const QString& title) {
     QString line = firstDataLine.isEmpty() ? title : firstDataLine;
     line.replace(QStringLiteral("^t"), QStringLiteral("\t"));
-    if (!line.startsWith(kTitleMark))
-        line.prepend(kTitleMark);
+    if (!line.startsWith(kTitleMark)) line.prepend(kTitleMark);
     return line;
 }
 
-QString AddressFileEmptyLine() { return QString(35, kTab); }
+QString AddressFileEmptyLine() {
+    return QString(35, kTab);
+}

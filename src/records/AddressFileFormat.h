@@ -50,7 +50,8 @@ struct AddressFileProgress {
 
 // Reads decoded file text by the rules above, up to `limit` records.
 AddressFileContent AddressFileParse(const QString& text, const QString& defaultTitle,
-                                    int limit = AddressFileRecordLimit, const AddressFileProgress& progress = {});
+                                    int limit = AddressFileRecordLimit,
+                                    const AddressFileProgress& progress = {});
 
 // The first line written: the setting FirstDataLine, else the title; "^t" is a
 // TAB; ".." in front unless it is there.

@@ -40,15 +40,16 @@ constexpr int kProgressEvery = 250;
 constexpr int kFileNotFound = 53;
 constexpr int kPermissionDenied = 70;
 
-QString twoDigits(int n) { return Format(double(n), QStringLiteral("00")); }
+QString twoDigits(int n) {
+    return Format(double(n), QStringLiteral("00"));
+}
 
 QByteArray readWholeFile(const QString& path) {
     QFile file(path);
     if (!file.open(QIODevice::ReadOnly))
         throw VbError(file.exists() ? kPermissionDenied : kFileNotFound, path);
     QByteArray bytes = file.readAll();
-    if (file.error() != QFileDevice::NoError)
-        throw VbError(kPermissionDenied, path);
+    if (file.error() != QFileDevice::NoError) throw VbError(kPermissionDenied, path);
     return bytes;
 }
 
@@ -87,8 +88,7 @@ void Main::Daten_Öffnen() {
     qint64 started = 0;
     try {
         DebugLog(QStringLiteral("Main Data-File Open: Chk Exist"));
-        if (!FileExists(DataFilePath))
-            textfile::writeLines(path, {AddressFileEmptyLine()});
+        if (!FileExists(DataFilePath)) textfile::writeLines(path, {AddressFileEmptyLine()});
 
         DebugLog(QStringLiteral("Main Data-File Open: Read"));
         started = TickCount();
@@ -99,19 +99,19 @@ void Main::Daten_Öffnen() {
         AddressFileProgress progress;
         progress.titleExamined = [&](const QString& title) {
             DataFileTitle = title;
-            bar.panel(QStringLiteral("Status")).setText(QStringLiteral("Öffne gerade ") + DataFileTitle +
-                                                        QStringLiteral("..."));
+            bar.panel(QStringLiteral("Status"))
+                .setText(QStringLiteral("Öffne gerade ") + DataFileTitle + QStringLiteral("..."));
         };
         progress.recordsRead = [&](int, qint64 charsRead) {
             const double share = fileLength > 0 ? double(charsRead) * 100.0 / double(fileLength) : 100.0;
-            bar.panel(QStringLiteral("Position")).setText(Format(share, QStringLiteral("0")) +
-                                                          QStringLiteral("% geladen"));
+            bar.panel(QStringLiteral("Position"))
+                .setText(Format(share, QStringLiteral("0")) + QStringLiteral("% geladen"));
             bar.refresh();
             DoEvents();
         };
-        AddressFileContent content = AddressFileParse(cp1252::decode(bytes),
-                                                      NameCapitalize(PathPart(DataFilePath, 1)),
-                                                      AddressFileRecordLimit, progress);
+        AddressFileContent content =
+            AddressFileParse(cp1252::decode(bytes), NameCapitalize(PathPart(DataFilePath, 1)),
+                             AddressFileRecordLimit, progress);
         DataFileTitle = content.title;
         records = std::move(content.records);
         truncated = content.truncated;
@@ -128,9 +128,10 @@ void Main::Daten_Öffnen() {
     DataFileLoading = false;
     if (truncated) {
         MsgBox(QStringLiteral("Eine Adressdatei ist auf maximal ") + QString::number(AddressFileRecordLimit) +
-                   QStringLiteral(" Adressen beschränkt.\r\n\r\nDie letzten Adressen sind nicht eingelesen worden!"
-                                  "\r\n\r\nDie Datei wird deshalb nur zum Lesen geöffnet, damit beim Speichern "
-                                  "keine Adressen verloren gehen."),
+                   QStringLiteral(
+                       " Adressen beschränkt.\r\n\r\nDie letzten Adressen sind nicht eingelesen worden!"
+                       "\r\n\r\nDie Datei wird deshalb nur zum Lesen geöffnet, damit beim Speichern "
+                       "keine Adressen verloren gehen."),
                vbExclamation | vbOKOnly, QStringLiteral("Verzalen meldet Speicherproblem"));
     }
 
@@ -147,17 +148,18 @@ void Main::Daten_Öffnen() {
 
     DebugLog(QStringLiteral("Main Data-File Open: Set Tooltipps"));
     for (int n = 0; n < FieldCount; ++n)
-        Feld(n).setToolTipText(IniRead(ProgramIniPath, section, QStringLiteral("Tipp_") + twoDigits(n), QString()));
+        Feld(n).setToolTipText(
+            IniRead(ProgramIniPath, section, QStringLiteral("Tipp_") + twoDigits(n), QString()));
 
     DebugLog(QStringLiteral("Main Data-File Open: Set Register"));
     QTabWidget& tabs = Tab1();
     tabs.setCurrentIndex(0);
-    const double tabLast = Val(IniRead(ProgramIniPath, section, QStringLiteral("TabLast"), QStringLiteral("0")));
-    if (tabLast >= 0 && tabLast <= tabs.count() - 1)
-        tabs.setCurrentIndex(int(tabLast));
-    const double tabFix = Val(IniReadInit(ProgramIniPath, section, QStringLiteral("TabFix"), QStringLiteral("-1")));
-    if (tabFix >= 0 && tabFix <= tabs.count() - 1)
-        tabs.setCurrentIndex(int(tabFix));
+    const double tabLast =
+        Val(IniRead(ProgramIniPath, section, QStringLiteral("TabLast"), QStringLiteral("0")));
+    if (tabLast >= 0 && tabLast <= tabs.count() - 1) tabs.setCurrentIndex(int(tabLast));
+    const double tabFix =
+        Val(IniReadInit(ProgramIniPath, section, QStringLiteral("TabFix"), QStringLiteral("-1")));
+    if (tabFix >= 0 && tabFix <= tabs.count() - 1) tabs.setCurrentIndex(int(tabFix));
     Tab1_Click(0);
 
     DebugLog(QStringLiteral("Main Data-File Open: Set Col"));
@@ -179,8 +181,7 @@ void Main::Daten_Öffnen() {
     BankCaptionsApply();
 
     DebugLog(QStringLiteral("Main Data-File Open: Set Links"));
-    if (MainMenu* menu = MainMenu::current())
-        LinkButtonsBuild(*menu, DataFilePath);
+    if (MainMenu* menu = MainMenu::current()) LinkButtonsBuild(*menu, DataFilePath);
     RecentMenuUpdate(DataFilePath, QStringLiteral("Main"));
     AddressListUndo(-1);
     AddressListUndo(0);
@@ -188,7 +189,7 @@ void Main::Daten_Öffnen() {
     DebugLog(QStringLiteral("Main Data-File Open: Exit"));
     liste.setVisible(true);
     const double seconds = double(TickCount() - started) / 1000.0;
-    bar.panel(QStringLiteral("Status")).setText(QStringLiteral("Datei '") + DataFilePath + QStringLiteral("' in ") +
-                                                Format(seconds, QStringLiteral("#,##0.0")) +
-                                                QStringLiteral(" Sek. geöffnet..."));
+    bar.panel(QStringLiteral("Status"))
+        .setText(QStringLiteral("Datei '") + DataFilePath + QStringLiteral("' in ") +
+                 Format(seconds, QStringLiteral("#,##0.0")) + QStringLiteral(" Sek. geöffnet..."));
 }

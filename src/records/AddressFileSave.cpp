@@ -34,8 +34,7 @@ public:
 
     // True when the step ran without error.
     bool run(int number, const std::function<void()>& body) {
-        if (m_left)
-            return false;
+        if (m_left) return false;
         for (;;) {
             VbError error(0);
             try {
@@ -47,12 +46,11 @@ public:
                 error = VbError(5, QString::fromUtf8(e.what()));
             }
             error.setLine(number);
-            const int code = reportError(error, QStringLiteral("Es ist ein Fehler beim Speichern von ´") + DataFilePath +
-                                                    QStringLiteral("´ aufgetreten.~~Status: ") + m_status.text());
-            if (code == 4)
-                continue;
-            if (code != 5)
-                m_left = true;
+            const int code =
+                reportError(error, QStringLiteral("Es ist ein Fehler beim Speichern von ´") + DataFilePath +
+                                       QStringLiteral("´ aufgetreten.~~Status: ") + m_status.text());
+            if (code == 4) continue;
+            if (code != 5) m_left = true;
             return false;
         }
     }
@@ -98,8 +96,8 @@ void Main::DataFileSave() {
 
         QString firstLine;
         steps.run(43, [&] {
-            firstLine = AddressFileTitleLine(IniRead(QString(), QString(), QStringLiteral("FirstDataLine"), QString()),
-                                             DataFileTitle);
+            firstLine = AddressFileTitleLine(
+                IniRead(QString(), QString(), QStringLiteral("FirstDataLine"), QString()), DataFileTitle);
             DebugLog(QStringLiteral("Save: Erste Zeile im Datenfile: '") + firstLine + QStringLiteral("'"));
         });
 
@@ -120,13 +118,15 @@ void Main::DataFileSave() {
                 // An item must stay one line in the file and hold what the file holds.
                 for (int i : written.fixedLines)
                     liste.setList(i, lines[i]);
-                DebugLog(QStringLiteral("Save: Daten richtig gespeichert: ") + QString::number(written.comparison));
+                DebugLog(QStringLiteral("Save: Daten richtig gespeichert: ") +
+                         QString::number(written.comparison));
             });
         }
         if (wrote) {
             const bool compared = steps.run(410, [&] {
                 if (written.comparison > 0)
-                    throw VbError(kOwnErrorBase + written.comparison, QStringLiteral("Daten nicht korrekt gespeichert."));
+                    throw VbError(kOwnErrorBase + written.comparison,
+                                  QStringLiteral("Daten nicht korrekt gespeichert."));
             });
             if (compared && written.replaced) {
                 DataModified = 0;
@@ -141,7 +141,10 @@ void Main::DataFileSave() {
     steps.run(5, [&] { showStatus(QStringLiteral("Speichere Adressen...abgeschlossen") + DataFilePath); });
     steps.run(6, [&] { DebugLog(QStringLiteral("Save: Ende")); });
     steps.run(7, [&] { ListPositionSave(); });
-    steps.run(8, [&] { FileSettingWrite(QStringLiteral("TabLast"), Format(double(Tab1().currentIndex()), QStringLiteral("0"))); });
+    steps.run(8, [&] {
+        FileSettingWrite(QStringLiteral("TabLast"),
+                         Format(double(Tab1().currentIndex()), QStringLiteral("0")));
+    });
     steps.run(9, [&] { status.setText(QStringLiteral("Bereit")); });
 }
 

@@ -58,8 +58,7 @@ QString AddressFileLine(const QString& item) {
         breaks |= unsigned(u == u'\r') | unsigned(u == u'\n');
         suspect |= unsigned(u >= 0x80) & (unsigned(u < 0xA0) | unsigned(u > 0xFF));
     }
-    if (!breaks && !suspect)
-        return item;
+    if (!breaks && !suspect) return item;
     QString line = breaks ? RecordLineSafe(item) : item;
     if (suspect) {
         for (QChar ch : line) {
@@ -76,11 +75,9 @@ int AddressFileCompare(const QStringList& readBack, const QStringList& lines) {
     int counter = -2;
     for (const QString& line : readBack) {
         ++counter;
-        if (counter >= 0 && (counter >= lines.size() || line != lines[counter]))
-            result = 1;
+        if (counter >= 0 && (counter >= lines.size() || line != lines[counter])) result = 1;
     }
-    if (counter != lines.size() - 1)
-        result = 2;
+    if (counter != lines.size() - 1) result = 2;
     return result;
 }
 
@@ -89,20 +86,20 @@ AddressFileWriteResult AddressFileWrite(const QString& path, const QString& titl
     AddressFileWriteResult result;
     const QByteArray bytes = encodeFile(titleLine, lines, result.fixedLines);
 
-    QTemporaryFile temp(target.absolutePath() + QStringLiteral("/.") + target.fileName() + QStringLiteral(".XXXXXX"));
+    QTemporaryFile temp(target.absolutePath() + QStringLiteral("/.") + target.fileName() +
+                        QStringLiteral(".XXXXXX"));
     temp.setAutoRemove(true);
     if (!temp.open())
-        throw VbError(QFileInfo(target.absolutePath()).isWritable() ? kPathFileAccess : kPermissionDenied, path);
+        throw VbError(QFileInfo(target.absolutePath()).isWritable() ? kPathFileAccess : kPermissionDenied,
+                      path);
     if (temp.write(bytes) != bytes.size() || !temp.flush() || ::fsync(temp.handle()) != 0)
         throw VbError(kDeviceIo, path);
-    if (target.exists())
-        temp.setPermissions(QFile(path).permissions());
+    if (target.exists()) temp.setPermissions(QFile(path).permissions());
     temp.close();
 
     // Read back what is on the disk, not what is in memory.
     QFile check(temp.fileName());
-    if (!check.open(QIODevice::ReadOnly))
-        throw VbError(kPathFileAccess, temp.fileName());
+    if (!check.open(QIODevice::ReadOnly)) throw VbError(kPathFileAccess, temp.fileName());
     const QByteArray readBack = check.readAll();
     check.close();
 
@@ -110,8 +107,7 @@ AddressFileWriteResult AddressFileWrite(const QString& path, const QString& titl
         result.comparison = AddressFileCompare(textfile::splitLines(cp1252::decode(readBack)), lines);
     if (result.comparison == 0 && readBack != bytes)
         result.comparison = 1; // equal lines but other bytes: the line ends are broken
-    if (result.comparison != 0)
-        return result;
+    if (result.comparison != 0) return result;
 
     if (std::rename(QFile::encodeName(temp.fileName()).constData(), QFile::encodeName(path).constData()) != 0)
         throw VbError(kPermissionDenied, path);

@@ -26,8 +26,7 @@ UndoRing& undoRing() {
 }
 
 void AddressListUndo(int mode) {
-    if (!undoEntryActive())
-        return;
+    if (!undoEntryActive()) return;
     Main& main = Main::instance();
     StatusPanel& status = main.StatusBar().panel(QStringLiteral("Status"));
     const QString remembered = status.text();
@@ -53,7 +52,8 @@ void AddressListUndo(int mode) {
         break;
     }
     case 1:
-        if (ring.UndoPosition >= 0 && ring.UndoPosition <= 9 && !ring.UndoSlots[ring.UndoPosition].isEmpty()) {
+        if (ring.UndoPosition >= 0 && ring.UndoPosition <= 9 &&
+            !ring.UndoSlots[ring.UndoPosition].isEmpty()) {
             const QString& slot = ring.UndoSlots[ring.UndoPosition];
             QStringList items = slot.split(kUnitSeparator, Qt::SkipEmptyParts);
             liste.setItems(std::move(items));
@@ -67,11 +67,14 @@ void AddressListUndo(int mode) {
             AddressListUndo(0);
         }
         break;
-    default: break;
+    default:
+        break;
     }
 
     status.setText(remembered);
     main.StatusBar().refresh();
 }
 
-void mnuUndo_Click() { AddressListUndo(1); }
+void mnuUndo_Click() {
+    AddressListUndo(1);
+}

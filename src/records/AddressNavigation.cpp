@@ -15,17 +15,14 @@
 int AddressSelect(int target, bool keepSelection) {
     WaitCursor wait;
     RecordList& liste = Main::instance().Liste();
-    if (target < -1)
-        target = -1;
-    if (target > liste.ListCount() - 1)
-        target = liste.ListCount() - 1;
+    if (target < -1) target = -1;
+    if (target > liste.ListCount() - 1) target = liste.ListCount() - 1;
     liste.setListIndex(target);
     if (!keepSelection) {
         for (int i = 0; i < liste.ListCount(); ++i)
             liste.setSelected(i, false);
     }
-    if (target >= 0)
-        liste.setSelected(target, true);
+    if (target >= 0) liste.setSelected(target, true);
     return target;
 }
 
@@ -35,8 +32,7 @@ void SelectionFirstShow() {
     RecordList& liste = main.Liste();
     int target = liste.ListIndex();
     for (int i = liste.ListCount() - 1; i >= 0; --i)
-        if (liste.Selected(i))
-            target = i;
+        if (liste.Selected(i)) target = i;
     liste.setListIndex(target);
     main.Satz_Zerlegen();
 }
@@ -48,11 +44,20 @@ void Main::Blättern(int movePos, int moveModus) {
     const int n = liste.ListCount();
     if (moveModus == 0) {
         switch (movePos) {
-        case -2: AddressSelect(0, false); break;
-        case -1: AddressSelect(qMax(0, c - 1), false); break;
-        case 1: AddressSelect(qMin(n - 1, c + 1), false); break;
-        case 2: AddressSelect(n - 1, false); break;
-        default: return;
+        case -2:
+            AddressSelect(0, false);
+            break;
+        case -1:
+            AddressSelect(qMax(0, c - 1), false);
+            break;
+        case 1:
+            AddressSelect(qMin(n - 1, c + 1), false);
+            break;
+        case 2:
+            AddressSelect(n - 1, false);
+            break;
+        default:
+            return;
         }
         Satz_Zerlegen();
     } else if (moveModus == 1) {
@@ -60,8 +65,7 @@ void Main::Blättern(int movePos, int moveModus) {
         switch (movePos) {
         case -2:
             for (int i = n - 1; i >= 0; --i)
-                if (liste.Selected(i))
-                    target = i;
+                if (liste.Selected(i)) target = i;
             break;
         case -1:
             for (int i = c - 1; i >= 0; --i)
@@ -79,10 +83,10 @@ void Main::Blättern(int movePos, int moveModus) {
             break;
         case 2:
             for (int i = 0; i <= n - 1; ++i)
-                if (liste.Selected(i))
-                    target = i;
+                if (liste.Selected(i)) target = i;
             break;
-        default: return;
+        default:
+            return;
         }
         AddressSelect(target, true);
         Satz_Zerlegen();
@@ -110,18 +114,15 @@ const std::vector<char16_t>& lowerTable() {
 // Whether the lowered text contains the (already lowered) needle.
 bool containsLowered(const QString& text, const QString& needle, const std::vector<char16_t>& lower) {
     const qsizetype n = text.size(), m = needle.size();
-    if (m == 0)
-        return true;
+    if (m == 0) return true;
     const char16_t* t = reinterpret_cast<const char16_t*>(text.constData());
     const char16_t* p = reinterpret_cast<const char16_t*>(needle.constData());
     for (qsizetype i = 0; i + m <= n; ++i) {
-        if (lower[t[i]] != p[0])
-            continue;
+        if (lower[t[i]] != p[0]) continue;
         qsizetype k = 1;
         while (k < m && lower[t[i + k]] == p[k])
             ++k;
-        if (k == m)
-            return true;
+        if (k == m) return true;
     }
     return false;
 }
@@ -130,25 +131,22 @@ bool containsLowered(const QString& text, const QString& needle, const std::vect
 
 int AddressFindLike(const QString& pattern, bool includeCurrent) {
     QString p = LCase(pattern);
-    if (!p.startsWith(QLatin1Char('*')))
-        p.prepend(QLatin1Char('*'));
-    if (!p.endsWith(QLatin1Char('*')))
-        p.append(QLatin1Char('*'));
+    if (!p.startsWith(QLatin1Char('*'))) p.prepend(QLatin1Char('*'));
+    if (!p.endsWith(QLatin1Char('*'))) p.append(QLatin1Char('*'));
     const RecordList& liste = Main::instance().Liste();
     const int current = liste.ListIndex();
     const QStringList& items = liste.items();
     // "*text*" without other pattern characters is a plain search for the text.
     const QString inner = p.size() >= 2 ? p.mid(1, p.size() - 2) : QString();
-    const bool plain = p.size() >= 2 && !inner.contains(QLatin1Char('*')) && !inner.contains(QLatin1Char('?')) &&
-                       !inner.contains(QLatin1Char('#')) && !inner.contains(QLatin1Char('['));
+    const bool plain = p.size() >= 2 && !inner.contains(QLatin1Char('*')) &&
+                       !inner.contains(QLatin1Char('?')) && !inner.contains(QLatin1Char('#')) &&
+                       !inner.contains(QLatin1Char('['));
     const std::vector<char16_t>& lower = lowerTable();
     int result = -1;
     for (int i = 0; i < items.size(); ++i) {
-        if (!includeCurrent && i == current)
-            continue;
+        if (!includeCurrent && i == current) continue;
         const bool match = plain ? containsLowered(items[i], inner, lower) : Like(LCase(items[i]), p);
-        if (match)
-            result = i;
+        if (match) result = i;
     }
     return result;
 }
@@ -181,7 +179,10 @@ void AddressFindByIndex(const QVariant& index) {
         }
     });
     if (hit < 0) {
-        quietly([&] { bar.panel(QStringLiteral("Status")).setText(QStringLiteral("Index #") + k + QStringLiteral(" nicht gefunden")); });
+        quietly([&] {
+            bar.panel(QStringLiteral("Status"))
+                .setText(QStringLiteral("Index #") + k + QStringLiteral(" nicht gefunden"));
+        });
         quietly([&] { sounds().play(ProgramFolder() + QStringLiteral("/Sgn_No.Wav")); });
         return;
     }

@@ -6,7 +6,9 @@
 
 #include <exception>
 
-QString FileSettingsSection() { return PathPart(DataFilePath, 3); }
+QString FileSettingsSection() {
+    return PathPart(DataFilePath, 3);
+}
 
 QString FileSettingRead(const QString& key) {
     try {

@@ -29,16 +29,14 @@ LabelTexts BirthdayAgeTexts(const QDate& birthday, const QDate& today) {
     else if (days > 1)
         dayText = QString::number(days) + QStringLiteral(" Tage");
     out.caption = yearText;
-    if (!yearText.isEmpty() && !dayText.isEmpty())
-        out.caption += QStringLiteral(" und ");
+    if (!yearText.isEmpty() && !dayText.isEmpty()) out.caption += QStringLiteral(" und ");
     out.caption += dayText;
-    if (y > 0)
-        out.caption += QStringLiteral(" alt");
-    if (y > 130)
-        out.caption.clear();
+    if (y > 0) out.caption += QStringLiteral(" alt");
+    if (y > 130) out.caption.clear();
     const int next = DateAnniversaryDays(birthday);
-    out.toolTip = next == 0 ? QStringLiteral("Heute Geburtstag")
-                            : QStringLiteral("Geburtstag in ") + QString::number(next) + QStringLiteral(" Tagen");
+    out.toolTip = next == 0
+                      ? QStringLiteral("Heute Geburtstag")
+                      : QStringLiteral("Geburtstag in ") + QString::number(next) + QStringLiteral(" Tagen");
     return out;
 }
 

@@ -64,8 +64,7 @@ void Main::Satz_Zerlegen() {
         LastShownIndex = current;
         RecordList& history = ListeLast();
         history.AddItem(Feld(FieldIndex).Text());
-        if (history.ListCount() > kHistoryLimit)
-            history.RemoveItem(0);
+        if (history.ListCount() > kHistoryLimit) history.RemoveItem(0);
         history.setListIndex(history.ListCount() - 1);
     }
 
@@ -75,8 +74,9 @@ void Main::Satz_Zerlegen() {
                  QStringLiteral(" von ") + Format(double(liste.ListCount()), QStringLiteral("###0")) +
                  QStringLiteral(" "));
     bar.panel(QStringLiteral("Sel"))
-        .setText(liste.SelCount() > 1 ? QStringLiteral(" Sel ") + QString::number(liste.SelCount()) + QStringLiteral(" ")
-                                      : QStringLiteral(" Sel - "));
+        .setText(liste.SelCount() > 1
+                     ? QStringLiteral(" Sel ") + QString::number(liste.SelCount()) + QStringLiteral(" ")
+                     : QStringLiteral(" Sel - "));
     bar.panel(QStringLiteral("Index")).setText(indexPanelText(Feld(FieldIndex).Text()));
     bar.panel(QStringLiteral("Status")).setText(QStringLiteral("Bereit"));
     IdleMinutes = 0;
@@ -84,8 +84,7 @@ void Main::Satz_Zerlegen() {
 
 void Main::Satz_Zusammenfügen(int dateMode) {
     DataModified = -1;
-    if (dateMode == 0)
-        Feld(FieldChanged).setText(Format(today(), QStringLiteral("dd.mm.yyyy")));
+    if (dateMode == 0) Feld(FieldChanged).setText(Format(today(), QStringLiteral("dd.mm.yyyy")));
 
     RecordFieldArray fields;
     for (int i = 0; i < FieldCount; ++i)
@@ -94,13 +93,14 @@ void Main::Satz_Zusammenfügen(int dateMode) {
     // The remarks take what the other fields leave of a line of 1024.
     int used = 0;
     for (int i = 0; i < FieldCount; ++i)
-        if (i != FieldRemarks)
-            used += int(fields[i].size()) + int(FieldSeparator.size());
+        if (i != FieldRemarks) used += int(fields[i].size()) + int(FieldSeparator.size());
     const int bound = 1023 - used;
     TextBox& remarks = Feld(FieldRemarks);
     remarks.setMaxLength(bound > 0 ? bound : TextBox::NoMoreInput);
     if (fields[FieldRemarks].size() == bound || bound <= 0) {
-        StatusBar().panel(QStringLiteral("Status")).setText(QStringLiteral("Maximale Länge einer Adresse ist erreicht !!!"));
+        StatusBar()
+            .panel(QStringLiteral("Status"))
+            .setText(QStringLiteral("Maximale Länge einer Adresse ist erreicht !!!"));
         StatusBar().refresh();
         sounds().play(QStringLiteral("#SystemHand"));
     }
@@ -112,8 +112,7 @@ void Main::Satz_Zusammenfügen(int dateMode) {
         liste.AddItem(line);
         AddressSelect(liste.ListCount() - 1, false);
     } else {
-        if (liste.List(current) == line)
-            return;
+        if (liste.List(current) == line) return;
         liste.setList(current, line);
     }
     Satz_Zerlegen();

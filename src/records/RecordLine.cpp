@@ -19,32 +19,26 @@ RecordFieldArray RecordLineSplit(const QString& line) {
         const qsizetype tab = line.indexOf(kTab, start);
         // The last field of a line without its closing TAB ends at the line's end.
         const qsizetype end = tab < 0 ? line.size() : tab;
-        if (start > line.size())
-            break;
+        if (start > line.size()) break;
         QString text = line.mid(start, end - start);
-        if (text.contains(kStoredBreak))
-            text.replace(kStoredBreak, kCrLf);
+        if (text.contains(kStoredBreak)) text.replace(kStoredBreak, kCrLf);
         fields[field] = std::move(text);
-        if (tab < 0)
-            break;
+        if (tab < 0) break;
         start = tab + 1;
     }
     return fields;
 }
 
 QString RecordLineField(const QString& line, int field) {
-    if (field < 0 || field >= FieldCount)
-        return {};
+    if (field < 0 || field >= FieldCount) return {};
     qsizetype start = 0;
     for (int f = 0; f < field; ++f) {
         const qsizetype tab = line.indexOf(kTab, start);
-        if (tab < 0)
-            return {};
+        if (tab < 0) return {};
         start = tab + 1;
     }
     qsizetype end = line.indexOf(kTab, start);
-    if (end < 0)
-        end = line.size();
+    if (end < 0) end = line.size();
     QString text = line.mid(start, end - start);
     text.replace(kStoredBreak, kCrLf);
     return text;
@@ -56,8 +50,7 @@ QString RecordFieldStored(const QString& text) {
     while (t.contains(kCrLf))
         t.replace(kCrLf, kStoredBreak);
     for (QChar& c : t) {
-        if (c.unicode() >= 1 && c.unicode() <= 31)
-            c = QLatin1Char(' ');
+        if (c.unicode() >= 1 && c.unicode() <= 31) c = QLatin1Char(' ');
     }
     return t;
 }
@@ -67,8 +60,7 @@ QString RecordLineJoin(const RecordFieldArray& fields) {
     line.reserve(256);
     for (int field = 0; field < FieldCount; ++field) {
         QString stored = RecordFieldStored(fields[field]);
-        if (field == FieldCategory && stored.isEmpty())
-            stored = QStringLiteral(" ");
+        if (field == FieldCategory && stored.isEmpty()) stored = QStringLiteral(" ");
         line += stored;
         line += kTab;
     }
@@ -76,8 +68,7 @@ QString RecordLineJoin(const RecordFieldArray& fields) {
 }
 
 QString RecordLineSafe(const QString& line) {
-    if (!line.contains(QLatin1Char('\r')) && !line.contains(QLatin1Char('\n')))
-        return line;
+    if (!line.contains(QLatin1Char('\r')) && !line.contains(QLatin1Char('\n'))) return line;
     QString t = line;
     while (t.contains(kCrLf))
         t.replace(kCrLf, kStoredBreak);
@@ -89,20 +80,19 @@ QString RecordLineSafe(const QString& line) {
 int RemarksBound(const RecordFieldArray& fields) {
     int used = 0;
     for (int field = 0; field < FieldCount; ++field) {
-        if (field != FieldRemarks)
-            used += int(fields[field].size()) + int(FieldSeparator.size());
+        if (field != FieldRemarks) used += int(fields[field].size()) + int(FieldSeparator.size());
     }
     return qMax(0, 1023 - used);
 }
 
-void RecordSplit(const QString& line) { RecordFields = RecordLineSplit(line); }
+void RecordSplit(const QString& line) {
+    RecordFields = RecordLineSplit(line);
+}
 
 QString RecordFieldGet(int field, int listIndex) {
-    if (field < 0 || field >= FieldCount)
-        return {};
+    if (field < 0 || field >= FieldCount) return {};
     const RecordList& list = Main::instance().Liste();
-    if (listIndex < 0 || listIndex >= list.ListCount())
-        return {};
+    if (listIndex < 0 || listIndex >= list.ListCount()) return {};
     return RecordLineField(list.List(listIndex), field);
 }
 

@@ -10,8 +10,7 @@ constexpr int kInvalidPropertyArrayIndex = 381;
 RecordList::RecordList(QObject* parent) : QObject(parent) {}
 
 void RecordList::checkIndex(int index, int errorNumber) const {
-    if (index < 0 || index >= ListCount())
-        throw VbError(errorNumber);
+    if (index < 0 || index >= ListCount()) throw VbError(errorNumber);
 }
 
 QString RecordList::List(int index) const {
@@ -21,15 +20,13 @@ QString RecordList::List(int index) const {
 
 void RecordList::setList(int index, const QString& text) {
     checkIndex(index, kInvalidPropertyArrayIndex);
-    if (m_items[index] == text)
-        return;
+    if (m_items[index] == text) return;
     m_items[index] = text;
     emit itemChanged(index);
 }
 
 void RecordList::setListIndex(int index) {
-    if (index < -1 || index >= ListCount())
-        throw VbError(kInvalidPropertyValue);
+    if (index < -1 || index >= ListCount()) throw VbError(kInvalidPropertyValue);
     m_listIndex = index;
     emit Click();
 }
@@ -41,8 +38,7 @@ bool RecordList::Selected(int index) const {
 
 void RecordList::setSelected(int index, bool marked) {
     checkIndex(index, kInvalidPropertyArrayIndex);
-    if ((m_marks[index] != 0) == marked)
-        return;
+    if ((m_marks[index] != 0) == marked) return;
     m_marks[index] = marked ? 1 : 0;
     m_selCount += marked ? 1 : -1;
     emit itemChanged(index);
@@ -51,21 +47,18 @@ void RecordList::setSelected(int index, bool marked) {
 
 void RecordList::AddItem(const QString& text, int index) {
     if (index < 0 || index > ListCount()) {
-        if (index != -1)
-            throw VbError(kInvalidPropertyValue);
+        if (index != -1) throw VbError(kInvalidPropertyValue);
         index = ListCount();
     }
     m_items.insert(index, text);
     m_marks.insert(m_marks.begin() + index, 0);
-    if (m_listIndex >= index)
-        ++m_listIndex;
+    if (m_listIndex >= index) ++m_listIndex;
     emit itemInserted(index);
 }
 
 void RecordList::RemoveItem(int index) {
     checkIndex(index, kInvalidPropertyArrayIndex);
-    if (m_marks[index])
-        --m_selCount;
+    if (m_marks[index]) --m_selCount;
     m_items.removeAt(index);
     m_marks.erase(m_marks.begin() + index);
     if (m_listIndex == index)
@@ -75,7 +68,9 @@ void RecordList::RemoveItem(int index) {
     emit itemRemoved(index);
 }
 
-void RecordList::Clear() { setItems({}); }
+void RecordList::Clear() {
+    setItems({});
+}
 
 void RecordList::setItems(QStringList items) {
     m_items = std::move(items);
@@ -86,8 +81,7 @@ void RecordList::setItems(QStringList items) {
 }
 
 void RecordList::setVisible(bool visible) {
-    if (visible == m_visible)
-        return;
+    if (visible == m_visible) return;
     m_visible = visible;
     emit visibleChanged(visible);
 }

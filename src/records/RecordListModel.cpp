@@ -2,7 +2,8 @@
 
 #include "RecordList.h"
 
-RecordListModel::RecordListModel(RecordList& list, QObject* parent) : QAbstractListModel(parent), m_list(list) {
+RecordListModel::RecordListModel(RecordList& list, QObject* parent)
+    : QAbstractListModel(parent), m_list(list) {
     connect(&m_list, &RecordList::listReset, this, [this] {
         beginResetModel();
         endResetModel();
@@ -22,12 +23,12 @@ RecordListModel::RecordListModel(RecordList& list, QObject* parent) : QAbstractL
     });
 }
 
-int RecordListModel::rowCount(const QModelIndex& parent) const { return parent.isValid() ? 0 : m_list.ListCount(); }
+int RecordListModel::rowCount(const QModelIndex& parent) const {
+    return parent.isValid() ? 0 : m_list.ListCount();
+}
 
 QVariant RecordListModel::data(const QModelIndex& index, int role) const {
-    if (!index.isValid() || index.row() >= m_list.ListCount())
-        return {};
-    if (role == Qt::DisplayRole)
-        return m_list.items().at(index.row());
+    if (!index.isValid() || index.row() >= m_list.ListCount()) return {};
+    if (role == Qt::DisplayRole) return m_list.items().at(index.row());
     return {};
 }

@@ -3,17 +3,17 @@
 #include "AboutBoxRules.h"
 #include "DebugLog.h"
 #include "Folders.h"
-#include "Main.h"
-#include "ProgramVersion.h"
 #include "Help.h"
 #include "HomepageOpen.h"
+#include "Main.h"
+#include "ProgramVersion.h"
 #include "Statistics.h"
-#include "mail/MailSend.h"
 #include "Twips.h"
 #include "UserIdentity.h"
 #include "common/Durations.h"
 #include "common/FilePaths.h"
 #include "common/NameCase.h"
+#include "mail/MailSend.h"
 #include "platform/Clock.h"
 #include "platform/Dialogs.h"
 #include "platform/Modal.h"
@@ -41,13 +41,16 @@ namespace {
 const QString kProgramName = QStringLiteral("Korvins-Verzalen");
 constexpr int kTopBandTwips = 1200;
 
-int px(double twips) { return TwipsToPixels(twips); }
+int px(double twips) {
+    return TwipsToPixels(twips);
+}
 
 // Label and value in two columns, as the list box's tab stop set them.
 class TabStopDelegate : public QStyledItemDelegate {
 public:
     using QStyledItemDelegate::QStyledItemDelegate;
-    void paint(QPainter* painter, const QStyleOptionViewItem& option, const QModelIndex& index) const override {
+    void paint(QPainter* painter, const QStyleOptionViewItem& option,
+               const QModelIndex& index) const override {
         QStyleOptionViewItem opt = option;
         initStyleOption(&opt, index);
         const QString text = opt.text;
@@ -66,7 +69,9 @@ public:
     }
 };
 
-QString applicationTitle() { return QCoreApplication::applicationName(); }
+QString applicationTitle() {
+    return QCoreApplication::applicationName();
+}
 
 } // namespace
 
@@ -117,7 +122,9 @@ Info::Info(QWidget* parent) : QDialog(parent) {
     Form_Load();
 }
 
-void Info::SysInfoAdd(const QString& label, const QString& value) { SysInfo->addItem(label + u'\t' + value); }
+void Info::SysInfoAdd(const QString& label, const QString& value) {
+    SysInfo->addItem(label + u'\t' + value);
+}
 
 void Info::Form_Load() {
     StepRunner run(QStringLiteral("Info.Form_Load"), StepRunner::Mode::Quiet);
@@ -139,18 +146,18 @@ void Info::Form_Load() {
     run.step(6, [&] { SysInfoAdd(QStringLiteral("Programm-") + QStringLiteral("Version"), VersionText); });
     run.step(6, [&] {
         const QFileInfo program(QCoreApplication::applicationFilePath());
-        if (!program.isFile())
-            return;
+        if (!program.isFile()) return;
         double seconds = double(program.lastModified().secsTo(now()));
-        SysInfoAdd(QStringLiteral("Programm vom"), Format(program.lastModified().date(), QStringLiteral("dd.mm.yyyy")) +
-                                                       QStringLiteral(" (Alter: ") + DurationText(seconds, 0) +
-                                                       u')');
+        SysInfoAdd(QStringLiteral("Programm vom"),
+                   Format(program.lastModified().date(), QStringLiteral("dd.mm.yyyy")) +
+                       QStringLiteral(" (Alter: ") + DurationText(seconds, 0) + u')');
     });
     // Folders are shown as the user knows them; what opens is the real path.
     run.step(6, [&] { SysInfoAdd(QStringLiteral("Programm-Ordner"), NameCapitalize(ProgramFolder())); });
     run.step(6, [&] { SysInfoAdd(QStringLiteral("Daten-Ordner"), NameCapitalize(DataFolder())); });
     run.step(6, [&] {
-        SysInfoAdd(QStringLiteral("$:Einstellungen"), paths::findCaseInsensitive(ConfigFolder(), QStringLiteral("Korvin.ini")));
+        SysInfoAdd(QStringLiteral("$:Einstellungen"),
+                   paths::findCaseInsensitive(ConfigFolder(), QStringLiteral("Korvin.ini")));
     });
     run.step(6, [&] {
         for (const QString& memo : MemoFilesFind(DataFolder(), ProgramFolder()))
@@ -159,7 +166,8 @@ void Info::Form_Load() {
     run.step(7, [&] {
         const QString log = folders().DebugLogPath;
         if (QFileInfo::exists(log))
-            befDebug->setToolTip(QStringLiteral("Debug-Infos gespeichert unter »") + log + QStringLiteral("«..."));
+            befDebug->setToolTip(QStringLiteral("Debug-Infos gespeichert unter »") + log +
+                                 QStringLiteral("«..."));
     });
 }
 
@@ -168,7 +176,8 @@ void Info::paintEvent(QPaintEvent* event) {
     QPainter p(this);
     QFont f = font();
     const QFontMetricsF base(f);
-    f.setPointSizeF(AboutNameFontSize(width() - px(900), base.horizontalAdvance(kProgramName), f.pointSizeF()));
+    f.setPointSizeF(
+        AboutNameFontSize(width() - px(900), base.horizontalAdvance(kProgramName), f.pointSizeF()));
     p.setFont(f);
     const QFontMetricsF fm(f);
     const double x = (width() - fm.horizontalAdvance(kProgramName)) / 2;
@@ -179,14 +188,18 @@ void Info::paintEvent(QPaintEvent* event) {
     p.drawText(QPointF(x - 2, y - 2), kProgramName);
 }
 
-void Info::befAbbrechen_Click() { hide(); }
+void Info::befAbbrechen_Click() {
+    hide();
+}
 
 void Info::closeEvent(QCloseEvent* event) {
     event->ignore();
     befAbbrechen_Click();
 }
 
-void Info::reject() { befAbbrechen_Click(); }
+void Info::reject() {
+    befAbbrechen_Click();
+}
 
 void Info::befLizenz_Click() {
     TermsShow();
@@ -206,20 +219,22 @@ void Info::befDebug_Click() {
 }
 
 void Info::CopyrightEmail_Click() {
-    MailSend(MakerEmailAddress(), QStringLiteral("Korvins-Verzalen V") + VersionText, QString(), false, QString(),
-             QString(), QString(), QString(), false);
+    MailSend(MakerEmailAddress(), QStringLiteral("Korvins-Verzalen V") + VersionText, QString(), false,
+             QString(), QString(), QString(), QString(), false);
 }
 
-void Info::CopyrightWww_Click() { HomepageOpen(QStringLiteral("home")); }
+void Info::CopyrightWww_Click() {
+    HomepageOpen(QStringLiteral("home"));
+}
 
 void Info::CopyrightHinweis_DblClick() {
-    MsgBox(UsageStatisticsText(0), vbInformation, applicationTitle() + QStringLiteral(", Anwender-Statistik"));
+    MsgBox(UsageStatisticsText(0), vbInformation,
+           applicationTitle() + QStringLiteral(", Anwender-Statistik"));
 }
 
 void Info::SysInfo_DblClick() {
     QListWidgetItem* item = SysInfo->currentItem();
-    if (!item)
-        return;
+    if (!item) return;
     QString line = item->text();
     if (line.startsWith(QStringLiteral("$:"))) {
         line = line.mid(line.indexOf(u'\t') + 1);
@@ -236,13 +251,11 @@ bool Info::Form_KeyPress(int keyAscii) {
         befAbbrechen_Click();
         return true;
     }
-    if (keyAscii != '@')
-        return false;
+    if (keyAscii != '@') return false;
     const QString answer = InputBox(QStringLiteral("Legen Sie ein neues Format für das Hauptfenster fest."),
                                     QStringLiteral("Größe des Hauptfensters"), QStringLiteral("720x540"));
     const auto size = MainWindowSizeFromAnswer(answer);
-    if (!size || !Main::exists())
-        return true;
+    if (!size || !Main::exists()) return true;
     Main& main = Main::instance();
     main.resize(px(size->width()), px(size->height()));
     main.update();
@@ -264,8 +277,7 @@ bool Info::eventFilter(QObject* watched, QEvent* event) {
             ascii = 13;
         else if (key->key() == Qt::Key_Escape)
             ascii = 27;
-        if (ascii && Form_KeyPress(ascii))
-            return true;
+        if (ascii && Form_KeyPress(ascii)) return true;
     }
     if (event->type() == QEvent::MouseButtonRelease) {
         if (watched == CopyrightEmail) {
@@ -284,4 +296,6 @@ bool Info::eventFilter(QObject* watched, QEvent* event) {
     return QDialog::eventFilter(watched, event);
 }
 
-void Info::showModalBox() { showModal(this); }
+void Info::showModalBox() {
+    showModal(this);
+}

@@ -42,8 +42,7 @@ Bildanzeige::Bildanzeige(QWidget* parent) : QDialog(parent) {
 }
 
 void Bildanzeige::Form_Load() {
-    if (parentWidget())
-        setWindowIcon(parentWidget()->windowIcon());
+    if (parentWidget()) setWindowIcon(parentWidget()->windowIcon());
     if (QScreen* screen = QGuiApplication::primaryScreen()) {
         const QRect area = screen->availableGeometry();
         move(area.x() + (area.width() - width()) / 2, area.y() + (area.height() - height()) / 2);
@@ -63,14 +62,12 @@ void Bildanzeige::Form_Resize() {
 
 void Bildanzeige::TimerInit_Timer() {
     TimerInit.stop();
-    if (bezInfo->text() == u"xxx")
-        bezInfo->clear();
+    if (bezInfo->text() == u"xxx") bezInfo->clear();
     const int top = bezInfo->text().isEmpty() ? 0 : kInfoLineHeight;
     Bild->setVisible(true);
     Bild->setPixmap(QPixmap::fromImage(ImageContainer));
     const QRectF r = ViewerFit(QSizeF(ImageContainer.size()), m_inner->width(), m_inner->height(), top);
-    if (!r.isNull())
-        Bild->setGeometry(r.toRect());
+    if (!r.isNull()) Bild->setGeometry(r.toRect());
 }
 
 void Bildanzeige::mnuEnde_Click() {
@@ -84,4 +81,6 @@ void Bildanzeige::closeEvent(QCloseEvent* event) {
     mnuEnde_Click();
 }
 
-void Bildanzeige::reject() { mnuEnde_Click(); }
+void Bildanzeige::reject() {
+    mnuEnde_Click();
+}

@@ -32,11 +32,13 @@ QString LinkButtonsBuild() {
 
 void mnuLinks_Click(int index) {
     MainMenu* menu = MainMenu::current();
-    if (!menu)
-        return;
+    if (!menu) return;
     QString link;
     StepRunner run(QStringLiteral("mnuLinks_Click"), StepRunner::Mode::Quiet);
-    run.step(1, [&] { link = IniRead(LinksFilePath(), QStringLiteral("LinkListe"), menu->caption(QStringLiteral("mnuLinks"), index)); });
+    run.step(1, [&] {
+        link = IniRead(LinksFilePath(), QStringLiteral("LinkListe"),
+                       menu->caption(QStringLiteral("mnuLinks"), index));
+    });
     run.step(2, [&] { link = LinkTarget(link, currentRecordLine()); });
     run.step(4, [&] {
         DoEvents();
@@ -58,12 +60,14 @@ void mnuLink2Adr_Click() {
 void mnuWebStart_Click() {
     const QString field = Main::instance().Feld(FieldWeb).Text();
     if (field.isEmpty()) {
-        MsgBox(QStringLiteral("Keine Web-Seite angegeben."), vbExclamation, QCoreApplication::applicationName());
+        MsgBox(QStringLiteral("Keine Web-Seite angegeben."), vbExclamation,
+               QCoreApplication::applicationName());
         return;
     }
     const QString address = WebStartAddress(field);
     if (address.isEmpty()) {
-        MsgBox(QStringLiteral("»") + field + QStringLiteral("« ist keine Web-Adresse (http oder https) und wird nicht geöffnet."),
+        MsgBox(QStringLiteral("»") + field +
+                   QStringLiteral("« ist keine Web-Adresse (http oder https) und wird nicht geöffnet."),
                vbExclamation, QCoreApplication::applicationName());
         return;
     }

@@ -21,8 +21,7 @@ bool hasScheme(const QString& text) {
 QString shellDoubleQuoted(const QString& text) {
     QString out = QStringLiteral("\"");
     for (const QChar c : text) {
-        if (c == u'"' || c == u'\\' || c == u'$' || c == u'`')
-            out += u'\\';
+        if (c == u'"' || c == u'\\' || c == u'$' || c == u'`') out += u'\\';
         out += c;
     }
     return out + u'"';
@@ -35,17 +34,17 @@ QStringList LinkKeysTaken(const QStringList& keys, const QString& dataFilePath) 
     const QString own = QStringLiteral(" [") + fileName + u']';
     QStringList taken;
     for (const QString& key : keys) {
-        if (key.isEmpty())
-            continue;
-        if (key.contains(QStringLiteral(" [")) && !LCase(key).contains(own))
-            continue;
+        if (key.isEmpty()) continue;
+        if (key.contains(QStringLiteral(" [")) && !LCase(key).contains(own)) continue;
         taken << key;
     }
     return taken;
 }
 
 QString LinkTarget(const QString& linkTemplate, const QString& recordLine, const QStringList& captions) {
-    const auto component = [](const QString& value) { return QString::fromLatin1(QUrl::toPercentEncoding(value)); };
+    const auto component = [](const QString& value) {
+        return QString::fromLatin1(QUrl::toPercentEncoding(value));
+    };
     QString target = AddressPlaceholdersExpand(linkTemplate, recordLine, captions, component);
     return target.replace(u' ', QStringLiteral("%20"));
 }
@@ -56,26 +55,22 @@ QString LinkTarget(const QString& linkTemplate, const QString& recordLine) {
 
 bool LinkOpenChecked(const QString& target) {
     const QString text = Trim(target);
-    if (text.isEmpty())
-        return false;
+    if (text.isEmpty()) return false;
     return hasScheme(text) ? shell::openUrl(text) : shell::openDocument(text);
 }
 
 QString DirectCallText(const QString& programPath, const QString& dataFilePath, const QString& index) {
-    return shellDoubleQuoted(programPath) + u' ' + shellDoubleQuoted(QStringLiteral("Datei=") + dataFilePath) +
-           QStringLiteral(" Suche=+") + index + u'+';
+    return shellDoubleQuoted(programPath) + u' ' +
+           shellDoubleQuoted(QStringLiteral("Datei=") + dataFilePath) + QStringLiteral(" Suche=+") + index +
+           u'+';
 }
 
 QString WebStartAddress(const QString& field22) {
     QString address = Trim(field22);
-    if (address.isEmpty())
-        return {};
-    if (!hasScheme(address))
-        address = QStringLiteral("http://") + address;
+    if (address.isEmpty()) return {};
+    if (!hasScheme(address)) address = QStringLiteral("http://") + address;
     const QUrl url(address);
     const QString scheme = url.scheme().toLower();
-    if (!url.isValid() || (scheme != u"http" && scheme != u"https") || url.host().isEmpty())
-        return {};
+    if (!url.isValid() || (scheme != u"http" && scheme != u"https") || url.host().isEmpty()) return {};
     return address;
 }
-

@@ -50,13 +50,14 @@ void Main::createControls() {
     m_bezInfo2_20 = new QLabel(this);
 
     m_statusBar = new StatusBarPanels(this);
-    m_statusBar->addPanel(QStringLiteral("Status"), QStringLiteral("Status"), QStringLiteral("Allgemeiner Hinweis"),
-                          PanelAutoSize::Spring);
+    m_statusBar->addPanel(QStringLiteral("Status"), QStringLiteral("Status"),
+                          QStringLiteral("Allgemeiner Hinweis"), PanelAutoSize::Spring);
     m_statusBar->addPanel(QStringLiteral("Position"), QStringLiteral(" Pos. 888 von 888 "),
                           QStringLiteral("Position innerhalb der Adressenliste"));
     m_statusBar->addPanel(QStringLiteral("Sel"), QStringLiteral(" Sel 8 "),
                           QStringLiteral("Anzahl selektierter Adressen"));
-    m_statusBar->addPanel(QStringLiteral("Index"), QStringLiteral(" #88888 "), QStringLiteral("Adress-Index"));
+    m_statusBar->addPanel(QStringLiteral("Index"), QStringLiteral(" #88888 "),
+                          QStringLiteral("Adress-Index"));
     m_statusBar->addPanel(QStringLiteral("Unsaved"), QStringLiteral(" * "),
                           QStringLiteral("* für nicht gespeichert"));
     m_statusBar->addPanel(QStringLiteral("Datum"), QString(), QStringLiteral("Aktuelles Datum"));
@@ -64,33 +65,27 @@ void Main::createControls() {
 }
 
 TextBox& Main::Feld(int index) const {
-    if (index < 0 || index >= FieldCount)
-        throw VbError(kControlArrayElementMissing);
+    if (index < 0 || index >= FieldCount) throw VbError(kControlArrayElementMissing);
     return *m_feld[index];
 }
 
 QLabel& Main::Bezeichnung1(int index) const {
-    if (index < 0 || index >= FieldCount)
-        throw VbError(kControlArrayElementMissing);
+    if (index < 0 || index >= FieldCount) throw VbError(kControlArrayElementMissing);
     return *m_bezeichnung1[index];
 }
 
 QLabel& Main::Bezeichnung2(int index) const {
-    if (index == FieldCreated)
-        return *m_bezeichnung2_15;
-    if (index == FieldChanged)
-        return *m_bezeichnung2_16;
+    if (index == FieldCreated) return *m_bezeichnung2_15;
+    if (index == FieldChanged) return *m_bezeichnung2_16;
     throw VbError(kControlArrayElementMissing);
 }
 
 QLabel& Main::bezInfo2(int index) const {
-    if (index == FieldBirthday)
-        return *m_bezInfo2_20;
+    if (index == FieldBirthday) return *m_bezInfo2_20;
     throw VbError(kControlArrayElementMissing);
 }
 
 QGroupBox& Main::Rahmen(int index) const {
-    if (index < 0 || index >= int(m_rahmen.size()))
-        throw VbError(kControlArrayElementMissing);
+    if (index < 0 || index >= int(m_rahmen.size())) throw VbError(kControlArrayElementMissing);
     return *m_rahmen[index];
 }

@@ -14,7 +14,9 @@ namespace {
 MainMenu* g_current = nullptr;
 }
 
-MainMenu* MainMenu::current() { return g_current; }
+MainMenu* MainMenu::current() {
+    return g_current;
+}
 
 QString MainMenu::keyOf(const QString& name, int index) {
     return index < 0 ? name : name + u'(' + QString::number(index) + u')';
@@ -60,8 +62,7 @@ MainMenu::MainMenu(QWidget* window) : QObject(window), m_window(window), m_bar(n
                 m_bar->addAction(e.action);
         }
         e.action->setObjectName(keyOf(spec.name, spec.index));
-        if (spec.hidden)
-            e.action->setVisible(false);
+        if (spec.hidden) e.action->setVisible(false);
         m_entries.insert(keyOf(spec.name, spec.index), e);
         refreshEnabled(m_entries[keyOf(spec.name, spec.index)], spec.name);
     }
@@ -69,15 +70,13 @@ MainMenu::MainMenu(QWidget* window) : QObject(window), m_window(window), m_bar(n
 }
 
 MainMenu::~MainMenu() {
-    if (g_current == this)
-        g_current = nullptr;
+    if (g_current == this) g_current = nullptr;
 }
 
 void MainMenu::connectEntry(QAction* action, const QString& name, int index) {
     connect(action, &QAction::triggered, this, [this, name, index] {
         auto it = m_handlers.find(name);
-        if (it != m_handlers.end() && it->second)
-            it->second(index);
+        if (it != m_handlers.end() && it->second) it->second(index);
     });
 }
 
@@ -88,8 +87,7 @@ const MainMenu::Entry* MainMenu::findEntry(const QString& name, int index) const
 
 MainMenu::Entry& MainMenu::entry(const QString& name, int index) {
     auto it = m_entries.find(keyOf(name, index));
-    if (it == m_entries.end())
-        throw VbError(340, keyOf(name, index));
+    if (it == m_entries.end()) throw VbError(340, keyOf(name, index));
     return it.value();
 }
 
@@ -105,8 +103,7 @@ QMenu* MainMenu::menu(const QString& name, int index) const {
 
 QString MainMenu::caption(const QString& name, int index) const {
     const Entry* e = findEntry(name, index);
-    if (!e)
-        throw VbError(340, keyOf(name, index));
+    if (!e) throw VbError(340, keyOf(name, index));
     return e->separator ? QStringLiteral("-") : e->action->text();
 }
 
@@ -120,8 +117,7 @@ void MainMenu::setCaption(const QString& name, int index, const QString& caption
 
 bool MainMenu::visible(const QString& name, int index) const {
     const Entry* e = findEntry(name, index);
-    if (!e)
-        throw VbError(340, keyOf(name, index));
+    if (!e) throw VbError(340, keyOf(name, index));
     return e->action->isVisible();
 }
 
@@ -131,8 +127,7 @@ void MainMenu::setVisible(const QString& name, int index, bool visible) {
 
 bool MainMenu::enabled(const QString& name, int index) const {
     const Entry* e = findEntry(name, index);
-    if (!e)
-        throw VbError(340, keyOf(name, index));
+    if (!e) throw VbError(340, keyOf(name, index));
     return e->enabled;
 }
 
@@ -149,8 +144,7 @@ void MainMenu::refreshEnabled(Entry& e, const QString& name) {
 
 bool MainMenu::checked(const QString& name, int index) const {
     const Entry* e = findEntry(name, index);
-    if (!e)
-        throw VbError(340, keyOf(name, index));
+    if (!e) throw VbError(340, keyOf(name, index));
     return e->action->isChecked();
 }
 
@@ -169,8 +163,7 @@ void MainMenu::setHandler(const QString& name, Handler handler) {
     m_handlers[name] = std::move(handler);
     const QString prefix = name + u'(';
     for (auto it = m_entries.begin(); it != m_entries.end(); ++it) {
-        if (it.key() == name || it.key().startsWith(prefix))
-            refreshEnabled(it.value(), name);
+        if (it.key() == name || it.key().startsWith(prefix)) refreshEnabled(it.value(), name);
     }
 }
 
@@ -181,8 +174,7 @@ bool MainMenu::hasHandler(const QString& name) const {
 
 bool MainMenu::trigger(const QString& name, int index) {
     QAction* a = action(name, index);
-    if (!a || !a->isEnabled() || !hasHandler(name))
-        return false;
+    if (!a || !a->isEnabled() || !hasHandler(name)) return false;
     a->trigger();
     return true;
 }
@@ -193,8 +185,7 @@ void MainMenu::setOpenHandler(const QString& menuName, std::function<void()> han
 
 void MainMenu::runOpenHandler(const QString& menuName) {
     auto it = m_openHandlers.find(menuName);
-    if (it != m_openHandlers.end() && it->second)
-        it->second();
+    if (it != m_openHandlers.end() && it->second) it->second();
 }
 
 QList<int> MainMenu::indexes(const QString& name) const {
@@ -209,11 +200,9 @@ QList<int> MainMenu::indexes(const QString& name) const {
 }
 
 QAction* MainMenu::loadEntry(const QString& name, int index) {
-    if (findEntry(name, index))
-        throw VbError(360, keyOf(name, index)); // already loaded
+    if (findEntry(name, index)) throw VbError(360, keyOf(name, index)); // already loaded
     const QList<int> existing = indexes(name);
-    if (existing.isEmpty())
-        throw VbError(340, keyOf(name, -1));
+    if (existing.isEmpty()) throw VbError(340, keyOf(name, -1));
     const Entry& last = *findEntry(name, existing.last());
     Entry e;
     e.parentMenu = last.parentMenu;
@@ -225,8 +214,7 @@ QAction* MainMenu::loadEntry(const QString& name, int index) {
     if (last.parentMenu) {
         const QList<QAction*> actions = last.parentMenu->actions();
         const qsizetype at = actions.indexOf(last.action);
-        if (at >= 0 && at + 1 < actions.size())
-            before = actions.at(at + 1);
+        if (at >= 0 && at + 1 < actions.size()) before = actions.at(at + 1);
         last.parentMenu->insertAction(before, e.action);
     }
     connectEntry(e.action, name, index);
@@ -237,11 +225,10 @@ QAction* MainMenu::loadEntry(const QString& name, int index) {
 
 void MainMenu::unloadEntry(const QString& name, int index) {
     auto it = m_entries.find(keyOf(name, index));
-    if (it == m_entries.end())
-        throw VbError(340, keyOf(name, index));
-    const bool designEntry = std::any_of(MainMenuTable().begin(), MainMenuTable().end(), [&](const MenuEntrySpec& s) {
-        return s.name == name && s.index == index;
-    });
+    if (it == m_entries.end()) throw VbError(340, keyOf(name, index));
+    const bool designEntry =
+        std::any_of(MainMenuTable().begin(), MainMenuTable().end(),
+                    [&](const MenuEntrySpec& s) { return s.name == name && s.index == index; });
     if (designEntry)
         throw VbError(362, keyOf(name, index)); // controls made at design time cannot be unloaded
     delete it.value().action;
@@ -250,6 +237,5 @@ void MainMenu::unloadEntry(const QString& name, int index) {
 
 void MainMenu::popup(const QString& menuName, const QPoint& globalPos) {
     // Opening runs the menu's own handler through aboutToShow.
-    if (QMenu* m = menu(menuName))
-        m->popup(globalPos);
+    if (QMenu* m = menu(menuName)) m->popup(globalPos);
 }

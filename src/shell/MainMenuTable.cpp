@@ -75,7 +75,8 @@ std::vector<MenuEntrySpec> buildTable() {
         .e(2, "PulEnde", "Speichern und Be&enden", "F12")
         .sep(2, "mnuStrich243134");
     for (int i = 0; i <= 5; ++i)
-        b.a(2, "mnuZuletzt", i, QStringLiteral("Zuletzt %1").arg(i + 1).toUtf8().constData(), i == 1 ? "Ctrl+R" : "");
+        b.a(2, "mnuZuletzt", i, QStringLiteral("Zuletzt %1").arg(i + 1).toUtf8().constData(),
+            i == 1 ? "Ctrl+R" : "");
 
     b.e(1, "PulBearbeiten", "&Adresse")
         .e(2, "mnuUndo", "Änderungen &rückgängig", "Ctrl+Z")
@@ -161,8 +162,8 @@ std::vector<MenuEntrySpec> buildTable() {
         .e(4, "mnuJobEbayVerkauf", "&Verkauf (Aufnehmen, Personenbogen, Umschlag, Benachrichtigung)...",
            "Ctrl+Shift+F9")
         .sep(4, "Strich2343")
-        .e(4, "mnuJobEbayVerkaufAbgeschlossen", "Handel abs&chließen (Abhaken, Benachrichtigung, Bewertung)...",
-           "Ctrl+Shift+F11")
+        .e(4, "mnuJobEbayVerkaufAbgeschlossen",
+           "Handel abs&chließen (Abhaken, Benachrichtigung, Bewertung)...", "Ctrl+Shift+F11")
         .e(4, "mnuJobEbayVerkaufBewerten", "&Bewertung abgeben...")
         .e(4, "mnuEbayUnerledigt", "&Suche unerledigtes", "Ctrl+U")
         .e(3, "mnuHandelSetupX", "Ein&stellungen")
@@ -200,7 +201,8 @@ std::vector<MenuEntrySpec> buildTable() {
         .a(3, "mnuQuali", 5, "Doppelte &Telefonnummern suchen...", "Shift+F6")
         .e(3, "mnuChkDoppeltesX", "&Doppelte Adressen selektieren")
         .a(4, "mnuChkDoppeltes", 0, "identische Adressen (alle Felder gleich)", "", true)
-        .a(4, "mnuChkDoppeltes", 1, "fast identische Adressen (erstellt/geändert am und Index wird ignoriert)")
+        .a(4, "mnuChkDoppeltes", 1,
+           "fast identische Adressen (erstellt/geändert am und Index wird ignoriert)")
         .a(4, "mnuChkDoppeltes", 2, "ähnliche Adressen")
         .a(4, "mnuChkDoppeltes", 3, "ähnliche Anschriften", "Shift+F5")
         .e(2, "mnuStatistik", "&Statistik")
@@ -269,10 +271,15 @@ const std::vector<MenuEntrySpec>& MainMenuTable() {
 
 QString CompanionProgramCaption(int index) {
     switch (index) {
-    case 0: return QStringLiteral("Korvins-&Verzalen (Adressen)");
-    case 1: return QStringLiteral("Korvins-&Notizen");
-    case 2: return QStringLiteral("Korvins-&Planer");
-    case 3: return QStringLiteral("Korvins-&Tagebuch");
-    default: return {};
+    case 0:
+        return QStringLiteral("Korvins-&Verzalen (Adressen)");
+    case 1:
+        return QStringLiteral("Korvins-&Notizen");
+    case 2:
+        return QStringLiteral("Korvins-&Planer");
+    case 3:
+        return QStringLiteral("Korvins-&Tagebuch");
+    default:
+        return {};
     }
 }

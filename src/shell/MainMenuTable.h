@@ -8,10 +8,10 @@
 
 struct MenuEntrySpec {
     QString name;
-    int index = -1;  // -1: no control array
-    int level = 1;   // 1 = menu of the menu bar, 2 to 4 nested
-    QString caption; // "-" is a separator line
-    QString shortcut; // portable key text ("Ctrl+O", "Shift+F7"), empty for none
+    int index = -1;      // -1: no control array
+    int level = 1;       // 1 = menu of the menu bar, 2 to 4 nested
+    QString caption;     // "-" is a separator line
+    QString shortcut;    // portable key text ("Ctrl+O", "Shift+F7"), empty for none
     bool hidden = false; // invisible at design
     bool isSeparator() const { return caption == u"-"; }
 };

@@ -7,10 +7,11 @@
 #include "MainMenu.h"
 #include "MenuCommandsRules.h"
 #include "MenuStates.h"
-#include "UserIdentity.h"
-#include "common/FilePaths.h"
+#include "Photo.h"
 #include "TextEditorLarge.h"
 #include "Tips.h"
+#include "UserIdentity.h"
+#include "common/FilePaths.h"
 #include "common/NameCase.h"
 #include "common/NumberFormat.h"
 #include "documents/CompanionPrograms.h"
@@ -39,8 +40,7 @@ bool clipboardHasText() {
 
 void PulBearbeiten_Click() {
     MainMenu* menu = MainMenu::current();
-    if (!menu)
-        return;
+    if (!menu) return;
     Main& main = Main::instance();
     AddressMenuInputs in;
     in.undoPosition = undoRing().UndoPosition;
@@ -48,8 +48,7 @@ void PulBearbeiten_Click() {
     in.photoFileExists = FileExists(main.Feld(FieldPhoto).Text());
     in.makerMachine = IsMakerMachine();
     in.activeFieldValid = ActiveFieldValid != 0 && ActiveFieldIndex >= 0 && ActiveFieldIndex < FieldCount;
-    if (in.activeFieldValid)
-        in.activeFieldCaption = main.Bezeichnung1(ActiveFieldIndex).text();
+    if (in.activeFieldValid) in.activeFieldCaption = main.Bezeichnung1(ActiveFieldIndex).text();
     ApplyMenuStates(*menu, AddressMenuStates(in));
 }
 
@@ -59,12 +58,11 @@ void mnuDateinameEinfg_Click() {
     run.step(1, [&] {
         FileDialogRequest request;
         request.title = QStringLiteral("Wählen Sie eine Datei");
-        request.filter =
-            QStringLiteral("Alles|*.*|Dokumente|*.txt;*.doc;*.xls|Grafiken|*.bmp;*.gif;*.jpg|Musik|*.mp3;*.wav");
+        request.filter = QStringLiteral(
+            "Alles|*.*|Dokumente|*.txt;*.doc;*.xls|Grafiken|*.bmp;*.gif;*.jpg|Musik|*.mp3;*.wav");
         chosen = dialogs().openFile(request);
     });
-    if (!chosen || chosen->isEmpty())
-        return;
+    if (!chosen || chosen->isEmpty()) return;
     run.step(3, [&] { chosen = QuotedFileName(*chosen); });
     run.step(4, [&] {
         Main& main = Main::instance();
@@ -77,8 +75,7 @@ void mnuTempDo_Click() {
     RecordList& list = Main::instance().Liste();
     QApplication::setOverrideCursor(Qt::WaitCursor);
     const int found = NeighbourTwinFind(list.items(), list.ListIndex());
-    if (found >= 0)
-        AddressSelect(found, false);
+    if (found >= 0) AddressSelect(found, false);
     QApplication::restoreOverrideCursor();
 }
 
@@ -92,9 +89,13 @@ void PulZFax_Click() {
     QApplication::clipboard()->setText(Main::instance().Feld(FieldFax).Text());
 }
 
-void mnuPrg_Click(int index) { CompanionProgramStart(index); }
+void mnuPrg_Click(int index) {
+    CompanionProgramStart(index);
+}
 
-void PulAnleitung_Click() { HelpShow(HelpFile(), 0); }
+void PulAnleitung_Click() {
+    HelpShow(HelpFile(), 0);
+}
 
 void mnuAGB_Click() {
     StepRunner run(QStringLiteral("mnuAGB_Click"), StepRunner::Mode::Quiet);
@@ -132,6 +133,12 @@ void MainMenuCommandsConnect(MainMenu& menu) {
     plain("mnuLinksEdit", mnuLinksEdit_Click);
     plain("mnuLink2Adr", mnuLink2Adr_Click);
     plain("mnuWebStart", mnuWebStart_Click);
+    menu.setOpenHandler(QStringLiteral("mnuPassbildX"), PulBearbeiten_Click);
+    plain("mnuPassbildInst", mnuPassbildInst_Click);
+    plain("mnuPassbildDel", mnuPassbildDel_Click);
+    plain("mnuPassbildZoom", mnuPassbildZoom_Click);
+    plain("mnuPassbildEdit", mnuPassbildEdit_Click);
+    plain("mnuPassbildCpy", mnuPassbildCpy_Click);
     menu.setHandler(QStringLiteral("mnuLinks"), mnuLinks_Click);
     menu.setHandler(QStringLiteral("mnuPrg"), mnuPrg_Click);
 }

@@ -5,28 +5,26 @@
 #include "templates/AddressPlaceholders.h"
 
 QString PersonAndPlaceKey(const QString& recordLine) {
-    const QString text = AddressPlaceholdersExpand(QStringLiteral("{vorname}{nachname}{straße}{ort}"), recordLine);
+    const QString text =
+        AddressPlaceholdersExpand(QStringLiteral("{vorname}{nachname}{straße}{ort}"), recordLine);
     return CharsKeep(UmlautsReplace(LCase(Trim(text))), QStringLiteral("#abc"));
 }
 
 int NeighbourTwinFind(const QStringList& lines, int current) {
     const int last = int(lines.size()) - 1;
-    if (last < 1)
-        return -1;
+    if (last < 1) return -1;
     int i = current;
     // Each of the `last` pairs of neighbours is looked at once at most.
     for (int pass = 0; pass < last; ++pass) {
         ++i;
-        if (i > last)
-            i = 0;
+        if (i > last) i = 0;
         int j = i + 1;
         if (j > last) {
             i = 0;
             j = 1;
         }
         const QString key = PersonAndPlaceKey(lines.at(i));
-        if (!key.isEmpty() && key == PersonAndPlaceKey(lines.at(j)))
-            return j;
+        if (!key.isEmpty() && key == PersonAndPlaceKey(lines.at(j))) return j;
     }
     return -1;
 }

@@ -21,16 +21,26 @@ MenuState show(const QString& name, bool on, int index = -1) {
 
 const QStringList& ReadOnlyDisabledEntries() {
     static const QStringList entries = {
-        QStringLiteral("mnuAdrAnlegen"),       QStringLiteral("mnuAdrDuplizieren"),
-        QStringLiteral("mnuAdrLöschen"),       QStringLiteral("mnuAdrAusschneiden"),
-        QStringLiteral("mnuAdrEinfügen"),      QStringLiteral("PulSichern"),
-        QStringLiteral("PulEnde"),             QStringLiteral("mnuErsetzen"),
-        QStringLiteral("mnuSonderzeichenEinfg"), QStringLiteral("PulSort"),
-        QStringLiteral("PulAnlegen"),          QStringLiteral("mnuHlpWeb"),
-        QStringLiteral("mnuQualiX"),           QStringLiteral("mnuSetup"),
-        QStringLiteral("mnuDateiBeschreiben"), QStringLiteral("mnuDateiHinzufügen"),
-        QStringLiteral("mnuUebernahme"),       QStringLiteral("mnuAdrImport"),
-        QStringLiteral("mnuMaskenEdit"),       QStringLiteral("mnuPopFeldBeschriftungÄndern"),
+        QStringLiteral("mnuAdrAnlegen"),
+        QStringLiteral("mnuAdrDuplizieren"),
+        QStringLiteral("mnuAdrLöschen"),
+        QStringLiteral("mnuAdrAusschneiden"),
+        QStringLiteral("mnuAdrEinfügen"),
+        QStringLiteral("PulSichern"),
+        QStringLiteral("PulEnde"),
+        QStringLiteral("mnuErsetzen"),
+        QStringLiteral("mnuSonderzeichenEinfg"),
+        QStringLiteral("PulSort"),
+        QStringLiteral("PulAnlegen"),
+        QStringLiteral("mnuHlpWeb"),
+        QStringLiteral("mnuQualiX"),
+        QStringLiteral("mnuSetup"),
+        QStringLiteral("mnuDateiBeschreiben"),
+        QStringLiteral("mnuDateiHinzufügen"),
+        QStringLiteral("mnuUebernahme"),
+        QStringLiteral("mnuAdrImport"),
+        QStringLiteral("mnuMaskenEdit"),
+        QStringLiteral("mnuPopFeldBeschriftungÄndern"),
         QStringLiteral("mnuPopFeldToolTippÄndern"),
     };
     return entries;
@@ -74,9 +84,9 @@ MenuStates AddressMenuStates(const AddressMenuInputs& in) {
     states.back().visible = in.makerMachine;
 
     MenuState fill = enable(QStringLiteral("mnuErsetzenFillFeld"), in.activeFieldValid);
-    fill.caption = in.activeFieldValid
-                       ? QStringLiteral("F&üllen der »") + in.activeFieldCaption + QStringLiteral("« Felder...")
-                       : QStringLiteral("F&ülle Felder (bitte zuerst das Feld anwählen)");
+    fill.caption = in.activeFieldValid ? QStringLiteral("F&üllen der »") + in.activeFieldCaption +
+                                             QStringLiteral("« Felder...")
+                                       : QStringLiteral("F&ülle Felder (bitte zuerst das Feld anwählen)");
     states.push_back(fill);
     return states;
 }
@@ -98,13 +108,9 @@ MenuStates StartupMenuStates(const QString& docSuchenCaption, const QStringList&
 
 void ApplyMenuStates(MainMenu& menu, const MenuStates& states) {
     for (const MenuState& s : states) {
-        if (!menu.exists(s.name, s.index))
-            continue;
-        if (s.caption)
-            menu.setCaption(s.name, s.index, *s.caption);
-        if (s.enabled)
-            menu.setEnabled(s.name, s.index, *s.enabled);
-        if (s.visible)
-            menu.setVisible(s.name, s.index, *s.visible);
+        if (!menu.exists(s.name, s.index)) continue;
+        if (s.caption) menu.setCaption(s.name, s.index, *s.caption);
+        if (s.enabled) menu.setEnabled(s.name, s.index, *s.enabled);
+        if (s.visible) menu.setVisible(s.name, s.index, *s.visible);
     }
 }

@@ -22,11 +22,11 @@ using MenuStates = std::vector<MenuState>;
 
 // What the read-only decision leaves the window in.
 struct FileMenuInputs {
-    bool readOnly = false;        // ReadOnlyMode = -1
-    QString loeschenNach;         // per-file LöschenNach
-    QString shopping;             // per-file Shopping
-    QString nurVertrieb;          // [Allgemein] NurVertrieb of the family INI
-    QString shareware;            // per-file Shareware
+    bool readOnly = false; // ReadOnlyMode = -1
+    QString loeschenNach;  // per-file LöschenNach
+    QString shopping;      // per-file Shopping
+    QString nurVertrieb;   // [Allgemein] NurVertrieb of the family INI
+    QString shareware;     // per-file Shareware
 };
 MenuStates FileMenuStates(const FileMenuInputs& in);
 

@@ -15,6 +15,5 @@ FileMenuInputs FileMenuInputsCurrent() {
 }
 
 void FileMenuStatesApply() {
-    if (MainMenu* menu = MainMenu::current())
-        ApplyMenuStates(*menu, FileMenuStates(FileMenuInputsCurrent()));
+    if (MainMenu* menu = MainMenu::current()) ApplyMenuStates(*menu, FileMenuStates(FileMenuInputsCurrent()));
 }

@@ -12,8 +12,7 @@
 #include <QRegularExpression>
 
 QRectF PhotoFit(const QSizeF& natural, double tabHeight, double frameTop, double innerWidth) {
-    if (natural.width() <= 0 || natural.height() <= 0)
-        return {};
+    if (natural.width() <= 0 || natural.height() <= 0) return {};
     const double ratio = natural.width() / natural.height();
     double height = tabHeight;
     double width = ratio * height;
@@ -41,8 +40,7 @@ QRectF PhotoFit(const QSizeF& natural, double tabHeight, double frameTop, double
 
 bool IsPictureFile(const QString& path) {
     const QFileInfo info(paths::resolveCaseInsensitive(paths::fromStored(path)));
-    if (!info.isFile())
-        return false;
+    if (!info.isFile()) return false;
     QImageReader reader(info.absoluteFilePath());
     reader.setDecideFormatFromContent(true);
     return reader.canRead();
@@ -54,7 +52,8 @@ PhotoCopyTargetResult PhotoCopyTarget(const QString& nameTemplate, const QString
     const QString extension = FileNameClean(PathPart(sourcePath, 2));
     // Values never bring a separator or ".." into the path.
     const auto safe = [](const QString& value) { return FileNameClean(value); };
-    QString expanded = AddressPlaceholdersExpand(nameTemplate + u'.' + extension, recordLine, PlaceholderCaptions(), safe);
+    QString expanded =
+        AddressPlaceholdersExpand(nameTemplate + u'.' + extension, recordLine, PlaceholderCaptions(), safe);
     expanded = paths::fromStored(Trim(expanded));
     const qsizetype cut = expanded.lastIndexOf(u'/');
     const QString folder = QDir::cleanPath(cut < 0 ? QString() : expanded.left(cut));
@@ -74,8 +73,7 @@ PhotoCopyTargetResult PhotoCopyTarget(const QString& nameTemplate, const QString
 }
 
 QRectF ViewerFit(const QSizeF& natural, double innerWidth, double innerHeight, double top) {
-    if (natural.width() <= 0 || natural.height() <= 0)
-        return {};
+    if (natural.width() <= 0 || natural.height() <= 0) return {};
     const double ratio = natural.width() / natural.height();
     double width = innerWidth;
     double height = width / ratio;

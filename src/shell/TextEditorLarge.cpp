@@ -31,12 +31,13 @@
 
 namespace {
 
-int px(double twips) { return TwipsToPixels(twips); }
+int px(double twips) {
+    return TwipsToPixels(twips);
+}
 
 QAction* addEntry(QMenu* menu, const QString& caption, const QKeySequence& key = {}) {
     QAction* a = menu->addAction(caption);
-    if (!key.isEmpty())
-        a->setShortcut(key);
+    if (!key.isEmpty()) a->setShortcut(key);
     return a;
 }
 
@@ -52,16 +53,21 @@ ZoomText::ZoomText(QWidget* parent) : QDialog(parent) {
 
     menuBar = new QMenuBar(this);
     QMenu* zoom = menuBar->addMenu(QStringLiteral("&Zoom"));
-    connect(addEntry(zoom, QStringLiteral("&Ok"), Qt::Key_F12), &QAction::triggered, this, &ZoomText::mnuOk_Click);
-    connect(addEntry(zoom, QStringLiteral("&Abbrechen")), &QAction::triggered, this, &ZoomText::mnuAbbrechen_Click);
+    connect(addEntry(zoom, QStringLiteral("&Ok"), Qt::Key_F12), &QAction::triggered, this,
+            &ZoomText::mnuOk_Click);
+    connect(addEntry(zoom, QStringLiteral("&Abbrechen")), &QAction::triggered, this,
+            &ZoomText::mnuAbbrechen_Click);
     QMenu* text = menuBar->addMenu(QStringLiteral("&Text"));
-    connect(addEntry(text, QStringLiteral("&Ausdrucken"), QKeySequence(Qt::CTRL | Qt::Key_P)), &QAction::triggered,
-            this, &ZoomText::mnuTxtPrint_Click);
+    connect(addEntry(text, QStringLiteral("&Ausdrucken"), QKeySequence(Qt::CTRL | Qt::Key_P)),
+            &QAction::triggered, this, &ZoomText::mnuTxtPrint_Click);
     QMenu* font = menuBar->addMenu(QStringLiteral("&Schrift"));
     const struct {
         const char* caption;
         Qt::Key key;
-    } sizes[] = {{"&Kleiner", Qt::Key_F5}, {"&Größer", Qt::Key_F6}, {"12 Punkt", Qt::Key_F7}, {"15 Punkt", Qt::Key_F8}};
+    } sizes[] = {{"&Kleiner", Qt::Key_F5},
+                 {"&Größer", Qt::Key_F6},
+                 {"12 Punkt", Qt::Key_F7},
+                 {"15 Punkt", Qt::Key_F8}};
     for (int i = 0; i < 4; ++i)
         connect(addEntry(font, QString::fromUtf8(sizes[i].caption), sizes[i].key), &QAction::triggered, this,
                 [this, i] { mnuSchriftSize_Click(i); });
@@ -70,8 +76,8 @@ ZoomText::ZoomText(QWidget* parent) : QDialog(parent) {
     m_inner = new QWidget(this);
     layout->addWidget(m_inner, 1);
     StatusBar = new StatusBarPanels(this);
-    StatusBar->addPanel(QStringLiteral("Status"), QStringLiteral("Status"), QStringLiteral("Allgemeiner Hinweis"),
-                        PanelAutoSize::Spring);
+    StatusBar->addPanel(QStringLiteral("Status"), QStringLiteral("Status"),
+                        QStringLiteral("Allgemeiner Hinweis"), PanelAutoSize::Spring);
     StatusBar->addPanel(QStringLiteral("Position"), QString(), QStringLiteral("Aktuelle Position"));
     StatusBar->addPanel(QStringLiteral("Prozent"), QString(), QStringLiteral("Auslastung der Eingabe"));
     layout->addWidget(StatusBar);
@@ -90,7 +96,8 @@ ZoomText::ZoomText(QWidget* parent) : QDialog(parent) {
         const char* caption;
         const char* tip;
         int left, width;
-    } buttons[] = {{"", "Schrift kleiner", 4440, 375}, {"", "Schrift größer", 4440 + 375 + 495, 375},
+    } buttons[] = {{"", "Schrift kleiner", 4440, 375},
+                   {"", "Schrift größer", 4440 + 375 + 495, 375},
                    {"12", "Schriftgröße auf 12", 4440 + 375, 495}};
     for (int i = 0; i < 3; ++i) {
         befFontSize[i] = new QPushButton(QString::fromUtf8(buttons[i].caption), m_inner);
@@ -122,7 +129,9 @@ ZoomText::ZoomText(QWidget* parent) : QDialog(parent) {
     Form_Load();
 }
 
-double ZoomText::fontSize() const { return Text->font().pointSizeF(); }
+double ZoomText::fontSize() const {
+    return Text->font().pointSizeF();
+}
 
 void ZoomText::setFontSize(double points) {
     QFont f = Text->font();
@@ -135,13 +144,11 @@ void ZoomText::Form_Load() {
     StepRunner run(QStringLiteral("ZoomText.Form_Load"), StepRunner::Mode::Quiet);
     run.step(1, [&] {
         const double size = Val(IniRead({}, {}, QStringLiteral("ZoomFntSize"), QStringLiteral("1300"))) / 100;
-        if (size > 0)
-            setFontSize(size);
+        if (size > 0) setFontSize(size);
     });
     run.step(2, [&] { WindowPosLoad(this, QStringLiteral("Zoom")); });
     run.step(3, [&] {
-        if (Main::exists())
-            setWindowIcon(Main::instance().windowIcon());
+        if (Main::exists()) setWindowIcon(Main::instance().windowIcon());
     });
     run.step(4, [&] { ZeitInfo.start(); });
 }
@@ -189,7 +196,9 @@ void ZoomText::closeEvent(QCloseEvent* event) {
     mnuOk_Click();
 }
 
-void ZoomText::reject() { mnuAbbrechen_Click(); }
+void ZoomText::reject() {
+    mnuAbbrechen_Click();
+}
 
 void ZoomText::befFontSize_Click(int index) {
     mnuSchriftSize_Click(index);
@@ -255,16 +264,15 @@ bool ZoomText::eventFilter(QObject* watched, QEvent* event) {
     if (watched == Text->editor() && event->type() == QEvent::KeyPress) {
         const auto* key = static_cast<QKeyEvent*>(event);
         if (key->modifiers() & Qt::ControlModifier) {
-            if (key->key() == Qt::Key_D && Text_KeyPress(4))
-                return true;
-            if (key->key() == Qt::Key_U && Text_KeyPress(21))
-                return true;
+            if (key->key() == Qt::Key_D && Text_KeyPress(4)) return true;
+            if (key->key() == Qt::Key_U && Text_KeyPress(21)) return true;
         }
     }
     if (event->type() == QEvent::MouseButtonDblClick && watched != Text->editor()) {
         // After the box's own word selection.
         const bool handled = QObject::eventFilter(watched, event);
-        QMetaObject::invokeMethod(this, [this] { Text_DblClick(); }, Qt::QueuedConnection);
+        QMetaObject::invokeMethod(
+            this, [this] { Text_DblClick(); }, Qt::QueuedConnection);
         return handled;
     }
     return QDialog::eventFilter(watched, event);
@@ -283,8 +291,7 @@ bool ZoomTextEdit(TextBox& source, const QString& caption) {
     zoom.Text->editor()->setPalette(source.editor()->palette());
     zoom.setWindowTitle(caption);
     showModal(&zoom);
-    if (zoom.Abbruch->isChecked())
-        return false;
+    if (zoom.Abbruch->isChecked()) return false;
     source.setText(zoom.Text->Text());
     return true;
 }
@@ -304,6 +311,5 @@ void mnuZoom_Click() {
         ZoomTextEdit(copy, caption);
         return;
     }
-    if (ZoomTextEdit(box, caption) && box.Text() != before)
-        main.Satz_Zusammenfügen(0);
+    if (ZoomTextEdit(box, caption) && box.Text() != before) main.Satz_Zusammenfügen(0);
 }

@@ -16,14 +16,17 @@ ZoomCounters ZoomCountersFor(const QString& text, int selStart, int maxLength) {
         c.positionText = c.positionToolTip = QStringLiteral("keine Eingaben");
     } else {
         const QString pos = QString::number(c.position) + QStringLiteral(" / ") + QString::number(c.length);
-        c.positionText = u' ' + QString::number(c.line) + QStringLiteral(". Zeile,  ") + pos + QStringLiteral(" Zeichen ");
-        c.positionToolTip = QString::number(c.line) + QStringLiteral(". Zeile   ") + pos + QStringLiteral(" Zeichen");
+        c.positionText =
+            u' ' + QString::number(c.line) + QStringLiteral(". Zeile,  ") + pos + QStringLiteral(" Zeichen ");
+        c.positionToolTip =
+            QString::number(c.line) + QStringLiteral(". Zeile   ") + pos + QStringLiteral(" Zeichen");
     }
     const int limit = maxLength > 0 ? maxLength : 1024;
     const double share = double(c.length) / limit;
     c.percentText = Format(share * 100, QStringLiteral("0")) + u'%';
     c.percentToolTip = Format(double(c.length), QStringLiteral("#,##0")) + QStringLiteral(" Zeichen von ") +
-                       Format(double(limit), QStringLiteral("#,##0")) + QStringLiteral(" möglichen Zeichen belegt");
+                       Format(double(limit), QStringLiteral("#,##0")) +
+                       QStringLiteral(" möglichen Zeichen belegt");
     c.gaugeFraction = std::min(share, 1.0);
     return c;
 }
@@ -41,8 +44,7 @@ double ZoomFontSizeStep(int index, double oldSize, const std::function<double(do
         for (int step = 0; step < 1000; ++step) {
             requested += delta;
             reported = apply(requested);
-            if (std::fabs(reported - oldSize) > 1e-9 || requested < 3.95 || requested > 99.05)
-                break;
+            if (std::fabs(reported - oldSize) > 1e-9 || requested < 3.95 || requested > 99.05) break;
         }
     }
     if (reported < 4)

@@ -8,9 +8,9 @@ struct ZoomCounters {
     int line = 1;
     int position = 0;
     int length = 0;
-    QString positionText;    // panel "Position"
+    QString positionText; // panel "Position"
     QString positionToolTip;
-    QString percentText;     // "0%" .. of MaxLength
+    QString percentText; // "0%" .. of MaxLength
     QString percentToolTip;
     double gaugeFraction = 0; // share of the gauge's full length
 };

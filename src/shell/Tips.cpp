@@ -29,7 +29,9 @@ std::function<double()>& randomSource() {
 }
 
 // The form's design is in twips; 15 make a pixel at 96 dpi.
-int px(int twips) { return twips / 15; }
+int px(int twips) {
+    return twips / 15;
+}
 
 QString majorVersion() {
     const QString version = QCoreApplication::applicationVersion();
@@ -53,7 +55,9 @@ QPixmap bulbPicture() {
 
 } // namespace
 
-void Tips::setRandomSource(std::function<double()> random) { randomSource() = std::move(random); }
+void Tips::setRandomSource(std::function<double()> random) {
+    randomSource() = std::move(random);
+}
 
 Tips::Tips(QWidget* parent) : QDialog(parent) {
     setObjectName(QStringLiteral("Tips"));
@@ -101,8 +105,7 @@ void Tips::Form_Load() {
         strgAutoTipp->setChecked(Val(autoTip) != 0);
     });
     run.step(3, [&] {
-        if (QWidget* main = parentWidget())
-            setWindowIcon(main->windowIcon());
+        if (QWidget* main = parentWidget()) setWindowIcon(main->windowIcon());
     });
     run.step(4, [&] { befNext_Click(); });
 }
@@ -118,11 +121,15 @@ void Tips::befNext_Click() {
     QApplication::setOverrideCursor(Qt::WaitCursor);
     StepRunner run(QStringLiteral("Tips.befNext_Click"), StepRunner::Mode::Quiet);
     QString lastShown;
-    run.step(3, [&] { lastShown = IniRead({}, {}, QStringLiteral("TippsZuletzt"), QStringLiteral(".0000")); });
-    run.step(4, [&] { bezTip0->setText(IniRead(TipsFilePath, QStringLiteral("Infos"), QStringLiteral("Frage"), QStringLiteral("???"))); });
+    run.step(3,
+             [&] { lastShown = IniRead({}, {}, QStringLiteral("TippsZuletzt"), QStringLiteral(".0000")); });
+    run.step(4, [&] {
+        bezTip0->setText(
+            IniRead(TipsFilePath, QStringLiteral("Infos"), QStringLiteral("Frage"), QStringLiteral("???")));
+    });
     run.step(5, [&] {
-        const QString header =
-            IniRead(TipsFilePath, QStringLiteral("Infos"), QStringLiteral("Header"), QStringLiteral("Willkommen"));
+        const QString header = IniRead(TipsFilePath, QStringLiteral("Infos"), QStringLiteral("Header"),
+                                       QStringLiteral("Willkommen"));
         setWindowTitle(Replace(header, QStringLiteral("{Major}"), majorVersion(), 1, -1, vbTextCompare));
     });
     int index = 1;
@@ -130,11 +137,11 @@ void Tips::befNext_Click() {
         // Seeded from the seconds since midnight, as the tips always were.
         QRandomGenerator generator{quint32(Timer())};
         std::function<double()> random = randomSource();
-        if (!random)
-            random = [&generator] { return generator.generateDouble(); };
+        if (!random) random = [&generator] { return generator.generateDouble(); };
         index = TipDraw(int(lstTipps.size()), lastShown, random);
     });
-    run.step(8, [&] { IniWrite({}, {}, QStringLiteral("TippsZuletzt"), TipsLastShownAdd(lastShown, index)); });
+    run.step(8,
+             [&] { IniWrite({}, {}, QStringLiteral("TippsZuletzt"), TipsLastShownAdd(lastShown, index)); });
     run.step(9, [&] {
         const QString raw = index < lstTipps.size() ? lstTipps.at(index) : QString();
         bezTip->setText(TipText(raw, MakerWebAddress()));
@@ -142,10 +149,13 @@ void Tips::befNext_Click() {
     QApplication::restoreOverrideCursor();
 }
 
-void Tips::befAbbrechen_Click() { hide(); }
+void Tips::befAbbrechen_Click() {
+    hide();
+}
 
 void Tips::strgAutoTipp_Click() {
-    IniWrite({}, {}, QStringLiteral("AutoTip"), strgAutoTipp->isChecked() ? QStringLiteral("1") : QStringLiteral("0"));
+    IniWrite({}, {}, QStringLiteral("AutoTip"),
+             strgAutoTipp->isChecked() ? QStringLiteral("1") : QStringLiteral("0"));
 }
 
 void Tips::closeEvent(QCloseEvent* event) {
@@ -154,7 +164,9 @@ void Tips::closeEvent(QCloseEvent* event) {
     befAbbrechen_Click();
 }
 
-void Tips::reject() { befAbbrechen_Click(); }
+void Tips::reject() {
+    befAbbrechen_Click();
+}
 
 void mnuTips_Click() {
     Tips tips(Main::exists() ? &Main::instance() : nullptr);

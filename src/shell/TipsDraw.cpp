@@ -9,8 +9,7 @@
 
 QStringList TipsRead(const QString& path) {
     QStringList tips;
-    if (!QFileInfo(path).isFile())
-        return tips;
+    if (!QFileInfo(path).isFile()) return tips;
     QStringList lines;
     try {
         lines = textfile::readLines(path);
@@ -19,8 +18,7 @@ QStringList TipsRead(const QString& path) {
     }
     for (const QString& raw : lines) {
         const QString line = Trim(raw);
-        if (line.isEmpty() || line.startsWith(u'[') || line.startsWith(u';') || line.contains(u'='))
-            continue;
+        if (line.isEmpty() || line.startsWith(u'[') || line.startsWith(u';') || line.contains(u'=')) continue;
         tips << line;
     }
     return tips;
@@ -41,12 +39,10 @@ QString TipsLastShownAdd(const QString& lastShown, int index) {
 
 QString TipText(const QString& rawTip, const QString& webAddress) {
     QString tip = Trim(rawTip);
-    if (tip.isEmpty())
-        return tip;
+    if (tip.isEmpty()) return tip;
     tip.replace(u'~', QStringLiteral("~~"));
     tip = MsgTextFormat(tip);
     tip = ReplaceAll(tip, QStringLiteral("{URL}"), webAddress);
-    if (!tip.endsWith(u'.') && !tip.endsWith(u'!') && !tip.endsWith(u'?'))
-        tip += u'.';
+    if (!tip.endsWith(u'.') && !tip.endsWith(u'!') && !tip.endsWith(u'?')) tip += u'.';
     return tip;
 }

@@ -17,15 +17,42 @@ QStringList fieldsOf(const QString& recordLine) {
 }
 
 const QStringList& defaultCaptions() {
-    static const QStringList captions = {
-        "Rubrik zum Einsortieren", "Nachname",     "Vorname",      "Straße",       "PLZ",
-        "Ort",                     "Land",         "Telefon",      "Telefax",      "Adresse für welchen User",
-        "Zusatz",                  "Zusatzbemerkung", "Mobiltelefon", "Datentelefon", "eMail",
-        "erstellt am",             "geändert am",  "Kontonummer",  "Bankleitzahl", "Kreditinstitut",
-        "Geburtstag",              "Anrede",       "WWW",          "Index",        "Telefon 2",
-        "Mobiltelefon 2",          "Passbild",     "frei 1",       "frei 2",       "frei 3",
-        "frei 4",                  "frei 5",       "frei 6",       "Verbindung 1", "Verbindung 2",
-        "Verbindung 3"};
+    static const QStringList captions = {"Rubrik zum Einsortieren",
+                                         "Nachname",
+                                         "Vorname",
+                                         "Straße",
+                                         "PLZ",
+                                         "Ort",
+                                         "Land",
+                                         "Telefon",
+                                         "Telefax",
+                                         "Adresse für welchen User",
+                                         "Zusatz",
+                                         "Zusatzbemerkung",
+                                         "Mobiltelefon",
+                                         "Datentelefon",
+                                         "eMail",
+                                         "erstellt am",
+                                         "geändert am",
+                                         "Kontonummer",
+                                         "Bankleitzahl",
+                                         "Kreditinstitut",
+                                         "Geburtstag",
+                                         "Anrede",
+                                         "WWW",
+                                         "Index",
+                                         "Telefon 2",
+                                         "Mobiltelefon 2",
+                                         "Passbild",
+                                         "frei 1",
+                                         "frei 2",
+                                         "frei 3",
+                                         "frei 4",
+                                         "frei 5",
+                                         "frei 6",
+                                         "Verbindung 1",
+                                         "Verbindung 2",
+                                         "Verbindung 3"};
     return captions;
 }
 
@@ -38,7 +65,9 @@ std::function<QStringList()>& currentCaptionsSource() {
 }
 } // namespace
 
-void setPlaceholderCaptionsSource(std::function<QStringList()> source) { currentCaptionsSource() = std::move(source); }
+void setPlaceholderCaptionsSource(std::function<QStringList()> source) {
+    currentCaptionsSource() = std::move(source);
+}
 
 QStringList PlaceholderCaptions() {
     const auto& source = currentCaptionsSource();
@@ -51,14 +80,12 @@ QString AddressPlaceholdersExpand(const QString& text, const QString& recordLine
 
 QString AddressPlaceholdersExpand(const QString& text, const QString& recordLine, const QStringList& captions,
                                   const PlaceholderValueEncoder& encode) {
-    if (!text.contains(u'{'))
-        return text;
+    if (!text.contains(u'{')) return text;
     const QStringList fields = fieldsOf(recordLine);
     QHash<QString, QString> values;
     for (int i = 0; i < 36 && i < captions.size(); ++i) {
         const QString key = LCase(captions.at(i));
-        if (!values.contains(key))
-            values.insert(key, fields.at(i));
+        if (!values.contains(key)) values.insert(key, fields.at(i));
     }
     if (!values.contains(QStringLiteral("name")))
         values.insert(QStringLiteral("name"), Trim(fields.at(2) + u' ' + fields.at(1)));

@@ -1,6 +1,6 @@
+#include "printing/TextBlockPrint.h"
 #include "platform/Printer.h"
 #include "platform/PrinterRecording.h"
-#include "printing/TextBlockPrint.h"
 #include "support/TestEnv.h"
 
 class TextBlockTest : public VerzalenTest {
@@ -24,7 +24,8 @@ TEST_F(TextBlockTest, WrapsAtWordsInsideTheBlockAndReturnsTheRest) {
     const double w = p.TextWidth("abcd ");
     const double h = p.TextHeight("Ay");
     // Room for "abcd abcd" on a line and for two lines.
-    const QString rest = TextBlockPrint(p, "abcd abcd abcd\r\nzweiter Absatz", 100, 200, 100 + 2 * w, 200 + 2.5 * h);
+    const QString rest =
+        TextBlockPrint(p, "abcd abcd abcd\r\nzweiter Absatz", 100, 200, 100 + 2 * w, 200 + 2.5 * h);
     p.EndDoc();
     EXPECT_EQ(rec->texts(), (QStringList{"abcd abcd", "abcd"}));
     EXPECT_EQ(rest, "zweiter Absatz");

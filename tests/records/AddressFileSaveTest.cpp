@@ -1,5 +1,5 @@
-#include "RecordsFixture.h"
 #include "RecordLines.h"
+#include "RecordsFixture.h"
 #include "common/FileBackup.h"
 #include "platform/Clock.h"
 #include "records/AddressFile.h"
@@ -22,7 +22,8 @@ std::string firstDifference(const QByteArray& got, const QByteArray& want) {
     for (int i = 0; i < std::max(g.size(), w.size()); ++i) {
         const QByteArray a = g.value(i), b = w.value(i);
         if (a != b)
-            return "line " + std::to_string(i + 1) + ": got '" + a.toStdString() + "' want '" + b.toStdString() + "'";
+            return "line " + std::to_string(i + 1) + ": got '" + a.toStdString() + "' want '" +
+                   b.toStdString() + "'";
     }
     return {};
 }
@@ -31,8 +32,7 @@ QStringList goldenCases() {
     QStringList names;
     const QDir folder(testenv::fixture(QStringLiteral("addressfile")));
     for (const QString& f : folder.entryList({QStringLiteral("*.dat")}, QDir::Files, QDir::Name))
-        if (!f.endsWith(QStringLiteral(".expected.dat")))
-            names << f;
+        if (!f.endsWith(QStringLiteral(".expected.dat"))) names << f;
     return names;
 }
 
@@ -47,7 +47,8 @@ protected:
         main->Daten_Öffnen();
     }
     QByteArray expectedOf(const QString& fixture) {
-        const QString expected = testenv::fixture(fixture).replace(QStringLiteral(".dat"), QStringLiteral(".expected.dat"));
+        const QString expected =
+            testenv::fixture(fixture).replace(QStringLiteral(".dat"), QStringLiteral(".expected.dat"));
         return QFileInfo::exists(expected) ? readBytes(expected) : readBytes(testenv::fixture(fixture));
     }
 };
@@ -91,7 +92,8 @@ TEST_F(AddressFileSave, UnchangedListWritesNothingButStoresThePage) {
     main->Tab1().setCurrentIndex(3);
     main->DataFileSave();
     EXPECT_FALSE(QFileInfo::exists(DataFilePath));
-    EXPECT_EQ(IniRead(ProgramIniPath, QStringLiteral("rules.dat"), QStringLiteral("TabLast")), QStringLiteral("3"));
+    EXPECT_EQ(IniRead(ProgramIniPath, QStringLiteral("rules.dat"), QStringLiteral("TabLast")),
+              QStringLiteral("3"));
     EXPECT_EQ(status(), QStringLiteral("Bereit"));
     main->Daten_Schließen();
 }
@@ -107,7 +109,8 @@ TEST_F(AddressFileSave, ReadOnlyUseWritesNothingAtAll) {
     main->DataFileSave();
     ReadOnlyMode = 0;
     EXPECT_EQ(readBytes(DataFilePath), before);
-    EXPECT_EQ(IniRead(ProgramIniPath, QStringLiteral("ohnetitel.dat"), QStringLiteral("TabLast")), QStringLiteral("1"));
+    EXPECT_EQ(IniRead(ProgramIniPath, QStringLiteral("ohnetitel.dat"), QStringLiteral("TabLast")),
+              QStringLiteral("1"));
 }
 
 TEST_F(AddressFileSave, EmptyListSavesTheTitleLineOnly) {
@@ -194,11 +197,13 @@ TEST_F(AddressFileSave, FailingWriteLeavesTheFileIntactAndTheListUnsaved) {
     EXPECT_EQ(DataModified, -1);
     ASSERT_EQ(errors.size(), 1u);
     EXPECT_EQ(errors[0].number, 57);
-    EXPECT_TRUE(errors[0].context.startsWith(QStringLiteral("Es ist ein Fehler beim Speichern von ´") + DataFilePath +
-                                             QStringLiteral("´ aufgetreten.~~Status: Speichere Adressen...")));
+    EXPECT_TRUE(
+        errors[0].context.startsWith(QStringLiteral("Es ist ein Fehler beim Speichern von ´") + DataFilePath +
+                                     QStringLiteral("´ aufgetreten.~~Status: Speichere Adressen...")));
     EXPECT_TRUE(QFileInfo::exists(FileBackupPath(DataFilePath)));
     // No temporary file is left beside the address file.
-    EXPECT_EQ(QDir(dir()).entryList(QDir::Files | QDir::Hidden).filter(QStringLiteral(".rules.dat")).size(), 0);
+    EXPECT_EQ(QDir(dir()).entryList(QDir::Files | QDir::Hidden).filter(QStringLiteral(".rules.dat")).size(),
+              0);
 
     // The next save writes everything.
     errors.clear();
@@ -233,10 +238,16 @@ TEST_F(AddressFileSave, WriteProtectedFolderLeavesTheFileIntact) {
 
 TEST(AddressFileCompare, CountsLinesAfterTheTitle) {
     const QStringList lines{QStringLiteral("a"), QStringLiteral("b")};
-    EXPECT_EQ(AddressFileCompare({QStringLiteral("..T"), QStringLiteral("a"), QStringLiteral("b")}, lines), 0);
-    EXPECT_EQ(AddressFileCompare({QStringLiteral("..anders"), QStringLiteral("a"), QStringLiteral("b")}, lines), 0);
-    EXPECT_EQ(AddressFileCompare({QStringLiteral("..T"), QStringLiteral("a"), QStringLiteral("B")}, lines), 1);
+    EXPECT_EQ(AddressFileCompare({QStringLiteral("..T"), QStringLiteral("a"), QStringLiteral("b")}, lines),
+              0);
+    EXPECT_EQ(
+        AddressFileCompare({QStringLiteral("..anders"), QStringLiteral("a"), QStringLiteral("b")}, lines), 0);
+    EXPECT_EQ(AddressFileCompare({QStringLiteral("..T"), QStringLiteral("a"), QStringLiteral("B")}, lines),
+              1);
     EXPECT_EQ(AddressFileCompare({QStringLiteral("..T"), QStringLiteral("a")}, lines), 2);
-    EXPECT_EQ(AddressFileCompare({QStringLiteral("..T"), QStringLiteral("x"), QStringLiteral("b"), QStringLiteral("c")}, lines), 2);
+    EXPECT_EQ(
+        AddressFileCompare(
+            {QStringLiteral("..T"), QStringLiteral("x"), QStringLiteral("b"), QStringLiteral("c")}, lines),
+        2);
     EXPECT_EQ(AddressFileCompare({QStringLiteral("..T")}, {}), 0);
 }

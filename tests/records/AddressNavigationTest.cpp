@@ -1,7 +1,7 @@
-#include "RecordsFixture.h"
-#include "RecordLines.h"
-#include "records/AddressListUndo.h"
 #include "records/AddressNavigation.h"
+#include "RecordLines.h"
+#include "RecordsFixture.h"
+#include "records/AddressListUndo.h"
 #include "records/FileSettings.h"
 #include "shell/Ini.h"
 #include "shell/MainMenu.h"
@@ -13,14 +13,13 @@ class AddressNavigation : public RecordsTest {
 protected:
     void fill(int n) {
         for (int i = 0; i < n; ++i)
-            main->Liste().AddItem(recordlines::make({{0, "R"}, {1, QStringLiteral("Name %1").arg(i)},
-                                                     {23, QString::number(i + 1)}}));
+            main->Liste().AddItem(recordlines::make(
+                {{0, "R"}, {1, QStringLiteral("Name %1").arg(i)}, {23, QString::number(i + 1)}}));
     }
     std::vector<int> marked() const {
         std::vector<int> m;
         for (int i = 0; i < main->Liste().ListCount(); ++i)
-            if (main->Liste().Selected(i))
-                m.push_back(i);
+            if (main->Liste().Selected(i)) m.push_back(i);
         return m;
     }
 };
@@ -128,9 +127,9 @@ TEST_F(AddressNavigation, FindLikeReturnsTheLastMatchAndSkipsTheCurrentUnlessAsk
 TEST_F(AddressNavigation, FindByIndexMatchesWholeFieldsAfterTheCurrentFirst) {
     RecordList& liste = main->Liste();
     liste.AddItem(recordlines::make({{0, "7"}, {23, "1"}}));   // field 0 never matches
-    liste.AddItem(recordlines::make({{1, "17"}, {23, "70"}}));  // neither 17 nor 70 is 7
+    liste.AddItem(recordlines::make({{1, "17"}, {23, "70"}})); // neither 17 nor 70 is 7
     liste.AddItem(recordlines::make({{23, "7"}}));
-    liste.AddItem(recordlines::make({{27, "7"}, {23, "9"}}));   // any other field does
+    liste.AddItem(recordlines::make({{27, "7"}, {23, "9"}})); // any other field does
     AddressSelect(2, false);
     AddressFindByIndex(QVariant(QStringLiteral("7")));
     EXPECT_EQ(liste.ListIndex(), 3);
@@ -212,9 +211,11 @@ TEST_F(AddressNavigation, UndoOfAnEmptyListIsNotPossible) {
 }
 
 TEST_F(AddressNavigation, FileSettingsLiveInTheSectionOfTheFileName) {
-    EXPECT_EQ(FileSettingWrite(QStringLiteral("Passbild"), QStringLiteral("  bild.jpg  ")), QStringLiteral("bild.jpg"));
+    EXPECT_EQ(FileSettingWrite(QStringLiteral("Passbild"), QStringLiteral("  bild.jpg  ")),
+              QStringLiteral("bild.jpg"));
     EXPECT_EQ(FileSettingRead(QStringLiteral("Passbild")), QStringLiteral("bild.jpg"));
-    EXPECT_EQ(IniRead(ProgramIniPath, QStringLiteral("Adressen.dat"), QStringLiteral("Passbild")), QStringLiteral("bild.jpg"));
+    EXPECT_EQ(IniRead(ProgramIniPath, QStringLiteral("Adressen.dat"), QStringLiteral("Passbild")),
+              QStringLiteral("bild.jpg"));
     // Another folder, the same name: the same section.
     DataFilePath = dir() + QStringLiteral("/anderer/Adressen.dat");
     EXPECT_EQ(FileSettingRead(QStringLiteral("Passbild")), QStringLiteral("bild.jpg"));

@@ -1,11 +1,11 @@
+#include "RecordLines.h"
 #include "RecordsFixture.h"
+#include "platform/Clock.h"
 #include "records/AddressFields.h"
 #include "records/AddressNavigation.h"
 #include "records/RecordAges.h"
 #include "records/RecordLine.h"
 #include "shell/Ini.h"
-#include "platform/Clock.h"
-#include "RecordLines.h"
 
 #include <QLabel>
 
@@ -44,7 +44,8 @@ TEST(RecordAges, CreatedAndChangedCaptions) {
     fixToday(2026, 6, 15);
     EXPECT_EQ(DateAgeTexts(QStringLiteral("05.06.2026"), now()).caption, QStringLiteral("vor 10 Tg."));
     const QString days = QString::number(QDate(1995, 9, 1).daysTo(QDate(2026, 6, 15)));
-    EXPECT_EQ(DateAgeTexts(QString(), now()).caption, QStringLiteral("vor >") + days + QStringLiteral(" Tg."));
+    EXPECT_EQ(DateAgeTexts(QString(), now()).caption,
+              QStringLiteral("vor >") + days + QStringLiteral(" Tg."));
     EXPECT_TRUE(DateAgeTexts(QString(), now()).toolTip.startsWith(QStringLiteral(">")));
     EXPECT_EQ(DateAgeTexts(QStringLiteral("15.06.2026"), now()).caption, QStringLiteral("vor 0 Tg."));
     setClock({});
@@ -56,8 +57,8 @@ TEST_F(RecordDisplay, ShowsTheCurrentLineWithPanels) {
     fixToday(2026, 6, 15);
     RecordList& liste = main->Liste();
     liste.AddItem(recordlines::make({{0, "A"}, {1, "Erste"}, {23, "7"}}));
-    liste.AddItem(recordlines::make({{0, "B"}, {1, "Zweite"}, {11, QStringLiteral("eins°°zwei")}, {20, "15.06.1986"},
-                                     {23, "12"}}));
+    liste.AddItem(recordlines::make(
+        {{0, "B"}, {1, "Zweite"}, {11, QStringLiteral("eins°°zwei")}, {20, "15.06.1986"}, {23, "12"}}));
     liste.setListIndex(1);
     EXPECT_EQ(main->Feld(1).Text(), QStringLiteral("Zweite"));
     EXPECT_EQ(main->Feld(11).Text(), QStringLiteral("eins\r\nzwei"));
@@ -87,7 +88,8 @@ TEST_F(RecordDisplay, RemarksCursorFollowsThePerFileKeyOnlyWhenAnotherRecordIsSh
     RecordList& liste = main->Liste();
     liste.AddItem(recordlines::make({{0, "A"}, {11, "abcdef"}}));
     liste.AddItem(recordlines::make({{0, "B"}, {11, "uvwxyz"}}));
-    IniWrite(ProgramIniPath, QStringLiteral("Adressen.dat"), QStringLiteral("PosBemAtChoose"), QStringLiteral("1"));
+    IniWrite(ProgramIniPath, QStringLiteral("Adressen.dat"), QStringLiteral("PosBemAtChoose"),
+             QStringLiteral("1"));
     liste.setListIndex(0); // index 0 equals LastShownIndex at start: untouched
     EXPECT_EQ(main->Feld(11).SelStart(), 0);
     liste.setListIndex(1);
@@ -156,8 +158,7 @@ TEST_F(RecordDisplay, RemarksBoundIsSetAtEveryJoinAndNeverCutsText) {
     EXPECT_EQ(main->Feld(11).MaxLength(), 1023 - others - 90);
     // Everything else full: the remarks take no more characters.
     for (int i = 0; i < FieldCount; ++i)
-        if (i != 11 && i != 23)
-            main->Feld(i).setText(QString(FieldBoxLimit(i), u'y'));
+        if (i != 11 && i != 23) main->Feld(i).setText(QString(FieldBoxLimit(i), u'y'));
     main->Satz_Zusammenfügen(1);
     EXPECT_EQ(main->Feld(11).MaxLength(), TextBox::NoMoreInput);
 }

@@ -1,6 +1,6 @@
+#include "records/RecordLine.h"
 #include "common/PrintQString.h"
 #include "records/AddressFileFormat.h"
-#include "records/RecordLine.h"
 #include "records/RecordList.h"
 #include "shell/Main.h"
 
@@ -8,7 +8,9 @@
 
 namespace {
 
-QString tabs(int n) { return QString(n, QLatin1Char('\t')); }
+QString tabs(int n) {
+    return QString(n, QLatin1Char('\t'));
+}
 
 RecordFieldArray fieldsOf(std::initializer_list<std::pair<int, QString>> set) {
     RecordFieldArray f;
@@ -27,10 +29,16 @@ TEST(RecordLine, SplitIsLenient) {
     } cases[] = {
         {"no TAB is field 0 alone", QStringLiteral("nur Rubrik"), {{0, QStringLiteral("nur Rubrik")}}},
         {"few TABs leave the rest empty", QStringLiteral("a\tb\tc"), {{0, "a"}, {1, "b"}, {2, "c"}}},
-        {"°° is a line break", QStringLiteral("x\tZeile 1°°Zeile 2\t"), {{0, "x"}, {1, QStringLiteral("Zeile 1\r\nZeile 2")}}},
+        {"°° is a line break",
+         QStringLiteral("x\tZeile 1°°Zeile 2\t"),
+         {{0, "x"}, {1, QStringLiteral("Zeile 1\r\nZeile 2")}}},
         {"a single ° stays", QStringLiteral("5°C\t"), {{0, QStringLiteral("5°C")}}},
-        {"text after the 36th TAB is ignored", tabs(35) + QStringLiteral("last\tmehr\tnoch mehr"), {{35, "last"}}},
-        {"40 TABs give 36 fields", QStringLiteral("a") + tabs(23) + QStringLiteral("17") + tabs(17), {{0, "a"}, {23, "17"}}},
+        {"text after the 36th TAB is ignored",
+         tabs(35) + QStringLiteral("last\tmehr\tnoch mehr"),
+         {{35, "last"}}},
+        {"40 TABs give 36 fields",
+         QStringLiteral("a") + tabs(23) + QStringLiteral("17") + tabs(17),
+         {{0, "a"}, {23, "17"}}},
         {"the last field without its TAB", tabs(35) + QStringLiteral("ende"), {{35, "ende"}}},
         {"empty line", QString(), {}},
     };
@@ -39,8 +47,7 @@ TEST(RecordLine, SplitIsLenient) {
         for (int i = 0; i < FieldCount; ++i) {
             QString want;
             for (const auto& [n, t] : c.expected)
-                if (n == i)
-                    want = t;
+                if (n == i) want = t;
             EXPECT_EQ(got[i], want) << c.name << " field " << i;
         }
     }
@@ -56,7 +63,8 @@ TEST(RecordLine, JoinStoresBreaksAndControlCharactersAndFieldZero) {
         {"CR LF becomes °°", 11, QStringLiteral("a\r\nb"), QStringLiteral("a°°b")},
         {"a TAB becomes a blank", 1, QStringLiteral("Müller\tSohn"), QStringLiteral("Müller Sohn")},
         {"a lone CR and LF become blanks", 11, QStringLiteral("a\rb\nc"), QStringLiteral("a b c")},
-        {"nested breaks leave no CR LF", 11, QStringLiteral("a\r\r\n\nb"), QStringLiteral("a\r°°\nb").replace('\r', ' ').replace('\n', ' ')},
+        {"nested breaks leave no CR LF", 11, QStringLiteral("a\r\r\n\nb"),
+         QStringLiteral("a\r°°\nb").replace('\r', ' ').replace('\n', ' ')},
         {"code 31 becomes a blank", 3, QString(QChar(31)), QStringLiteral(" ")},
         {"character 0 stays", 3, QString(QChar(0)), QString(QChar(0))},
         {"empty field 0 is one blank", 0, QString(), QStringLiteral(" ")},
@@ -69,7 +77,8 @@ TEST(RecordLine, JoinStoresBreaksAndControlCharactersAndFieldZero) {
         const QString line = RecordLineJoin(f);
         EXPECT_EQ(line.count(QLatin1Char('\t')), 36) << c.name;
         EXPECT_TRUE(line.endsWith(QLatin1Char('\t'))) << c.name;
-        EXPECT_EQ(RecordLineSplit(line)[c.field].replace(QStringLiteral("\r\n"), QStringLiteral("°°")), c.stored)
+        EXPECT_EQ(RecordLineSplit(line)[c.field].replace(QStringLiteral("\r\n"), QStringLiteral("°°")),
+                  c.stored)
             << c.name;
     }
 }
@@ -102,8 +111,7 @@ TEST(RecordLine, RemarksBoundCountsTheOtherFieldsWithTheirSeparators) {
     f[11] = QString(900, QLatin1Char('y')); // the remarks themselves do not count
     EXPECT_EQ(RemarksBound(f), 1023 - 35 - 100);
     for (int i = 0; i < FieldCount; ++i)
-        if (i != 11)
-            f[i] = QString(80, QLatin1Char('z'));
+        if (i != 11) f[i] = QString(80, QLatin1Char('z'));
     EXPECT_EQ(RemarksBound(f), 0); // takes no more characters, never negative
 }
 
@@ -119,30 +127,57 @@ TEST(AddressFileFormat, ReadingRules) {
         QString title;
         QStringList records;
     } cases[] = {
-        {"title line", QStringLiteral("..Meine Adressen\r\na\tb\t\r\n"), QStringLiteral("Meine Adressen"), {"a\tb\t"}},
+        {"title line",
+         QStringLiteral("..Meine Adressen\r\na\tb\t\r\n"),
+         QStringLiteral("Meine Adressen"),
+         {"a\tb\t"}},
         {"title not trimmed", QStringLiteral(".. Titel \r\n"), QStringLiteral(" Titel "), {}},
-        {"title line with TAB keeps the file name", QStringLiteral("..\tName\tOrt\r\na\t\r\n"), QStringLiteral("Datei"),
+        {"title line with TAB keeps the file name",
+         QStringLiteral("..\tName\tOrt\r\na\t\r\n"),
+         QStringLiteral("Datei"),
          {"a\t"}},
         {"'..' alone: the next line is examined again, here a record",
-         QStringLiteral("..\r\nx\ty\t\r\n"), QStringLiteral("Datei"), {"x\ty\t"}},
-        {"'..' alone then a second title line", QStringLiteral("..\r\n..Zweiter\r\nx\t\r\n"), QStringLiteral("Zweiter"),
+         QStringLiteral("..\r\nx\ty\t\r\n"),
+         QStringLiteral("Datei"),
+         {"x\ty\t"}},
+        {"'..' alone then a second title line",
+         QStringLiteral("..\r\n..Zweiter\r\nx\t\r\n"),
+         QStringLiteral("Zweiter"),
          {"x\t"}},
-        {"no title line: the first line is a record", QStringLiteral("a\t\r\nb\t\r\n"), QStringLiteral("Datei"),
+        {"no title line: the first line is a record",
+         QStringLiteral("a\t\r\nb\t\r\n"),
+         QStringLiteral("Datei"),
          {"a\t", "b\t"}},
-        {"a later '..' line is a record", QStringLiteral("..T\r\n..zwei\t\r\n"), QStringLiteral("T"), {"..zwei\t"}},
-        {"line beginning with TAB gets a blank", QStringLiteral("..T\r\n\tName\t\r\n"), QStringLiteral("T"),
+        {"a later '..' line is a record",
+         QStringLiteral("..T\r\n..zwei\t\r\n"),
+         QStringLiteral("T"),
+         {"..zwei\t"}},
+        {"line beginning with TAB gets a blank",
+         QStringLiteral("..T\r\n\tName\t\r\n"),
+         QStringLiteral("T"),
          {" \tName\t"}},
         {"empty lines are skipped", QStringLiteral("..T\r\n\r\na\t\r\n\r\n"), QStringLiteral("T"), {"a\t"}},
         {"15 empty fields are no record, even with later fields",
          QStringLiteral("..T\r\n") + QString(15, '\t') + QStringLiteral("01.01.2020\t\t\t\t\t\t\t\t17\t\r\n"),
-         QStringLiteral("T"), {}},
-        {"blanks around 15 TABs", QStringLiteral("..T\r\n  ") + QString(15, '\t') + QStringLiteral("x  \r\n"),
-         QStringLiteral("T"), {}},
-        {"14 empty fields are a record", QStringLiteral("..T\r\n") + QString(14, '\t') + QStringLiteral("x\t\r\n"),
-         QStringLiteral("T"), {QStringLiteral(" ") + QString(14, '\t') + QStringLiteral("x\t")}},
-        {"the new file's 35 TABs", AddressFileEmptyLine() + QStringLiteral("\r\n"), QStringLiteral("Datei"), {}},
+         QStringLiteral("T"),
+         {}},
+        {"blanks around 15 TABs",
+         QStringLiteral("..T\r\n  ") + QString(15, '\t') + QStringLiteral("x  \r\n"),
+         QStringLiteral("T"),
+         {}},
+        {"14 empty fields are a record",
+         QStringLiteral("..T\r\n") + QString(14, '\t') + QStringLiteral("x\t\r\n"),
+         QStringLiteral("T"),
+         {QStringLiteral(" ") + QString(14, '\t') + QStringLiteral("x\t")}},
+        {"the new file's 35 TABs",
+         AddressFileEmptyLine() + QStringLiteral("\r\n"),
+         QStringLiteral("Datei"),
+         {}},
         {"LF line ends", QStringLiteral("..T\na\t\nb\t\n"), QStringLiteral("T"), {"a\t", "b\t"}},
-        {"a lone CR stays inside its line", QStringLiteral("..T\r\na\rb\t\r\n"), QStringLiteral("T"), {"a\rb\t"}},
+        {"a lone CR stays inside its line",
+         QStringLiteral("..T\r\na\rb\t\r\n"),
+         QStringLiteral("T"),
+         {"a\rb\t"}},
     };
     for (const auto& c : cases) {
         const AddressFileContent got = AddressFileParse(c.text, QStringLiteral("Datei"));
@@ -157,7 +192,8 @@ TEST(AddressFileFormat, StopsAtTheLimitAndSaysWhetherRecordsWereLeft) {
     AddressFileContent got = AddressFileParse(three, {}, 3);
     EXPECT_EQ(got.records.size(), 3);
     EXPECT_FALSE(got.truncated);
-    got = AddressFileParse(three + QStringLiteral("\r\n") + QString(20, '\t') + QStringLiteral("\r\n"), {}, 3);
+    got =
+        AddressFileParse(three + QStringLiteral("\r\n") + QString(20, '\t') + QStringLiteral("\r\n"), {}, 3);
     EXPECT_FALSE(got.truncated) << "only lines that are no records follow";
     got = AddressFileParse(three + QStringLiteral("d\t\r\n"), {}, 3);
     EXPECT_EQ(got.records, (QStringList{"a\t", "b\t", "c\t"}));

@@ -1,5 +1,5 @@
-#include "platform/VbError.h"
 #include "records/RecordList.h"
+#include "platform/VbError.h"
 
 #include <QSignalSpy>
 
@@ -15,7 +15,6 @@ int errorOf(const std::function<void()>& f) {
     }
     return 0;
 }
-
 
 } // namespace
 

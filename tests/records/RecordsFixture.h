@@ -42,8 +42,7 @@ protected:
         main->ListeLast().Clear();
         main->LastShownIndex = 0;
         m_click = QObject::connect(&main->Liste(), &RecordList::Click, [this] {
-            if (!SelectionRunning)
-                main->Satz_Zerlegen();
+            if (!SelectionRunning) main->Satz_Zerlegen();
         });
         auto recording = std::make_unique<RecordingSounds>();
         played = recording.get();

@@ -1,7 +1,7 @@
+#include "shell/AboutBox.h"
 #include "ShellFolders.h"
 #include "ShellTestSupport.h"
 #include "platform/Shell.h"
-#include "shell/AboutBox.h"
 #include "shell/DebugLog.h"
 #include "shell/Main.h"
 #include "shell/Twips.h"

@@ -1,6 +1,6 @@
+#include "shell/Bildanzeige.h"
 #include "ShellFolders.h"
 #include "ShellTestSupport.h"
-#include "shell/Bildanzeige.h"
 #include "shell/Ini.h"
 #include "shell/PhotoRules.h"
 

@@ -25,9 +25,15 @@ TEST(AboutBoxRules, MainWindowSizeFromTheAtPrompt) {
         const char* answer;
         int width, height; // 0: nothing changes
     } cases[] = {
-        {"720x540", 10800, 8235}, {"720X540", 10800, 8235}, {"1024x768", 15360, 11712},
-        {"x540", 0, 0},           {"100x540", 0, 0},        {"720x100", 0, 0},
-        {"", 0, 0},               {"720", 0, 0},            {"800x60000", 12000, 91500},
+        {"720x540", 10800, 8235},
+        {"720X540", 10800, 8235},
+        {"1024x768", 15360, 11712},
+        {"x540", 0, 0},
+        {"100x540", 0, 0},
+        {"720x100", 0, 0},
+        {"", 0, 0},
+        {"720", 0, 0},
+        {"800x60000", 12000, 91500},
         {"abcx540", 0, 0},
     };
     for (const auto& c : cases) {
@@ -79,8 +85,8 @@ TEST(TipsRules, DrawSkipsTipZeroAndTheLastShown) {
         return [values, at] { return values[std::min((*at)++, values.size() - 1)]; };
     };
     EXPECT_EQ(TipDraw(5, ".0000", fixed({0.1, 0.5})), 2);       // 0.1 gives 0, never shown
-    EXPECT_EQ(TipDraw(5, ".0002.0000", fixed({0.5, 0.95})), 4);  // 2 was shown, 0.95 x 4.5 = 4
-    EXPECT_EQ(TipDraw(3, ".0001.0002", fixed({0.3, 0.6})), 1);   // all shown: 9999 draws fail
+    EXPECT_EQ(TipDraw(5, ".0002.0000", fixed({0.5, 0.95})), 4); // 2 was shown, 0.95 x 4.5 = 4
+    EXPECT_EQ(TipDraw(3, ".0001.0002", fixed({0.3, 0.6})), 1);  // all shown: 9999 draws fail
     EXPECT_EQ(TipsLastShownAdd(".0000", 7), ".0007.0000");
     QString last = ".0000";
     for (int i = 1; i <= 12; ++i)
@@ -102,7 +108,8 @@ TEST(TipsRules, TipTextParagraphsAndFullStop) {
         {"Zahl 3", "Zahl 3."},
     };
     for (const auto& c : cases)
-        EXPECT_EQ(TipText(QString::fromUtf8(c.raw), "https://w.example"), QString::fromUtf8(c.shown)) << c.raw;
+        EXPECT_EQ(TipText(QString::fromUtf8(c.raw), "https://w.example"), QString::fromUtf8(c.shown))
+            << c.raw;
 }
 
 // --- enlarged editor ---

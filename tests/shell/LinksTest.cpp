@@ -1,12 +1,12 @@
+#include "shell/Links.h"
 #include "ShellFolders.h"
 #include "ShellTestSupport.h"
 #include "platform/Shell.h"
+#include "platform/TextBox.h"
 #include "records/RecordList.h"
 #include "shell/Ini.h"
-#include "shell/Links.h"
 #include "shell/Main.h"
 #include "shell/MainMenu.h"
-#include "platform/TextBox.h"
 #include "support/ScriptedDialogs.h"
 
 #include <QApplication>
@@ -64,8 +64,10 @@ TEST_F(LinksTest, OlderPairsMoveIntoTheLinkList) {
 }
 
 TEST_F(LinksTest, MenuFollowsTheOpenFileAndKeepsItsOrder) {
-    writeBytes(links(), "[Allgemein]\r\nTooltipp=Meine Links\r\n[LINKLISTE]\r\nKunden [Kunden]=https://k.example\r\n"
-                        "; Kommentar\r\nAlle=https://a.example\r\nkein Link\r\nLieferanten [Lieferanten]=https://l.example\r\n");
+    writeBytes(links(),
+               "[Allgemein]\r\nTooltipp=Meine Links\r\n[LINKLISTE]\r\nKunden [Kunden]=https://k.example\r\n"
+               "; Kommentar\r\nAlle=https://a.example\r\nkein Link\r\nLieferanten "
+               "[Lieferanten]=https://l.example\r\n");
     QString tip;
     setLinksToolTipSink([&](const QString& t) { tip = t; });
     LinkButtonsBuild(*menu, dir() + "/Kunden.dat");
@@ -87,7 +89,8 @@ TEST_F(LinksTest, NoLinksKeepTheDesignEntryAndWriteTheTooltip) {
 }
 
 TEST_F(LinksTest, ChosenLinkOpensWithTheCurrentAddress) {
-    writeBytes(links(), "[LinkListe]\r\n&Karte=https://karte.example/?ort={Ort}&str={Stra\xdf" "e}\r\n"
+    writeBytes(links(), "[LinkListe]\r\n&Karte=https://karte.example/?ort={Ort}&str={Stra\xdf"
+                        "e}\r\n"
                         "Boese=javascript:alert({Ort})\r\n");
     LinkButtonsBuild(*menu, dir() + "/x.dat");
     QStringList fields(36);

@@ -20,10 +20,42 @@ QString recordLine(std::initializer_list<std::pair<int, QString>> fields) {
 }
 
 QStringList captions() {
-    return {"Rubrik zum Einsortieren", "Nachname", "Vorname", "Straße", "PLZ", "Ort", "Land", "Telefon",
-            "Telefax", "User", "Zusatz", "Bemerkung", "Mobil", "Daten", "eMail", "erstellt", "geändert",
-            "Konto", "BLZ", "Bank", "Geburtstag", "Anrede", "WWW", "Index", "T2", "M2", "Passbild", "f1",
-            "f2", "f3", "f4", "f5", "f6", "V1", "V2", "V3"};
+    return {"Rubrik zum Einsortieren",
+            "Nachname",
+            "Vorname",
+            "Straße",
+            "PLZ",
+            "Ort",
+            "Land",
+            "Telefon",
+            "Telefax",
+            "User",
+            "Zusatz",
+            "Bemerkung",
+            "Mobil",
+            "Daten",
+            "eMail",
+            "erstellt",
+            "geändert",
+            "Konto",
+            "BLZ",
+            "Bank",
+            "Geburtstag",
+            "Anrede",
+            "WWW",
+            "Index",
+            "T2",
+            "M2",
+            "Passbild",
+            "f1",
+            "f2",
+            "f3",
+            "f4",
+            "f5",
+            "f6",
+            "V1",
+            "V2",
+            "V3"};
 }
 
 struct OpenerFixture : VerzalenTest {
@@ -46,7 +78,8 @@ struct OpenerFixture : VerzalenTest {
 TEST(LinkKeys, RestrictedKeysFollowTheOpenFile) {
     const QStringList keys = {"Kunden [Kunden]", "Alle", "Lieferanten [Lieferanten]"};
     EXPECT_EQ(LinkKeysTaken(keys, "/daten/Kunden.dat"), (QStringList{"Kunden [Kunden]", "Alle"}));
-    EXPECT_EQ(LinkKeysTaken(keys, "C:\\Daten\\Lieferanten.dat"), (QStringList{"Alle", "Lieferanten [Lieferanten]"}));
+    EXPECT_EQ(LinkKeysTaken(keys, "C:\\Daten\\Lieferanten.dat"),
+              (QStringList{"Alle", "Lieferanten [Lieferanten]"}));
     EXPECT_EQ(LinkKeysTaken(keys, "/daten/KUNDEN.DAT"), (QStringList{"Kunden [Kunden]", "Alle"}));
     EXPECT_EQ(LinkKeysTaken({"Karte [Kunden.alt]", "Karte [Kunden]x"}, "/d/Kunden.alt.dat"),
               (QStringList{"Karte [Kunden.alt]"}));
@@ -90,15 +123,20 @@ TEST_F(OpenerFixture, OnlyWebMailPhoneLinksAndPlainDocumentsOpen) {
         QString target;
         bool opens;
     } cases[] = {
-        {"https://s.example/?q=x", true}, {"http://s.example", true},      {"mailto:anna%40example.de", true},
-        {"tel:%2B49221", true},           {doc, true},                      {"javascript:alert(1)", false},
-        {"file:///etc/passwd", false},    {program, false},                 {"javascript%3Aalert%281%29", false},
+        {"https://s.example/?q=x", true},
+        {"http://s.example", true},
+        {"mailto:anna%40example.de", true},
+        {"tel:%2B49221", true},
+        {doc, true},
+        {"javascript:alert(1)", false},
+        {"file:///etc/passwd", false},
+        {program, false},
+        {"javascript%3Aalert%281%29", false},
         {"", false},
     };
     for (const auto& c : cases) {
         scriptedDialogs().clear();
-        if (!c.opens && !c.target.isEmpty())
-            scriptedDialogs().answer(vbOK);
+        if (!c.opens && !c.target.isEmpty()) scriptedDialogs().answer(vbOK);
         EXPECT_EQ(LinkOpenChecked(c.target), c.opens) << c.target.toStdString();
         if (!c.opens && !c.target.isEmpty()) {
             ASSERT_EQ(scriptedDialogs().calls().size(), 1u) << c.target.toStdString();

@@ -1,10 +1,10 @@
 #include "shell/MainMenu.h"
-#include "shell/MenuStates.h"
-#include "platform/VbError.h"
 #include "ShellFolders.h"
+#include "platform/VbError.h"
 #include "records/FileSettings.h"
 #include "shell/Ini.h"
 #include "shell/MainGlobals.h"
+#include "shell/MenuStates.h"
 #include "support/TestEnv.h"
 
 #include <QAction>
@@ -29,8 +29,7 @@ struct MenuFixture : VerzalenTest {
 QStringList barTitles(const MainMenu& m) {
     QStringList titles;
     for (QAction* a : m.menuBar()->actions())
-        if (a->isVisible())
-            titles << a->text();
+        if (a->isVisible()) titles << a->text();
     return titles;
 }
 
@@ -74,8 +73,8 @@ TEST_F(MenuFixture, CaptionsAndShortcutsFollowTheTable) {
         {"mnuListenAnsicht", -1, "&Listen-Ansicht", "F2"},
         {"PulZAdresse", -1, "&Anschrift in Zwischenablage...", "Ctrl+A"},
         {"mnuImpZwischenablage", -1, "Import einer Adresse aus &Zwischenablage", "Ctrl+F8"},
-        {"mnuJobEbayVerkaufAbgeschlossen", -1, "Handel abs&chließen (Abhaken, Benachrichtigung, Bewertung)...",
-         "Ctrl+Shift+F11"},
+        {"mnuJobEbayVerkaufAbgeschlossen", -1,
+         "Handel abs&chließen (Abhaken, Benachrichtigung, Bewertung)...", "Ctrl+Shift+F11"},
         {"mnuPrnÜberweisung", -1, "Über&weisung...", "Ctrl+M"},
         {"mnuQuali", 2, "&Kontodaten auf Gültigkeit prüfen (Selektion)...", "Shift+F2"},
         {"mnuChkDoppeltes", 3, "ähnliche Anschriften", "Shift+F5"},
@@ -101,11 +100,16 @@ TEST_F(MenuFixture, NestingFollowsTheForm) {
         const char* entry;
         const char* parent;
     } cases[] = {
-        {"mnuSonderzeichenEinfg", "mnuEinfügenX"}, {"mnuEinfügenX", "mnuAdrEditX"},
-        {"mnuAdrEditX", "PulBearbeiten"},         {"mnuExportNokiaTBE", "mnuExportHandyFonX"},
-        {"mnuJobEbayAnkauf", "mnuHandelEbayX"},   {"mnuVkompress", "mnuVAufarbeitungX"},
-        {"mnuLinksEdit", "mnuLinksX"},            {"mnuDatensicherung", "mnuProgramme"},
-        {"mnuTempDo", "mnuVertrieb"},             {"PulInfo", "PulHilfe"},
+        {"mnuSonderzeichenEinfg", "mnuEinfügenX"},
+        {"mnuEinfügenX", "mnuAdrEditX"},
+        {"mnuAdrEditX", "PulBearbeiten"},
+        {"mnuExportNokiaTBE", "mnuExportHandyFonX"},
+        {"mnuJobEbayAnkauf", "mnuHandelEbayX"},
+        {"mnuVkompress", "mnuVAufarbeitungX"},
+        {"mnuLinksEdit", "mnuLinksX"},
+        {"mnuDatensicherung", "mnuProgramme"},
+        {"mnuTempDo", "mnuVertrieb"},
+        {"PulInfo", "PulHilfe"},
     };
     for (const auto& c : cases) {
         QAction* a = menu->action(QString::fromUtf8(c.entry));
@@ -149,7 +153,8 @@ TEST_F(MenuFixture, StartupNamesSortEntriesAfterFieldCaptions) {
     EXPECT_EQ(menu->caption("mnuSort", 5), QStringLiteral("nach Wohnort"));
     EXPECT_EQ(menu->caption("mnuSort", 35), QStringLiteral("nach Feld-35"));
     EXPECT_EQ(menu->caption("mnuSort", 91), QStringLiteral("nach Geburtstag (Monat/Tag)"));
-    EXPECT_EQ(menu->caption("mnuDocSuchen"), QStringLiteral("Dokumente &verwalten und suchen...\tAlt+Strg+B"));
+    EXPECT_EQ(menu->caption("mnuDocSuchen"),
+              QStringLiteral("Dokumente &verwalten und suchen...\tAlt+Strg+B"));
     for (const char* name : {"mnuPopUp", "mnuAktionX", "mnuVertrieb", "mnuUndo"})
         EXPECT_FALSE(menu->visible(QString::fromUtf8(name))) << name;
 }
@@ -177,10 +182,8 @@ TEST_F(MenuFixture, PerFileAndBackOfficeSwitches) {
         bool copyToShown, tradeShown, backOfficeShown;
         int orderEntriesEnabled; // -1 untouched
     } cases[] = {
-        {"", "", "", "", false, false, false, -1},
-        {"Archiv.dat", "1", "", "1", true, true, false, -1},
-        {"", " 1", "JA", "", false, false, false, 0},
-        {"", "ja", "ja", "0", false, false, false, 0},
+        {"", "", "", "", false, false, false, -1},    {"Archiv.dat", "1", "", "1", true, true, false, -1},
+        {"", " 1", "JA", "", false, false, false, 0}, {"", "ja", "ja", "0", false, false, false, 0},
         {"", "-1", "Ja", "2", false, false, true, 1},
     };
     for (const auto& c : cases) {
@@ -211,7 +214,8 @@ TEST_F(MenuFixture, OpeningTheAddressMenu) {
     EXPECT_TRUE(menu->enabled("mnuPassbildInst"));
     EXPECT_FALSE(menu->visible("mnuPassbildCpy"));
     EXPECT_FALSE(menu->enabled("mnuErsetzenFillFeld"));
-    EXPECT_EQ(menu->caption("mnuErsetzenFillFeld"), QStringLiteral("F&ülle Felder (bitte zuerst das Feld anwählen)"));
+    EXPECT_EQ(menu->caption("mnuErsetzenFillFeld"),
+              QStringLiteral("F&ülle Felder (bitte zuerst das Feld anwählen)"));
 
     in = {0, true, true, true, true, QStringLiteral("Ort")};
     ApplyMenuStates(*menu, AddressMenuStates(in));

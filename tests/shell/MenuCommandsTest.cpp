@@ -1,3 +1,4 @@
+#include "shell/MenuCommands.h"
 #include "ShellFolders.h"
 #include "ShellTestSupport.h"
 #include "platform/Modal.h"
@@ -6,14 +7,13 @@
 #include "shell/AboutBox.h"
 #include "shell/Main.h"
 #include "shell/MainMenu.h"
-#include "shell/MenuCommands.h"
 
 #include "support/ScriptedDialogs.h"
 
 #include <QApplication>
+#include <QClipboard>
 #include <QImage>
 #include <QLabel>
-#include <QClipboard>
 #include <QListWidget>
 #include <QWidget>
 

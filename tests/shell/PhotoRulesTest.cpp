@@ -18,8 +18,8 @@ QString recordLine(const QString& first, const QString& last, const QString& ind
 
 TEST(PhotoFitRules, PhotoStaysBesideTheTabsAndNeverGrows) {
     const struct {
-        double w, h;                       // natural size
-        double left, top, width, height;   // expected
+        double w, h;                     // natural size
+        double left, top, width, height; // expected
     } cases[] = {
         // Portrait taller than the tab control: as high as the tabs, right-aligned.
         {3000, 6000, 11880 - 120 - 1147.5, 3480, 1147.5, 2295},
@@ -70,13 +70,15 @@ TEST(PhotoCopyName, ValuesBecomeOneFileNameInThePhotoFolder) {
         {"Max", "Muster\\Mann", "3", "C:\\Bilder\\m.gif", "/daten/Passbilder/Max Muster Mann (3).gif"},
     };
     for (const auto& c : cases) {
-        const auto r = PhotoCopyTarget(tmpl, QString::fromUtf8(c.source),
-                                       recordLine(QString::fromUtf8(c.first), QString::fromUtf8(c.last), c.index));
+        const auto r =
+            PhotoCopyTarget(tmpl, QString::fromUtf8(c.source),
+                            recordLine(QString::fromUtf8(c.first), QString::fromUtf8(c.last), c.index));
         EXPECT_EQ(r.target, QString::fromUtf8(c.target)) << c.first << "|" << c.last;
         EXPECT_FALSE(r.target.contains("/../")) << r.target.toStdString();
     }
     // A template that leaves the photo folder is refused.
-    const auto away = PhotoCopyTarget("/daten/Passbilder/../{Nachname}", "/b/x.jpg", recordLine("a", "b", "1"));
+    const auto away =
+        PhotoCopyTarget("/daten/Passbilder/../{Nachname}", "/b/x.jpg", recordLine("a", "b", "1"));
     EXPECT_TRUE(away.target.isEmpty());
     EXPECT_FALSE(away.refusal.isEmpty());
 }

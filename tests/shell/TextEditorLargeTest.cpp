@@ -1,3 +1,4 @@
+#include "shell/TextEditorLarge.h"
 #include "ShellFolders.h"
 #include "ShellTestSupport.h"
 #include "platform/Clock.h"
@@ -6,10 +7,9 @@
 #include "platform/PrinterRecording.h"
 #include "platform/StatusBarPanels.h"
 #include "platform/TextBox.h"
-#include "shell/Ini.h"
-#include "shell/TextEditorLarge.h"
-#include "shell/Main.h"
 #include "records/RecordList.h"
+#include "shell/Ini.h"
+#include "shell/Main.h"
 
 #include <QLabel>
 

@@ -1,7 +1,7 @@
+#include "shell/Tips.h"
 #include "ShellFolders.h"
 #include "ShellTestSupport.h"
 #include "shell/Ini.h"
-#include "shell/Tips.h"
 
 #include <QCheckBox>
 #include <QCloseEvent>
@@ -28,9 +28,10 @@ protected:
         return d;
     }
     void writeTips() {
-        writeBytes(ProgramFolder() + "/Tipps.Bot",
-                   "[Infos]\r\nFrage=Schon gewusst?\r\nHeader=Willkommen zu Version {major}\r\n"
-                   "Nullter Tipp, nie gezeigt\r\nEins~Zwei\r\nDrei ist die Antwort?\r\nVier endet mit Zahl 4\r\n");
+        writeBytes(
+            ProgramFolder() + "/Tipps.Bot",
+            "[Infos]\r\nFrage=Schon gewusst?\r\nHeader=Willkommen zu Version {major}\r\n"
+            "Nullter Tipp, nie gezeigt\r\nEins~Zwei\r\nDrei ist die Antwort?\r\nVier endet mit Zahl 4\r\n");
     }
     std::vector<double> draws;
 };
