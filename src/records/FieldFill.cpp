@@ -12,6 +12,7 @@
 #include "records/RecordList.h"
 #include "shell/Ini.h"
 #include "shell/Main.h"
+#include "shell/Photo.h"
 #include "templates/Variables.h"
 
 #include <QCoreApplication>
@@ -166,6 +167,7 @@ void mnuErsetzenFillFeld_Click() {
         m.Satz_Zerlegen();
     });
     PhotoLoadingOff = 0;
+    run.step(16, [] { PhotoShow(); });
     run.step(17, [&] {
         if (progress)
             progress->hide();

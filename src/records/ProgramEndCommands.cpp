@@ -10,6 +10,7 @@
 #include "records/FileSettings.h"
 #include "records/SortCommand.h"
 #include "shell/DebugLog.h"
+#include "shell/DisplaySettings.h"
 #include "shell/Help.h"
 #include "shell/Ini.h"
 #include "shell/Main.h"
@@ -36,7 +37,13 @@ bool endWithoutSaving() {
                   vbYesNo + vbQuestion + vbDefaultButton2, QStringLiteral("Speichern und Beenden")) == vbYes;
 }
 
+int g_unattended = 0;
+
 } // namespace
+
+UnattendedEnd::UnattendedEnd() { ++g_unattended; }
+UnattendedEnd::~UnattendedEnd() { --g_unattended; }
+bool UnattendedEnd::active() { return g_unattended > 0; }
 
 void ProgramEndSaving(bool unattended) {
     Main& m = Main::instance();
@@ -76,6 +83,7 @@ void ProgramEndSaving(bool unattended) {
     run.step(5, [] {
         stage(QStringLiteral("Beende Programm...IniSave"));
         DebugLog(QStringLiteral("Programm-Ende: IniSave"));
+        DisplaySettingsSave();
     });
     run.step(6, [] {
         stage(QStringLiteral("Beende Programm...ExternSave"));
@@ -100,7 +108,7 @@ void ProgramEndSaving(bool unattended) {
     m.PulAbbruch_Click();
 }
 
-void Main::PulEnde_Click() { ProgramEndSaving(false); }
+void Main::PulEnde_Click() { ProgramEndSaving(UnattendedEnd::active()); }
 
 void Main::PulAbbruch_Click() {
     StepRunner run(QStringLiteral("Programm-Ende"), StepRunner::Mode::Quiet);

@@ -8,3 +8,14 @@
 // unattended one (the idle time-out) does not end. Returns only when the
 // program goes on.
 void ProgramEndSaving(bool unattended);
+
+// While one lives, the save-and-end command runs unattended (the idle
+// time-out: nobody is there to answer a question).
+class UnattendedEnd {
+public:
+    UnattendedEnd();
+    ~UnattendedEnd();
+    UnattendedEnd(const UnattendedEnd&) = delete;
+    UnattendedEnd& operator=(const UnattendedEnd&) = delete;
+    static bool active();
+};

@@ -61,10 +61,9 @@ void mnuSort_Click(int index) {
     });
     run.step(11, [] { AddressSelect(-1, false); });
     run.step(12, [&] {
-        if (current >= 0) {
+        // The list's click shows the record.
+        if (current >= 0)
             AddressSelect(current, false);
-            m.Satz_Zerlegen();
-        }
     });
     run.step(13, [&] {
         status(QStringLiteral("Bereit"));

@@ -4,6 +4,7 @@
 #include "MainMenu.h"
 #include "MenuCommands.h"
 #include "ProgramEnd.h"
+#include "records/RecordsMenuCommands.h"
 
 #include <QApplication>
 #include <QCloseEvent>
@@ -26,6 +27,7 @@ Main::Main(QWidget* parent) : QWidget(parent) {
     createControls();
     auto* menu = new MainMenu(this);
     MainMenuCommandsConnect(*menu);
+    RecordsMenuCommandsConnect(*menu);
     m_form = new MainForm(*this);
     m_form->setMenuBar(menu->menuBar());
     formWire();

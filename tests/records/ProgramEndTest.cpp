@@ -73,6 +73,10 @@ TEST_F(ProgramEndTest, TheIdleTimeOutDoesNotEndAfterAFailedSave) {
     main->Liste().setItems({make({{1, "A"}})});
     DataModified = -1;
     EXPECT_FALSE(end(true)); // no question either
+    // The command itself, as the clock runs it.
+    const UnattendedEnd unattended;
+    main->PulEnde_Click();
+    EXPECT_EQ(DataModified, -1);
 }
 
 TEST_F(ProgramEndTest, ReadOnlyEndsWithoutSavingOrCopying) {

@@ -2,27 +2,16 @@
 #include "records/FileSettings.h"
 #include "shell/MainMenu.h"
 
-#include <QWidget>
 
 class ReadOnlySetTest : public Records2Test {
 protected:
-    void SetUp() override {
-        Records2Test::SetUp();
-        m_window = std::make_unique<QWidget>();
-        m_menu = std::make_unique<MainMenu>(m_window.get());
-    }
     void TearDown() override {
-        m_menu.reset();
-        m_window.reset();
         for (int i = 0; i < 36; ++i)
             main->Feld(i).setLocked(i == 15 || i == 16);
         Records2Test::TearDown();
     }
-    MainMenu& menu() { return *m_menu; }
-
-private:
-    std::unique_ptr<QWidget> m_window;
-    std::unique_ptr<MainMenu> m_menu;
+    // The main window's own menu.
+    MainMenu& menu() { return *MainMenu::current(); }
 };
 
 TEST_F(ReadOnlySetTest, PerFileReadOnlyValues) {

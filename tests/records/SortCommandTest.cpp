@@ -1,6 +1,7 @@
 #include "RecordLines.h"
 #include "Records2Fixture.h"
 #include "records/SortCommand.h"
+#include "shell/MainMenu.h"
 
 using recordlines::field;
 using recordlines::make;
@@ -37,4 +38,17 @@ TEST_F(SortCommandTest, SeparatorDoesNothingAndAnEmptyListIsChanged) {
     mnuSort_Click(0);
     EXPECT_EQ(DataModified, -1);
     EXPECT_EQ(main->Liste().ListCount(), 0);
+}
+
+TEST_F(SortCommandTest, TheMenuEntriesRunTheCommands) {
+    MainMenu* menu = MainMenu::current();
+    ASSERT_NE(menu, nullptr);
+    for (const char* name : {"mnuAdrAnlegen", "mnuAdrDuplizieren", "mnuAdrLöschen", "mnuAdrKopieren", "mnuAdrEinfügen",
+                             "PulÖffnen", "PulAnlegen", "mnuDateiHinzufügen", "mnuZuletzt", "mnuSort", "PulEnde"})
+        EXPECT_TRUE(menu->hasHandler(QString::fromUtf8(name))) << name;
+    main->Liste().setItems({make({{1, "Zahn"}}), make({{1, "Adler"}})});
+    menu->setEnabled(QStringLiteral("PulSort"), true);
+    menu->setEnabled(QStringLiteral("mnuSort"), 1, true);
+    EXPECT_TRUE(menu->trigger(QStringLiteral("mnuSort"), 1));
+    EXPECT_EQ(field(main->Liste().List(0), 1), QStringLiteral("Adler"));
 }
