@@ -5,6 +5,7 @@
 #include "Main.h"
 #include "MainHooks.h"
 #include "MainMenu.h"
+#include "Photo.h"
 #include "QuickSearch.h"
 #include "NetWatch.h"
 #include "SingleInstance.h"
@@ -77,7 +78,7 @@ void fillDefaults(MainHooks& h) {
     h.restartForWriteAccess = [] { RestartForWriteAccess(); };
     h.trayStart = [] { TrayStart(); };
     h.trayStop = [] { TrayStop(); };
-    h.photoShow = [] {};
+    h.photoShow = [] { PhotoShow(); };
     h.recordShow = [] { Main::instance().Satz_Zerlegen(); };
     h.browse = [](int direction, int mode) { Main::instance().Blättern(direction, mode); };
     h.quickSearch = [](const QString& text) { QuickSearchSelect(Main::instance().Liste(), text); };

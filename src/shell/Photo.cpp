@@ -85,6 +85,7 @@ PhotoSurface& photoSurface() {
 
 void PhotoShow() {
     Main& main = Main::instance();
+    PhotoSurfaceEnsure();
     PhotoSurface& form = surfaceSlot();
     if (!form.Passbild || !form.PassbildContainer) return;
     if (PhotoLoadingOff) {

@@ -21,6 +21,8 @@ struct PhotoSurface {
 // The main window hands in its photo controls.
 void setPhotoSurface(PhotoSurface surface);
 PhotoSurface& photoSurface();
+// Takes the main window's photo controls when none were handed in.
+void PhotoSurfaceEnsure();
 
 // Loads, places and shows or hides the photo, then lets the tabs take the
 // width beside it.

@@ -9,8 +9,11 @@
 #include "shell/Bildanzeige.h"
 #include "shell/Ini.h"
 #include "shell/Main.h"
+#include "shell/MainForm.h"
+
 #include "shell/Twips.h"
 #include "support/ScriptedDialogs.h"
+#include <QTabWidget>
 
 #include <QFile>
 #include <QImage>
@@ -50,6 +53,8 @@ protected:
             opened << u;
             return true;
         });
+        // Showing the record above already placed the photo once.
+        arranged = 0;
     }
     void TearDown() override {
         setPhotoSurface({});
@@ -190,4 +195,18 @@ TEST_F(PhotoTest, InsertingKeepsOnlyTheLinkAndCancelChangesNothing) {
     EXPECT_EQ(Main::instance().Feld(26).Text(), path);
     EXPECT_TRUE(Main::instance().Liste().List(0).contains(path));
     EXPECT_FALSE(passbild->isHidden());
+}
+
+TEST_F(PhotoTest, OnTheMainWindowThePhotoStandsRightOfTheTabs) {
+    setPhotoSurface({});
+    Main& main = Main::instance();
+    main.resize(900, 650);
+    main.Feld(26).setText(picture("echt.png", 120, 160));
+    PhotoShow();
+    QLabel* shown = main.Form().Passbild;
+    ASSERT_FALSE(shown->isHidden());
+    EXPECT_LE(main.Tab1().geometry().right(), shown->geometry().left());
+    main.Feld(26).setText("");
+    PhotoShow();
+    EXPECT_TRUE(shown->isHidden());
 }
