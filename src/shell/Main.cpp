@@ -2,6 +2,7 @@
 
 #include "MainForm.h"
 #include "MainMenu.h"
+#include "MainRecordCommands.h"
 #include "MenuCommands.h"
 #include "ProgramEnd.h"
 
@@ -26,6 +27,7 @@ Main::Main(QWidget* parent) : QWidget(parent) {
     createControls();
     auto* menu = new MainMenu(this);
     MainMenuCommandsConnect(*menu);
+    MainRecordCommandsConnect(*menu);
     m_form = new MainForm(*this);
     m_form->setMenuBar(menu->menuBar());
     formWire();

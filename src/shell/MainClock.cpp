@@ -61,7 +61,7 @@ void Main::ZeitTimeOut_Timer() {
             // The end commands end the program; when they come back (a save
             // that failed and the user kept the program), counting starts
             // afresh instead of asking again every two seconds.
-            mainHooks().programEnd(r.end == ClockEnd::SaveAndEnd);
+            mainHooks().idleEnd(r.end == ClockEnd::SaveAndEnd);
             IdleMinutes = 0;
         });
     }
