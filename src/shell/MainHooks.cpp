@@ -82,7 +82,9 @@ void fillDefaults(MainHooks& h) {
     h.photoShow = [] { PhotoShow(); };
     h.recordShow = [] { Main::instance().Satz_Zerlegen(); };
     h.browse = [](int direction, int mode) { Main::instance().Blättern(direction, mode); };
-    h.quickSearch = [](const QString& text) { QuickSearchSelect(Main::instance().Liste(), text); };
+    h.quickSearch = [](const QString& text, bool lettersOnly) {
+        QuickSearchSelect(Main::instance().Liste(), text, lettersOnly);
+    };
     h.idleEnd = [](bool save) {
         if (save)
             ProgramEndSaving(true);

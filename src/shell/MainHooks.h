@@ -52,7 +52,7 @@ struct MainHooks {
     // does not end the program.
     std::function<void(bool save)> idleEnd;
     // The delayed search of the search box.
-    std::function<void(const QString& text)> quickSearch;
+    std::function<void(const QString& text, bool lettersOnly)> quickSearch;
 };
 
 MainHooks& mainHooks();
