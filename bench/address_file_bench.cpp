@@ -8,6 +8,7 @@
 // The save writes through the disk (fsync), so its elapsed time depends on
 // the machine's load; the processor-time ratio is printed beside it.
 #include "AddressGenerator.h"
+#include "BenchTimes.h"
 #include "platform/Codec.h"
 #include "platform/TextFile.h"
 #include "records/AddressFile.h"
@@ -26,7 +27,6 @@
 
 #include <cstdio>
 #include <cstdlib>
-#include <map>
 
 namespace {
 
@@ -153,34 +153,20 @@ int main(int argc, char** argv) {
     lines.last().insert(0, QStringLiteral("ZZletzterZZ "));
     textfile::writeLines(filePath(), lines);
 
-    benchmark::Initialize(&argc, argv);
-    struct Collect : benchmark::ConsoleReporter {
-        std::map<std::string, double> times, cpu;
-        void ReportRuns(const std::vector<Run>& runs) override {
-            for (const auto& r : runs) {
-                times[r.benchmark_name()] = r.GetAdjustedRealTime();
-                cpu[r.benchmark_name()] = r.GetAdjustedCPUTime();
-            }
-            ConsoleReporter::ReportRuns(runs);
-        }
-    } reporter;
-    benchmark::RunSpecifiedBenchmarks(&reporter);
+    const bench::Times t = bench::runBenchmarks(argc, argv);
     auto ratio = [&](const char* what, const char* measured, const char* baseline, double goal) {
-        const double b = reporter.times[baseline], bc = reporter.cpu[baseline];
-        if (b > 0 && bc > 0)
-            std::printf("%s: %.2fx elapsed, %.2fx processor time (goal at most %.1fx)\n", what,
-                        reporter.times[measured] / b, reporter.cpu[measured] / bc, goal);
+        std::printf("%s: %.2fx elapsed, %.2fx processor time (goal at most %.1fx)\n", what,
+                    t.ratio(measured, baseline), t.cpuRatio(measured, baseline), goal);
     };
     ratio("open into the record list / read, decode, split", "BM_OpenIntoRecordList", "BM_ReadDecodeSplit",
           1.5);
     ratio("save with read-back / encode, write, read back", "BM_SaveWithReadBack", "BM_EncodeWriteReadBack",
           1.5);
     ratio("AddressFindLike / plain substring scan", "BM_AddressFindLike", "BM_PlainSubstringScan", 3.0);
-    for (const auto& [name, t] : reporter.times)
+    for (const auto& [name, ms] : t.real)
         if (name.rfind("BM_DatenOeffnenInTheWindow", 0) == 0)
             std::printf("Daten_Öffnen of %d records in the window: %.0f ms elapsed, %.0f ms processor time "
                         "(goal under 1000 ms)\n",
-                        kRecords, t, reporter.cpu[name]);
-    benchmark::Shutdown();
+                        kRecords, ms, t.cpu.at(name));
     return 0;
 }

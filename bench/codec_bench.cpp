@@ -1,6 +1,7 @@
 // Decoding and encoding a 10 MB Windows-1252 text against a plain memcpy of
 // the same bytes; the ratio is printed as a counter.
 #include "AddressGenerator.h"
+#include "BenchTimes.h"
 #include "platform/Codec.h"
 
 #include <benchmark/benchmark.h>
@@ -55,21 +56,8 @@ BENCHMARK(BM_Encode)->Unit(benchmark::kMillisecond);
 
 // Prints decode/encode time as a multiple of memcpy after the table.
 int main(int argc, char** argv) {
-    benchmark::Initialize(&argc, argv);
-    struct Collect : benchmark::ConsoleReporter {
-        std::map<std::string, double> times;
-        void ReportRuns(const std::vector<Run>& runs) override {
-            for (const auto& r : runs)
-                times[r.benchmark_name()] = r.GetAdjustedRealTime();
-            ConsoleReporter::ReportRuns(runs);
-        }
-    } reporter;
-    benchmark::RunSpecifiedBenchmarks(&reporter);
-    const double base = reporter.times["BM_Memcpy"];
-    if (base > 0) {
-        std::printf("decode / memcpy: %.1fx\n", reporter.times["BM_Decode"] / base);
-        std::printf("encode / memcpy: %.1fx\n", reporter.times["BM_Encode"] / base);
-    }
-    benchmark::Shutdown();
+    const bench::Times t = bench::runBenchmarks(argc, argv);
+    std::printf("decode / memcpy: %.1fx\n", t.ratio("BM_Decode", "BM_Memcpy"));
+    std::printf("encode / memcpy: %.1fx\n", t.ratio("BM_Encode", "BM_Memcpy"));
     return 0;
 }

@@ -3,6 +3,7 @@
 // Goal: the 10,000 cached reads cost less than 5 parses. Each read keeps one
 // stat of the file (another program's change must show at the next read), so
 // 10,000 bare stats of it are measured too: no cached read can be cheaper.
+#include "BenchTimes.h"
 #include "shell/Ini.h"
 #include "shell/IniFile.h"
 
@@ -16,7 +17,6 @@
 #include <sys/stat.h>
 
 #include <cstdlib>
-#include <map>
 
 namespace {
 
@@ -91,28 +91,12 @@ int main(int argc, char** argv) {
     writeSample(g_file);
     QThread::msleep(50); // a file this fresh is parsed on each read
 
-    benchmark::Initialize(&argc, argv);
-    struct Collect : benchmark::ConsoleReporter {
-        std::map<std::string, double> times, cpuTimes;
-        void ReportRuns(const std::vector<Run>& runs) override {
-            for (const auto& r : runs) {
-                times[r.benchmark_name()] = r.GetAdjustedRealTime();
-                cpuTimes[r.benchmark_name()] = r.GetAdjustedCPUTime();
-            }
-            ConsoleReporter::ReportRuns(runs);
-        }
-    } reporter;
-    benchmark::RunSpecifiedBenchmarks(&reporter);
-    const double parse = reporter.times["BM_FullParse"];
-    const double parseCpu = reporter.cpuTimes["BM_FullParse"];
-    if (parse > 0 && parseCpu > 0) {
-        std::printf("10,000 cached reads / one full parse: %.2f (goal: below 5)\n",
-                    reporter.times["BM_CachedReads10000"] / parse);
-        // On a loaded machine the wall clock mostly measures waiting.
-        std::printf("the same in CPU time: %.2f\n", reporter.cpuTimes["BM_CachedReads10000"] / parseCpu);
-        std::printf("10,000 bare stats of the file / one full parse: %.2f (CPU time: %.2f)\n",
-                    reporter.times["BM_Stat10000"] / parse, reporter.cpuTimes["BM_Stat10000"] / parseCpu);
-    }
-    benchmark::Shutdown();
+    const bench::Times t = bench::runBenchmarks(argc, argv);
+    std::printf("10,000 cached reads / one full parse: %.2f (goal: below 5)\n",
+                t.ratio("BM_CachedReads10000", "BM_FullParse"));
+    // On a loaded machine the wall clock mostly measures waiting.
+    std::printf("the same in CPU time: %.2f\n", t.cpuRatio("BM_CachedReads10000", "BM_FullParse"));
+    std::printf("10,000 bare stats of the file / one full parse: %.2f (CPU time: %.2f)\n",
+                t.ratio("BM_Stat10000", "BM_FullParse"), t.cpuRatio("BM_Stat10000", "BM_FullParse"));
     return 0;
 }

@@ -3,6 +3,7 @@
 // plain compare, and a loop that sets the field in every line. The ratios are
 // printed after the table.
 #include "AddressGenerator.h"
+#include "BenchTimes.h"
 #include "platform/Dialogs.h"
 #include "records/AddressSort.h"
 #include "records/FieldFill.h"
@@ -17,7 +18,6 @@
 #include <algorithm>
 #include <cstdio>
 #include <cstdlib>
-#include <map>
 #include <random>
 
 namespace {
@@ -116,24 +116,10 @@ int main(int argc, char** argv) {
     setenv("QT_QPA_PLATFORM", "offscreen", 0);
     QApplication app(argc, argv);
     setDialogs(std::make_unique<FillAnswer>());
-    benchmark::Initialize(&argc, argv);
-    struct Collect : benchmark::ConsoleReporter {
-        std::map<std::string, double> times;
-        void ReportRuns(const std::vector<Run>& runs) override {
-            for (const auto& r : runs)
-                times[r.benchmark_name()] = r.GetAdjustedRealTime();
-            ConsoleReporter::ReportRuns(runs);
-        }
-    } reporter;
-    benchmark::RunSpecifiedBenchmarks(&reporter);
-    const auto ratio = [&](const char* a, const char* b) {
-        const double base = reporter.times[b];
-        return base > 0 ? reporter.times[a] / base : 0.0;
-    };
+    const bench::Times t = bench::runBenchmarks(argc, argv);
     std::printf("mnuSort_Click by surname / plain std::sort: %.2fx (goal at most 2x)\n",
-                ratio("BM_SortCommandBySurname", "BM_PlainSortOfKeyTexts"));
+                t.ratio("BM_SortCommandBySurname", "BM_PlainSortOfKeyTexts"));
     std::printf("fill one field in all / plain loop: %.2fx (goal at most 2x)\n",
-                ratio("BM_FillCommand", "BM_PlainFieldLoop"));
-    benchmark::Shutdown();
+                t.ratio("BM_FillCommand", "BM_PlainFieldLoop"));
     return 0;
 }

@@ -1,13 +1,13 @@
 // Sorting 32,000 generated records by surname against std::sort of the same
 // key texts with a plain compare; the ratio is printed after the table.
 #include "AddressGenerator.h"
+#include "BenchTimes.h"
 #include "records/AddressSort.h"
 
 #include <benchmark/benchmark.h>
 
 #include <algorithm>
 #include <cstdio>
-#include <map>
 
 namespace {
 
@@ -46,20 +46,8 @@ BENCHMARK(BM_SortBySurname)->Unit(benchmark::kMillisecond);
 } // namespace
 
 int main(int argc, char** argv) {
-    benchmark::Initialize(&argc, argv);
-    struct Collect : benchmark::ConsoleReporter {
-        std::map<std::string, double> times;
-        void ReportRuns(const std::vector<Run>& runs) override {
-            for (const auto& r : runs)
-                times[r.benchmark_name()] = r.GetAdjustedRealTime();
-            ConsoleReporter::ReportRuns(runs);
-        }
-    } reporter;
-    benchmark::RunSpecifiedBenchmarks(&reporter);
-    const double base = reporter.times["BM_PlainSortOfKeyTexts"];
-    if (base > 0)
-        std::printf("sort by surname / plain std::sort: %.2fx (goal at most 2x)\n",
-                    reporter.times["BM_SortBySurname"] / base);
-    benchmark::Shutdown();
+    const bench::Times t = bench::runBenchmarks(argc, argv);
+    std::printf("sort by surname / plain std::sort: %.2fx (goal at most 2x)\n",
+                t.ratio("BM_SortBySurname", "BM_PlainSortOfKeyTexts"));
     return 0;
 }

@@ -23,7 +23,11 @@ int reportError(const VbError& error, const QString& context) {
     return 2;
 }
 
-StepRunner::StepRunner(QString context, Mode mode) : m_context(std::move(context)), m_mode(mode) {}
+StepRunner::StepRunner(QString context, Mode mode)
+    : m_context([text = std::move(context)] { return text; }), m_mode(mode) {}
+
+StepRunner::StepRunner(std::function<QString()> contextAtFailure, Mode mode)
+    : m_context(std::move(contextAtFailure)), m_mode(mode) {}
 
 bool StepRunner::step(int number, const std::function<void()>& body) {
     if (m_left)
@@ -44,7 +48,7 @@ bool StepRunner::step(int number, const std::function<void()>& body) {
         m_failed = true;
         if (m_mode == Mode::Quiet)
             return false;
-        m_lastCode = reportError(error, m_context);
+        m_lastCode = reportError(error, m_context());
         if (m_lastCode == 5)
             return false;
         if (m_lastCode == 4)

@@ -24,6 +24,9 @@ public:
     enum class Mode { Report, Quiet };
 
     explicit StepRunner(QString context, Mode mode = Mode::Report);
+    // For a context that tells the state reached when the step failed (a
+    // status text that the steps themselves change).
+    explicit StepRunner(std::function<QString()> contextAtFailure, Mode mode = Mode::Report);
 
     // Runs one step unless the procedure has already left. Returns true when
     // the step completed without error.
@@ -38,7 +41,7 @@ public:
     bool failed() const { return m_failed; }
 
 private:
-    QString m_context;
+    std::function<QString()> m_context;
     Mode m_mode;
     bool m_left = false;
     bool m_failed = false;

@@ -26,41 +26,6 @@ namespace {
 
 constexpr int kBackupFailed = 75;
 
-// Runs the save's steps: a failing step goes to the error dialog with the
-// status reached; 4 repeats it, 5 carries on with the next, anything else ends.
-class SaveSteps {
-public:
-    explicit SaveSteps(StatusPanel& status) : m_status(status) {}
-
-    // True when the step ran without error.
-    bool run(int number, const std::function<void()>& body) {
-        if (m_left) return false;
-        for (;;) {
-            VbError error(0);
-            try {
-                body();
-                return true;
-            } catch (VbError& e) {
-                error = e;
-            } catch (const std::exception& e) {
-                error = VbError(5, QString::fromUtf8(e.what()));
-            }
-            error.setLine(number);
-            const int code =
-                reportError(error, QStringLiteral("Es ist ein Fehler beim Speichern von ´") + DataFilePath +
-                                       QStringLiteral("´ aufgetreten.~~Status: ") + m_status.text());
-            if (code == 4) continue;
-            if (code != 5) m_left = true;
-            return false;
-        }
-    }
-    bool left() const { return m_left; }
-
-private:
-    StatusPanel& m_status;
-    bool m_left = false;
-};
-
 } // namespace
 
 void Main::DataFileSave() {
@@ -80,14 +45,18 @@ void Main::DataFileSave() {
         status.setText(text);
         bar.refresh();
     };
-    SaveSteps steps(status);
+    // A failing step goes to the error dialog with the status reached.
+    StepRunner steps([&status] {
+        return QStringLiteral("Es ist ein Fehler beim Speichern von ´") + DataFilePath +
+               QStringLiteral("´ aufgetreten.~~Status: ") + status.text();
+    });
 
-    steps.run(3, [&] { showStatus(QStringLiteral("Speichere Adressen...")); });
+    steps.step(3, [&] { showStatus(QStringLiteral("Speichere Adressen...")); });
     if (DataModified) {
         const QString path = LocalPath(DataFilePath);
-        steps.run(41, [&] { Satz_Zerlegen(); });
+        steps.step(41, [&] { Satz_Zerlegen(); });
 
-        bool backedUp = steps.run(42, [&] {
+        bool backedUp = steps.step(42, [&] {
             DebugLog(QStringLiteral("Save: BAK-Kopie anlegen"));
             showStatus(QStringLiteral("Speichere Adressen...Backup"));
             if (!FileBackup(DataFilePath, 1))
@@ -95,7 +64,7 @@ void Main::DataFileSave() {
         });
 
         QString firstLine;
-        steps.run(43, [&] {
+        steps.step(43, [&] {
             firstLine = AddressFileTitleLine(
                 IniRead(QString(), QString(), QStringLiteral("FirstDataLine"), QString()), DataFileTitle);
             DebugLog(QStringLiteral("Save: Erste Zeile im Datenfile: '") + firstLine + QStringLiteral("'"));
@@ -107,11 +76,11 @@ void Main::DataFileSave() {
         AddressFileWriteResult written;
         bool wrote = false;
         if (backedUp) {
-            steps.run(44, [&] {
+            steps.step(44, [&] {
                 DebugLog(QStringLiteral("Save: Daten speichern"));
                 showStatus(QStringLiteral("Speichere Adressen...") + DataFilePath);
             });
-            wrote = steps.run(45, [&] {
+            wrote = steps.step(45, [&] {
                 showStatus(QStringLiteral("Speichere Adressen...Kontrolle...") + DataFilePath);
                 DebugLog(QStringLiteral("Save: Daten richtig gespeichert?"));
                 written = AddressFileWrite(path, firstLine, lines);
@@ -123,14 +92,14 @@ void Main::DataFileSave() {
             });
         }
         if (wrote) {
-            const bool compared = steps.run(410, [&] {
+            const bool compared = steps.step(410, [&] {
                 if (written.comparison > 0)
                     throw VbError(kOwnErrorBase + written.comparison,
                                   QStringLiteral("Daten nicht korrekt gespeichert."));
             });
             if (compared && written.replaced) {
                 DataModified = 0;
-                steps.run(411, [&] {
+                steps.step(411, [&] {
                     DebugLog(QStringLiteral("Save: BAK-Kopie wieder löschen"));
                     showStatus(QStringLiteral("Speichere Adressen...Backup löschen"));
                     FileBackup(DataFilePath, 0);
@@ -138,14 +107,14 @@ void Main::DataFileSave() {
             }
         }
     }
-    steps.run(5, [&] { showStatus(QStringLiteral("Speichere Adressen...abgeschlossen") + DataFilePath); });
-    steps.run(6, [&] { DebugLog(QStringLiteral("Save: Ende")); });
-    steps.run(7, [&] { ListPositionSave(); });
-    steps.run(8, [&] {
+    steps.step(5, [&] { showStatus(QStringLiteral("Speichere Adressen...abgeschlossen") + DataFilePath); });
+    steps.step(6, [&] { DebugLog(QStringLiteral("Save: Ende")); });
+    steps.step(7, [&] { ListPositionSave(); });
+    steps.step(8, [&] {
         FileSettingWrite(QStringLiteral("TabLast"),
                          Format(double(Tab1().currentIndex()), QStringLiteral("0")));
     });
-    steps.run(9, [&] { status.setText(QStringLiteral("Bereit")); });
+    steps.step(9, [&] { status.setText(QStringLiteral("Bereit")); });
 }
 
 void Main::PulSichern_Click() {

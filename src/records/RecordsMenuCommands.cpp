@@ -2,6 +2,7 @@
 
 #include "records/AddressClipboard.h"
 #include "records/AddressCommands.h"
+#include "records/AddressListUndo.h"
 #include "records/FieldFill.h"
 #include "records/FileMenu.h"
 #include "records/SortCommand.h"
@@ -27,6 +28,8 @@ void RecordsMenuCommandsConnect(MainMenu& menu) {
     menu.setHandler(QStringLiteral("mnuAdrLink"), mnuAdrLink_Click);
     menu.setHandler(QStringLiteral("mnuZuletzt"), mnuZuletzt_Click);
     menu.setHandler(QStringLiteral("mnuSort"), mnuSort_Click);
+    plain(QStringLiteral("mnuUndo"), mnuUndo_Click);
+    menu.setHandler(QStringLiteral("PulSichern"), [](int) { Main::instance().PulSichern_Click(); });
     menu.setHandler(QStringLiteral("PulEnde"), [](int) { Main::instance().PulEnde_Click(); });
     menu.setHandler(QStringLiteral("PulAbbruch"), [](int) { Main::instance().PulAbbruch_Click(); });
 }

@@ -11,7 +11,6 @@
 #include "platform/Clock.h"
 #include "platform/StatusBarPanels.h"
 #include "platform/TextBox.h"
-#include "records/ProgramEndCommands.h"
 #include "records/RecordList.h"
 
 #include <QApplication>
@@ -62,8 +61,7 @@ void Main::ZeitTimeOut_Timer() {
             // The end commands end the program; when they come back (a save
             // that failed and the user kept the program), counting starts
             // afresh instead of asking again every two seconds.
-            const UnattendedEnd unattended;
-            mainHooks().programEnd(r.end == ClockEnd::SaveAndEnd);
+            mainHooks().idleEnd(r.end == ClockEnd::SaveAndEnd);
             IdleMinutes = 0;
         });
     }

@@ -4,6 +4,7 @@
 #include "DisplayColours.h"
 #include "Main.h"
 #include "MainListView.h"
+#include "Photo.h"
 #include "Twips.h"
 #include "platform/StatusBarPanels.h"
 #include "platform/TextBox.h"
@@ -233,6 +234,20 @@ void MainForm::build() {
     const QIcon icon = ToolbarIcon(QStringLiteral("sheet"), 32);
     main.setWindowIcon(icon);
     sevTray1->setIcon(icon);
+
+    PhotoSurface photo;
+    photo.Passbild = Passbild;
+    photo.PassbildContainer = PassbildContainer;
+    photo.tabHeight = [this] { return geometry.tab1.height; };
+    photo.frameTop = [] { return 3480.0; }; // Rahmen2, beside the tab control
+    photo.innerWidth = [this] { return geometry.SW; };
+    photo.place = [this](const QRectF& r) {
+        geometry.passbild = TwipRect{r.left(), r.top(), r.width(), r.height()};
+        Passbild->setGeometry(QRect(TwipsToPixels(r.left()), TwipsToPixels(r.top()), TwipsToPixels(r.width()),
+                                    TwipsToPixels(r.height())));
+    };
+    photo.fieldsArrange = [this] { main.FieldsArrange(); };
+    setPhotoSurface(photo);
 
     TimerAutoMakros.setInterval(501);
     ZeitTimeOut.setInterval(2001);

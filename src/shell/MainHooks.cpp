@@ -5,9 +5,9 @@
 #include "Main.h"
 #include "MainHooks.h"
 #include "MainMenu.h"
+#include "NetWatch.h"
 #include "Photo.h"
 #include "QuickSearch.h"
-#include "NetWatch.h"
 #include "SingleInstance.h"
 #include "Statistics.h"
 #include "SystemInfo.h"
@@ -20,6 +20,7 @@
 #include "common/Tray.h"
 #include "office/MailSignature.h"
 #include "records/FileSettings.h"
+#include "records/ProgramEndCommands.h"
 #include "records/RecentFiles.h"
 #include "records/RecordLine.h"
 
@@ -81,7 +82,15 @@ void fillDefaults(MainHooks& h) {
     h.photoShow = [] { PhotoShow(); };
     h.recordShow = [] { Main::instance().Satz_Zerlegen(); };
     h.browse = [](int direction, int mode) { Main::instance().Blättern(direction, mode); };
-    h.quickSearch = [](const QString& text) { QuickSearchSelect(Main::instance().Liste(), text); };
+    h.quickSearch = [](const QString& text, bool lettersOnly) {
+        QuickSearchSelect(Main::instance().Liste(), text, lettersOnly);
+    };
+    h.idleEnd = [](bool save) {
+        if (save)
+            ProgramEndSaving(true);
+        else
+            Main::instance().PulAbbruch_Click();
+    };
     h.programEnd = [](bool save) {
         if (save)
             Main::instance().PulEnde_Click();

@@ -48,8 +48,11 @@ struct MainHooks {
     std::function<void(int direction, int mode)> browse;
     // The end commands: save and end (PulEnde_Click), or end without saving.
     std::function<void(bool save)> programEnd;
+    // The idle time-out's end: nobody is there to answer, so a failed save
+    // does not end the program.
+    std::function<void(bool save)> idleEnd;
     // The delayed search of the search box.
-    std::function<void(const QString& text)> quickSearch;
+    std::function<void(const QString& text, bool lettersOnly)> quickSearch;
 };
 
 MainHooks& mainHooks();

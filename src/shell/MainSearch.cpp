@@ -5,11 +5,13 @@
 #include "MainHooks.h"
 #include "platform/TextBox.h"
 
+#include <QCheckBox>
+
 void Main::txtSuche_Change() {
     Form().zeitSuche.start();
 }
 
 void Main::zeitSuche_Timer() {
     Form().zeitSuche.stop();
-    mainHooks().quickSearch(Form().txtSuche->Text());
+    mainHooks().quickSearch(Form().txtSuche->Text(), Form().checkSuche->isChecked());
 }

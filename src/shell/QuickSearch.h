@@ -5,5 +5,7 @@
 
 class RecordList;
 
-// Returns the index found, -1 when none (the list is left as it was).
-int QuickSearchSelect(RecordList& list, const QString& text);
+// Returns the index found, -1 when none (the list is left as it was). With
+// `lettersOnly` (the box "Suche ohne Sonderzeichen") only letters and digits
+// of both sides are compared.
+int QuickSearchSelect(RecordList& list, const QString& text, bool lettersOnly = false);

@@ -46,12 +46,13 @@ ProgramRun runProgram(const QString& home, const QStringList& args, int timeoutM
 
 } // namespace
 
-TEST(MainEndToEnd, NewAddressMacroWithEndRunsTheStartStepsAndEnds) {
+TEST(MainEndToEnd, NewAddressMacroAddsOneRecordSavesAndEnds) {
     const QString home = testenv::freshDir(QStringLiteral("e2e"));
     const QString data = home + QStringLiteral("/Daten");
     QDir().mkpath(data);
     const QString file = data + QStringLiteral("/Kunden.dat");
     ASSERT_TRUE(QFile::copy(testenv::fixture(QStringLiteral("main/Kunden.dat")), file));
+    QFile::setPermissions(file, QFile::ReadOwner | QFile::WriteOwner | QFile::ReadGroup | QFile::ReadOther);
     const QStringList before = fileLines(file);
 
     const ProgramRun r = runProgram(
@@ -60,10 +61,17 @@ TEST(MainEndToEnd, NewAddressMacroWithEndRunsTheStartStepsAndEnds) {
     ASSERT_TRUE(r.finished) << "the program did not end by itself\n" << r.output.toStdString();
     EXPECT_EQ(r.exitCode, 0) << r.output.toStdString();
 
-    // Every earlier record is still there, unchanged.
+    // Every earlier record is still there, unchanged, and one new one came.
     const QStringList after = fileLines(file);
+    ASSERT_EQ(after.size(), before.size() + 1) << r.output.toStdString();
+    EXPECT_EQ(after.first(), before.first());
     for (int i = 1; i < before.size(); ++i)
         EXPECT_TRUE(after.contains(before.at(i))) << "record lost: " << before.at(i).toStdString();
+    QStringList added;
+    for (int i = 1; i < after.size(); ++i)
+        if (!before.contains(after.at(i))) added << after.at(i);
+    ASSERT_EQ(added.size(), 1);
+    EXPECT_EQ(added.first().count(QLatin1Char('\t')), 36);
 
     const QStringList log = fileLines(data + QStringLiteral("/Debug.txt"));
     const QStringList steps = {QStringLiteral("Main wird geladen"),

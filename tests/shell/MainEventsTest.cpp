@@ -15,6 +15,7 @@
 #include "shell/MainListView.h"
 #include "support/TestEnv.h"
 
+#include <QCheckBox>
 #include <QLabel>
 #include <QTabWidget>
 #include <QTest>
@@ -242,9 +243,15 @@ TEST_F(MainEvents, SearchBoxSelectsTheFirstMatchingAddress) {
     EXPECT_EQ(main().Liste().ListIndex(), 2);
     EXPECT_EQ(main().Liste().SelCount(), 1);
     EXPECT_TRUE(main().Liste().Selected(2));
+    main().Liste().setList(3, QStringLiteral("R\tMüller-Lüdenscheidt\t"));
+    main().Form().checkSuche->setChecked(true);
+    main().Form().txtSuche->setText(QStringLiteral("müller lüden"));
+    main().zeitSuche_Timer();
+    EXPECT_EQ(main().Liste().ListIndex(), 3);
+    main().Form().checkSuche->setChecked(false);
     main().Form().txtSuche->setText(QStringLiteral("nirgends"));
     main().zeitSuche_Timer();
-    EXPECT_EQ(main().Liste().ListIndex(), 2);
+    EXPECT_EQ(main().Liste().ListIndex(), 3); // nothing found: the list stays
 }
 
 TEST_F(MainEvents, MinimisingGoesToTheTrayOnlyWhenAskedFor) {

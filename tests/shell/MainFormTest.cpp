@@ -45,3 +45,21 @@ TEST(MainForm, ScreenshotAtDesignAndLargeSize) {
         EXPECT_LE(main.Feld(i).geometry().right(), main.Rahmen(1).contentsRect().right()) << i;
     CommandLineSet({});
 }
+
+TEST(MainForm, SearchWordSelectsTheExpectedRecord) {
+    const QString dir = testenv::freshDir(QStringLiteral("suche"));
+    const QString file = dir + QStringLiteral("/Kunden.dat");
+    ASSERT_TRUE(QFile::copy(testenv::fixture(QStringLiteral("main/Kunden.dat")), file));
+    QFile::setPermissions(file, QFile::ReadOwner | QFile::WriteOwner);
+    CommandLineSet({QStringLiteral("Datei=") + file, QStringLiteral("Suche=am_ölberg")});
+    Main& main = Main::instance();
+    main.Form_Load();
+    main.Form().TimerAutoMakros.stop();
+    EXPECT_EQ(main.Form().txtSuche->Text(), QStringLiteral("am ölberg"));
+    ASSERT_TRUE(main.Form().zeitSuche.isActive());
+    main.zeitSuche_Timer();
+    EXPECT_EQ(main.Liste().ListIndex(), 1);
+    EXPECT_EQ(main.Feld(1).Text(), QStringLiteral("Schäfer"));
+    EXPECT_EQ(main.Feld(11).Text(), QStringLiteral("Größe \r\nzweite Zeile"));
+    CommandLineSet({});
+}

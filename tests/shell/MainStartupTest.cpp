@@ -40,7 +40,7 @@ protected:
             calls << (save ? QStringLiteral("save+end") : QStringLiteral("end"));
         };
         h.directDebitsConvert = [this] { calls << QStringLiteral("direct debits"); };
-        h.quickSearch = [this](const QString& t) { calls << QStringLiteral("search ") + t; };
+        h.quickSearch = [this](const QString& t, bool) { calls << QStringLiteral("search ") + t; };
         IniWrite(QString(), QString(), QStringLiteral("AuswahlÖffnen"), QStringLiteral("0"));
         IniWrite(QString(), QString(), QStringLiteral("PLZBreite"), QStringLiteral("855"));
     }

@@ -49,6 +49,9 @@ protected:
         main.Liste().setListIndex(0);
         for (int i = 0; i < 36; ++i)
             main.Feld(i).setText(fields[i]);
+        // Choosing the list item shows the photo once already (the list's click).
+        arranged = 0;
+        placed = {};
         shell::setOpener([this](const QUrl& u) {
             opened << u;
             return true;
