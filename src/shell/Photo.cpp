@@ -31,6 +31,7 @@
 #include <QFileInfo>
 #include <QImageReader>
 #include <QLabel>
+#include <QMouseEvent>
 
 namespace {
 
@@ -74,9 +75,33 @@ int copyMessage(const QString& text) {
     return MsgBox(text, vbExclamation, QStringLiteral("Passbild in Passbild-Ordner kopieren"));
 }
 
+// Double-click and right click on the photo.
+class PhotoMouse : public QObject {
+public:
+    using QObject::QObject;
+    bool eventFilter(QObject* watched, QEvent* event) override {
+        if (event->type() == QEvent::MouseButtonDblClick) {
+            Passbild_DblClick();
+            return true;
+        }
+        if (event->type() == QEvent::MouseButtonPress) {
+            const auto* mouse = static_cast<QMouseEvent*>(event);
+            if (mouse->button() == Qt::RightButton) {
+                Passbild_MouseDown(2, mouse->globalPosition().toPoint());
+                return true;
+            }
+        }
+        return QObject::eventFilter(watched, event);
+    }
+};
+
 } // namespace
 
 void setPhotoSurface(PhotoSurface surface) {
+    if (QLabel* box = surface.Passbild; box && !box->property("photoMouse").toBool()) {
+        box->installEventFilter(new PhotoMouse(box));
+        box->setProperty("photoMouse", true);
+    }
     surfaceSlot() = std::move(surface);
 }
 PhotoSurface& photoSurface() {

@@ -1,36 +1,10 @@
-// The photo controls of the main window's form, handed to the photo code,
-// and the photo's mouse events.
+// The photo controls of the main window's form, handed to the photo code.
 #include "Main.h"
 #include "MainForm.h"
 #include "Photo.h"
 #include "Twips.h"
 
-#include <QEvent>
 #include <QLabel>
-#include <QMouseEvent>
-
-namespace {
-
-class PhotoMouse : public QObject {
-public:
-    using QObject::QObject;
-    bool eventFilter(QObject* watched, QEvent* event) override {
-        if (event->type() == QEvent::MouseButtonDblClick) {
-            Passbild_DblClick();
-            return true;
-        }
-        if (event->type() == QEvent::MouseButtonPress) {
-            const auto* mouse = static_cast<QMouseEvent*>(event);
-            if (mouse->button() == Qt::RightButton) {
-                Passbild_MouseDown(2, mouse->globalPosition().toPoint());
-                return true;
-            }
-        }
-        return QObject::eventFilter(watched, event);
-    }
-};
-
-} // namespace
 
 void PhotoSurfaceEnsure() {
     if (photoSurface().Passbild || !Main::exists()) return;
@@ -48,6 +22,5 @@ void PhotoSurfaceEnsure() {
                                    TwipsToPixels(r.height()));
     };
     s.fieldsArrange = [&main] { main.FieldsArrange(); };
-    form.Passbild->installEventFilter(new PhotoMouse(form.Passbild));
     setPhotoSurface(s);
 }

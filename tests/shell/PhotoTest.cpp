@@ -13,7 +13,10 @@
 
 #include "shell/Twips.h"
 #include "support/ScriptedDialogs.h"
+#include <QCoreApplication>
+#include <QMouseEvent>
 #include <QTabWidget>
+#include <QTest>
 
 #include <QFile>
 #include <QImage>
@@ -212,4 +215,16 @@ TEST_F(PhotoTest, OnTheMainWindowThePhotoStandsRightOfTheTabs) {
     main.Feld(26).setText("");
     PhotoShow();
     EXPECT_TRUE(shown->isHidden());
+}
+
+TEST_F(PhotoTest, DoubleClickOnThePhotoZooms) {
+    Main::instance().Feld(26).setText(picture("d.png", 30, 30));
+    PhotoShow();
+    int shown = 0;
+    setModalHandler([&](QWidget*) {
+        ++shown;
+        return 1;
+    });
+    QTest::mouseDClick(passbild.get(), Qt::LeftButton);
+    EXPECT_EQ(shown, 1);
 }
