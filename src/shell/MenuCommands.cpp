@@ -23,6 +23,7 @@
 #include "records/AddressListUndo.h"
 #include "records/AddressNavigation.h"
 #include "records/RecordList.h"
+#include "templates/AddressPlaceholders.h"
 
 #include <QApplication>
 #include <QClipboard>
@@ -117,6 +118,14 @@ void PulInfo_Click() {
 }
 
 void MainMenuCommandsConnect(MainMenu& menu) {
+    // Placeholders are named by the field captions the window shows now.
+    setPlaceholderCaptionsSource([] {
+        QStringList captions;
+        if (Main::exists())
+            for (int i = 0; i < FieldCount; ++i)
+                captions << Main::instance().Bezeichnung1(i).text();
+        return captions;
+    });
     const auto plain = [&menu](const char* name, void (*command)()) {
         menu.setHandler(QString::fromUtf8(name), [command](int) { command(); });
     };

@@ -7,6 +7,7 @@
 #include "shell/AboutBox.h"
 #include "shell/Main.h"
 #include "shell/MainMenu.h"
+#include "templates/AddressPlaceholders.h"
 
 #include "support/ScriptedDialogs.h"
 
@@ -154,4 +155,14 @@ TEST_F(MenuCommandsTest, SpecialPassMakesTheSecondTwinCurrent) {
     EXPECT_EQ(list.ListIndex(), 2);
     EXPECT_FALSE(list.Selected(0));
     list.Clear();
+}
+
+TEST_F(MenuCommandsTest, RenamedCaptionRenamesItsPlaceholder) {
+    Main& main = Main::instance();
+    const QString before = main.Bezeichnung1(5).text();
+    main.Bezeichnung1(5).setText("Wohnort");
+    QStringList f(36);
+    f[5] = "Ulm";
+    EXPECT_EQ(AddressPlaceholdersExpand("{wohnort}", f.join('\t')), "Ulm");
+    main.Bezeichnung1(5).setText(before);
 }
