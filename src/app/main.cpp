@@ -1,4 +1,5 @@
 #include "common/SoundsKeys.h"
+#include "platform/GermanQtTexts.h"
 #include "shell/ErrorShow.h"
 #include "shell/Titel.h"
 
@@ -12,6 +13,7 @@ int main(int argc, char** argv) {
     QApplication::setApplicationName(name.compare(QLatin1String("verzalen"), Qt::CaseInsensitive) == 0
                                          ? QStringLiteral("Verzalen")
                                          : name);
+    installGermanQtTexts();
     installErrorShow();
     // Keys other than Shift, Ctrl and Alt are known only from the events the
     // program received, so follow them from the first one on.
