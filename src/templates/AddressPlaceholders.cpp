@@ -1,58 +1,17 @@
 #include "AddressPlaceholders.h"
 
 #include "platform/VbRuntime.h"
+#include "records/AddressFields.h"
+#include "records/RecordLine.h"
 
 #include <QHash>
 
 namespace {
 
-// The record line's fields: TAB-separated, "°°" standing for a line break.
-QStringList fieldsOf(const QString& recordLine) {
-    QStringList fields = recordLine.split(u'\t');
-    for (QString& f : fields)
-        f.replace(QStringLiteral("°°"), QStringLiteral("\r\n"));
-    while (fields.size() < 36)
-        fields << QString();
-    return fields;
-}
-
-const QStringList& defaultCaptions() {
-    static const QStringList captions = {"Rubrik zum Einsortieren",
-                                         "Nachname",
-                                         "Vorname",
-                                         "Straße",
-                                         "PLZ",
-                                         "Ort",
-                                         "Land",
-                                         "Telefon",
-                                         "Telefax",
-                                         "Adresse für welchen User",
-                                         "Zusatz",
-                                         "Zusatzbemerkung",
-                                         "Mobiltelefon",
-                                         "Datentelefon",
-                                         "eMail",
-                                         "erstellt am",
-                                         "geändert am",
-                                         "Kontonummer",
-                                         "Bankleitzahl",
-                                         "Kreditinstitut",
-                                         "Geburtstag",
-                                         "Anrede",
-                                         "WWW",
-                                         "Index",
-                                         "Telefon 2",
-                                         "Mobiltelefon 2",
-                                         "Passbild",
-                                         "frei 1",
-                                         "frei 2",
-                                         "frei 3",
-                                         "frei 4",
-                                         "frei 5",
-                                         "frei 6",
-                                         "Verbindung 1",
-                                         "Verbindung 2",
-                                         "Verbindung 3"};
+QStringList defaultCaptions() {
+    QStringList captions;
+    for (int i = 0; i < FieldCount; ++i)
+        captions << FieldDefaultCaption(i);
     return captions;
 }
 
@@ -81,14 +40,14 @@ QString AddressPlaceholdersExpand(const QString& text, const QString& recordLine
 QString AddressPlaceholdersExpand(const QString& text, const QString& recordLine, const QStringList& captions,
                                   const PlaceholderValueEncoder& encode) {
     if (!text.contains(u'{')) return text;
-    const QStringList fields = fieldsOf(recordLine);
+    const RecordFieldArray fields = RecordLineSplit(recordLine);
     QHash<QString, QString> values;
-    for (int i = 0; i < 36 && i < captions.size(); ++i) {
+    for (int i = 0; i < FieldCount && i < captions.size(); ++i) {
         const QString key = LCase(captions.at(i));
-        if (!values.contains(key)) values.insert(key, fields.at(i));
+        if (!values.contains(key)) values.insert(key, fields[size_t(i)]);
     }
     if (!values.contains(QStringLiteral("name")))
-        values.insert(QStringLiteral("name"), Trim(fields.at(2) + u' ' + fields.at(1)));
+        values.insert(QStringLiteral("name"), Trim(fields[FieldFirstName] + u' ' + fields[FieldLastName]));
 
     QString out;
     out.reserve(text.size());
