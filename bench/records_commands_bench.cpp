@@ -4,6 +4,7 @@
 // printed after the table.
 #include "AddressGenerator.h"
 #include "BenchTimes.h"
+#include "SortBaseline.h"
 #include "platform/Dialogs.h"
 #include "records/AddressSort.h"
 #include "records/FieldFill.h"
@@ -48,17 +49,7 @@ const QStringList& records() {
 }
 
 void BM_PlainSortOfKeyTexts(benchmark::State& state) {
-    QStringList keys;
-    for (const QString& line : records())
-        keys << SortKeyLine(line, {1, SortKeyKind::Text});
-    for (auto _ : state) {
-        state.PauseTiming();
-        QStringList copy = keys;
-        copy.detach();
-        state.ResumeTiming();
-        std::sort(copy.begin(), copy.end());
-        benchmark::DoNotOptimize(copy.data());
-    }
+    bench::plainSortOfSurnameKeys(state, records());
 }
 
 void BM_SortCommandBySurname(benchmark::State& state) {

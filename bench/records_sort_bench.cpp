@@ -2,6 +2,7 @@
 // key texts with a plain compare; the ratio is printed after the table.
 #include "AddressGenerator.h"
 #include "BenchTimes.h"
+#include "SortBaseline.h"
 #include "records/AddressSort.h"
 
 #include <benchmark/benchmark.h>
@@ -17,17 +18,7 @@ const QStringList& records() {
 }
 
 void BM_PlainSortOfKeyTexts(benchmark::State& state) {
-    QStringList keys;
-    for (const QString& line : records())
-        keys << SortKeyLine(line, {1, SortKeyKind::Text});
-    for (auto _ : state) {
-        state.PauseTiming();
-        QStringList copy = keys;
-        copy.detach();
-        state.ResumeTiming();
-        std::sort(copy.begin(), copy.end());
-        benchmark::DoNotOptimize(copy.data());
-    }
+    bench::plainSortOfSurnameKeys(state, records());
 }
 
 void BM_SortBySurname(benchmark::State& state) {

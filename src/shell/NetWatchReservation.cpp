@@ -32,6 +32,18 @@ QByteArray commandNameOf(qint64 pid) {
     return comm.readAll().trimmed();
 }
 
+// A record this very process wrote (same user, host and process).
+bool writtenByMe(const ReservationRecord& record, const ReservationIdentity& me) {
+    return !record.user.isEmpty() && record.user == me.user && record.host == me.host && record.pid == me.pid;
+}
+
+// Under the reservation lock, whether the record of `section` is still this
+// process's own.
+bool stillMine(FileLock& lock, const QString& iniPath, const QString& section, const ReservationIdentity& me,
+               int lockTimeoutMs) {
+    return lock.lock(lockTimeoutMs) && writtenByMe(reservationRead(iniPath, section), me);
+}
+
 } // namespace
 
 QString reservationLockPath(const QString& iniPath) {
@@ -97,7 +109,7 @@ ReservationResult reservationTake(const QString& iniPath, const QString& section
     IniWrite(iniPath, section, kProcess, QString::number(me.pid));
     IniWrite(iniPath, section, kAlive, QString());
     const ReservationRecord written = reservationRead(iniPath, section);
-    const bool confirmed = written.user == me.user && written.host == me.host && written.pid == me.pid;
+    const bool confirmed = writtenByMe(written, me);
     result.outcome = confirmed ? ReservationOutcome::Taken : ReservationOutcome::WriteFailed;
     return result;
 }
@@ -105,10 +117,7 @@ ReservationResult reservationTake(const QString& iniPath, const QString& section
 bool reservationRelease(const QString& iniPath, const QString& section, const ReservationIdentity& me,
                         int lockTimeoutMs) {
     FileLock lock(reservationLockPath(iniPath));
-    if (!lock.lock(lockTimeoutMs)) return false;
-    const ReservationRecord held = reservationRead(iniPath, section);
-    if (held.user.isEmpty() || held.user != me.user || held.host != me.host || held.pid != me.pid)
-        return false;
+    if (!stillMine(lock, iniPath, section, me, lockTimeoutMs)) return false;
     IniWrite(iniPath, section, kUser, QString());
     IniWrite(iniPath, section, kProcess, QString());
     return reservationRead(iniPath, section).user.isEmpty();
@@ -117,10 +126,7 @@ bool reservationRelease(const QString& iniPath, const QString& section, const Re
 bool reservationKeepAlive(const QString& iniPath, const QString& section, const ReservationIdentity& me,
                           int lockTimeoutMs) {
     FileLock lock(reservationLockPath(iniPath));
-    if (!lock.lock(lockTimeoutMs)) return false;
-    const ReservationRecord held = reservationRead(iniPath, section);
-    if (held.user.isEmpty() || held.user != me.user || held.host != me.host || held.pid != me.pid)
-        return false;
+    if (!stillMine(lock, iniPath, section, me, lockTimeoutMs)) return false;
     IniWrite(iniPath, section, kAlive, nowText());
     return true;
 }
