@@ -34,6 +34,7 @@ QString VbError::standardText(int number) {
         {94, QStringLiteral("Unzulässige Verwendung von Null")},
         {340, QStringLiteral("Steuerelementfeld-Element existiert nicht")},
         {380, QStringLiteral("Unzulässiger Eigenschaftswert")},
+        {381, QStringLiteral("Unzulässiger Index für Eigenschaftenfeld")},
         {424, QStringLiteral("Objekt erforderlich")},
         {438, QStringLiteral("Objekt unterstützt diese Eigenschaft oder Methode nicht")},
         {482, QStringLiteral("Druckerfehler")},
