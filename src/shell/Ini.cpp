@@ -53,10 +53,6 @@ QString decodeStored(const QString& stored) {
     return v;
 }
 
-void ensureFolders() {
-    if (folders().ConfigFolder.isEmpty()) FoldersInit();
-}
-
 void reportSegmentation(const QString& message, const QString& file, const QString& section,
                         const QString& key, const QString& value) {
     QString context = message;
@@ -86,7 +82,7 @@ QString IniProgramSection() {
 
 QString IniRead(const QString& file, const QString& section, const QString& key,
                 const QString& defaultValue) {
-    ensureFolders();
+    FoldersEnsure();
     bool remembered = false;
     std::optional<QString> path = pathFor(file, &remembered);
     if (path && path->isEmpty()) {
@@ -132,7 +128,7 @@ QString encodeValue(const QString& value) {
 } // namespace
 
 QString IniWrite(const QString& file, const QString& section, const QString& key, const QString& value) {
-    ensureFolders();
+    FoldersEnsure();
     const std::optional<QString> path = pathFor(file);
     const QString sec = sectionOrProgram(section);
     if ((path && path->isEmpty()) || sec.isEmpty()) {
@@ -153,7 +149,7 @@ QString IniReadInit(const QString& file, const QString& section, const QString& 
 }
 
 double IniCounterAdd(const QString& file, const QString& section, const QString& key, double increment) {
-    ensureFolders();
+    FoldersEnsure();
     const std::optional<QString> path = pathFor(file);
     const QString sec = sectionOrProgram(section);
     if (!path || path->isEmpty() || sec.isEmpty()) return increment;

@@ -235,19 +235,7 @@ void MainForm::build() {
     main.setWindowIcon(icon);
     sevTray1->setIcon(icon);
 
-    PhotoSurface photo;
-    photo.Passbild = Passbild;
-    photo.PassbildContainer = PassbildContainer;
-    photo.tabHeight = [this] { return geometry.tab1.height; };
-    photo.frameTop = [] { return 3480.0; }; // Rahmen2, beside the tab control
-    photo.innerWidth = [this] { return geometry.SW; };
-    photo.place = [this](const QRectF& r) {
-        geometry.passbild = TwipRect{r.left(), r.top(), r.width(), r.height()};
-        Passbild->setGeometry(QRect(TwipsToPixels(r.left()), TwipsToPixels(r.top()), TwipsToPixels(r.width()),
-                                    TwipsToPixels(r.height())));
-    };
-    photo.fieldsArrange = [this] { main.FieldsArrange(); };
-    setPhotoSurface(photo);
+    setPhotoSurface(MainFormPhotoSurface(main, *this));
 
     TimerAutoMakros.setInterval(501);
     ZeitTimeOut.setInterval(2001);

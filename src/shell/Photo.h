@@ -7,6 +7,8 @@
 #include <functional>
 
 class QLabel;
+class Main;
+class MainForm;
 
 // Where the photo lives on the main window. Places and sizes in twips.
 struct PhotoSurface {
@@ -21,6 +23,8 @@ struct PhotoSurface {
 // The main window hands in its photo controls.
 void setPhotoSurface(PhotoSurface surface);
 PhotoSurface& photoSurface();
+// The photo controls of the main window's form.
+PhotoSurface MainFormPhotoSurface(Main& main, MainForm& form);
 // Takes the main window's photo controls when none were handed in.
 void PhotoSurfaceEnsure();
 

@@ -6,21 +6,24 @@
 
 #include <QLabel>
 
-void PhotoSurfaceEnsure() {
-    if (photoSurface().Passbild || !Main::exists()) return;
-    Main& main = Main::instance();
-    MainForm& form = main.Form();
+PhotoSurface MainFormPhotoSurface(Main& main, MainForm& form) {
     PhotoSurface s;
     s.Passbild = form.Passbild;
     s.PassbildContainer = form.PassbildContainer;
     s.tabHeight = [&form] { return form.geometry.tab1.height; };
-    s.frameTop = [&form] { return form.geometry.tab1.top; };
+    s.frameTop = [] { return 3480.0; }; // Rahmen2, beside the tab control
     s.innerWidth = [&form] { return form.geometry.SW; };
     s.place = [&form](const QRectF& r) {
-        form.geometry.passbild = {r.left(), r.top(), r.width(), r.height()};
-        form.Passbild->setGeometry(TwipsToPixels(r.left()), TwipsToPixels(r.top()), TwipsToPixels(r.width()),
-                                   TwipsToPixels(r.height()));
+        form.geometry.passbild = TwipRect{r.left(), r.top(), r.width(), r.height()};
+        form.Passbild->setGeometry(QRect(TwipsToPixels(r.left()), TwipsToPixels(r.top()),
+                                         TwipsToPixels(r.width()), TwipsToPixels(r.height())));
     };
     s.fieldsArrange = [&main] { main.FieldsArrange(); };
-    setPhotoSurface(s);
+    return s;
+}
+
+void PhotoSurfaceEnsure() {
+    if (photoSurface().Passbild || !Main::exists()) return;
+    Main& main = Main::instance();
+    setPhotoSurface(MainFormPhotoSurface(main, main.Form()));
 }
