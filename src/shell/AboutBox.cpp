@@ -41,10 +41,6 @@ namespace {
 const QString kProgramName = QStringLiteral("Korvins-Verzalen");
 constexpr int kTopBandTwips = 1200;
 
-int px(double twips) {
-    return TwipsToPixels(twips);
-}
-
 // Label and value in two columns, as the list box's tab stop set them.
 class TabStopDelegate : public QStyledItemDelegate {
 public:
@@ -58,7 +54,7 @@ public:
         opt.widget->style()->drawControl(QStyle::CE_ItemViewItem, &opt, painter, opt.widget);
         const qsizetype tab = text.indexOf(u'\t');
         const QRect r = opt.rect.adjusted(3, 0, -3, 0);
-        const int stop = px(1400); // 70 dialog units
+        const int stop = TwipsToPixels(1400); // 70 dialog units
         painter->save();
         painter->setPen(opt.palette.color(opt.state & QStyle::State_Selected ? QPalette::HighlightedText
                                                                              : QPalette::Text));
@@ -78,17 +74,20 @@ QString applicationTitle() {
 Info::Info(QWidget* parent) : QDialog(parent) {
     setObjectName(QStringLiteral("Info"));
     setWindowTitle(QStringLiteral("Programm-Informationen"));
-    setFixedSize(px(7095), px(5475));
+    setFixedSize(TwipsToPixels(7095), TwipsToPixels(5475));
     Frame1 = new QFrame(this);
     Frame1->setFrameShape(QFrame::StyledPanel);
-    Frame1->setGeometry(px(120), px(1080), px(6855), px(2175));
+    Frame1->setGeometry(TwipsToPixels(120), TwipsToPixels(1080), TwipsToPixels(6855), TwipsToPixels(2175));
     CopyrightName = new QLabel(QStringLiteral("©"), Frame1);
-    CopyrightName->setGeometry(px(120), px(360), px(6615), px(735));
+    CopyrightName->setGeometry(TwipsToPixels(120), TwipsToPixels(360), TwipsToPixels(6615),
+                               TwipsToPixels(735));
     CopyrightName->setAlignment(Qt::AlignHCenter | Qt::AlignTop);
     CopyrightEmail = new QLabel(Frame1);
-    CopyrightEmail->setGeometry(px(600), px(1005), px(2655), px(255));
+    CopyrightEmail->setGeometry(TwipsToPixels(600), TwipsToPixels(1005), TwipsToPixels(2655),
+                                TwipsToPixels(255));
     CopyrightWww = new QLabel(Frame1);
-    CopyrightWww->setGeometry(px(3480), px(1005), px(2655), px(255));
+    CopyrightWww->setGeometry(TwipsToPixels(3480), TwipsToPixels(1005), TwipsToPixels(2655),
+                              TwipsToPixels(255));
     CopyrightWww->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
     for (QLabel* link : {CopyrightEmail, CopyrightWww}) {
         link->setCursor(Qt::PointingHandCursor);
@@ -97,20 +96,22 @@ Info::Info(QWidget* parent) : QDialog(parent) {
         link->setPalette(pal);
     }
     CopyrightHinweis = new QLabel(Frame1);
-    CopyrightHinweis->setGeometry(px(240), px(1440), px(6375), px(615));
+    CopyrightHinweis->setGeometry(TwipsToPixels(240), TwipsToPixels(1440), TwipsToPixels(6375),
+                                  TwipsToPixels(615));
     CopyrightHinweis->setAlignment(Qt::AlignHCenter | Qt::AlignTop);
     CopyrightHinweis->setWordWrap(true);
     SysInfo = new QListWidget(this);
-    SysInfo->setGeometry(px(120), px(3405), px(6855), px(1230));
+    SysInfo->setGeometry(TwipsToPixels(120), TwipsToPixels(3405), TwipsToPixels(6855), TwipsToPixels(1230));
     SysInfo->setItemDelegate(new TabStopDelegate(SysInfo));
     befLizenz = new QPushButton(QStringLiteral("AGB..."), this);
     befLizenz->setToolTip(QStringLiteral("Allgemeine Geschäftsbedingungen zur Nutzung der Software"));
-    befLizenz->setGeometry(px(120), px(4800), px(2055), px(495));
+    befLizenz->setGeometry(TwipsToPixels(120), TwipsToPixels(4800), TwipsToPixels(2055), TwipsToPixels(495));
     befDebug = new QPushButton(QStringLiteral("Debug-Infos..."), this);
     befDebug->setToolTip(QStringLiteral("Infos zum internen Ablauf des Programms - dient der Fehlersuche"));
-    befDebug->setGeometry(px(2280), px(4800), px(2535), px(495));
+    befDebug->setGeometry(TwipsToPixels(2280), TwipsToPixels(4800), TwipsToPixels(2535), TwipsToPixels(495));
     befAbbrechen = new QPushButton(QStringLiteral("Ok"), this);
-    befAbbrechen->setGeometry(px(4920), px(4800), px(2055), px(495));
+    befAbbrechen->setGeometry(TwipsToPixels(4920), TwipsToPixels(4800), TwipsToPixels(2055),
+                              TwipsToPixels(495));
 
     connect(befAbbrechen, &QPushButton::clicked, this, &Info::befAbbrechen_Click);
     connect(befLizenz, &QPushButton::clicked, this, &Info::befLizenz_Click);
@@ -176,12 +177,12 @@ void Info::paintEvent(QPaintEvent* event) {
     QPainter p(this);
     QFont f = font();
     const QFontMetricsF base(f);
-    f.setPointSizeF(
-        AboutNameFontSize(width() - px(900), base.horizontalAdvance(kProgramName), f.pointSizeF()));
+    f.setPointSizeF(AboutNameFontSize(width() - TwipsToPixels(900), base.horizontalAdvance(kProgramName),
+                                      f.pointSizeF()));
     p.setFont(f);
     const QFontMetricsF fm(f);
     const double x = (width() - fm.horizontalAdvance(kProgramName)) / 2;
-    const double y = (px(kTopBandTwips) - fm.height()) / 2 + fm.ascent();
+    const double y = (TwipsToPixels(kTopBandTwips) - fm.height()) / 2 + fm.ascent();
     p.setPen(QColor(102, 102, 102));
     p.drawText(QPointF(x, y), kProgramName);
     p.setPen(QColor(255, 153, 51));
@@ -257,7 +258,7 @@ bool Info::Form_KeyPress(int keyAscii) {
     const auto size = MainWindowSizeFromAnswer(answer);
     if (!size || !Main::exists()) return true;
     Main& main = Main::instance();
-    main.resize(px(size->width()), px(size->height()));
+    main.resize(TwipsToPixels(size->width()), TwipsToPixels(size->height()));
     main.update();
     if (QScreen* screen = main.screen()) {
         const QRect area = screen->geometry();

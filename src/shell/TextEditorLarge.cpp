@@ -31,10 +31,6 @@
 
 namespace {
 
-int px(double twips) {
-    return TwipsToPixels(twips);
-}
-
 QAction* addEntry(QMenu* menu, const QString& caption, const QKeySequence& key = {}) {
     QAction* a = menu->addAction(caption);
     if (!key.isEmpty()) a->setShortcut(key);
@@ -84,14 +80,15 @@ ZoomText::ZoomText(QWidget* parent) : QDialog(parent) {
 
     Text = new TextBox(true, m_inner);
     Text->setMaxLength(1024);
-    Text->setGeometry(px(120), px(120), px(4095), px(3615));
+    Text->setGeometry(TwipsToPixels(120), TwipsToPixels(120), TwipsToPixels(4095), TwipsToPixels(3615));
     Text->editor()->installEventFilter(this);
     if (auto* plain = qobject_cast<QPlainTextEdit*>(Text->editor()))
         plain->viewport()->installEventFilter(this);
     befOk = new QPushButton(QStringLiteral("&Ok"), m_inner);
-    befOk->setGeometry(px(4440), px(120), px(1215), px(495));
+    befOk->setGeometry(TwipsToPixels(4440), TwipsToPixels(120), TwipsToPixels(1215), TwipsToPixels(495));
     befAbbrechen = new QPushButton(QStringLiteral("&Abbrechen"), m_inner);
-    befAbbrechen->setGeometry(px(4440), px(720), px(1215), px(495));
+    befAbbrechen->setGeometry(TwipsToPixels(4440), TwipsToPixels(720), TwipsToPixels(1215),
+                              TwipsToPixels(495));
     const struct {
         const char* caption;
         const char* tip;
@@ -102,22 +99,25 @@ ZoomText::ZoomText(QWidget* parent) : QDialog(parent) {
     for (int i = 0; i < 3; ++i) {
         befFontSize[i] = new QPushButton(QString::fromUtf8(buttons[i].caption), m_inner);
         befFontSize[i]->setToolTip(QString::fromUtf8(buttons[i].tip));
-        befFontSize[i]->setGeometry(px(buttons[i].left), px(1560), px(buttons[i].width), px(375));
+        befFontSize[i]->setGeometry(TwipsToPixels(buttons[i].left), TwipsToPixels(1560),
+                                    TwipsToPixels(buttons[i].width), TwipsToPixels(375));
         connect(befFontSize[i], &QPushButton::clicked, this, [this, i] { befFontSize_Click(i); });
     }
     befFontSize[0]->setText(QStringLiteral("−"));
     befFontSize[1]->setText(QStringLiteral("+"));
     bezProzent = new QLabel(QStringLiteral("%"), m_inner);
-    bezProzent->setGeometry(px(4440), px(2160), px(1215), px(255));
+    bezProzent->setGeometry(TwipsToPixels(4440), TwipsToPixels(2160), TwipsToPixels(1215),
+                            TwipsToPixels(255));
     ShapeProzent1 = new QFrame(m_inner);
     ShapeProzent1->setFrameShape(QFrame::Box);
-    ShapeProzent1->setGeometry(px(4440), px(2400), px(1215), px(135));
+    ShapeProzent1->setGeometry(TwipsToPixels(4440), TwipsToPixels(2400), TwipsToPixels(1215),
+                               TwipsToPixels(135));
     ShapeProzent2 = new QFrame(m_inner);
     ShapeProzent2->setAutoFillBackground(true);
     QPalette gauge = ShapeProzent2->palette();
     gauge.setColor(QPalette::Window, QColor(0, 0, 192));
     ShapeProzent2->setPalette(gauge);
-    ShapeProzent2->setGeometry(px(4440), px(2400), 0, px(135));
+    ShapeProzent2->setGeometry(TwipsToPixels(4440), TwipsToPixels(2400), 0, TwipsToPixels(135));
     Abbruch = new QCheckBox(QStringLiteral("Abbruch"), m_inner);
     Abbruch->hide();
 
@@ -125,7 +125,8 @@ ZoomText::ZoomText(QWidget* parent) : QDialog(parent) {
     connect(befAbbrechen, &QPushButton::clicked, this, &ZoomText::befAbbrechen_Click);
     ZeitInfo.setInterval(3);
     connect(&ZeitInfo, &QTimer::timeout, this, &ZoomText::ZeitInfo_Timer);
-    resize(px(6840), px(4770) + menuBar->sizeHint().height() + StatusBar->sizeHint().height());
+    resize(TwipsToPixels(6840),
+           TwipsToPixels(4770) + menuBar->sizeHint().height() + StatusBar->sizeHint().height());
     Form_Load();
 }
 

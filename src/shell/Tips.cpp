@@ -5,6 +5,7 @@
 #include "Ini.h"
 #include "Main.h"
 #include "TipsDraw.h"
+#include "Twips.h"
 #include "platform/Modal.h"
 #include "platform/Paths.h"
 #include "platform/StepRunner.h"
@@ -26,11 +27,6 @@ namespace {
 std::function<double()>& randomSource() {
     static std::function<double()> source;
     return source;
-}
-
-// The form's design is in twips; 15 make a pixel at 96 dpi.
-int px(int twips) {
-    return twips / 15;
 }
 
 QString majorVersion() {
@@ -62,32 +58,35 @@ void Tips::setRandomSource(std::function<double()> random) {
 Tips::Tips(QWidget* parent) : QDialog(parent) {
     setObjectName(QStringLiteral("Tips"));
     setWindowTitle(QStringLiteral("Willkommen"));
-    setFixedSize(px(5940), px(3465));
+    setFixedSize(TwipsToPixels(5940), TwipsToPixels(3465));
     Bezeichnung1 = new QLabel(this);
     Bezeichnung1->setFrameShape(QFrame::Panel);
     Bezeichnung1->setFrameShadow(QFrame::Sunken);
     Bezeichnung1->setAutoFillBackground(true);
     Bezeichnung1->setBackgroundRole(QPalette::Base);
-    Bezeichnung1->setGeometry(px(120), px(240), px(4185), px(2775));
+    Bezeichnung1->setGeometry(TwipsToPixels(120), TwipsToPixels(240), TwipsToPixels(4185),
+                              TwipsToPixels(2775));
     bezTip0 = new QLabel(QStringLiteral("Wussten Sie schon..."), this);
-    bezTip0->setGeometry(px(240), px(360), px(3855), px(255));
+    bezTip0->setGeometry(TwipsToPixels(240), TwipsToPixels(360), TwipsToPixels(3855), TwipsToPixels(255));
     QFont bold = bezTip0->font();
     bold.setBold(true);
     bezTip0->setFont(bold);
     bezTip = new QLabel(QStringLiteral("Tipp"), this);
-    bezTip->setGeometry(px(240), px(840), px(3735), px(1935));
+    bezTip->setGeometry(TwipsToPixels(240), TwipsToPixels(840), TwipsToPixels(3735), TwipsToPixels(1935));
     bezTip->setWordWrap(true);
     bezTip->setAlignment(Qt::AlignLeft | Qt::AlignTop);
     bezTip->setTextFormat(Qt::PlainText);
     Anzeige = new QLabel(this);
-    Anzeige->setGeometry(px(4920), px(840), px(480), px(480));
+    Anzeige->setGeometry(TwipsToPixels(4920), TwipsToPixels(840), TwipsToPixels(480), TwipsToPixels(480));
     Anzeige->setPixmap(bulbPicture());
     befNext = new QPushButton(QStringLiteral("&Nächster Tipp"), this);
-    befNext->setGeometry(px(4560), px(2040), px(1215), px(375));
+    befNext->setGeometry(TwipsToPixels(4560), TwipsToPixels(2040), TwipsToPixels(1215), TwipsToPixels(375));
     befAbbrechen = new QPushButton(QStringLiteral("&Schließen"), this);
-    befAbbrechen->setGeometry(px(4560), px(2520), px(1215), px(375));
+    befAbbrechen->setGeometry(TwipsToPixels(4560), TwipsToPixels(2520), TwipsToPixels(1215),
+                              TwipsToPixels(375));
     strgAutoTipp = new QCheckBox(QStringLiteral("&Tipps bei jedem Programm-Start anzeigen"), this);
-    strgAutoTipp->setGeometry(px(120), px(3120), px(5535), px(255));
+    strgAutoTipp->setGeometry(TwipsToPixels(120), TwipsToPixels(3120), TwipsToPixels(5535),
+                              TwipsToPixels(255));
     connect(befNext, &QPushButton::clicked, this, &Tips::befNext_Click);
     connect(befAbbrechen, &QPushButton::clicked, this, &Tips::befAbbrechen_Click);
     connect(strgAutoTipp, &QCheckBox::toggled, this, &Tips::strgAutoTipp_Click);
