@@ -15,8 +15,8 @@
 #include "records/AddressFileFormat.h"
 #include "records/AddressNavigation.h"
 #include "records/RecordList.h"
-#include "shell/Folders.h"
-#include "shell/Main.h"
+#include "env/Folders.h"
+#include "mainwindow/Main.h"
 
 #include <QApplication>
 #include <QDir>

@@ -4,8 +4,8 @@
 // stat of the file (another program's change must show at the next read), so
 // 10,000 bare stats of it are measured too: no cached read can be cheaper.
 #include "BenchTimes.h"
-#include "shell/Ini.h"
-#include "shell/IniFile.h"
+#include "env/Ini.h"
+#include "env/IniFile.h"
 
 #include <benchmark/benchmark.h>
 

@@ -10,7 +10,7 @@
 #include "records/FieldFill.h"
 #include "records/RecordList.h"
 #include "records/SortCommand.h"
-#include "shell/Main.h"
+#include "mainwindow/Main.h"
 
 #include <QApplication>
 

@@ -1,7 +1,8 @@
 #include "common/SoundsKeys.h"
 #include "platform/GermanQtTexts.h"
-#include "shell/ErrorShow.h"
-#include "shell/Titel.h"
+#include "env/ErrorShow.h"
+#include "env/Titel.h"
+#include "mainwindow/ProgramWiring.h"
 
 #include <QApplication>
 #include <QFileInfo>
@@ -15,6 +16,7 @@ int main(int argc, char** argv) {
                                          : name);
     installGermanQtTexts();
     installErrorShow();
+    ProgramWiringInstall();
     // Keys other than Shift, Ctrl and Alt are known only from the events the
     // program received, so follow them from the first one on.
     KeyStatesTrack();

@@ -1,6 +1,6 @@
 #include "DirectDebits.h"
 
-#include "shell/DebugLog.h"
+#include "env/DebugLog.h"
 
 int DirectDebitsConvert() {
     DebugLog(QStringLiteral("Sammellastschriften: keine gesammelten Lastschriften"));

@@ -1,6 +1,7 @@
 // Locking the active window around a long job and giving each control back
 // its own state afterwards.
-#include "common/ListPrint.h"
+#include "common/ControlsEnable.h"
+#include "common/ControlsEnable.h"
 
 #include "common/WaitCursor.h"
 #include "platform/VbRuntime.h"

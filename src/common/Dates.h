@@ -45,8 +45,5 @@ QString DateTextFormat(const QString& pattern, const QString& dateText);
 // 10 "yyyy.mm.dd", anything else "yyyy.mm".
 QString TodayDatePart(int mode);
 
-// "heute", "vor 3 Tagen", "in 4,6 Wochen" ... for a distance in days; the switch
-// points come from section Skalierung of the family INI on every call.
-QString RelativeDateText(double days);
 // The same with the switch points given (weeks above, months above, years above).
 QString RelativeDateText(double days, double weeksAbove, double monthsAbove, double yearsAbove);

@@ -21,13 +21,6 @@ bool FileExists(const QString& path);
 // split at "/" and cut at its first " /" (the blank stays).
 QString PathPart(const QString& path, int selector);
 
-// The first of data folder, program folder and configuration folder that
-// holds the file (name found ignoring case); "" when none does.
-QString FileFind(const QString& fileName);
-
-// TempFolder/<prefix>yyyymmdd_<ticks, 8 digits>.<ext>; nothing is created, but
-// a name that is taken (or was just handed out) is never given.
-QString TempFileName(const QString& extension, const QString& prefix);
 
 // ? * : \ become blanks, a double quote two apostrophes, / | < > and every
 // character of FileNameBadChars "-"; blanks trimmed at both ends.

@@ -58,7 +58,3 @@ void ListLoad(ListControl& list, const QString& file);
 // that cannot be written stays as it was.
 void ListSave(const ListControl& list, const QString& file);
 
-// --- Grid layout (ListLayout.cpp): <name>_SrtK, <name>_SrtO, <name>_Spalten ---
-// The sort key is the 1-based column; the widths are pixels joined by ",".
-void ListLayoutLoad(QTableView& grid, const QString& name);
-void ListLayoutSave(const QTableView& grid, const QString& name);

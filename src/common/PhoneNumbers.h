@@ -3,11 +3,6 @@
 // +49 89 123456) in the forms other parts need.
 #include <QString>
 
-// A leading "0" replaced by the international prefix (setting
-// "FonInternational" in section "Allgemein" of the family INI, "+49" when
-// unset); a leading "00" is already international and becomes "+". Any other
-// number comes back unchanged.
-QString PhoneInternational(const QString& number);
 // The German area code before the first of / \ - + . , ; _ ( [ : its digits,
 // 3 to 6 of them, when they can be an area code; otherwise "".
 QString PhoneAreaCode(const QString& number);

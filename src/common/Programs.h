@@ -33,15 +33,6 @@ ProgramRunResult ProgramRunWait(const QStringList& args, int timeoutMs);
 qint64 ProgramStart(const QString& commandLine, const QString& workingFolder, int windowStyle);
 qint64 ProgramStart(const QStringList& args, const QString& workingFolder);
 
-// The folder in the file manager: template `DateiManager` of section
-// Verknüpfung ("{Ordner}", "{Caption}"), default xdg-open on the folder.
-// Throws VbError when the file manager cannot be started.
-void FileManagerOpen(const QString& folder);
-
-// The file in the text editor: program `PrgTxtEdit` of section Verknüpfung,
-// default $VISUAL, then $EDITOR, then xdg-open. With waitFlag non-zero waits
-// for the editor's end, at most 30 minutes.
-void TextEditorOpen(const QString& filePath, int waitFlag);
 
 // Waits while pending events run, in passes of 100 ms; negative: at once.
 void WaitSeconds(double seconds);

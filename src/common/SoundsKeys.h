@@ -2,11 +2,6 @@
 // Warning and question sounds by name, sound files, and the keyboard's state.
 #include <QString>
 
-// "#SystemExclamation", "#SystemQuestion", "#SystemHand", "#SystemAsterisk",
-// "#RingOut" (exclamation), "#RingIn" (question) exactly as written; another
-// "#name" is looked up in section Sounds of Win.ini (the file before the
-// first ","); any other text is a sound file, played when it exists.
-void SoundPlay(const QString& name);
 
 // True while a Shift or Ctrl key is held, read when asked.
 bool IsShiftDown();

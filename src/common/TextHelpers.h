@@ -6,11 +6,6 @@
 // means blanks only, never TABs or line breaks.
 #include <QString>
 
-// The head of `text` up to a delimiter, at least n-1 characters (n clamped to
-// 3..99). An empty delimiter set means blank , . ; | ( ) [ ] + - * / TAB LF CR
-// and the double quote. A head mostly in capitals is name-capitalised; trailing
-// " .,;:+-*/" and blanks are removed.
-QString TextHeadCut(const QString& text, int length, const QString& delimiters = {});
 // The share of small letters (kind 0) or capitals (kind 1) in percent, of the
 // length of the text (base 0) or of its letters (base 1); 0 when the base is 0.
 float LetterCasePercent(const QString& text, int letterKind, int base);

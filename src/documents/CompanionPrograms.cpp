@@ -2,9 +2,9 @@
 
 #include "platform/Dialogs.h"
 #include "platform/Shell.h"
-#include "shell/AboutBoxRules.h"
-#include "shell/MainMenu.h"
-#include "shell/MainMenuTable.h"
+#include "mainwindow/AboutBoxRules.h"
+#include "mainwindow/MainMenu.h"
+#include "mainwindow/MainMenuTable.h"
 
 #include <QCoreApplication>
 #include <QDir>

@@ -14,8 +14,8 @@
 #include "records/AddressNavigation.h"
 #include "records/FileSettings.h"
 #include "records/RecordList.h"
-#include "shell/Folders.h"
-#include "shell/Main.h"
+#include "env/Folders.h"
+#include "mainwindow/Main.h"
 
 #include <QClipboard>
 #include <QCoreApplication>

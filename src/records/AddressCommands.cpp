@@ -14,9 +14,9 @@
 #include "records/AddressNavigation.h"
 #include "records/FileSettings.h"
 #include "records/RecordList.h"
-#include "shell/Folders.h"
-#include "shell/Ini.h"
-#include "shell/Main.h"
+#include "env/Folders.h"
+#include "env/Ini.h"
+#include "mainwindow/Main.h"
 
 #include <QApplication>
 #include <QLabel>

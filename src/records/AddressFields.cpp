@@ -1,6 +1,6 @@
 #include "AddressFields.h"
 
-#include "shell/MainGlobals.h"
+#include "records/RecordsState.h"
 
 namespace {
 

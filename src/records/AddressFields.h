@@ -3,6 +3,8 @@
 // characters each field box accepts.
 #include <QString>
 
+constexpr int FieldCount = 36;
+
 enum AddressField : int {
     FieldCategory = 0,
     FieldLastName = 1,

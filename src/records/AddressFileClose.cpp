@@ -1,7 +1,7 @@
 #include "AddressFile.h"
 #include "common/FilePaths.h"
-#include "shell/Main.h"
-#include "shell/NetWatch.h"
+#include "mainwindow/Main.h"
+#include "env/NetWatch.h"
 
 void Main::Daten_Schließen() {
     // Read-only only because of the record limit: this run holds the reservation.

@@ -1,5 +1,6 @@
 // Opening an address file into the record list.
 #include "AddressFile.h"
+#include "env/NameCapitalize.h"
 #include "AddressFileFormat.h"
 #include "AddressListUndo.h"
 #include "FileSettings.h"
@@ -19,14 +20,14 @@
 #include "platform/TextFile.h"
 #include "platform/VbError.h"
 #include "platform/VbRuntime.h"
-#include "shell/DebugLog.h"
-#include "shell/DisplayColours.h"
-#include "shell/Ini.h"
-#include "shell/Links.h"
-#include "shell/ListPosition.h"
-#include "shell/Main.h"
-#include "shell/MainMenu.h"
-#include "shell/NetWatch.h"
+#include "env/DebugLog.h"
+#include "mainwindow/DisplayColours.h"
+#include "env/Ini.h"
+#include "mainwindow/Links.h"
+#include "mainwindow/ListPosition.h"
+#include "mainwindow/Main.h"
+#include "mainwindow/MainMenu.h"
+#include "env/NetWatch.h"
 
 #include <QFile>
 #include <QGroupBox>

@@ -4,7 +4,7 @@
 #include "FileSettings.h"
 #include "RecordLine.h"
 #include "RecordList.h"
-#include "common/FileBackup.h"
+#include "env/FileBackup.h"
 #include "common/FilePaths.h"
 #include "common/WaitCursor.h"
 #include "platform/Shell.h"
@@ -12,11 +12,11 @@
 #include "platform/StepRunner.h"
 #include "platform/VbError.h"
 #include "platform/VbRuntime.h"
-#include "shell/DebugLog.h"
-#include "shell/Ini.h"
-#include "shell/ListPosition.h"
-#include "shell/Main.h"
-#include "shell/NetWatch.h"
+#include "env/DebugLog.h"
+#include "env/Ini.h"
+#include "mainwindow/ListPosition.h"
+#include "mainwindow/Main.h"
+#include "env/NetWatch.h"
 
 #include <QTabWidget>
 

@@ -3,9 +3,9 @@
 #include "platform/FileLock.h"
 #include "platform/VbError.h"
 #include "platform/VbRuntime.h"
-#include "shell/Folders.h"
-#include "shell/Ini.h"
-#include "shell/MainGlobals.h"
+#include "env/Folders.h"
+#include "env/Ini.h"
+#include "records/RecordsState.h"
 
 #include <algorithm>
 

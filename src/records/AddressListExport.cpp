@@ -3,7 +3,7 @@
 #include "platform/TextFile.h"
 #include "platform/VbError.h"
 #include "records/RecordList.h"
-#include "shell/Main.h"
+#include "mainwindow/Main.h"
 
 #include <QLabel>
 

@@ -3,8 +3,8 @@
 #include "RecordList.h"
 #include "platform/Dialogs.h"
 #include "platform/StatusBarPanels.h"
-#include "shell/Main.h"
-#include "shell/MainMenu.h"
+#include "mainwindow/Main.h"
+#include "mainwindow/MainMenu.h"
 
 #include <cmath>
 

@@ -6,8 +6,8 @@
 #include "platform/Sounds.h"
 #include "platform/StatusBarPanels.h"
 #include "platform/VbRuntime.h"
-#include "shell/Folders.h"
-#include "shell/Main.h"
+#include "env/Folders.h"
+#include "mainwindow/Main.h"
 
 #include <exception>
 #include <vector>

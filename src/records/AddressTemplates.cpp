@@ -4,8 +4,8 @@
 #include "platform/Paths.h"
 #include "platform/TextBox.h"
 #include "platform/VbRuntime.h"
-#include "shell/Folders.h"
-#include "shell/Main.h"
+#include "env/Folders.h"
+#include "mainwindow/Main.h"
 #include "templates/AddressPlaceholders.h"
 #include "templates/Variables.h"
 

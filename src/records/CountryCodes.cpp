@@ -6,8 +6,8 @@
 #include "platform/Paths.h"
 #include "platform/TextFile.h"
 #include "platform/VbRuntime.h"
-#include "shell/Folders.h"
-#include "shell/Ini.h"
+#include "env/Folders.h"
+#include "env/Ini.h"
 
 namespace {
 

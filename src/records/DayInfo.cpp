@@ -1,7 +1,9 @@
 #include "records/DayInfo.h"
+#include "env/RelativeDateText.h"
+#include "env/NameCapitalize.h"
 
 #include "common/Dates.h"
-#include "common/Holidays.h"
+#include "env/Holidays.h"
 #include "common/MessageText.h"
 #include "common/NameCase.h"
 #include "platform/Clock.h"

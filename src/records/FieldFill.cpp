@@ -10,9 +10,9 @@
 #include "records/AddressNavigation.h"
 #include "records/RecordLine.h"
 #include "records/RecordList.h"
-#include "shell/Ini.h"
-#include "shell/Main.h"
-#include "shell/Photo.h"
+#include "env/Ini.h"
+#include "mainwindow/Main.h"
+#include "mainwindow/Photo.h"
 #include "templates/Variables.h"
 
 #include <QCoreApplication>

@@ -13,10 +13,10 @@
 #include "records/AddressListUndo.h"
 #include "records/AddressNavigation.h"
 #include "records/RecordList.h"
-#include "shell/Folders.h"
-#include "shell/Ini.h"
-#include "shell/ListPosition.h"
-#include "shell/Main.h"
+#include "env/Folders.h"
+#include "env/Ini.h"
+#include "mainwindow/ListPosition.h"
+#include "mainwindow/Main.h"
 
 #include <QCoreApplication>
 #include <QDir>

@@ -1,8 +1,8 @@
 #include "FileSettings.h"
 
 #include "common/FilePaths.h"
-#include "shell/Ini.h"
-#include "shell/MainGlobals.h"
+#include "env/Ini.h"
+#include "records/RecordsState.h"
 
 #include <exception>
 

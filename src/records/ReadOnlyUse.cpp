@@ -1,15 +1,16 @@
 // The read-only decision for the address file just opened, and the window
 // state that follows from it.
 #include "FileSettings.h"
+#include "env/IdleTime.h"
 #include "common/FilePaths.h"
 #include "platform/TextBox.h"
 #include "platform/VbRuntime.h"
-#include "shell/Coolbar.h"
-#include "shell/Ini.h"
-#include "shell/Main.h"
-#include "shell/MainMenu.h"
-#include "shell/MenuStates.h"
-#include "shell/NetWatch.h"
+#include "platform/Coolbar.h"
+#include "env/Ini.h"
+#include "mainwindow/Main.h"
+#include "mainwindow/MainMenu.h"
+#include "mainwindow/MenuStates.h"
+#include "env/NetWatch.h"
 
 #include <QFileInfo>
 #include <QToolButton>
@@ -36,7 +37,7 @@ void Main::ReadOnlySet() {
         ReadOnlyMode = -1;
     if (std::fabs(Val(FileSettingRead(QStringLiteral("ReadOnly")))) == 1)
         ReadOnlyMode = -1;
-    IdleLimitMinutes = float(Val(FileSettingRead(QStringLiteral("LogOutTimer"))));
+    idleState().IdleLimitMinutes = float(Val(FileSettingRead(QStringLiteral("LogOutTimer"))));
     // Before the window state: a fall-back to read-only use shows at once.
     NetWatch(1, PathPart(DataFilePath, 3));
 

@@ -2,8 +2,8 @@
 
 #include "common/NameCase.h"
 #include "platform/VbRuntime.h"
-#include "shell/Ini.h"
-#include "shell/MainMenu.h"
+#include "env/Ini.h"
+#include "mainwindow/MainMenu.h"
 
 #include <QHash>
 

@@ -1,5 +1,6 @@
 // Showing the current record in the field boxes and storing it back.
 #include "AddressFields.h"
+#include "env/IdleTime.h"
 #include "AddressNavigation.h"
 #include "FileSettings.h"
 #include "RecordAges.h"
@@ -10,7 +11,7 @@
 #include "platform/StatusBarPanels.h"
 #include "platform/TextBox.h"
 #include "platform/VbRuntime.h"
-#include "shell/Main.h"
+#include "mainwindow/Main.h"
 
 #include <QLabel>
 
@@ -79,7 +80,7 @@ void Main::Satz_Zerlegen() {
                      : QStringLiteral(" Sel - "));
     bar.panel(QStringLiteral("Index")).setText(indexPanelText(Feld(FieldIndex).Text()));
     bar.panel(QStringLiteral("Status")).setText(QStringLiteral("Bereit"));
-    IdleMinutes = 0;
+    IdleReset();
 }
 
 void Main::Satz_Zusammenfügen(int dateMode) {

@@ -2,7 +2,7 @@
 
 #include "AddressFields.h"
 #include "RecordList.h"
-#include "shell/Main.h"
+#include "mainwindow/Main.h"
 
 namespace {
 

@@ -3,7 +3,7 @@
 // inside a field is stored as "°°", every other control character as a blank;
 // an empty field 0 is stored as one blank. A line is split leniently: missing
 // fields are empty, text after the 36th TAB is ignored.
-#include "shell/MainGlobals.h"
+#include "records/RecordsState.h"
 
 #include <QString>
 

@@ -6,8 +6,8 @@
 #include "records/FieldFill.h"
 #include "records/FileMenu.h"
 #include "records/SortCommand.h"
-#include "shell/Main.h"
-#include "shell/MainMenu.h"
+#include "mainwindow/Main.h"
+#include "mainwindow/MainMenu.h"
 
 void RecordsMenuCommandsConnect(MainMenu& menu) {
     const auto plain = [&menu](const QString& name, void (*command)()) {

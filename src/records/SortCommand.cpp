@@ -6,7 +6,7 @@
 #include "records/AddressNavigation.h"
 #include "records/AddressSort.h"
 #include "records/RecordList.h"
-#include "shell/Main.h"
+#include "mainwindow/Main.h"
 
 #include <QProgressBar>
 

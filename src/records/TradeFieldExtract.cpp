@@ -5,8 +5,8 @@
 #include "platform/Paths.h"
 #include "platform/VbRuntime.h"
 #include "records/CountryCodes.h"
-#include "shell/Folders.h"
-#include "shell/Ini.h"
+#include "env/Folders.h"
+#include "env/Ini.h"
 
 namespace {
 

@@ -1,4 +1,5 @@
-#include "common/ListPrint.h"
+#include "printing/ListPrint.h"
+#include "common/ControlsEnable.h"
 #include "common/SoundsKeys.h"
 #include "platform/Keys.h"
 #include "platform/VbError.h"

@@ -1,5 +1,6 @@
 #include "common/Dates.h"
-#include "PrintQString.h"
+#include "env/RelativeDateText.h"
+#include "support/PrintQString.h"
 #include "platform/Clock.h"
 #include "platform/VbError.h"
 #include "support/ScriptedDialogs.h"

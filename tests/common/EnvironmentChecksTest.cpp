@@ -1,5 +1,5 @@
 #include "common/EnvironmentChecks.h"
-#include "PrintQString.h"
+#include "support/PrintQString.h"
 #include "platform/Keys.h"
 #include "support/TestEnv.h"
 

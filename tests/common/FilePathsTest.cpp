@@ -1,5 +1,5 @@
 #include "common/FilePaths.h"
-#include "PrintQString.h"
+#include "support/PrintQString.h"
 #include "common/FileLists.h"
 #include "platform/ScopedEnv.h"
 #include "platform/VbError.h"

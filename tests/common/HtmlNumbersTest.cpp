@@ -1,4 +1,4 @@
-#include "PrintQString.h"
+#include "support/PrintQString.h"
 #include "common/HtmlNumbers.h"
 
 #include <gtest/gtest.h>

@@ -1,5 +1,5 @@
 #include "common/ListHelpers.h"
-#include "PrintQString.h"
+#include "support/PrintQString.h"
 #include "support/TestEnv.h"
 
 #include <QComboBox>

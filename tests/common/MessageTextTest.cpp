@@ -1,4 +1,4 @@
-#include "PrintQString.h"
+#include "support/PrintQString.h"
 #include "common/MessageText.h"
 #include "platform/Clock.h"
 #include "support/TestEnv.h"

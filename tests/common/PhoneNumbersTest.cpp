@@ -1,7 +1,8 @@
 #include "common/PhoneNumbers.h"
-#include "PrintQString.h"
-#include "shell/Folders.h"
-#include "shell/Ini.h"
+#include "env/PhoneInternational.h"
+#include "support/PrintQString.h"
+#include "env/Folders.h"
+#include "env/Ini.h"
 #include "support/TestEnv.h"
 
 #include <QFile>

@@ -1,5 +1,5 @@
 #include "common/Programs.h"
-#include "PrintQString.h"
+#include "support/PrintQString.h"
 #include "platform/Shell.h"
 #include "platform/StepRunner.h"
 #include "support/TestEnv.h"

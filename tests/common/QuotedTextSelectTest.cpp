@@ -1,5 +1,5 @@
 #include "common/QuotedTextSelect.h"
-#include "PrintQString.h"
+#include "support/PrintQString.h"
 #include "platform/TextBox.h"
 
 #include <gtest/gtest.h>

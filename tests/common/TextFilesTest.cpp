@@ -1,5 +1,5 @@
 #include "common/TextFiles.h"
-#include "PrintQString.h"
+#include "support/PrintQString.h"
 #include "platform/VbError.h"
 #include "support/TestEnv.h"
 

@@ -1,8 +1,9 @@
 #include "common/TextHelpers.h"
-#include "PrintQString.h"
+#include "env/TextHeadCut.h"
+#include "support/PrintQString.h"
 #include "support/TestEnv.h"
 
-#include "shell/Ini.h"
+#include "env/Ini.h"
 
 namespace {
 

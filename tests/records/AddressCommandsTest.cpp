@@ -4,7 +4,7 @@
 #include "platform/Keys.h"
 #include "records/AddressCommands.h"
 #include "records/FileSettings.h"
-#include "shell/Ini.h"
+#include "env/Ini.h"
 #include "support/ScriptedDialogs.h"
 
 #include <QDir>

@@ -1,9 +1,9 @@
 #include "RecordLines.h"
 #include "RecordsFixture.h"
-#include "common/FileBackup.h"
+#include "env/FileBackup.h"
 #include "platform/Clock.h"
 #include "records/AddressFile.h"
-#include "shell/Ini.h"
+#include "env/Ini.h"
 
 #include <QDir>
 #include <QFileInfo>

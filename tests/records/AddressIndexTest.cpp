@@ -1,8 +1,8 @@
 #include "DataFolderFixture.h"
 #include "platform/VbError.h"
 #include "records/AddressIndex.h"
-#include "shell/Ini.h"
-#include "shell/MainGlobals.h"
+#include "env/Ini.h"
+#include "records/RecordsState.h"
 
 #include <QCoreApplication>
 #include <QDir>

@@ -1,8 +1,8 @@
 #include "RecordLines.h"
-#include "common/PrintQString.h"
+#include "support/PrintQString.h"
 #include "records/AddressListExport.h"
 #include "records/RecordList.h"
-#include "shell/Main.h"
+#include "mainwindow/Main.h"
 #include "support/TestEnv.h"
 
 #include <QDir>

@@ -3,8 +3,8 @@
 #include "RecordsFixture.h"
 #include "records/AddressListUndo.h"
 #include "records/FileSettings.h"
-#include "shell/Ini.h"
-#include "shell/MainMenu.h"
+#include "env/Ini.h"
+#include "mainwindow/MainMenu.h"
 #include "support/ScriptedDialogs.h"
 
 #include <QSignalSpy>

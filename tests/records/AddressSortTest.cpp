@@ -1,5 +1,5 @@
 #include "RecordLines.h"
-#include "common/PrintQString.h"
+#include "support/PrintQString.h"
 #include "records/AddressSort.h"
 #include "records/SortCollation.h"
 

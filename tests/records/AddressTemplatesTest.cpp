@@ -1,9 +1,9 @@
 #include "DataFolderFixture.h"
 #include "RecordLines.h"
-#include "common/PrintQString.h"
+#include "support/PrintQString.h"
 #include "platform/TextBox.h"
 #include "records/AddressTemplates.h"
-#include "shell/Main.h"
+#include "mainwindow/Main.h"
 
 #include <gtest/gtest.h>
 

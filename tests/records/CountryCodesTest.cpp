@@ -1,5 +1,5 @@
 #include "DataFolderFixture.h"
-#include "common/PrintQString.h"
+#include "support/PrintQString.h"
 #include "platform/VbError.h"
 #include "records/CountryCodes.h"
 

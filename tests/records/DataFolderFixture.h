@@ -1,7 +1,7 @@
 #pragma once
 // A fresh data folder for each test: the folders point at the test's own
 // folder while it runs.
-#include "shell/Folders.h"
+#include "env/Folders.h"
 #include "support/TestEnv.h"
 
 #include <QByteArray>

@@ -2,7 +2,7 @@
 #include "Records2Fixture.h"
 #include "records/FieldFill.h"
 #include "records/RecordLine.h"
-#include "shell/Ini.h"
+#include "env/Ini.h"
 #include "support/ScriptedDialogs.h"
 
 #include <QLabel>

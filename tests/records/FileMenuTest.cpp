@@ -1,7 +1,7 @@
 #include "RecordLines.h"
 #include "Records2Fixture.h"
 #include "records/FileMenu.h"
-#include "shell/Ini.h"
+#include "env/Ini.h"
 #include "support/ScriptedDialogs.h"
 
 #include <QDir>

@@ -2,8 +2,8 @@
 #include "Records2Fixture.h"
 #include "records/FileSettings.h"
 #include "records/ProgramEndCommands.h"
-#include "shell/Ini.h"
-#include "shell/ProgramEnd.h"
+#include "env/Ini.h"
+#include "env/ProgramEnd.h"
 #include "support/ScriptedDialogs.h"
 
 #include <QDir>

@@ -1,6 +1,7 @@
 #include "Records2Fixture.h"
+#include "env/IdleTime.h"
 #include "records/FileSettings.h"
-#include "shell/MainMenu.h"
+#include "mainwindow/MainMenu.h"
 
 
 class ReadOnlySetTest : public Records2Test {
@@ -38,7 +39,7 @@ TEST_F(ReadOnlySetTest, IdleLimitCopyToEntryAndTradeMenu) {
     FileSettingWrite(QStringLiteral("LöschenNach"), QStringLiteral("Archiv.dat"));
     FileSettingWrite(QStringLiteral("Shopping"), QStringLiteral("1"));
     main->ReadOnlySet();
-    EXPECT_FLOAT_EQ(IdleLimitMinutes, 7.5f);
+    EXPECT_FLOAT_EQ(idleState().IdleLimitMinutes, 7.5f);
     EXPECT_TRUE(menu().visible(QStringLiteral("mnuAdrKopierenNach")));
     EXPECT_EQ(menu().caption(QStringLiteral("mnuAdrKopierenNach")), QStringLiteral("Adresse kopieren nac&h »Archiv.dat«"));
     EXPECT_TRUE(menu().visible(QStringLiteral("mnuHandelX")));
@@ -46,7 +47,7 @@ TEST_F(ReadOnlySetTest, IdleLimitCopyToEntryAndTradeMenu) {
     FileSettingWrite(QStringLiteral("LöschenNach"), QString());
     FileSettingWrite(QStringLiteral("Shopping"), QStringLiteral("ja"));
     main->ReadOnlySet();
-    EXPECT_FLOAT_EQ(IdleLimitMinutes, 0.0f);
+    EXPECT_FLOAT_EQ(idleState().IdleLimitMinutes, 0.0f);
     EXPECT_FALSE(menu().visible(QStringLiteral("mnuAdrKopierenNach")));
     EXPECT_FALSE(menu().visible(QStringLiteral("mnuHandelX")));
     FileSettingWrite(QStringLiteral("Shopping"), QString());

@@ -1,6 +1,6 @@
-#include "common/PrintQString.h"
+#include "support/PrintQString.h"
 #include "records/RecentFiles.h"
-#include "shell/Ini.h"
+#include "env/Ini.h"
 #include "support/TestEnv.h"
 
 #include <gtest/gtest.h>

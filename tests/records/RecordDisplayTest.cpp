@@ -5,7 +5,7 @@
 #include "records/AddressNavigation.h"
 #include "records/RecordAges.h"
 #include "records/RecordLine.h"
-#include "shell/Ini.h"
+#include "env/Ini.h"
 
 #include <QLabel>
 

@@ -1,8 +1,8 @@
 #include "records/RecordLine.h"
-#include "common/PrintQString.h"
+#include "support/PrintQString.h"
 #include "records/AddressFileFormat.h"
 #include "records/RecordList.h"
-#include "shell/Main.h"
+#include "mainwindow/Main.h"
 
 #include <gtest/gtest.h>
 

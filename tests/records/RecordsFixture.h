@@ -2,7 +2,7 @@
 // A main window with a fresh address file and program INI per test; the list
 // click shows the record as the window's handler does; sounds and errors are
 // recorded.
-#include "common/PrintQString.h"
+#include "support/PrintQString.h"
 #include "platform/Codec.h"
 #include "platform/Sounds.h"
 #include "platform/StatusBarPanels.h"
@@ -10,8 +10,8 @@
 #include "platform/TextBox.h"
 #include "records/AddressFile.h"
 #include "records/RecordList.h"
-#include "shell/Folders.h"
-#include "shell/Main.h"
+#include "env/Folders.h"
+#include "mainwindow/Main.h"
 #include "support/TestEnv.h"
 
 #include <QFile>

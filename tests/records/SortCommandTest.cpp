@@ -1,7 +1,7 @@
 #include "RecordLines.h"
 #include "Records2Fixture.h"
 #include "records/SortCommand.h"
-#include "shell/MainMenu.h"
+#include "mainwindow/MainMenu.h"
 
 using recordlines::field;
 using recordlines::make;

@@ -1,5 +1,5 @@
 #include "DataFolderFixture.h"
-#include "common/PrintQString.h"
+#include "support/PrintQString.h"
 #include "records/TradeFieldExtract.h"
 
 #include <gtest/gtest.h>

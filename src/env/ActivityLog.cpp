@@ -1,0 +1,45 @@
+#include "env/ActivityLog.h"
+#include "env/NameCapitalize.h"
+
+#include "common/FilePaths.h"
+#include "common/MessageText.h"
+#include "common/NameCase.h"
+#include "platform/Clock.h"
+#include "platform/Paths.h"
+#include "platform/TextFile.h"
+#include "platform/VbRuntime.h"
+#include "env/Folders.h"
+#include "env/RunState.h"
+
+#include <QCoreApplication>
+#include <QFileInfo>
+
+namespace {
+constexpr int kLongestEntry = 999;
+}
+
+QString UseLogDefaultPath() {
+    FoldersEnsure();
+    const QString exe = QFileInfo(QCoreApplication::applicationFilePath()).completeBaseName();
+    return paths::join(DataFolder(), NameCapitalize(exe.isEmpty() ? QStringLiteral("verzalen") : exe) +
+                                         QStringLiteral(".use"));
+}
+
+void UseLogWrite(const QVariant& entry, const QString& logFile) {
+    if (ReadOnlyMode) return;
+    try {
+        const QString target = Trim(logFile).isEmpty() ? UseLogDefaultPath() : LocalPath(logFile);
+        // Numbers become text as the runtime writes them (1,5), not as Qt does.
+        const int type = entry.typeId();
+        const bool number = type == QMetaType::Double || type == QMetaType::Float;
+        QString text = Trim(number ? CStr(entry.toDouble()) : entry.toString());
+        text = ReplaceAllExact(text, QStringLiteral("\r\n"), QStringLiteral(" "));
+        text.truncate(kLongestEntry);
+        const QString line = text.isEmpty() ? QString()
+                                            : Format(now(), QStringLiteral("dd.mm.yyyy hh:nn:ss")) +
+                                                  QStringLiteral("  ") + text;
+        textfile::appendLine(target, line);
+    } catch (...) {
+        // The log never stops the job it records.
+    }
+}

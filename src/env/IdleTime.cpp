@@ -1,0 +1,6 @@
+#include "env/IdleTime.h"
+
+IdleState& idleState() {
+    static IdleState state;
+    return state;
+}

@@ -1,0 +1,360 @@
+#include "env/IniFile.h"
+
+#include "env/IniNames.h"
+
+#include "platform/Codec.h"
+#include "platform/FileLock.h"
+#include "platform/VbRuntime.h"
+
+#include <QDateTime>
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+#include <QMutex>
+#include <QSaveFile>
+
+#include <sys/stat.h>
+
+#include <memory>
+#include <unordered_map>
+#include <vector>
+
+namespace inifile {
+
+namespace {
+
+// Short: a write waits for another program's write of one key at most.
+constexpr int kWriteLockTimeoutMs = 3000;
+// Files whose last change is this recent may still change within the same
+// time stamp; they are parsed again on the next read.
+constexpr qint64 kRacyWindowNs = 20'000'000;
+// The same for file systems that keep whole seconds only (FAT keeps two).
+constexpr qint64 kCoarseRacyWindowNs = 3'000'000'000;
+// More files than a run ever reads: beyond it the cache starts afresh.
+constexpr int kMaxCachedFiles = 128;
+
+bool isBlank(QChar c) {
+    return c == u' ' || c == u'\t';
+}
+
+QStringView trimBlanks(QStringView s) {
+    qsizetype a = 0, b = s.size();
+    while (a < b && isBlank(s[a]))
+        ++a;
+    while (b > a && isBlank(s[b - 1]))
+        --b;
+    return s.mid(a, b - a);
+}
+
+// A header line: "[" first (after blanks), the name up to the first "]".
+bool headerName(QStringView line, QStringView* name) {
+    const QStringView t = trimBlanks(line);
+    if (t.isEmpty() || t[0] != u'[') return false;
+    qsizetype close = t.indexOf(u']');
+    if (close < 0) close = t.size();
+    *name = trimBlanks(t.mid(1, close - 1));
+    return true;
+}
+
+// An entry line: key before the first "=", trimmed. Comment lines are none.
+bool entryKey(QStringView line, QStringView* key, QStringView* value) {
+    const QStringView t = trimBlanks(line);
+    if (t.isEmpty() || t[0] == u';') return false;
+    const qsizetype eq = t.indexOf(u'=');
+    if (eq < 0) return false;
+    *key = trimBlanks(t.left(eq));
+    if (value) *value = t.mid(eq + 1);
+    return true;
+}
+
+QString readerValue(QStringView raw) {
+    QStringView v = trimBlanks(raw);
+    if (v.size() >= 2 && (v[0] == u'"' || v[0] == u'\'') && v.back() == v[0]) v = v.mid(1, v.size() - 2);
+    return v.toString();
+}
+
+struct Stamp {
+    dev_t dev = 0;
+    ino_t ino = 0;
+    off_t size = -1;
+    qint64 mtimeNs = 0;
+    qint64 ctimeNs = 0;
+    bool operator==(const Stamp&) const = default;
+};
+
+std::optional<Stamp> stampOf(const QByteArray& native) {
+    struct stat st;
+    if (::stat(native.constData(), &st) != 0 || !S_ISREG(st.st_mode)) return std::nullopt;
+    Stamp s;
+    s.dev = st.st_dev;
+    s.ino = st.st_ino;
+    s.size = st.st_size;
+    s.mtimeNs = qint64(st.st_mtim.tv_sec) * 1'000'000'000 + st.st_mtim.tv_nsec;
+    s.ctimeNs = qint64(st.st_ctim.tv_sec) * 1'000'000'000 + st.st_ctim.tv_nsec;
+    return s;
+}
+
+qint64 nowNs() {
+    return QDateTime::currentMSecsSinceEpoch() * 1'000'000;
+}
+
+using Section = ininames::Table<QString>;
+
+struct Parsed {
+    QByteArray native;
+    Stamp stamp;
+    bool racy = false;
+    ininames::Table<Section> sections;
+};
+
+bool sameText(const QString& a, const QString& b) {
+    return a.size() == b.size() && (a.constData() == b.constData() || a == b);
+}
+
+// Splits decoded text into lines; each keeps its own line end ("\r\n", "\n"
+// or none for an unterminated last line), so rewriting leaves them alone.
+struct Line {
+    QString text;
+    QString end;
+};
+
+std::vector<Line> splitKeepingEnds(const QString& text) {
+    std::vector<Line> lines;
+    qsizetype start = 0;
+    while (start < text.size()) {
+        const qsizetype lf = text.indexOf(u'\n', start);
+        if (lf < 0) {
+            lines.push_back({text.mid(start), {}});
+            break;
+        }
+        qsizetype endOfText = lf;
+        if (endOfText > start && text[endOfText - 1] == u'\r') --endOfText;
+        lines.push_back({text.mid(start, endOfText - start), text.mid(endOfText, lf + 1 - endOfText)});
+        start = lf + 1;
+    }
+    return lines;
+}
+
+void parseInto(const QString& text, Parsed& parsed) {
+    Section* current = nullptr;
+    qsizetype start = 0;
+    while (start < text.size()) {
+        qsizetype lf = text.indexOf(u'\n', start);
+        if (lf < 0) lf = text.size();
+        QStringView line = QStringView(text).mid(start, lf - start);
+        if (line.endsWith(u'\r')) line.chop(1);
+        start = lf + 1;
+        QStringView name, value;
+        if (headerName(line, &name)) {
+            // A second section of the same name is never looked at.
+            current = parsed.sections.insert(ininames::probe(name), Section{});
+            continue;
+        }
+        if (current && entryKey(line, &name, &value)) current->insert(ininames::probe(name), readerValue(value));
+    }
+}
+
+std::optional<QString> readText(const QString& path) {
+    QFile f(path);
+    if (!f.open(QIODevice::ReadOnly)) return std::nullopt;
+    const QByteArray bytes = f.readAll();
+    if (f.error() != QFileDevice::NoError) return std::nullopt;
+    return cp1252::decode(bytes);
+}
+
+class Cache {
+public:
+    std::optional<QString> lookup(const QString& path, const QString& section, const QString& key, bool fresh,
+                                  bool* fileFound = nullptr) {
+        if (fileFound) *fileFound = false;
+        QMutexLocker lock(&m_mutex);
+        // Nearly every read names the file of the read before.
+        Parsed* p = m_last && sameText(m_lastPath, path) ? m_last : nullptr;
+        if (!p) {
+            auto it = m_files.find(path);
+            if (it == m_files.end()) {
+                if (m_files.size() >= kMaxCachedFiles) m_files.clear();
+                auto parsed = std::make_unique<Parsed>();
+                parsed->native = QFile::encodeName(path);
+                it = m_files.emplace(path, std::move(parsed)).first;
+                fresh = true;
+            }
+            p = it->second.get();
+            m_last = p;
+            m_lastPath = it->first;
+        }
+        const std::optional<Stamp> stamp = stampOf(p->native);
+        if (!stamp) {
+            forget(path);
+            return std::nullopt;
+        }
+        if (fresh || p->racy || !(*stamp == p->stamp)) {
+            const qint64 parsedAt = nowNs();
+            const std::optional<QString> text = readText(path);
+            // Taken again after reading: a change during the read shows.
+            const std::optional<Stamp> after = stampOf(p->native);
+            if (!text || !after) {
+                forget(path);
+                return std::nullopt;
+            }
+            p->sections = {};
+            parseInto(*text, *p);
+            p->stamp = *after;
+            p->racy = !(*after == *stamp) || mayStillChange(after->mtimeNs, after->ctimeNs, parsedAt);
+        }
+        if (fileFound) *fileFound = true;
+        const Section* s = p->sections.find(ininames::probe(section));
+        if (!s) return std::nullopt;
+        const QString* value = s->find(ininames::probe(key));
+        if (!value) return std::nullopt;
+        return *value;
+    }
+
+    // What we wrote ourselves, under the file's lock: no need to read it back.
+    void store(const QString& path, const QString& text) {
+        QMutexLocker lock(&m_mutex);
+        auto p = std::make_unique<Parsed>();
+        p->native = QFile::encodeName(path);
+        const std::optional<Stamp> stamp = stampOf(p->native);
+        if (!stamp) {
+            forget(path);
+            return;
+        }
+        p->stamp = *stamp;
+        parseInto(text, *p);
+        m_last = nullptr;
+        m_files[path] = std::move(p);
+    }
+
+    void drop(const QString& path) {
+        QMutexLocker lock(&m_mutex);
+        forget(path);
+    }
+
+    void dropAll() {
+        QMutexLocker lock(&m_mutex);
+        m_last = nullptr;
+        m_files.clear();
+    }
+
+private:
+    void forget(const QString& path) {
+        m_last = nullptr;
+        m_files.erase(path);
+    }
+
+    QMutex m_mutex;
+    std::unordered_map<QString, std::unique_ptr<Parsed>> m_files;
+    // The entry of the last read, found again without hashing its path.
+    Parsed* m_last = nullptr;
+    QString m_lastPath;
+};
+
+Cache& cache() {
+    static Cache c;
+    return c;
+}
+
+// The edited lines of the file: the key's line replaced, or the key added
+// behind its section's last non-blank line, or the section appended.
+void editLines(std::vector<Line>& lines, const QString& section, const QString& key, const QString& value) {
+    const QString wantedSection = foldName(section);
+    const QString wantedKey = foldName(key);
+    const QString crlf = QStringLiteral("\r\n");
+    qsizetype header = -1;
+    for (qsizetype i = 0; i < qsizetype(lines.size()); ++i) {
+        QStringView name;
+        if (headerName(lines[i].text, &name) && foldName(name.toString()) == wantedSection) {
+            header = i;
+            break;
+        }
+    }
+    if (header < 0) {
+        if (!lines.empty() && lines.back().end.isEmpty()) lines.back().end = crlf;
+        lines.push_back({u'[' + section + u']', crlf});
+        lines.push_back({key + u'=' + value, crlf});
+        return;
+    }
+    qsizetype lastContent = header;
+    for (qsizetype i = header + 1; i < qsizetype(lines.size()); ++i) {
+        QStringView name;
+        if (headerName(lines[i].text, &name)) break;
+        if (!trimBlanks(lines[i].text).isEmpty()) lastContent = i;
+        QStringView stored;
+        if (entryKey(lines[i].text, &stored, nullptr) && foldName(stored.toString()) == wantedKey) {
+            // The stored spelling of the key stays.
+            lines[i].text = stored.toString() + u'=' + value;
+            return;
+        }
+    }
+    if (lines[lastContent].end.isEmpty()) lines[lastContent].end = crlf;
+    lines.insert(lines.begin() + lastContent + 1, Line{key + u'=' + value, crlf});
+}
+
+} // namespace
+
+bool mayStillChange(qint64 mtimeNs, qint64 ctimeNs, qint64 nowNs) {
+    // Whole seconds: the file system keeps no finer time stamps.
+    const qint64 window = mtimeNs % 1'000'000'000 == 0 ? kCoarseRacyWindowNs : kRacyWindowNs;
+    return nowNs - mtimeNs < window || nowNs - ctimeNs < window;
+}
+
+QString foldName(const QString& name) {
+    for (QChar c : name) {
+        if (c.unicode() >= 128) return LCase(name);
+    }
+    return name.toLower();
+}
+
+std::optional<QString> read(const QString& path, const QString& section, const QString& key,
+                            bool* fileFound) {
+    return cache().lookup(path, section, key, false, fileFound);
+}
+
+std::optional<QString> readFresh(const QString& path, const QString& section, const QString& key) {
+    return cache().lookup(path, section, key, true);
+}
+
+bool writeUnlocked(const QString& path, const QString& section, const QString& key, const QString& value) {
+    const QFileInfo info(path);
+    if (!info.dir().exists()) return false;
+    std::vector<Line> lines;
+    if (info.exists()) {
+        const std::optional<QString> text = readText(path);
+        if (!text) return false;
+        lines = splitKeepingEnds(*text);
+    }
+    editLines(lines, section, key, value);
+    QString text;
+    for (const Line& l : lines)
+        text += l.text + l.end;
+    QSaveFile out(path);
+    // A writable file in a folder we may not add to is still written in place.
+    out.setDirectWriteFallback(true);
+    bool ok = out.open(QIODevice::WriteOnly);
+    if (ok) {
+        const QByteArray bytes = cp1252::encode(text);
+        ok = out.write(bytes) == bytes.size() && out.commit();
+    }
+    if (!ok) {
+        out.cancelWriting();
+        cache().drop(path);
+        return false;
+    }
+    cache().store(path, text);
+    return true;
+}
+
+bool write(const QString& path, const QString& section, const QString& key, const QString& value) {
+    // The profile functions serialised writers of one file; a whole-file
+    // rewrite needs the lock to keep another program's key.
+    FileLock lock(path);
+    lock.lock(kWriteLockTimeoutMs);
+    return writeUnlocked(path, section, key, value);
+}
+
+void cacheDrop() {
+    cache().dropAll();
+}
+
+} // namespace inifile

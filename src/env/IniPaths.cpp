@@ -1,0 +1,108 @@
+#include "env/IniPaths.h"
+
+#include "env/Folders.h"
+
+#include "platform/Paths.h"
+#include "platform/VbRuntime.h"
+
+#include <QFileInfo>
+#include <QHash>
+#include <QMutex>
+
+namespace {
+
+// Names found on disk, so that a read of a known file costs no look-up.
+QMutex g_mutex;
+QHash<QString, QString> g_found;
+
+IniTarget mapped(const QString& path) {
+    const QString p = paths::fromStored(path);
+    {
+        QMutexLocker lock(&g_mutex);
+        const auto it = g_found.constFind(p);
+        if (it != g_found.cend()) return {IniTarget::File, *it, true};
+    }
+    QString found;
+    if (QFileInfo::exists(p))
+        found = p;
+    else if (const QString ci = paths::resolveCaseInsensitive(p); ci != p && QFileInfo::exists(ci))
+        found = ci;
+    if (found.isEmpty()) return {IniTarget::File, p, false};
+    QMutexLocker lock(&g_mutex);
+    if (g_found.size() > 256) g_found.clear();
+    g_found.insert(p, found);
+    return {IniTarget::File, found, true};
+}
+
+} // namespace
+
+namespace {
+
+// File arguments already resolved to a file on disk, with the configuration
+// folder they were resolved against.
+struct Resolved {
+    QString configFolder;
+    IniTarget target;
+};
+QHash<QString, Resolved> g_byArgument;
+// The argument resolved last: a run of reads of one file hashes nothing.
+QString g_lastArgument;
+Resolved g_last;
+bool g_lastValid = false;
+
+bool sameText(const QString& a, const QString& b) {
+    return a.size() == b.size() && (a.constData() == b.constData() || a == b);
+}
+
+IniTarget resolveAnew(const QString& file) {
+    QString name = Trim(file);
+    if (name.isEmpty()) name = ConfigFolder() + QStringLiteral("/Korvin.ini");
+    const bool extension = name.size() >= 4 ? name[name.size() - 4] == u'.' : name[0] == u'.';
+    if (!extension) name += QStringLiteral(".ini");
+    const QString lower = LCase(name);
+    if (lower == QLatin1String("korvin.ini") || lower == QLatin1String("korv_prn.ini"))
+        return mapped(ConfigFolder() + u'/' + name);
+    if (!name.contains(u'/') && !name.contains(u'\\')) {
+        const QString windows = WindowsDirGet();
+        if (windows.isEmpty()) return {IniTarget::None, {}};
+        return mapped(windows + u'/' + name);
+    }
+    return mapped(name);
+}
+
+} // namespace
+
+IniTarget IniResolve(const QString& file) {
+    const QString& config = folders().ConfigFolder;
+    {
+        QMutexLocker lock(&g_mutex);
+        if (g_lastValid && sameText(g_lastArgument, file) && sameText(g_last.configFolder, config))
+            return g_last.target;
+        const auto it = g_byArgument.constFind(file);
+        if (it != g_byArgument.cend() && sameText(it->configFolder, config)) {
+            g_lastArgument = file;
+            g_last = *it;
+            g_lastValid = true;
+            return it->target;
+        }
+    }
+    IniTarget target = resolveAnew(file);
+    if (target.kind == IniTarget::None || target.remembered) {
+        QMutexLocker lock(&g_mutex);
+        if (g_byArgument.size() > 256) g_byArgument.clear();
+        g_byArgument.insert(file, {config, target});
+    }
+    return target;
+}
+
+QString IniResolveUnchanged(const QString& file) {
+    const QString name = Trim(file);
+    return name.isEmpty() ? QString() : mapped(name).path;
+}
+
+void IniResolveForget() {
+    QMutexLocker lock(&g_mutex);
+    g_found.clear();
+    g_byArgument.clear();
+    g_lastValid = false;
+}

@@ -1,0 +1,87 @@
+#include "env/ProgramEnd.h"
+
+#include "env/RunState.h"
+#include "env/NetWatch.h"
+#include "env/SingleInstance.h"
+#include "env/Statistics.h"
+#include "common/FilePaths.h"
+#include "platform/Printer.h"
+#include "platform/VbError.h"
+
+#include <QApplication>
+#include <QProcess>
+#include <QWidget>
+
+#include <cstdio>
+#include <cstdlib>
+#include <exception>
+#include <unistd.h>
+
+namespace {
+
+ProcessEnder g_ender;
+Restarter g_restarter;
+
+bool startAgain() {
+    if (g_restarter) return g_restarter();
+    const QStringList args = QCoreApplication::arguments();
+    return QProcess::startDetached(QCoreApplication::applicationFilePath(), args.mid(1));
+}
+
+void closeAllWindows() {
+    setUnloadByProgram(true);
+    for (QWidget* w : QApplication::topLevelWidgets()) {
+        try {
+            if (w->isVisible()) w->close();
+        } catch (...) {
+            // A window that fails to close does not keep the process alive.
+        }
+    }
+    QCoreApplication::processEvents();
+}
+
+[[noreturn]] void endProcess(int code) {
+    if (g_ender) g_ender(code);
+    // Not through the static destructors: the application object lives on
+    // main's stack and the windows are gone already. Files are closed by the
+    // procedures that opened them.
+    printer().releaseBackends();
+    std::fflush(nullptr);
+    ::_exit(code);
+}
+
+} // namespace
+
+void setProcessEnder(ProcessEnder ender) {
+    g_ender = std::move(ender);
+}
+void setRestarter(Restarter restarter) {
+    g_restarter = std::move(restarter);
+}
+
+void ProgramEnd() {
+    closeAllWindows();
+    instanceServerStop();
+    setUnloadByProgram(false);
+    endProcess(0);
+}
+
+void ProgramEndAndRestart() {
+    // The new run must not find this one still answering as the running copy.
+    instanceServerStop();
+    startAgain();
+    ProgramEnd();
+}
+
+void RestartAfterFolderMove() {
+    if (!OpenAddressFilePath().isEmpty()) NetWatch(0, PathPart(OpenAddressFilePath(), 3));
+    ExitStatistics();
+    instanceServerStop();
+    if (!startAgain()) {
+        // The caller reports it and the run goes on on the old folder.
+        instanceServerStart();
+        if (!OpenAddressFilePath().isEmpty()) NetWatch(1, PathPart(OpenAddressFilePath(), 3));
+        throw VbError(75, QStringLiteral("Das Programm konnte nicht neu gestartet werden."));
+    }
+    ProgramEnd();
+}

@@ -1,0 +1,57 @@
+// The file manager and the text editor, as configured in the family INI.
+#include "common/FilePaths.h"
+#include "env/ProgramOpeners.h"
+#include "common/Programs.h"
+#include "platform/VbError.h"
+#include "platform/VbRuntime.h"
+#include "env/Ini.h"
+
+#include <QProcess>
+
+namespace {
+
+const QString kSection = QStringLiteral("Verknüpfung");
+
+// A family INI written on Windows names programs this system does not have.
+bool namesWindowsProgram(const QString& command, const QString& program) {
+    const QStringList args = CommandWithValues(command, {});
+    return !args.isEmpty() &&
+           (LCase(args.first()) == program || LCase(args.first()) == program + QStringLiteral(".exe"));
+}
+
+QString defaultEditor() {
+    for (const char* variable : {"VISUAL", "EDITOR"}) {
+        const QString editor = Trim(qEnvironmentVariable(variable));
+        if (!editor.isEmpty()) return editor;
+    }
+    return QStringLiteral("xdg-open");
+}
+
+void start(const QStringList& args) {
+    if (args.isEmpty() || !QProcess::startDetached(args.first(), args.mid(1)))
+        throw VbError(53, args.value(0));
+}
+
+} // namespace
+
+void FileManagerOpen(const QString& folder) {
+    QString command = Trim(IniRead(QString(), kSection, QStringLiteral("DateiManager"), QString()));
+    if (command.isEmpty() || namesWindowsProgram(command, QStringLiteral("explorer")))
+        command = QStringLiteral("xdg-open {Ordner}");
+    QString path = folder;
+    // A folder passed already in quotes is the same folder.
+    if (path.size() >= 2 && path.startsWith(u'"') && path.endsWith(u'"')) path = path.mid(1, path.size() - 2);
+    start(CommandWithValues(command, {{QStringLiteral("{Ordner}"), LocalPath(path)},
+                                      {QStringLiteral("{Caption}"), QStringLiteral("Verzalen")}}));
+}
+
+void TextEditorOpen(const QString& filePath, int waitFlag) {
+    QString editor = Trim(IniRead(QString(), kSection, QStringLiteral("PrgTxtEdit"), QString()));
+    if (editor.isEmpty() || namesWindowsProgram(editor, QStringLiteral("notepad"))) editor = defaultEditor();
+    QStringList args = CommandWithValues(editor, {});
+    args << LocalPath(filePath);
+    if (waitFlag == 0)
+        ProgramStart(args, QString());
+    else
+        ProgramRunWait(args, 1800000);
+}

@@ -1,0 +1,80 @@
+#include "env/NetWatch.h"
+
+#include "env/DebugLog.h"
+#include "env/Folders.h"
+#include "env/Ini.h"
+#include "env/RunState.h"
+#include "common/MessageText.h"
+#include "platform/Dialogs.h"
+#include "platform/Paths.h"
+#include "platform/TextFile.h"
+#include "platform/VbError.h"
+#include "platform/VbRuntime.h"
+
+#include <QFileInfo>
+#include <QRandomGenerator>
+
+namespace {
+
+// A file or folder nobody may write to, whatever the running user's rights
+// (the counterpart of the read-only attribute), or one this user cannot write.
+bool writeProtected(const QString& path) {
+    const QFileInfo info(path);
+    if (!info.exists()) return false;
+    const auto anyWrite = QFileDevice::WriteOwner | QFileDevice::WriteGroup | QFileDevice::WriteOther;
+    return !(info.permissions() & anyWrite) || !info.isWritable();
+}
+
+QString addressFileBeingOpened() {
+    return OpenAddressFilePath().isEmpty() ? DataFolder() + QStringLiteral("/Verzalen.dat") : OpenAddressFilePath();
+}
+
+} // namespace
+
+void ReadOnlyCheck() {
+    DebugLog(QStringLiteral("Prüfe Schreib-/Leserechte"));
+    ReadOnlyMode = 0;
+
+    if (LCase(CommandLine).contains(QLatin1String("readonly"))) {
+        ReadOnlyMode = -1;
+        DebugLog(QStringLiteral("Nur Leserechte, weil über Parameter gesperrt"));
+    }
+
+    const QString file = addressFileBeingOpened();
+    if (writeProtected(file) || writeProtected(QFileInfo(file).absolutePath())) {
+        ReadOnlyMode = -1;
+        DebugLog(QStringLiteral("Nur Leserechte, weil ReadOnly-Attribut gesetzt"));
+    }
+
+    const QString marker = paths::findCaseInsensitive(ProgramFolder(), QStringLiteral("ReadOnly.txt"));
+    if (QFileInfo(marker).isFile()) {
+        ReadOnlyMode = -1;
+        DebugLog(QStringLiteral("Nur Leserechte, weil durch Hinweisdatei gesperrt"));
+        QString text;
+        try {
+            for (const QString& line : textfile::readLines(marker))
+                text += line + u'~';
+        } catch (const VbError&) {
+            // Unreadable: read-only all the same, without its note.
+        }
+        if (!text.isEmpty())
+            MsgBox(MsgTextFormat(text), vbInformation, QStringLiteral("Korvins-Verzalen, nur Leserechte"));
+    }
+
+    const QString probe =
+        QString::number(qint64(Timer() * QRandomGenerator::global()->generateDouble() * 1000));
+    bool written = false;
+    try {
+        IniWrite({}, QStringLiteral("Allgemein"), QStringLiteral("Schreibtest"), probe);
+        written = IniRead({}, QStringLiteral("Allgemein"), QStringLiteral("Schreibtest"), probe) == probe;
+    } catch (const VbError&) {
+        // A write that fails outright fails the test.
+    }
+    if (!written) {
+        ReadOnlyMode = -1;
+        DebugLog(QStringLiteral("Nur Leserechte, weil kein Zugriff auf Korvin.ini"));
+    }
+
+    DebugLog(QStringLiteral("Nur Leserechte: ") +
+             (ReadOnlyMode ? QStringLiteral("Wahr") : QStringLiteral("Falsch")));
+}

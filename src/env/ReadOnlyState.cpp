@@ -1,0 +1,3 @@
+#include "env/NetWatch.h"
+
+QString HeldFileName;

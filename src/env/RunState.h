@@ -1,0 +1,26 @@
+#pragma once
+// Values of the run that the environment decides and everything above reads.
+// Flags follow the forms' convention: -1 true, 0 false.
+#include <QString>
+
+#include <cstdint>
+#include <functional>
+
+// -1 in a read-only run: nothing is saved, no setting of the window is stored
+// (decided by ReadOnlyCheck and NetWatch).
+extern int ReadOnlyMode;
+// The program INI (data folder + "/Verzalen.ini") with the per-file sections.
+extern QString ProgramIniPath;
+// The command line as one text, and the tick the program started at.
+extern QString CommandLine;
+extern std::int64_t StartTick;
+// The application's help file (program folder + "/Verzalen.chm").
+extern QString ApplicationHelpFile;
+// data folder + "/Export_Tk-Anlage.ini", read by the telephone-system export.
+extern QString PhoneSystemExportIniPath;
+
+// The address file the run works on. The records own it; the read-only check,
+// the reservation's restarts and the expert input sit below them and ask
+// through this source, which the records install.
+QString OpenAddressFilePath();
+void OpenAddressFilePathSourceSet(std::function<QString()> source);

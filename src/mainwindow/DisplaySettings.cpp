@@ -1,0 +1,118 @@
+#include "mainwindow/DisplaySettings.h"
+
+#include "mainwindow/DisplayColours.h"
+#include "env/FontTexts.h"
+#include "env/Ini.h"
+#include "mainwindow/Main.h"
+#include "mainwindow/MainForm.h"
+#include "env/WindowPositions.h"
+#include "platform/TextBox.h"
+#include "platform/VbRuntime.h"
+
+#include <QLabel>
+
+
+namespace {
+
+QString key(const char* name) {
+    return QString::fromUtf8(name);
+}
+QString readSetting(const char* name, const QString& fallback) {
+    return IniRead(QString(), QString(), key(name), fallback);
+}
+
+template <typename F> void quietly(F&& step) {
+    try {
+        step();
+    } catch (...) {
+    }
+}
+
+qint32 textColourOf(const QWidget& w) {
+    return colorNumber(w.palette().color(w.foregroundRole()));
+}
+
+void setBackground(QWidget& w, qint32 colour) {
+    QPalette p = w.palette();
+    p.setColor(QPalette::Base, ColourFromNumber(colour));
+    w.setPalette(p);
+    w.setProperty("BackColor", colour);
+}
+
+qint32 backgroundOf(const QWidget& w) {
+    const QVariant stored = w.property("BackColor");
+    if (stored.isValid()) return stored.toInt();
+    return colorNumber(w.palette().color(QPalette::Base));
+}
+
+// A number stored as text: its leading number, kept within 32 bits.
+qint32 colourNumberOf(const QString& text) {
+    const double v = Val(text);
+    if (!(v >= -2147483648.0 && v <= 2147483647.0)) return 0;
+    return qint32(v);
+}
+
+} // namespace
+
+void DisplaySettingsApply() {
+    Main& main = Main::instance();
+    MainForm& form = main.Form();
+    quietly([&] { WindowPosLoad(&main, QStringLiteral("Verzalen")); });
+    quietly([&] { main.Form_Resize(); });
+    quietly([] {
+        CatalogCountry = readSetting("KatalogStdLand", QStringLiteral("D-"));
+        TownFromPostcode = Val(readSetting("OrtAusPlz", QStringLiteral("1"))) == 0 ? 0 : 1;
+        AutoFormatCaseMode = int(Val(readSetting("AutoFormatUCase", QStringLiteral("0"))));
+        AutoFormatTrimOn = Val(readSetting("AutoFormatTrim", QStringLiteral("0"))) == 0 ? 0 : 1;
+    });
+    quietly([&] {
+        FontFromText(&main.Feld(0), readSetting("SchriftEin", FontToText(&main.Feld(0))),
+                     QStringLiteral("Alles"));
+        FontFromText(&main.Feld(11), readSetting("SchriftBem", FontToText(&main.Feld(11))),
+                     QStringLiteral("Alles"));
+        FontFromText(form.BezListeStd, readSetting("SchriftStd", FontToText(form.BezListeStd)),
+                     QStringLiteral("Schrift"));
+        FontFromText(form.BezListeKom, readSetting("SchriftKom", FontToText(form.BezListeKom)),
+                     QStringLiteral("Schrift"));
+    });
+    quietly([&] {
+        const QString stored = readSetting("SchriftBackCol", QString());
+        FieldBackColor = stored.isEmpty() ? SystemColourWindowBackground : colourNumberOf(stored);
+        FieldBackColor = BackgroundAgainstText(FieldBackColor, textColourOf(main.Feld(0)));
+        setBackground(main.Feld(0), FieldBackColor);
+    });
+    quietly([&] {
+        const QString fallback = QString::number(backgroundOf(main.Feld(0)));
+        FieldFocusBackColor = colourNumberOf(readSetting("SchriftBackColCur", fallback));
+        FieldFocusBackColor = BackgroundAgainstText(FieldFocusBackColor, textColourOf(main.Feld(0)));
+    });
+    quietly([&] {
+        const QString entryFont = FontToText(&main.Feld(0));
+        const qint32 back = backgroundOf(main.Feld(0));
+        for (int i = 1; i < 36; ++i) {
+            TextBox& box = main.Feld(i);
+            if (!box.Locked()) setBackground(box, back);
+            if (i != 15 && i != 16 && !box.MultiLine())
+                FontFromText(&box, entryFont, QStringLiteral("Alles"));
+        }
+    });
+    quietly([&] {
+        const bool on = Val(readSetting("DragDrop", QStringLiteral("1"))) == 1;
+        for (int i = 1; i < 36; ++i) {
+            main.Feld(i).editor()->setAcceptDrops(on);
+            main.Feld(i).setProperty("OLEDragMode", on ? 1 : 0);
+        }
+    });
+}
+
+void DisplaySettingsSave() {
+    if (ReadOnlyMode == -1) return;
+    Main& main = Main::instance();
+    MainForm& form = main.Form();
+    IniWrite(QString(), QString(), key("SchriftEin"), FontToText(&main.Feld(0)));
+    IniWrite(QString(), QString(), key("SchriftBem"), FontToText(&main.Feld(11)));
+    IniWrite(QString(), QString(), key("SchriftStd"), FontToText(form.BezListeStd));
+    IniWrite(QString(), QString(), key("SchriftKom"), FontToText(form.BezListeKom));
+    IniWrite(QString(), QString(), key("SchriftBackCol"), QString::number(FieldBackColor));
+    WindowPosSave(&main, QStringLiteral("Verzalen"));
+}

@@ -1,0 +1,69 @@
+#include "mainwindow/Main.h"
+
+#include "mainwindow/MainForm.h"
+#include "mainwindow/MainMenu.h"
+#include "mainwindow/MenuCommands.h"
+#include "env/ProgramEnd.h"
+#include "env/SingleInstance.h"
+#include "mainwindow/Tray.h"
+#include "records/RecordsMenuCommands.h"
+
+#include <QApplication>
+#include <QCloseEvent>
+
+namespace {
+Main* g_main = nullptr;
+}
+
+Main& Main::instance() {
+    if (!g_main) g_main = new Main();
+    return *g_main;
+}
+
+bool Main::exists() {
+    return g_main != nullptr;
+}
+
+Main::Main(QWidget* parent) : QWidget(parent) {
+    setWindowTitle(QStringLiteral("Verzalen"));
+    createControls();
+    auto* menu = new MainMenu(this);
+    MainMenuCommandsConnect(*menu);
+    RecordsMenuCommandsConnect(*menu);
+    m_form = new MainForm(*this);
+    m_form->setMenuBar(menu->menuBar());
+    formWire();
+    // A later start brings this window back, from the notification area too.
+    setInstanceWindowActivator([this] {
+        if (TrayIconShown()) TrayStop();
+        if (isMinimized()) showNormal();
+        show();
+        raise();
+        activateWindow();
+    });
+}
+
+void Main::Show() {
+    if (!m_loaded) {
+        m_loaded = true;
+        Form_Load();
+    }
+    switch (WindowState) {
+    case 1:
+        showMinimized();
+        break;
+    case 2:
+        showMaximized();
+        break;
+    default:
+        show();
+        break;
+    }
+}
+
+void Main::closeEvent(QCloseEvent* event) {
+    event->accept();
+    // Closed by ProgramEnd (unload mode 1): the end commands have run already, or must not.
+    int cancel = 0;
+    Form_QueryUnload(cancel, UnloadByProgram() ? 1 : 0);
+}

@@ -1,0 +1,116 @@
+#include "mainwindow/MainHooks.h"
+#include "env/RegionalSettings.h"
+
+#include "env/DebugLog.h"
+#include "mainwindow/Links.h"
+#include "mainwindow/Main.h"
+#include "mainwindow/MainHooks.h"
+#include "mainwindow/MainMenu.h"
+#include "env/NetWatch.h"
+#include "mainwindow/Photo.h"
+#include "search/QuickSearch.h"
+#include "env/SingleInstance.h"
+#include "env/Statistics.h"
+#include "env/SystemInfo.h"
+#include "mainwindow/Tips.h"
+#include "env/Titel.h"
+#include "env/UserIdentity.h"
+#include "banking/BankCaptions.h"
+#include "banking/DirectDebits.h"
+#include "common/EnvironmentChecks.h"
+#include "mainwindow/Tray.h"
+#include "office/MailSignature.h"
+#include "records/FileSettings.h"
+#include "records/ProgramEndCommands.h"
+#include "records/RecentFiles.h"
+#include "records/RecordLine.h"
+
+namespace {
+
+MainMenu* menu() {
+    return MainMenu::current();
+}
+
+void fillDefaults(MainHooks& h) {
+    h.debugLog = [](const QString& text) { DebugLog(text); };
+    h.menuCaption = [](const QString& name) {
+        MainMenu* m = menu();
+        return m && m->exists(name) ? m->caption(name) : QString();
+    };
+    h.menuCaptionSet = [](const QString& name, const QString& caption) {
+        if (MainMenu* m = menu(); m && m->exists(name)) m->setCaption(name, caption);
+    };
+    h.menuCaptionSetIndexed = [](const QString& name, int index, const QString& caption) {
+        if (MainMenu* m = menu(); m && m->exists(name, index)) m->setCaption(name, index, caption);
+    };
+    h.menuVisibleSet = [](const QString& name, bool visible) {
+        if (MainMenu* m = menu(); m && m->exists(name)) m->setVisible(name, visible);
+    };
+    h.menuTrigger = [](const QString& name) {
+        if (MainMenu* m = menu()) m->trigger(name);
+    };
+    h.menuTriggerIndexed = [](const QString& name, int index) {
+        if (MainMenu* m = menu()) m->trigger(name, index);
+    };
+    h.menuPopup = [](const QString& name, const QPoint& pos) {
+        if (MainMenu* m = menu()) m->popup(name, pos);
+    };
+    h.userName = [] { return UserNameGet(); };
+    h.regionalSettingsCheck = [] { RegionalSettingsCheck(1); };
+    h.instanceWatch = [] { InstanceWatch(); };
+    h.mailSignatureInit = [] { MailSignatureInit(); };
+    h.startupStatistics = [] { StartupStatistics(); };
+    h.recentMenuUpdate = [](const QString& entry, const QString& kind) { RecentMenuUpdate(entry, kind); };
+    h.linkButtonsBuild = [] {
+        if (MainMenu* m = menu()) LinkButtonsBuild(*m, DataFilePath);
+    };
+    h.bankCaptionsApply = [] { BankCaptionsApply(); };
+    h.fileInfoLog = [](const QString& label, const QString& path) { FileInfoText(label, path, true); };
+    h.addressListTabsSet = [] { AddressListTabsSet(); };
+    h.openCommand = [] {
+        MainHooks& self = mainHooks();
+        self.menuTrigger(QStringLiteral("PulÖffnen"));
+    };
+    h.dataOpen = [] { Main::instance().Daten_Öffnen(); };
+    h.directDebitsConvert = [] { DirectDebitsConvert(); };
+    h.titleUnload = [] { TitelUnload(); };
+    h.fileSettingRead = [](const QString& key) { return FileSettingRead(key); };
+    h.tipsShow = [] { mnuTips_Click(); };
+    h.envelopeFromClipboard = [] {};
+    h.restartForWriteAccess = [] { RestartForWriteAccess(); };
+    h.trayStart = [] { TrayStart(); };
+    h.trayStop = [] { TrayStop(); };
+    h.photoShow = [] { PhotoShow(); };
+    h.recordShow = [] { Main::instance().Satz_Zerlegen(); };
+    h.browse = [](int direction, int mode) { Main::instance().Blättern(direction, mode); };
+    h.quickSearch = [](const QString& text, bool lettersOnly) {
+        QuickSearchSelect(Main::instance().Liste(), text, lettersOnly);
+    };
+    h.idleEnd = [](bool save) {
+        if (save)
+            ProgramEndSaving(true);
+        else
+            Main::instance().PulAbbruch_Click();
+    };
+    h.programEnd = [](bool save) {
+        if (save)
+            Main::instance().PulEnde_Click();
+        else
+            Main::instance().PulAbbruch_Click();
+    };
+}
+
+} // namespace
+
+MainHooks& mainHooks() {
+    static MainHooks hooks = [] {
+        MainHooks h;
+        fillDefaults(h);
+        return h;
+    }();
+    return hooks;
+}
+
+void MainHooksReset() {
+    fillDefaults(mainHooks());
+}

@@ -1,0 +1,151 @@
+#include "mainwindow/MainListView.h"
+
+#include "records/RecordList.h"
+#include "records/RecordListModel.h"
+
+#include <QAbstractTextDocumentLayout>
+#include <QApplication>
+#include <QMouseEvent>
+#include <QPainter>
+#include <QSignalBlocker>
+#include <QStyledItemDelegate>
+#include <QTimer>
+
+namespace {
+
+// Draws a record line as columns at the tab stops: a list box shows each
+// TAB-separated part at the next stop.
+class TabStopDelegate : public QStyledItemDelegate {
+public:
+    using QStyledItemDelegate::QStyledItemDelegate;
+    QList<int> stops;
+
+    void paint(QPainter* painter, const QStyleOptionViewItem& option,
+               const QModelIndex& index) const override {
+        QStyleOptionViewItem opt = option;
+        initStyleOption(&opt, index);
+        const QString text = opt.text;
+        opt.text.clear();
+        const QWidget* w = opt.widget;
+        QStyle* style = w ? w->style() : QApplication::style();
+        style->drawControl(QStyle::CE_ItemViewItem, &opt, painter, w);
+        painter->save();
+        painter->setPen(opt.palette.color(opt.state & QStyle::State_Selected ? QPalette::HighlightedText
+                                                                             : QPalette::Text));
+        const QStringList parts = text.split(QLatin1Char('\t'));
+        const QRect r = opt.rect.adjusted(2, 0, -2, 0);
+        int x = r.left();
+        const QFontMetrics fm(opt.font);
+        // Without tab stops of its own a list box stops every 32 dialog units.
+        QList<int> stops = this->stops;
+        if (stops.isEmpty())
+            for (int i = 1; i <= 40; ++i)
+                stops << i * 8 * fm.averageCharWidth();
+        for (int i = 0; i < parts.size() && x < r.right(); ++i) {
+            int next = r.right();
+            if (i < stops.size()) next = r.left() + stops.at(i);
+            const QString shown = parts.at(i);
+            if (!shown.isEmpty()) {
+                const QRect cell(x, r.top(), std::max(0, (i < stops.size() ? next : r.right()) - x - 4),
+                                 r.height());
+                painter->drawText(cell, Qt::AlignVCenter | Qt::AlignLeft,
+                                  fm.elidedText(shown, Qt::ElideRight, cell.width()));
+            }
+            if (i >= stops.size()) break;
+            x = std::max(next, x);
+        }
+        painter->restore();
+    }
+};
+
+} // namespace
+
+MainListView::MainListView(RecordList& list, QWidget* parent)
+    : QListView(parent), m_list(list), m_model(new RecordListModel(list, this)) {
+    setObjectName(QStringLiteral("Liste"));
+    setModel(m_model);
+    setItemDelegate(new TabStopDelegate(this));
+    setSelectionMode(QAbstractItemView::ExtendedSelection);
+    setUniformItemSizes(true);
+    setEditTriggers(QAbstractItemView::NoEditTriggers);
+    setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    // One user action changes the current row and the marks in two
+    // notifications; they are taken over together, as one Click.
+    auto later = [this] {
+        if (m_syncing || m_pending) return;
+        m_pending = true;
+        QTimer::singleShot(0, this, [this] {
+            m_pending = false;
+            fromView();
+        });
+    };
+    connect(selectionModel(), &QItemSelectionModel::selectionChanged, this, later);
+    connect(selectionModel(), &QItemSelectionModel::currentChanged, this, later);
+    connect(&m_list, &RecordList::Click, this, [this] { fromList(); });
+    connect(&m_list, &RecordList::listReset, this, [this] { fromList(); });
+    connect(&m_list, &RecordList::visibleChanged, this, [this](bool v) { setVisible(v); });
+    // The list's tab stops are in dialog units: a quarter of the font's
+    // average character width each.
+    auto stopsFromList = [this] {
+        QList<int> px;
+        const double unit = fontMetrics().averageCharWidth() / 4.0;
+        for (int dlu : m_list.tabStops())
+            px << int(dlu * unit + 0.5);
+        setTabStops(px);
+    };
+    connect(&m_list, &RecordList::tabStopsChanged, this, stopsFromList);
+    stopsFromList();
+}
+
+void MainListView::setTabStops(const QList<int>& pixels) {
+    static_cast<TabStopDelegate*>(itemDelegate())->stops = pixels;
+    viewport()->update();
+}
+
+void MainListView::mouseDoubleClickEvent(QMouseEvent* event) {
+    QListView::mouseDoubleClickEvent(event);
+    emit DblClick();
+}
+
+void MainListView::fromList() {
+    if (m_syncing) return;
+    m_syncing = true;
+    QItemSelection marked;
+    const int n = m_list.ListCount();
+    for (int i = 0; i < n; ++i) {
+        if (!m_list.Selected(i)) continue;
+        int j = i;
+        while (j + 1 < n && m_list.Selected(j + 1))
+            ++j;
+        marked.select(m_model->index(i), m_model->index(j));
+        i = j;
+    }
+    selectionModel()->select(marked, QItemSelectionModel::ClearAndSelect);
+    const int current = m_list.ListIndex();
+    if (current >= 0 && current < n) {
+        selectionModel()->setCurrentIndex(m_model->index(current), QItemSelectionModel::NoUpdate);
+        scrollTo(m_model->index(current));
+    } else {
+        selectionModel()->setCurrentIndex(QModelIndex(), QItemSelectionModel::NoUpdate);
+    }
+    m_syncing = false;
+}
+
+void MainListView::fromView() {
+    if (m_syncing) return;
+    m_syncing = true;
+    const int n = m_list.ListCount();
+    {
+        // The marks change silently; the move of the current item below is
+        // the one Click the user's action gives.
+        QSignalBlocker block(&m_list);
+        for (int i = 0; i < n; ++i) {
+            const bool marked = selectionModel()->isRowSelected(i, QModelIndex());
+            if (m_list.Selected(i) != marked) m_list.setSelected(i, marked);
+        }
+    }
+    viewport()->update();
+    const QModelIndex current = selectionModel()->currentIndex();
+    m_list.setListIndex(current.isValid() ? current.row() : -1);
+    m_syncing = false;
+}

@@ -1,0 +1,19 @@
+#include "env/Ini.h"
+#include "records/RecordsState.h"
+#include "mainwindow/MainMenu.h"
+#include "mainwindow/MenuStates.h"
+#include "records/FileSettings.h"
+
+FileMenuInputs FileMenuInputsCurrent() {
+    FileMenuInputs in;
+    in.readOnly = ReadOnlyMode != 0;
+    in.loeschenNach = FileSettingRead(QStringLiteral("LöschenNach"));
+    in.shopping = FileSettingRead(QStringLiteral("Shopping"));
+    in.nurVertrieb = IniRead({}, QStringLiteral("Allgemein"), QStringLiteral("NurVertrieb"));
+    in.shareware = FileSettingRead(QStringLiteral("Shareware"));
+    return in;
+}
+
+void FileMenuStatesApply() {
+    if (MainMenu* menu = MainMenu::current()) ApplyMenuStates(*menu, FileMenuStates(FileMenuInputsCurrent()));
+}

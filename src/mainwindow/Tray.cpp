@@ -1,0 +1,85 @@
+#include "mainwindow/Tray.h"
+
+#include "env/DebugLog.h"
+#include "mainwindow/Main.h"
+
+#include <QApplication>
+#include <QPointer>
+#include <QStyle>
+#include <QSystemTrayIcon>
+
+bool TrayWasMaximized = false;
+
+namespace {
+
+QPointer<QSystemTrayIcon>& trayIcon() {
+    static QPointer<QSystemTrayIcon> icon;
+    return icon;
+}
+
+// Failing steps of the way back are skipped: the window must come back.
+template <typename F> void tolerant(F step) {
+    try {
+        step();
+    } catch (...) {
+    }
+}
+
+} // namespace
+
+bool TrayIconShown() {
+    return trayIcon() && trayIcon()->isVisible();
+}
+
+void TrayStart() {
+    DebugLog(QStringLiteral("Tray.Start"));
+    if (!QSystemTrayIcon::isSystemTrayAvailable()) {
+        DebugLog(QStringLiteral("Tray.Start: kein Infobereich, Fenster bleibt minimiert"));
+        return;
+    }
+    Main& main = Main::instance();
+    if (!trayIcon()) {
+        trayIcon() = new QSystemTrayIcon(&main);
+        QObject::connect(trayIcon().data(), &QSystemTrayIcon::activated, &main,
+                         [](QSystemTrayIcon::ActivationReason) { TrayStop(); });
+    }
+    QIcon icon = main.windowIcon();
+    if (icon.isNull()) icon = QApplication::style()->standardIcon(QStyle::SP_ComputerIcon);
+    trayIcon()->setIcon(icon);
+    DebugLog(QStringLiteral("Tray.Start 1/5 Icon"));
+    DebugLog(QStringLiteral("Tray.Start 2/5 Style"));
+    trayIcon()->setToolTip(main.Caption());
+    DebugLog(QStringLiteral("Tray.Start 3/5 Tooltip"));
+    trayIcon()->show();
+    DebugLog(QStringLiteral("Tray.Start 4/5 Show"));
+    // A hidden window has no task-bar button.
+    main.hide();
+    DebugLog(QStringLiteral("Tray.Start 5/5 Untaskbar"));
+}
+
+void TrayStop() {
+    DebugLog(QStringLiteral("Tray.Stopp"));
+    Main& main = Main::instance();
+    tolerant([&] {
+        main.WindowState = 0;
+        main.showNormal();
+        QCoreApplication::processEvents();
+        main.update();
+    });
+    tolerant([&] {
+        main.WindowState = TrayWasMaximized ? 2 : 0;
+        if (TrayWasMaximized)
+            main.showMaximized();
+        else
+            main.showNormal();
+    });
+    tolerant([&] {
+        if (trayIcon()) trayIcon()->hide();
+    });
+    QCoreApplication::processEvents();
+    QCoreApplication::processEvents();
+    tolerant([&] {
+        main.raise();
+        main.activateWindow();
+    });
+}

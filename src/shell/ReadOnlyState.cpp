@@ -1,3 +1,0 @@
-#include "NetWatch.h"
-
-QString HeldFileName;

@@ -1,0 +1,4 @@
+#include "templates/TemplatesIni.h"
+
+QString TemplatesIniPath;
+QString TransferIniPath;

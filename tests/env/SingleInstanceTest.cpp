@@ -1,0 +1,155 @@
+// A second start on the same data folder finds the first, brings it to the
+// front and ends; the first is a real second process (this test binary).
+#include "env/SingleInstance.h"
+#include "support/UseFolders.h"
+#include "env/Ini.h"
+#include "env/NetWatch.h"
+#include "env/ProgramEnd.h"
+#include "support/TestEnv.h"
+
+#include <QCloseEvent>
+#include <QCoreApplication>
+#include <QElapsedTimer>
+#include <QFile>
+#include <QLocalSocket>
+#include <QProcess>
+#include <QWidget>
+
+#include <cstdio>
+
+namespace {
+
+constexpr const char* kDataVariable = "VERZALEN_INSTANCE_DATA";
+// The first copy's temp folder must be this process's: the test main gives
+// every test process a temp folder of its own.
+constexpr const char* kTempVariable = "VERZALEN_INSTANCE_TMP";
+
+struct Ended {};
+
+class SingleInstanceTest : public VerzalenTest {
+protected:
+    void SetUp() override {
+        VerzalenTest::SetUp();
+        shelltest::useFolders(dir());
+        setProcessEnder([](int) { throw Ended{}; });
+    }
+    void TearDown() override {
+        setProcessEnder({});
+        instanceServerStop();
+        VerzalenTest::TearDown();
+    }
+};
+
+} // namespace
+
+// Runs only as the first copy for FirstCopyComesToTheFrontSecondEnds.
+TEST(SingleInstanceChild, RunsUntilASecondStartKnocks) {
+    const QString data = qEnvironmentVariable(kDataVariable);
+    if (data.isEmpty()) GTEST_SKIP() << "runs only as a child process of the single-instance test";
+    qputenv("TMPDIR", qgetenv(kTempVariable));
+    shelltest::useFolders(testenv::freshDir(QStringLiteral("erste")), data);
+    bool activated = false;
+    setInstanceActivator([&] { activated = true; });
+    InstanceWatch();
+    ASSERT_TRUE(instanceServerRunning());
+    printf("LISTENING\n");
+    fflush(stdout);
+    QElapsedTimer t;
+    t.start();
+    while (!activated && t.elapsed() < 30000)
+        QCoreApplication::processEvents(QEventLoop::AllEvents, 50);
+    EXPECT_TRUE(activated);
+    printf(activated ? "ACTIVATED\n" : "TIMEOUT\n");
+    instanceServerStop();
+    setInstanceActivator({});
+}
+
+TEST_F(SingleInstanceTest, FirstCopyComesToTheFrontSecondEnds) {
+    QProcess first;
+    QStringList env = testenv::childEnvironment();
+    env << QString::fromLatin1(kDataVariable) + u'=' + DataFolder()
+        << QString::fromLatin1(kTempVariable) + u'=' + qEnvironmentVariable("TMPDIR");
+    first.setEnvironment(env);
+    first.setProcessChannelMode(QProcess::MergedChannels);
+    first.start(QCoreApplication::applicationFilePath(),
+                {QStringLiteral("--gtest_filter=SingleInstanceChild.RunsUntilASecondStartKnocks")});
+    QString output;
+    QElapsedTimer t;
+    t.start();
+    while (!output.contains(QLatin1String("LISTENING")) && t.elapsed() < 30000 &&
+           first.state() != QProcess::NotRunning) {
+        first.waitForReadyRead(100);
+        output += QString::fromUtf8(first.readAll());
+    }
+    ASSERT_TRUE(output.contains(QLatin1String("LISTENING"))) << output.toStdString();
+    EXPECT_EQ(IniRead(netWatchIniPath(), QStringLiteral("Allgemein"), QStringLiteral("NoInstanceWatch")),
+              QStringLiteral("0"));
+
+    // Only the value 1 lets a second copy run.
+    IniWrite(netWatchIniPath(), QStringLiteral("Allgemein"), QStringLiteral("NoInstanceWatch"),
+             QStringLiteral("1"));
+    EXPECT_NO_THROW(InstanceWatch());
+    EXPECT_FALSE(instanceServerRunning());
+    IniWrite(netWatchIniPath(), QStringLiteral("Allgemein"), QStringLiteral("NoInstanceWatch"),
+             QStringLiteral("ja"));
+    EXPECT_THROW(InstanceWatch(), Ended);
+    ASSERT_TRUE(first.waitForFinished(30000));
+    output += QString::fromUtf8(first.readAll());
+    EXPECT_TRUE(output.contains(QLatin1String("ACTIVATED"))) << output.toStdString();
+    EXPECT_EQ(first.exitCode(), 0) << output.toStdString();
+
+    // The first copy is gone: the next start runs and listens itself.
+    InstanceWatch();
+    EXPECT_TRUE(instanceServerRunning());
+}
+
+TEST_F(SingleInstanceTest, SocketLeftByACrashedCopyIsReplaced) {
+    const QString path = instanceSocketPath(DataFolder());
+    QFile stale(path);
+    ASSERT_TRUE(stale.open(QIODevice::WriteOnly));
+    stale.close();
+    InstanceWatch();
+    EXPECT_TRUE(instanceServerRunning());
+}
+
+namespace {
+
+// A window that notes whether the program or the user closed it.
+class NotingWindow : public QWidget {
+protected:
+    void closeEvent(QCloseEvent* event) override {
+        printf(UnloadByProgram() ? "CLOSED-BY-PROGRAM\n" : "CLOSED-BY-USER\n");
+        fflush(stdout);
+        event->accept();
+    }
+};
+
+} // namespace
+
+// Runs only as the child of ProgramEndClosesWindowsAndEndsTheProcess.
+TEST(ProgramEndChild, EndsInsideTheCall) {
+    if (qEnvironmentVariable("VERZALEN_PROGRAM_END_CHILD").isEmpty())
+        GTEST_SKIP() << "runs only as a child process of the program-end test";
+    NotingWindow window;
+    window.show();
+    ProgramEnd();
+    printf("RETURNED\n");
+}
+
+TEST_F(SingleInstanceTest, ProgramEndClosesWindowsAndEndsTheProcess) {
+    setProcessEnder({});
+    QProcess child;
+    QStringList env = testenv::childEnvironment();
+    env << QStringLiteral("VERZALEN_PROGRAM_END_CHILD=1");
+    child.setEnvironment(env);
+    child.setProcessChannelMode(QProcess::MergedChannels);
+    child.start(QCoreApplication::applicationFilePath(),
+                {QStringLiteral("--gtest_filter=ProgramEndChild.EndsInsideTheCall")});
+    ASSERT_TRUE(child.waitForFinished(30000));
+    const QString output = QString::fromUtf8(child.readAll());
+    EXPECT_EQ(child.exitStatus(), QProcess::NormalExit);
+    EXPECT_EQ(child.exitCode(), 0) << output.toStdString();
+    EXPECT_TRUE(output.contains(QLatin1String("CLOSED-BY-PROGRAM"))) << output.toStdString();
+    EXPECT_FALSE(output.contains(QLatin1String("RETURNED"))) << output.toStdString();
+}
+

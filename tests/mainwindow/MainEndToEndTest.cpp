@@ -1,0 +1,119 @@
+// The real program started offscreen with its own folders: the command-line
+// jobs run, the file is saved and the program ends by itself.
+#include "support/PrintQString.h"
+#include "platform/Codec.h"
+#include "support/TestEnv.h"
+
+#include <QDir>
+#include <QFile>
+#include <QProcess>
+
+#include <gtest/gtest.h>
+
+namespace {
+
+QStringList fileLines(const QString& path) {
+    QFile f(path);
+    if (!f.open(QIODevice::ReadOnly)) return {};
+    const QString text = cp1252::decode(f.readAll());
+    QStringList lines = text.split(QStringLiteral("\r\n"));
+    if (!lines.isEmpty() && lines.last().isEmpty()) lines.removeLast();
+    return lines;
+}
+
+struct ProgramRun {
+    int exitCode = -1;
+    bool finished = false;
+    QString output;
+};
+
+ProgramRun runProgram(const QString& home, const QStringList& args, int timeoutMs = 30000) {
+    QProcess p;
+    p.setEnvironment(
+        testenv::childEnvironment(home + QStringLiteral("/config"), home + QStringLiteral("/data")));
+    p.setProcessChannelMode(QProcess::MergedChannels);
+    p.start(testenv::programPath(), args);
+    ProgramRun r;
+    r.finished = p.waitForStarted() && p.waitForFinished(timeoutMs);
+    if (!r.finished) {
+        p.kill();
+        p.waitForFinished();
+    }
+    r.exitCode = p.exitCode();
+    r.output = QString::fromLocal8Bit(p.readAll());
+    return r;
+}
+
+} // namespace
+
+TEST(MainEndToEnd, NewAddressMacroAddsOneRecordSavesAndEnds) {
+    const QString home = testenv::freshDir(QStringLiteral("e2e"));
+    const QString data = home + QStringLiteral("/Daten");
+    QDir().mkpath(data);
+    const QString file = data + QStringLiteral("/Kunden.dat");
+    ASSERT_TRUE(QFile::copy(testenv::fixture(QStringLiteral("main/Kunden.dat")), file));
+    QFile::setPermissions(file, QFile::ReadOwner | QFile::WriteOwner | QFile::ReadGroup | QFile::ReadOther);
+    const QStringList before = fileLines(file);
+
+    const ProgramRun r = runProgram(
+        home, {QStringLiteral("/OrdnerDat=") + data, QStringLiteral("Datei=") + file,
+               QStringLiteral("makro=NeueAdresse"), QStringLiteral("AutoEnde=1"), QStringLiteral("#debug")});
+    ASSERT_TRUE(r.finished) << "the program did not end by itself\n" << r.output.toStdString();
+    EXPECT_EQ(r.exitCode, 0) << r.output.toStdString();
+
+    // Every earlier record is still there, unchanged, and one new one came.
+    const QStringList after = fileLines(file);
+    ASSERT_EQ(after.size(), before.size() + 1) << r.output.toStdString();
+    EXPECT_EQ(after.first(), before.first());
+    for (int i = 1; i < before.size(); ++i)
+        EXPECT_TRUE(after.contains(before.at(i))) << "record lost: " << before.at(i).toStdString();
+    QStringList added;
+    for (int i = 1; i < after.size(); ++i)
+        if (!before.contains(after.at(i))) added << after.at(i);
+    ASSERT_EQ(added.size(), 1);
+    EXPECT_EQ(added.first().count(QLatin1Char('\t')), 36);
+
+    const QStringList log = fileLines(data + QStringLiteral("/Debug.txt"));
+    const QStringList steps = {QStringLiteral("Main wird geladen"),
+                               QStringLiteral("Main setzt Ordner"),
+                               QStringLiteral("Main Update"),
+                               QStringLiteral("Main Beschriftung"),
+                               QStringLiteral("Main externe Speicherung einrichten"),
+                               QStringLiteral("Main Vorlagen für Dokumente"),
+                               QStringLiteral("Main Data-File: ") + file,
+                               QStringLiteral("Main geladen, unload Title"),
+                               QStringLiteral("Timer: Makros in")};
+    int at = 0;
+    for (const QString& step : steps) {
+        int found = -1;
+        for (int i = at; i < log.size(); ++i)
+            if (log.at(i).contains(step)) {
+                found = i;
+                break;
+            }
+        EXPECT_GE(found, 0) << "missing or out of order in the debug log: " << step.toStdString();
+        if (found >= 0) at = found + 1;
+    }
+}
+
+TEST(MainEndToEnd, EndWordWithoutJobKeepsTheProgramRunning) {
+    const QString home = testenv::freshDir(QStringLiteral("e2e-keep"));
+    const QString data = home + QStringLiteral("/Daten");
+    QDir().mkpath(data);
+    const ProgramRun r =
+        runProgram(home, {QStringLiteral("/OrdnerDat=") + data, QStringLiteral("AutoEnde=1")}, 4000);
+    EXPECT_FALSE(r.finished) << r.output.toStdString();
+}
+
+TEST(MainEndToEnd, DirectDebitJobEndsBeforeTheMacroTimer) {
+    const QString home = testenv::freshDir(QStringLiteral("e2e-dta"));
+    const QString data = home + QStringLiteral("/Daten");
+    QDir().mkpath(data);
+    const ProgramRun r = runProgram(home, {QStringLiteral("/OrdnerDat=") + data,
+                                           QStringLiteral("makro=sammellast2dta"), QStringLiteral("#debug")});
+    ASSERT_TRUE(r.finished) << r.output.toStdString();
+    const QString log = fileLines(data + QStringLiteral("/Debug.txt")).join(QLatin1Char('\n'));
+    EXPECT_TRUE(log.contains(QStringLiteral("Main Data-File: "))) << log.toStdString();
+    EXPECT_FALSE(log.contains(QStringLiteral("Main geladen, unload Title")));
+    EXPECT_FALSE(log.contains(QStringLiteral("Timer: Makros in")));
+}
