@@ -121,7 +121,7 @@ void BM_AddressFindLike(benchmark::State& state) {
 void BM_DatenOeffnenInTheWindow(benchmark::State& state) {
     for (auto _ : state) {
         DataFilePath = filePath();
-        Main::instance().Daten_Öffnen();
+        Daten_Öffnen();
         benchmark::DoNotOptimize(Main::instance().Liste().ListCount());
     }
 }

@@ -7,7 +7,7 @@
 #include "SortBaseline.h"
 #include "platform/Dialogs.h"
 #include "records/AddressSort.h"
-#include "records/FieldFill.h"
+#include "templates/FieldFill.h"
 #include "records/RecordList.h"
 #include "records/SortCommand.h"
 #include "mainwindow/Main.h"

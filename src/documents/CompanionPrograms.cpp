@@ -1,10 +1,11 @@
-#include "CompanionPrograms.h"
+#include "documents/CompanionPrograms.h"
 
 #include "platform/Dialogs.h"
 #include "platform/Shell.h"
-#include "mainwindow/AboutBoxRules.h"
-#include "mainwindow/MainMenu.h"
-#include "mainwindow/MainMenuTable.h"
+#include "env/SupportContacts.h"
+#include "records/AddressWindow.h"
+#include "records/RecordsState.h"
+#include "records/WindowMenu.h"
 
 #include <QCoreApplication>
 #include <QDir>
@@ -27,7 +28,7 @@ QString CompanionProgramFile(int index) {
 }
 
 void CompanionProgramsMenuUpdate() {
-    if (MainMenu* menu = MainMenu::current()) menu->setVisible(QStringLiteral("mnuPrg"), 0, false);
+    if (WindowMenu* menu = addressWindow().menu()) menu->setVisible(QStringLiteral("mnuPrg"), 0, false);
 }
 
 void CompanionProgramStart(int index) {
@@ -43,6 +44,21 @@ void CompanionProgramStart(int index) {
                QStringLiteral("« ist auf diesem Rechner nicht installiert.~~"
                               "Sie erhalten es unter ")
                    .replace(u'~', QStringLiteral("\r\n")) +
-               MakerWebAddress() + u'.',
+               WebSiteAddress() + u'.',
            vbInformation, caption);
+}
+
+QString CompanionProgramCaption(int index) {
+    switch (index) {
+    case 0:
+        return QStringLiteral("Korvins-&Verzalen (Adressen)");
+    case 1:
+        return QStringLiteral("Korvins-&Notizen");
+    case 2:
+        return QStringLiteral("Korvins-&Planer");
+    case 3:
+        return QStringLiteral("Korvins-&Tagebuch");
+    default:
+        return {};
+    }
 }

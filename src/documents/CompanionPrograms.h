@@ -9,3 +9,6 @@ QString CompanionProgramFile(int index);
 void CompanionProgramsMenuUpdate();
 // Starts the program of that entry; when it is not installed, says where to get it.
 void CompanionProgramStart(int index);
+
+// The caption of a companion program in the programs menu.
+QString CompanionProgramCaption(int index);

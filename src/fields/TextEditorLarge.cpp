@@ -2,7 +2,9 @@
 
 #include "env/FontTexts.h"
 #include "env/Ini.h"
-#include "mainwindow/Main.h"
+#include "records/AddressWindow.h"
+#include "records/RecordDisplay.h"
+#include "records/RecordsState.h"
 #include "fields/TextEditorLargeRules.h"
 #include "platform/Twips.h"
 #include "env/WindowPositions.h"
@@ -149,7 +151,7 @@ void ZoomText::Form_Load() {
     });
     run.step(2, [&] { WindowPosLoad(this, QStringLiteral("Zoom")); });
     run.step(3, [&] {
-        if (Main::exists()) setWindowIcon(Main::instance().windowIcon());
+        if (QWidget* window = addressWindow().widget()) setWindowIcon(window->windowIcon());
     });
     run.step(4, [&] { ZeitInfo.start(); });
 }
@@ -280,7 +282,7 @@ bool ZoomText::eventFilter(QObject* watched, QEvent* event) {
 }
 
 bool ZoomTextEdit(TextBox& source, const QString& caption) {
-    ZoomText zoom(Main::exists() ? &Main::instance() : nullptr);
+    ZoomText zoom(addressWindow().widget());
     zoom.Text->setText(source.Text());
     zoom.Text->setMaxLength(source.MaxLength());
     zoom.Text->setSelStart(source.SelStart());
@@ -298,7 +300,7 @@ bool ZoomTextEdit(TextBox& source, const QString& caption) {
 }
 
 void mnuZoom_Click() {
-    Main& main = Main::instance();
+    AddressWindow& main = addressWindow();
     const int index = ActiveFieldValid != 0 && ActiveFieldIndex >= 0 && ActiveFieldIndex < FieldCount
                           ? ActiveFieldIndex
                           : int(FieldRemarks);
@@ -312,5 +314,5 @@ void mnuZoom_Click() {
         ZoomTextEdit(copy, caption);
         return;
     }
-    if (ZoomTextEdit(box, caption) && box.Text() != before) main.Satz_Zusammenfügen(0);
+    if (ZoomTextEdit(box, caption) && box.Text() != before) Satz_Zusammenfügen(0);
 }

@@ -6,7 +6,7 @@
 #include "env/ProgramEnd.h"
 #include "env/SingleInstance.h"
 #include "mainwindow/Tray.h"
-#include "records/RecordsMenuCommands.h"
+#include "mainwindow/CommandsRegister.h"
 
 #include <QApplication>
 #include <QCloseEvent>
@@ -27,12 +27,13 @@ bool Main::exists() {
 Main::Main(QWidget* parent) : QWidget(parent) {
     setWindowTitle(QStringLiteral("Verzalen"));
     createControls();
-    auto* menu = new MainMenu(this);
-    MainMenuCommandsConnect(*menu);
-    RecordsMenuCommandsConnect(*menu);
+    m_menu = new MainMenu(this);
+    MainMenuCommandsConnect(*m_menu);
+    FolderCommandsRegister(*m_menu);
     m_form = new MainForm(*this);
-    m_form->setMenuBar(menu->menuBar());
+    m_form->setMenuBar(m_menu->menuBar());
     formWire();
+    addressWindowSet(this);
     // A later start brings this window back, from the notification area too.
     setInstanceWindowActivator([this] {
         if (TrayIconShown()) TrayStop();

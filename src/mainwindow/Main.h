@@ -1,13 +1,16 @@
 #pragma once
 // The main window. This is the frame the start-up form hands over to; the
 // records and main-window work fill it in.
+#include "records/AddressWindow.h"
 #include "records/RecordsState.h"
+#include "records/WindowControls.h"
 
 #include <QWidget>
 
 #include <array>
 
 class MainForm;
+class MainMenu;
 class QGroupBox;
 class QLabel;
 class QTabWidget;
@@ -15,7 +18,7 @@ class RecordList;
 class StatusBarPanels;
 class TextBox;
 
-class Main : public QWidget {
+class Main : public QWidget, public AddressWindow {
     Q_OBJECT
 public:
     // The one main window of the run, created on first use.
@@ -29,23 +32,19 @@ public:
     // Shows the window modeless; on the first display runs Form_Load.
     void Show();
     virtual void Form_Load();
-    // The end commands: without saving, and saving first.
-    virtual void PulAbbruch_Click();
-    virtual void PulEnde_Click();
 
     // The shared working surface that other windows reach by name. Created
     // with the window; the form arranges them.
     // Field boxes 0..35 (11 is the multi-line remarks box) and their captions.
-    TextBox& Feld(int index) const;
-    QLabel& Bezeichnung1(int index) const;
-    // The age labels beside created-on (15), changed-on (16) and birthday (20).
-    QLabel& Bezeichnung2(int index) const;
-    QLabel& bezInfo2(int index) const;
-    // The record list of the open address file, and the history of shown indexes.
-    RecordList& Liste() const { return *m_liste; }
-    RecordList& ListeLast() const { return *m_listeLast; }
-    // Panels "Status", "Position", "Sel", "Index", "Unsaved", "Datum", "Zeit".
-    StatusBarPanels& StatusBar() const { return *m_statusBar; }
+    TextBox& Feld(int index) const override { return m_controls.Feld(index); }
+    QLabel& Bezeichnung1(int index) const override { return m_controls.Bezeichnung1(index); }
+    QLabel& Bezeichnung2(int index) const override { return m_controls.Bezeichnung2(index); }
+    QLabel& bezInfo2(int index) const override { return m_controls.bezInfo2(index); }
+    RecordList& Liste() const override { return *m_controls.liste; }
+    RecordList& ListeLast() const override { return *m_controls.listeLast; }
+    RecordList& ListeSort() const override { return *m_controls.listeSort; }
+    RecordList& ListeUnSort() const override { return *m_controls.listeUnSort; }
+    StatusBarPanels& StatusBar() const override { return *m_controls.statusBar; }
     // Frames 0 (search) to 3 and the tab control with its four pages.
     QGroupBox& Rahmen(int index) const;
     QTabWidget& Tab1() const { return *m_tab1; }
@@ -81,29 +80,27 @@ public:
     // "0.0" seconds since the program started.
     QString StartTimeSeconds() const;
 
-    // --- The address file and the current record ---
-    // Shows the current item of Liste in the field boxes, with its age texts
-    // and the status panels.
-    void Satz_Zerlegen();
-    // Joins the field boxes into the current item (a new last item when none is
-    // current) and marks the file changed; date mode 0 dates field 16 today.
-    void Satz_Zusammenfügen(int dateMode);
-    // Loads DataFilePath into Liste with everything that belongs to the file.
-    void Daten_Öffnen();
-    // Releases the file's reservation.
-    void Daten_Schließen();
-    // Saves Liste to DataFilePath when it was changed; stores tab page and position.
-    void DataFileSave();
-    void PulSichern_Click();
-    // First (-2), previous (-1), next (1), last (2), over all (0) or the marked rows (1).
-    void Blättern(int movePos, int moveModus);
-    // Read-only use and the reservation of the file just opened.
-    void ReadOnlySet();
     // The tab control's page switch, from the page shown before.
     void Tab1_Click(int previousTab);
 
-    // The list index of the record shown last.
-    int LastShownIndex = 0;
+    // What the records and features reach of the window.
+    void progress(int percent) override;
+    void progressVisible(bool visible) override;
+    int tabPage() const override;
+    int tabCount() const override;
+    void setTabPage(int page) override;
+    void tabPageShown(int previousPage) override { Tab1_Click(previousPage); }
+    WindowMenu* menu() const override;
+    void photoShow() override;
+    void DisplaySettingsApply() override;
+    void DisplaySettingsSave() override;
+    QWidget* widget() const override { return const_cast<Main*>(this); }
+    void setCaption(const QString& caption) override { setWindowTitle(caption); }
+    void frameColourSet(qint32 colour) override;
+    void fileStatesApply() override;
+    void listPositionRestore() override;
+    void listPositionSave() override;
+    void linkButtonsBuild() override;
 
 protected:
     explicit Main(QWidget* parent = nullptr);
@@ -114,14 +111,8 @@ private:
     void formWire();
 
     bool m_loaded = false;
-    std::array<TextBox*, FieldCount> m_feld{};
-    std::array<QLabel*, FieldCount> m_bezeichnung1{};
-    QLabel* m_bezeichnung2_15 = nullptr;
-    QLabel* m_bezeichnung2_16 = nullptr;
-    QLabel* m_bezInfo2_20 = nullptr;
-    RecordList* m_liste = nullptr;
-    RecordList* m_listeLast = nullptr;
-    StatusBarPanels* m_statusBar = nullptr;
+    WindowControls m_controls;
+    MainMenu* m_menu = nullptr;
     std::array<QGroupBox*, 4> m_rahmen{};
     QTabWidget* m_tab1 = nullptr;
     MainForm* m_form = nullptr;

@@ -1,4 +1,7 @@
 #include "mainwindow/MainHooks.h"
+#include "records/AddressNavigation.h"
+#include "records/RecordDisplay.h"
+#include "records/AddressFile.h"
 #include "env/RegionalSettings.h"
 
 #include "env/DebugLog.h"
@@ -71,7 +74,7 @@ void fillDefaults(MainHooks& h) {
         MainHooks& self = mainHooks();
         self.menuTrigger(QStringLiteral("PulÖffnen"));
     };
-    h.dataOpen = [] { Main::instance().Daten_Öffnen(); };
+    h.dataOpen = [] { Daten_Öffnen(); };
     h.directDebitsConvert = [] { DirectDebitsConvert(); };
     h.titleUnload = [] { TitelUnload(); };
     h.fileSettingRead = [](const QString& key) { return FileSettingRead(key); };
@@ -81,8 +84,8 @@ void fillDefaults(MainHooks& h) {
     h.trayStart = [] { TrayStart(); };
     h.trayStop = [] { TrayStop(); };
     h.photoShow = [] { PhotoShow(); };
-    h.recordShow = [] { Main::instance().Satz_Zerlegen(); };
-    h.browse = [](int direction, int mode) { Main::instance().Blättern(direction, mode); };
+    h.recordShow = [] { Satz_Zerlegen(); };
+    h.browse = [](int direction, int mode) { Blättern(direction, mode); };
     h.quickSearch = [](const QString& text, bool lettersOnly) {
         QuickSearchSelect(Main::instance().Liste(), text, lettersOnly);
     };
@@ -90,13 +93,13 @@ void fillDefaults(MainHooks& h) {
         if (save)
             ProgramEndSaving(true);
         else
-            Main::instance().PulAbbruch_Click();
+            PulAbbruch_Click();
     };
     h.programEnd = [](bool save) {
         if (save)
-            Main::instance().PulEnde_Click();
+            PulEnde_Click();
         else
-            Main::instance().PulAbbruch_Click();
+            PulAbbruch_Click();
     };
 }
 

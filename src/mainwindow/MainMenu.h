@@ -5,6 +5,7 @@
 // handler being connected: entries whose command is not built yet show, but
 // disabled.
 #include "mainwindow/MainMenuTable.h"
+#include "records/WindowMenu.h"
 
 #include <QHash>
 #include <QObject>
@@ -19,10 +20,9 @@ class QMenu;
 class QMenuBar;
 class QWidget;
 
-class MainMenu : public QObject {
+class MainMenu : public QObject, public WindowMenu {
     Q_OBJECT
 public:
-    using Handler = std::function<void(int index)>;
 
     // Builds every menu of the table into a new menu bar owned by `window`.
     explicit MainMenu(QWidget* window);
@@ -36,31 +36,31 @@ public:
     QAction* action(const QString& name, int index = -1) const;
     // The menu below an entry that has entries, nullptr otherwise.
     QMenu* menu(const QString& name, int index = -1) const;
-    bool exists(const QString& name, int index = -1) const { return action(name, index) != nullptr; }
+    bool exists(const QString& name, int index = -1) const override { return action(name, index) != nullptr; }
 
     // The form's properties; an unknown entry is error 340 (no such array
     // element) as the runtime raises it.
-    QString caption(const QString& name, int index = -1) const;
-    void setCaption(const QString& name, int index, const QString& caption);
+    QString caption(const QString& name, int index = -1) const override;
+    void setCaption(const QString& name, int index, const QString& caption) override;
     void setCaption(const QString& name, const QString& caption) { setCaption(name, -1, caption); }
-    bool visible(const QString& name, int index = -1) const;
-    void setVisible(const QString& name, int index, bool visible);
+    bool visible(const QString& name, int index = -1) const override;
+    void setVisible(const QString& name, int index, bool visible) override;
     void setVisible(const QString& name, bool visible) { setVisible(name, -1, visible); }
-    bool enabled(const QString& name, int index = -1) const;
-    void setEnabled(const QString& name, int index, bool enabled);
+    bool enabled(const QString& name, int index = -1) const override;
+    void setEnabled(const QString& name, int index, bool enabled) override;
     void setEnabled(const QString& name, bool enabled) { setEnabled(name, -1, enabled); }
-    bool checked(const QString& name, int index = -1) const;
-    void setChecked(const QString& name, int index, bool checked);
+    bool checked(const QString& name, int index = -1) const override;
+    void setChecked(const QString& name, int index, bool checked) override;
     // The shortcut as portable text ("Ctrl+O"), empty for none.
     QString shortcut(const QString& name, int index = -1) const;
 
     // What choosing an entry (or its array) runs. Connecting a handler makes
     // the entry choosable where its Enabled property allows.
-    void setHandler(const QString& name, Handler handler);
-    bool hasHandler(const QString& name) const;
+    void setHandler(const QString& name, Handler handler) override;
+    bool hasHandler(const QString& name) const override;
     // Runs the entry's handler as choosing it does, when it is enabled;
     // returns false when nothing ran.
-    bool trigger(const QString& name, int index = -1);
+    bool trigger(const QString& name, int index = -1) override;
     // What opening a menu runs before its entries show (PulBearbeiten_Click).
     void setOpenHandler(const QString& menuName, std::function<void()> handler);
     void runOpenHandler(const QString& menuName);
@@ -74,7 +74,7 @@ public:
     QList<int> indexes(const QString& name) const;
 
     // Shows a branch as a pop-up menu at a global position.
-    void popup(const QString& menuName, const QPoint& globalPos);
+    void popup(const QString& menuName, const QPoint& globalPos) override;
 
 private:
     struct Entry {

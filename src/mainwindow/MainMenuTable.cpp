@@ -1,5 +1,7 @@
 #include "mainwindow/MainMenuTable.h"
 
+#include "documents/CompanionPrograms.h"
+
 namespace {
 
 struct Builder {
@@ -269,17 +271,3 @@ const std::vector<MenuEntrySpec>& MainMenuTable() {
     return table;
 }
 
-QString CompanionProgramCaption(int index) {
-    switch (index) {
-    case 0:
-        return QStringLiteral("Korvins-&Verzalen (Adressen)");
-    case 1:
-        return QStringLiteral("Korvins-&Notizen");
-    case 2:
-        return QStringLiteral("Korvins-&Planer");
-    case 3:
-        return QStringLiteral("Korvins-&Tagebuch");
-    default:
-        return {};
-    }
-}

@@ -19,5 +19,3 @@ struct MenuEntrySpec {
 // The whole tree; `level` gives the nesting, as the form lists it.
 const std::vector<MenuEntrySpec>& MainMenuTable();
 
-// The four companion programs of the product family, mnuPrg(0..3).
-QString CompanionProgramCaption(int index);

@@ -200,7 +200,7 @@ void Main::Form_Load() {
     run.step(32, [&] {
         if (!openedByChoice) hooks.dataOpen();
     });
-    run.step(33, [] { DisplaySettingsApply(); });
+    run.step(33, [] { ::DisplaySettingsApply(); });
     run.step(34, [this] {
         if (!InStr(LCase(CommandLine), QStringLiteral("suche="))) return;
         const QString text = CommandLineValue(commandLine().arguments, QStringLiteral("Suche="));

@@ -1,4 +1,5 @@
 #include "mainwindow/MenuCommands.h"
+#include "records/RecordDisplay.h"
 #include "env/IdleTime.h"
 #include "env/NameCapitalize.h"
 
@@ -70,7 +71,7 @@ void mnuDateinameEinfg_Click() {
     run.step(4, [&] {
         Main& main = Main::instance();
         main.Feld(FieldRemarks).setSelText(*chosen);
-        main.Satz_Zusammenfügen(0);
+        Satz_Zusammenfügen(0);
     });
 }
 
@@ -136,7 +137,6 @@ void MainMenuCommandsConnect(MainMenu& menu) {
     plain("mnuDateinameEinfg", mnuDateinameEinfg_Click);
     plain("mnuTempDo", mnuTempDo_Click);
     plain("PulZFax", PulZFax_Click);
-    plain("mnuZoom", mnuZoom_Click);
     plain("mnuTips", mnuTips_Click);
     plain("PulInfo", PulInfo_Click);
     plain("PulAnleitung", PulAnleitung_Click);

@@ -10,7 +10,8 @@ FileMenuInputs FileMenuInputsCurrent() {
     in.loeschenNach = FileSettingRead(QStringLiteral("LöschenNach"));
     in.shopping = FileSettingRead(QStringLiteral("Shopping"));
     in.nurVertrieb = IniRead({}, QStringLiteral("Allgemein"), QStringLiteral("NurVertrieb"));
-    in.shareware = FileSettingRead(QStringLiteral("Shareware"));
+    // The back-office switch of the file counts only while the back office is on.
+    if (in.nurVertrieb.toLower() == u"ja") in.shareware = FileSettingRead(QStringLiteral("Shareware"));
     return in;
 }
 

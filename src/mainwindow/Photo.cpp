@@ -1,4 +1,5 @@
 #include "mainwindow/Photo.h"
+#include "records/RecordDisplay.h"
 
 #include "mainwindow/Bildanzeige.h"
 #include "env/Folders.h"
@@ -59,7 +60,7 @@ QString localOf(const QString& stored) {
 void photoFieldSet(const QString& path) {
     Main& main = Main::instance();
     main.Feld(FieldPhoto).setText(path);
-    main.Satz_Zusammenfügen(0);
+    Satz_Zusammenfügen(0);
 }
 
 QImage pictureRead(const QString& path) {

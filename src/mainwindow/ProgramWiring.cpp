@@ -1,14 +1,22 @@
 #include "mainwindow/ProgramWiring.h"
 
+#include "banking/BankCaptions.h"
 #include "env/ErrorShow.h"
 #include "env/Titel.h"
 #include "mail/MailSend.h"
 #include "mainwindow/Main.h"
+#include "records/AddressFile.h"
+#include "records/ProgramEndCommands.h"
+#include "templates/TransferFiles.h"
+#include "templates/Variables.h"
 
 void ProgramWiringInstall() {
     ErrorShowMailOpenerSet([](const QString& recipient, const QString& subject, const QString& body) {
         MailSend(recipient, subject, body, false);
     });
+    FileOpenedCaptionsSet([] { BankCaptionsApply(); });
+    ProgramEndTransferFilesSet([] { TransferFilesWrite(); });
+    ProgramEndBackupNameSet([](const QString& setting) { return VariablesExpand(setting); });
     TitelHandOverSet([](std::optional<int> windowState) {
         Main& main = Main::instance();
         if (windowState) main.WindowState = *windowState;

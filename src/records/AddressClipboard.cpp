@@ -1,4 +1,5 @@
 #include "records/AddressClipboard.h"
+#include "records/RecordDisplay.h"
 
 #include "common/MessageText.h"
 #include "platform/Clock.h"
@@ -15,7 +16,8 @@
 #include "records/FileSettings.h"
 #include "records/RecordList.h"
 #include "env/Folders.h"
-#include "mainwindow/Main.h"
+#include "records/AddressWindow.h"
+#include "records/RecordsState.h"
 
 #include <QClipboard>
 #include <QCoreApplication>
@@ -25,12 +27,6 @@ namespace {
 
 const QString kCrLf = QStringLiteral("\r\n");
 
-void statusText(const QString& text) {
-    StatusBarPanels& bar = Main::instance().StatusBar();
-    bar.panel(QStringLiteral("Status")).setText(text);
-    bar.refresh();
-}
-
 QString countText(int count) {
     return Format(double(count), QStringLiteral("#,##0")) + QStringLiteral(" Adresse") +
            (count > 1 ? QStringLiteral("n") : QString());
@@ -38,7 +34,7 @@ QString countText(int count) {
 
 // The marked rows as clipboard text; true once the clipboard holds it.
 bool copyMarked(int& count) {
-    const RecordList& liste = Main::instance().Liste();
+    const RecordList& liste = addressWindow().Liste();
     QString text = AddressClipboardHeader();
     count = 0;
     for (int i = 0; i < liste.ListCount(); ++i) {
@@ -66,12 +62,12 @@ void mnuAdrKopieren_Click() {
     run.step(1, [] { AddressListUndo(0); });
     int count = 0;
     run.step(4, [&] { copyMarked(count); });
-    run.step(5, [&] { statusText(countText(count) + QStringLiteral(" in Zwischenablage kopiert")); });
+    run.step(5, [&] { addressWindow().status(countText(count) + QStringLiteral(" in Zwischenablage kopiert")); });
 }
 
 void mnuAdrAusschneiden_Click() {
     StepRunner run(QStringLiteral("Adresse(n) ausschneiden"), StepRunner::Mode::Quiet);
-    const int marked = Main::instance().Liste().SelCount();
+    const int marked = addressWindow().Liste().SelCount();
     run.step(2, [] { AddressListUndo(0); });
     bool copied = false;
     int count = 0;
@@ -87,11 +83,11 @@ void mnuAdrAusschneiden_Click() {
         DeleteWithoutQuestion = -1;
         mnuAdrLöschen_Click();
     });
-    run.step(5, [&] { statusText(countText(marked) + QStringLiteral(" gelöscht und in Zwischenablage kopiert")); });
+    run.step(5, [&] { addressWindow().status(countText(marked) + QStringLiteral(" gelöscht und in Zwischenablage kopiert")); });
 }
 
 void mnuAdrEinfügen_Click() {
-    Main& m = Main::instance();
+    AddressWindow& m = addressWindow();
     RecordList& liste = m.Liste();
     StepRunner run(QStringLiteral("Adresse(n) einfügen"), StepRunner::Mode::Quiet);
     run.step(1, [] { AddressListUndo(0); });
@@ -122,21 +118,21 @@ void mnuAdrEinfügen_Click() {
             liste.AddItem(line);
             AddressSelect(liste.ListCount() - 1, false);
             // The boxes must show the new item before they are joined back.
-            m.Satz_Zerlegen();
+            Satz_Zerlegen();
         });
         run.step(44, [&] { m.Feld(2).setFocus(); });
         run.step(45, [&] {
             m.Feld(16).setText(Format(today(), QStringLiteral("dd.mm.yyyy")));
             m.Feld(23).setText(QString::number(AddressIndexNext(1)));
         });
-        run.step(46, [&] { m.Satz_Zusammenfügen(0); });
+        run.step(46, [&] { Satz_Zusammenfügen(0); });
     }
     DataModified = -1;
     run.step(5, [] { QGuiApplication::clipboard()->clear(); });
 }
 
 void mnuAdrKopierenNach_Click() {
-    const RecordList& liste = Main::instance().Liste();
+    const RecordList& liste = addressWindow().Liste();
     StepRunner run(QStringLiteral("Adresse kopieren nach"), StepRunner::Mode::Quiet);
     run.step(1, [] { AddressListUndo(0); });
     const QString target = FileSettingRead(QStringLiteral("LöschenNach"));
@@ -162,7 +158,7 @@ void mnuAdrLink_Click(int index) {
     if (index == 0 || index == 1)
         text = quoted(QCoreApplication::applicationFilePath()) + u' ' + quoted(QStringLiteral("Datei=") + DataFilePath);
     if (index == 1)
-        text += u' ' + quoted(QStringLiteral("Suche=i:") + Main::instance().Feld(23).Text());
+        text += u' ' + quoted(QStringLiteral("Suche=i:") + addressWindow().Feld(23).Text());
     if (text.isEmpty())
         return;
     QClipboard* clipboard = QGuiApplication::clipboard();

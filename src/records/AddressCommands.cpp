@@ -1,4 +1,5 @@
 #include "records/AddressCommands.h"
+#include "records/RecordDisplay.h"
 
 #include "common/MessageText.h"
 #include "platform/Clock.h"
@@ -16,11 +17,11 @@
 #include "records/RecordList.h"
 #include "env/Folders.h"
 #include "env/Ini.h"
-#include "mainwindow/Main.h"
+#include "records/AddressWindow.h"
+#include "records/RecordsState.h"
 
 #include <QApplication>
 #include <QLabel>
-#include <QProgressBar>
 
 namespace {
 
@@ -30,7 +31,7 @@ const QString kNoSpace = QStringLiteral("Kein Platz mehr in der aktuellen Adress
 QString todayText() { return Format(today(), QStringLiteral("dd.mm.yyyy")); }
 
 // Fields 15, 16 and 23 of a new or duplicated address.
-void stampNewAddress(Main& m) {
+void stampNewAddress(AddressWindow& m) {
     m.Feld(15).setText(todayText());
     m.Feld(16).setText(todayText());
     m.Feld(23).setText(QString::number(AddressIndexNext(1)));
@@ -44,7 +45,7 @@ bool isEmptyRecord(const QString& line) {
 } // namespace
 
 void mnuAdrAnlegen_Click() {
-    Main& m = Main::instance();
+    AddressWindow& m = addressWindow();
     RecordList& liste = m.Liste();
     if (liste.ListCount() >= AddressListLimit) {
         sounds().play(QStringLiteral("#SystemHand"));
@@ -55,23 +56,23 @@ void mnuAdrAnlegen_Click() {
     AddressListUndo(0);
     liste.AddItem(QString(35, u'\t'));
     AddressSelect(liste.ListCount() - 1, false);
-    m.Satz_Zerlegen();
+    Satz_Zerlegen();
     DataModified = -1;
     for (int i = 0; i < FieldCount; ++i) {
         TextBox& box = m.Feld(i);
-        if (box.Locked() || !box.isVisibleTo(&m))
+        if (box.Locked() || !box.isVisibleTo(m.widget()))
             continue;
         // Asked for each box, as the user may let go of Shift meanwhile.
         box.setText(ShiftKey() ? FileSettingRead(QStringLiteral("Vorgabe_") + Format(double(i), QStringLiteral("00")))
                                : QString());
     }
     stampNewAddress(m);
-    m.Satz_Zusammenfügen(0);
+    Satz_Zusammenfügen(0);
     m.Feld(2).setFocus();
 }
 
 void mnuAdrDuplizieren_Click() {
-    Main& m = Main::instance();
+    AddressWindow& m = addressWindow();
     RecordList& liste = m.Liste();
     AddressListUndo(0);
     if (liste.ListIndex() < 0) {
@@ -87,7 +88,7 @@ void mnuAdrDuplizieren_Click() {
     }
     liste.AddItem(liste.List(liste.ListIndex()));
     AddressSelect(liste.ListCount() - 1, false);
-    m.Satz_Zerlegen();
+    Satz_Zerlegen();
     DataModified = -1;
     m.Feld(2).setFocus();
 
@@ -103,11 +104,11 @@ void mnuAdrDuplizieren_Click() {
             m.Feld(i).setText(QString());
     }
     stampNewAddress(m);
-    m.Satz_Zusammenfügen(0);
+    Satz_Zusammenfügen(0);
 }
 
 void mnuAdrLöschen_Click() {
-    Main& m = Main::instance();
+    AddressWindow& m = addressWindow();
     RecordList& liste = m.Liste();
     const bool withoutQuestion = DeleteWithoutQuestion != 0;
     DeleteWithoutQuestion = 0;
@@ -151,13 +152,12 @@ void mnuAdrLöschen_Click() {
     const QString archivePath = archive.isEmpty() ? QString() : DataFolder() + u'/' + archive;
     QStringList archiveFailed;
     int lastDeleted = 0;
-    QProgressBar* progress = m.findChild<QProgressBar*>(QStringLiteral("ProgressBar"));
     int i = 0;
     while (i < liste.ListCount()) {
         run.step(51, [&] {
             const int rows = liste.ListCount();
-            if (progress && rows > 1)
-                progress->setValue(int(qint64(i) * 100 / (rows - 1)) % 100);
+            if (rows > 1)
+                m.progress(int(qint64(i) * 100 / (rows - 1)) % 100);
             QCoreApplication::processEvents();
         });
         if (!liste.Selected(i)) {

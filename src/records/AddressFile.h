@@ -3,12 +3,24 @@
 #include <QString>
 #include <QStringList>
 
+#include <functional>
+
 // The last opening stopped at the record limit while more records followed:
 // the file is used read-only, so that a save cannot drop them.
 extern bool DataFileCutAtLimit;
 // True while Daten_Öffnen reads the file: the list is not yet the file's, so
 // a save that pending events start meanwhile must not write it.
 extern bool DataFileLoading;
+
+// Loads DataFilePath into the record list with everything that belongs to
+// the file; releases its reservation; saves the list when it was changed
+// (storing tab page and position); and the menu command "Speichern".
+void Daten_Öffnen();
+// What the opening runs for captions that depend on the file (set at start).
+void FileOpenedCaptionsSet(std::function<void()> apply);
+void Daten_Schließen();
+void DataFileSave();
+void PulSichern_Click();
 
 // Writes the title line and the lines into a new file beside `path` (its
 // permissions taken over), reads that back and compares: 0 all lines equal,

@@ -1,9 +1,10 @@
 #include "AddressFile.h"
+#include "records/AddressFile.h"
 #include "common/FilePaths.h"
-#include "mainwindow/Main.h"
+#include "records/RecordsState.h"
 #include "env/NetWatch.h"
 
-void Main::Daten_Schließen() {
+void Daten_Schließen() {
     // Read-only only because of the record limit: this run holds the reservation.
     if (DataFileCutAtLimit) {
         DataFileCutAtLimit = false;

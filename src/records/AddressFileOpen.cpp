@@ -1,12 +1,12 @@
 // Opening an address file into the record list.
 #include "AddressFile.h"
+#include "records/AddressFile.h"
 #include "env/NameCapitalize.h"
 #include "AddressFileFormat.h"
 #include "AddressListUndo.h"
 #include "FileSettings.h"
 #include "RecentFiles.h"
 #include "RecordList.h"
-#include "banking/BankCaptions.h"
 #include "common/ColourNames.h"
 #include "common/FilePaths.h"
 #include "common/NameCase.h"
@@ -21,20 +21,26 @@
 #include "platform/VbError.h"
 #include "platform/VbRuntime.h"
 #include "env/DebugLog.h"
-#include "mainwindow/DisplayColours.h"
 #include "env/Ini.h"
-#include "mainwindow/Links.h"
-#include "mainwindow/ListPosition.h"
-#include "mainwindow/Main.h"
-#include "mainwindow/MainMenu.h"
+#include "records/AddressWindow.h"
+#include "records/RecordsState.h"
+#include "records/ReadOnlyUse.h"
 #include "env/NetWatch.h"
 
 #include <QFile>
-#include <QGroupBox>
-#include <QTabBar>
-#include <QTabWidget>
 
 namespace {
+
+// The captions that follow from the open file (the bank fields'), installed
+// by the program: the subsystem that knows them sits above the records.
+std::function<void()>& captionsApply() {
+    static std::function<void()> apply;
+    return apply;
+}
+
+void fileOpenedCaptionsApply() {
+    if (captionsApply()) captionsApply()();
+}
 
 constexpr qint32 kDefaultFrameColour = 12582912; // blue 192
 constexpr int kProgressEvery = 250;
@@ -54,32 +60,30 @@ QByteArray readWholeFile(const QString& path) {
     return bytes;
 }
 
-void setTextColour(QWidget& widget, const QColor& colour) {
-    QPalette p = widget.palette();
-    p.setColor(QPalette::WindowText, colour);
-    p.setColor(QPalette::ButtonText, colour);
-    widget.setPalette(p);
-}
-
 } // namespace
 
-void Main::Daten_Öffnen() {
+void FileOpenedCaptionsSet(std::function<void()> apply) {
+    captionsApply() = std::move(apply);
+}
+
+void Daten_Öffnen() {
+    AddressWindow& w = addressWindow();
     DebugLog(QStringLiteral("Main Data-File Open: Init ") + DataFilePath);
     WaitCursor hourglass;
     DataFileLoading = true;
     struct LoadingEnd {
         ~LoadingEnd() { DataFileLoading = false; }
     } loadingEnd;
-    RecordList& liste = Liste();
+    RecordList& liste = w.Liste();
     DataModified = 0;
     DataFileCutAtLimit = false;
     liste.Clear();
 
-    StatusBarPanels& bar = StatusBar();
+    StatusBarPanels& bar = w.StatusBar();
     bar.panel(QStringLiteral("Position")).setText(QString());
     bar.panel(QStringLiteral("Index")).setText(QString());
     for (int n = 0; n < FieldCount; ++n)
-        Feld(n).setText(QString());
+        w.Feld(n).setText(QString());
     DoEvents();
     liste.setVisible(false);
 
@@ -137,40 +141,36 @@ void Main::Daten_Öffnen() {
     }
 
     DebugLog(QStringLiteral("Main Data-File Open: Pos load"));
-    ListPositionRestore();
+    w.listPositionRestore();
 
     DebugLog(QStringLiteral("Main Data-File Open: Set Tabs"));
     const QString section = FileSettingsSection();
     for (int n = 0; n < FieldCount; ++n) {
         const QString value = IniRead(ProgramIniPath, section, QStringLiteral("NoTabStop_") + twoDigits(n),
                                       QStringLiteral("0"));
-        Feld(n).setTabStop(Val(value) == 0);
+        w.Feld(n).setTabStop(Val(value) == 0);
     }
 
     DebugLog(QStringLiteral("Main Data-File Open: Set Tooltipps"));
     for (int n = 0; n < FieldCount; ++n)
-        Feld(n).setToolTipText(
+        w.Feld(n).setToolTipText(
             IniRead(ProgramIniPath, section, QStringLiteral("Tipp_") + twoDigits(n), QString()));
 
     DebugLog(QStringLiteral("Main Data-File Open: Set Register"));
-    QTabWidget& tabs = Tab1();
-    tabs.setCurrentIndex(0);
+    w.setTabPage(0);
     const double tabLast =
         Val(IniRead(ProgramIniPath, section, QStringLiteral("TabLast"), QStringLiteral("0")));
-    if (tabLast >= 0 && tabLast <= tabs.count() - 1) tabs.setCurrentIndex(int(tabLast));
+    if (tabLast >= 0 && tabLast <= w.tabCount() - 1) w.setTabPage(int(tabLast));
     const double tabFix =
         Val(IniReadInit(ProgramIniPath, section, QStringLiteral("TabFix"), QStringLiteral("-1")));
-    if (tabFix >= 0 && tabFix <= tabs.count() - 1) tabs.setCurrentIndex(int(tabFix));
-    Tab1_Click(0);
+    if (tabFix >= 0 && tabFix <= w.tabCount() - 1) w.setTabPage(int(tabFix));
+    w.tabPageShown(0);
 
     DebugLog(QStringLiteral("Main Data-File Open: Set Col"));
     const QString colourName =
         Trim(IniReadInit(ProgramIniPath, section, QStringLiteral("Rahmenfarbe"), QString()));
     const qint32 colour = colourName.isEmpty() ? kDefaultFrameColour : ColorFromName(colourName);
-    for (int frame = 1; frame <= 3; ++frame)
-        setTextColour(Rahmen(frame), ColourFromNumber(colour));
-    setTextColour(tabs, ColourFromNumber(colour));
-    setTextColour(*tabs.tabBar(), ColourFromNumber(colour));
+    w.frameColourSet(colour);
 
     DebugLog(QStringLiteral("Main Data-File Open: Set Readonly"));
     ReadOnlySet();
@@ -178,11 +178,11 @@ void Main::Daten_Öffnen() {
         DataFileCutAtLimit = true;
         ReadOnlyMode = -1;
     }
-    setWindowTitle(DataFileTitle + (ReadOnlyMode ? QStringLiteral(" - nur Leserechte") : QString()));
-    BankCaptionsApply();
+    w.setCaption(DataFileTitle + (ReadOnlyMode ? QStringLiteral(" - nur Leserechte") : QString()));
+    fileOpenedCaptionsApply();
 
     DebugLog(QStringLiteral("Main Data-File Open: Set Links"));
-    if (MainMenu* menu = MainMenu::current()) LinkButtonsBuild(*menu, DataFilePath);
+    w.linkButtonsBuild();
     RecentMenuUpdate(DataFilePath, QStringLiteral("Main"));
     AddressListUndo(-1);
     AddressListUndo(0);

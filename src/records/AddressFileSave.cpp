@@ -1,5 +1,7 @@
 // Saving the record list to the address file, with backup and read-back check.
 #include "AddressFile.h"
+#include "records/RecordDisplay.h"
+#include "records/AddressFile.h"
 #include "AddressFileFormat.h"
 #include "FileSettings.h"
 #include "RecordLine.h"
@@ -14,8 +16,8 @@
 #include "platform/VbRuntime.h"
 #include "env/DebugLog.h"
 #include "env/Ini.h"
-#include "mainwindow/ListPosition.h"
-#include "mainwindow/Main.h"
+#include "records/AddressWindow.h"
+#include "records/RecordsState.h"
 #include "env/NetWatch.h"
 
 #include <QTabWidget>
@@ -28,7 +30,8 @@ constexpr int kBackupFailed = 75;
 
 } // namespace
 
-void Main::DataFileSave() {
+void DataFileSave() {
+    AddressWindow& w = addressWindow();
     DebugLog(QStringLiteral("Save: Start"));
     if (ReadOnlyMode || DataFileCutAtLimit) {
         DebugLog(QStringLiteral("Save: Exit - Readonly"));
@@ -39,12 +42,9 @@ void Main::DataFileSave() {
         return;
     }
     WaitCursor hourglass;
-    StatusBarPanels& bar = StatusBar();
+    StatusBarPanels& bar = w.StatusBar();
     StatusPanel& status = bar.panel(QStringLiteral("Status"));
-    auto showStatus = [&](const QString& text) {
-        status.setText(text);
-        bar.refresh();
-    };
+    auto showStatus = [&](const QString& text) { w.status(text); };
     // A failing step goes to the error dialog with the status reached.
     StepRunner steps([&status] {
         return QStringLiteral("Es ist ein Fehler beim Speichern von ´") + DataFilePath +
@@ -70,7 +70,7 @@ void Main::DataFileSave() {
             DebugLog(QStringLiteral("Save: Erste Zeile im Datenfile: '") + firstLine + QStringLiteral("'"));
         });
 
-        RecordList& liste = Liste();
+        RecordList& liste = w.Liste();
         QStringList lines = liste.items();
 
         AddressFileWriteResult written;
@@ -109,15 +109,15 @@ void Main::DataFileSave() {
     }
     steps.step(5, [&] { showStatus(QStringLiteral("Speichere Adressen...abgeschlossen") + DataFilePath); });
     steps.step(6, [&] { DebugLog(QStringLiteral("Save: Ende")); });
-    steps.step(7, [&] { ListPositionSave(); });
+    steps.step(7, [&] { w.listPositionSave(); });
     steps.step(8, [&] {
         FileSettingWrite(QStringLiteral("TabLast"),
-                         Format(double(Tab1().currentIndex()), QStringLiteral("0")));
+                         Format(double(w.tabPage()), QStringLiteral("0")));
     });
     steps.step(9, [&] { status.setText(QStringLiteral("Bereit")); });
 }
 
-void Main::PulSichern_Click() {
+void PulSichern_Click() {
     DoEvents();
     DataFileSave();
 }

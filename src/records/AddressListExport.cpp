@@ -3,7 +3,8 @@
 #include "platform/TextFile.h"
 #include "platform/VbError.h"
 #include "records/RecordList.h"
-#include "mainwindow/Main.h"
+#include "records/AddressWindow.h"
+#include "records/RecordsState.h"
 
 #include <QLabel>
 
@@ -32,7 +33,7 @@ bool AddressListExportLines(const QString& filePath, QString separator, const QS
 }
 
 bool AddressListExport(const QString& filePath, const QString& separator, bool onlySelected) {
-    const Main& m = Main::instance();
+    const AddressWindow& m = addressWindow();
     const RecordList& liste = m.Liste();
     QStringList captions;
     for (int i = 0; i < FieldCount; ++i)

@@ -3,8 +3,9 @@
 #include "RecordList.h"
 #include "platform/Dialogs.h"
 #include "platform/StatusBarPanels.h"
-#include "mainwindow/Main.h"
-#include "mainwindow/MainMenu.h"
+#include "records/AddressWindow.h"
+#include "records/RecordsState.h"
+#include "records/WindowMenu.h"
 
 #include <cmath>
 
@@ -13,7 +14,7 @@ namespace {
 const QChar kUnitSeparator = QChar(31);
 
 bool undoEntryActive() {
-    const MainMenu* menu = MainMenu::current();
+    const WindowMenu* menu = addressWindow().menu();
     return menu && menu->exists(QStringLiteral("mnuUndo")) && menu->visible(QStringLiteral("mnuUndo")) &&
            menu->enabled(QStringLiteral("mnuUndo"));
 }
@@ -27,7 +28,7 @@ UndoRing& undoRing() {
 
 void AddressListUndo(int mode) {
     if (!undoEntryActive()) return;
-    Main& main = Main::instance();
+    AddressWindow& main = addressWindow();
     StatusPanel& status = main.StatusBar().panel(QStringLiteral("Status"));
     const QString remembered = status.text();
     status.setText(QStringLiteral("Rückgängig: ") + QString::number(mode));

@@ -1,4 +1,5 @@
 #include "AddressNavigation.h"
+#include "records/RecordDisplay.h"
 
 #include "AddressListUndo.h"
 #include "RecordList.h"
@@ -7,14 +8,15 @@
 #include "platform/StatusBarPanels.h"
 #include "platform/VbRuntime.h"
 #include "env/Folders.h"
-#include "mainwindow/Main.h"
+#include "records/AddressWindow.h"
+#include "records/RecordsState.h"
 
 #include <exception>
 #include <vector>
 
 int AddressSelect(int target, bool keepSelection) {
     WaitCursor wait;
-    RecordList& liste = Main::instance().Liste();
+    RecordList& liste = addressWindow().Liste();
     if (target < -1) target = -1;
     if (target > liste.ListCount() - 1) target = liste.ListCount() - 1;
     liste.setListIndex(target);
@@ -28,18 +30,19 @@ int AddressSelect(int target, bool keepSelection) {
 
 void SelectionFirstShow() {
     SelectionRunning = 0;
-    Main& main = Main::instance();
+    AddressWindow& main = addressWindow();
     RecordList& liste = main.Liste();
     int target = liste.ListIndex();
     for (int i = liste.ListCount() - 1; i >= 0; --i)
         if (liste.Selected(i)) target = i;
     liste.setListIndex(target);
-    main.Satz_Zerlegen();
+    Satz_Zerlegen();
 }
 
-void Main::Blättern(int movePos, int moveModus) {
+void Blättern(int movePos, int moveModus) {
+    AddressWindow& w = addressWindow();
     AddressListUndo(0);
-    RecordList& liste = Liste();
+    RecordList& liste = w.Liste();
     const int c = liste.ListIndex();
     const int n = liste.ListCount();
     if (moveModus == 0) {
@@ -133,7 +136,7 @@ int AddressFindLike(const QString& pattern, bool includeCurrent) {
     QString p = LCase(pattern);
     if (!p.startsWith(QLatin1Char('*'))) p.prepend(QLatin1Char('*'));
     if (!p.endsWith(QLatin1Char('*'))) p.append(QLatin1Char('*'));
-    const RecordList& liste = Main::instance().Liste();
+    const RecordList& liste = addressWindow().Liste();
     const int current = liste.ListIndex();
     const QStringList& items = liste.items();
     // "*text*" without other pattern characters is a plain search for the text.
@@ -153,7 +156,7 @@ int AddressFindLike(const QString& pattern, bool includeCurrent) {
 
 void AddressFindByIndex(const QVariant& index) {
     WaitCursor wait;
-    Main& main = Main::instance();
+    AddressWindow& main = addressWindow();
     RecordList& liste = main.Liste();
     StatusBarPanels& bar = main.StatusBar();
     auto quietly = [](const auto& step) {

@@ -6,6 +6,9 @@
 // Makes the target current (clamped to -1 .. ListCount-1); unless
 // keepSelection, every other mark is cleared; the target is marked. Returns
 // the index made current. The field boxes follow through the list's click.
+// First (-2), previous (-1), next (1), last (2), over all (0) or the marked rows (1).
+void Blättern(int movePos, int moveModus);
+
 int AddressSelect(int target, bool keepSelection);
 // After a selection run: the lowest marked row becomes current, marks kept, and is shown.
 void SelectionFirstShow();

@@ -1,4 +1,6 @@
 #include "records/FileMenu.h"
+#include "records/RecordDisplay.h"
+#include "records/AddressFile.h"
 
 #include "common/FilePaths.h"
 #include "common/MessageText.h"
@@ -15,8 +17,8 @@
 #include "records/RecordList.h"
 #include "env/Folders.h"
 #include "env/Ini.h"
-#include "mainwindow/ListPosition.h"
-#include "mainwindow/Main.h"
+#include "records/AddressWindow.h"
+#include "records/RecordsState.h"
 
 #include <QCoreApplication>
 #include <QDir>
@@ -37,7 +39,7 @@ bool saveQuestion(const QString& title) {
                               vbYesNo + vbQuestion, title);
     if (answer != vbYes)
         return true;
-    Main::instance().DataFileSave();
+    DataFileSave();
     return !(DataModified == -1 && ReadOnlyMode == 0);
 }
 
@@ -45,15 +47,14 @@ void programFolderCurrent() { QDir::setCurrent(ProgramFolder()); }
 
 // Leaves the open file (its changes already saved or dropped) for `path`.
 void switchTo(const QString& path) {
-    Main& m = Main::instance();
     StepRunner run(QStringLiteral("Datei öffnen"), StepRunner::Mode::Quiet);
     DataModified = 0;
     // With nothing changed the save writes no records but still stores the
     // file's position and last tab page.
-    run.step(81, [&] { m.DataFileSave(); });
-    run.step(82, [&] { m.Daten_Schließen(); });
+    run.step(81, [&] { DataFileSave(); });
+    run.step(82, [&] { Daten_Schließen(); });
     DataFilePath = path;
-    run.step(83, [&] { m.Daten_Öffnen(); });
+    run.step(83, [&] { Daten_Öffnen(); });
 }
 
 FileDialogRequest request(const QString& what) {
@@ -70,7 +71,7 @@ void PulÖffnen_Click() {
     if (!saveQuestion(QStringLiteral("Korvins-Verzalen")))
         return;
     StepRunner run(QStringLiteral("Datei öffnen"), StepRunner::Mode::Quiet);
-    run.step(2, [] { ListPositionSave(); });
+    run.step(2, [] { addressWindow().listPositionSave(); });
     const std::optional<QString> chosen = dialogs().openFile(request(QStringLiteral("-Datei öffnen")));
     if (!chosen)
         return;
@@ -82,7 +83,7 @@ void PulÖffnen_Click() {
 }
 
 void PulAnlegen_Click() {
-    Main& m = Main::instance();
+    AddressWindow& m = addressWindow();
     StepRunner run(QStringLiteral("Datei anlegen"), StepRunner::Mode::Quiet);
     const std::optional<QString> chosen = dialogs().saveFile(request(QStringLiteral("-Datei anlegen")));
     if (!chosen)
@@ -94,26 +95,26 @@ void PulAnlegen_Click() {
         run.step(5, [] { AddressListUndo(0); });
         return;
     }
-    run.step(6, [&] { m.DataFileSave(); });
+    run.step(6, [&] { DataFileSave(); });
     if (DataModified == -1 && ReadOnlyMode == 0) {
         // The changes could not be saved: stay on this file with them.
         run.step(6, [] { AddressListUndo(0); });
         return;
     }
     // The file left is released as "Öffnen" releases it.
-    run.step(7, [&] { m.Daten_Schließen(); });
+    run.step(7, [&] { Daten_Schließen(); });
     DataFilePath = *chosen;
     run.step(8, [&] { textfile::appendLine(DataFilePath, QString(35, u'\t')); });
     run.step(9, [&] {
         for (int i = 0; i < FieldCount; ++i)
             m.Feld(i).setText(QString());
     });
-    run.step(10, [&] { m.Daten_Öffnen(); });
+    run.step(10, [&] { Daten_Öffnen(); });
     run.step(11, [] { AddressListUndo(0); });
 }
 
 void mnuDateiHinzufügen_Click() {
-    Main& m = Main::instance();
+    AddressWindow& m = addressWindow();
     RecordList& liste = m.Liste();
     StepRunner run(QStringLiteral("Datei hinzufügen"), StepRunner::Mode::Quiet);
     const std::optional<QString> chosen = dialogs().openFile(request(QStringLiteral("-Datei hinzufügen")));
@@ -148,7 +149,7 @@ void mnuDateiHinzufügen_Click() {
     if (liste.ListCount() > first) {
         run.step(7, [&] {
             AddressSelect(first, false);
-            m.Satz_Zerlegen();
+            Satz_Zerlegen();
         });
     }
 }
@@ -161,14 +162,14 @@ void mnuDateiBeschreiben_Click() {
         return;
     DataFileTitle = answer;
     DataModified = -1;
-    Main::instance().setWindowTitle(DataFileTitle + (ReadOnlyMode == -1 ? QStringLiteral(" - nur Leserechte") : QString()));
+    addressWindow().setCaption(DataFileTitle + (ReadOnlyMode == -1 ? QStringLiteral(" - nur Leserechte") : QString()));
 }
 
 void mnuZuletzt_Click(int index) {
     if (!saveQuestion(QStringLiteral("Verzalen")))
         return;
     StepRunner run(QStringLiteral("Zuletzt geöffnete Datei"), StepRunner::Mode::Quiet);
-    run.step(2, [] { ListPositionSave(); });
+    run.step(2, [] { addressWindow().listPositionSave(); });
     const QString path =
         paths::fromStored(IniRead(QString(), QString(), QStringLiteral("MnuZuletzt") + QString::number(index), QString()));
     QFile probe(path);

@@ -10,25 +10,19 @@
 #include "records/FileSettings.h"
 #include "records/SortCommand.h"
 #include "env/DebugLog.h"
-#include "mainwindow/DisplaySettings.h"
 #include "env/Help.h"
 #include "env/Ini.h"
-#include "mainwindow/Main.h"
+#include "records/AddressFile.h"
+#include "records/AddressWindow.h"
+#include "records/RecordsState.h"
 #include "env/ProgramEnd.h"
 #include "env/Statistics.h"
-#include "templates/TransferFiles.h"
-#include "templates/Variables.h"
 
 #include <QCoreApplication>
 #include <QFile>
 
 namespace {
 
-void stage(const QString& text) {
-    StatusBarPanels& bar = Main::instance().StatusBar();
-    bar.panel(QStringLiteral("Status")).setText(text);
-    bar.refresh();
-}
 
 bool endWithoutSaving() {
     return MsgBox(MsgTextFormat(QStringLiteral("Die Adressdatei »") + DataFilePath +
@@ -39,19 +33,38 @@ bool endWithoutSaving() {
 
 int g_unattended = 0;
 
+// The transfer files and the names with variables belong to the templates,
+// which sit above the records: the program installs both at start.
+std::function<void()>& transferFilesWrite() {
+    static std::function<void()> write;
+    return write;
+}
+std::function<QString(const QString&)>& backupNameExpand() {
+    static std::function<QString(const QString&)> expand;
+    return expand;
+}
+
 } // namespace
 
 UnattendedEnd::UnattendedEnd() { ++g_unattended; }
 UnattendedEnd::~UnattendedEnd() { --g_unattended; }
 bool UnattendedEnd::active() { return g_unattended > 0; }
 
+void ProgramEndTransferFilesSet(std::function<void()> write) {
+    transferFilesWrite() = std::move(write);
+}
+
+void ProgramEndBackupNameSet(std::function<QString(const QString& setting)> expand) {
+    backupNameExpand() = std::move(expand);
+}
+
 void ProgramEndSaving(bool unattended) {
-    Main& m = Main::instance();
+    AddressWindow& m = addressWindow();
     StepRunner run(QStringLiteral("Programm-Ende"), StepRunner::Mode::Quiet);
     DebugLog(QStringLiteral("Programm-Ende: Speichern und Ende"));
 
     run.step(2, [] {
-        stage(QStringLiteral("Beende Programm...AutoSort"));
+        addressWindow().status(QStringLiteral("Beende Programm...AutoSort"));
         const QString setting = FileSettingRead(QStringLiteral("SortAtClose"));
         const int index = setting.isEmpty() ? -1 : int(Round(Val(setting)));
         DebugLog(QStringLiteral("Programm-Ende: AutoSort nach ") + QString::number(index));
@@ -61,58 +74,60 @@ void ProgramEndSaving(bool unattended) {
         }
     });
     run.step(3, [] {
-        stage(QStringLiteral("Beende Programm...Seriendruck-Datei anlegen"));
+        addressWindow().status(QStringLiteral("Beende Programm...Seriendruck-Datei anlegen"));
         const QString file = FileSettingRead(QStringLiteral("SerBrfFile"));
         DebugLog(QStringLiteral("Programm-Ende: Seriendruck-Datei anlegen '") + file + u'\'');
         if (!file.isEmpty())
             AddressListExport(file, QStringLiteral("\t"), false);
     });
     run.step(4, [&] {
-        stage(QStringLiteral("Beende Programm...DataSave"));
+        addressWindow().status(QStringLiteral("Beende Programm...DataSave"));
         DebugLog(QStringLiteral("Programm-Ende: Daten sichern"));
-        m.DataFileSave();
+        DataFileSave();
     });
     if (DataModified == -1 && ReadOnlyMode == 0) {
         // The changes are not on disk: ending now would lose them.
         if (unattended || !endWithoutSaving()) {
             DebugLog(QStringLiteral("Programm-Ende: abgebrochen, Daten nicht gesichert"));
-            stage(QStringLiteral("Bereit"));
+            addressWindow().status(QStringLiteral("Bereit"));
             return;
         }
     }
-    run.step(5, [] {
-        stage(QStringLiteral("Beende Programm...IniSave"));
+    run.step(5, [&] {
+        addressWindow().status(QStringLiteral("Beende Programm...IniSave"));
         DebugLog(QStringLiteral("Programm-Ende: IniSave"));
-        DisplaySettingsSave();
+        m.DisplaySettingsSave();
     });
     run.step(6, [] {
-        stage(QStringLiteral("Beende Programm...ExternSave"));
+        addressWindow().status(QStringLiteral("Beende Programm...ExternSave"));
         DebugLog(QStringLiteral("Programm-Ende: ExternSave"));
-        TransferFilesWrite();
+        if (transferFilesWrite()) transferFilesWrite()();
     });
     run.step(7, [] {
-        stage(QStringLiteral("Beende Programm...Datensicherung"));
+        addressWindow().status(QStringLiteral("Beende Programm...Datensicherung"));
         if (ReadOnlyMode != 0)
             return;
         const QString setting = IniRead(QString(), QString(), QStringLiteral("DateiDS"), QString());
         if (setting.isEmpty())
             return;
-        const QString target = VariablesExpand(setting);
+        const QString target = backupNameExpand() ? backupNameExpand()(setting) : setting;
         DebugLog(QStringLiteral("Beende Programm...Datensicherung: ") + target);
         // An existing copy is never overwritten.
         if (!QFile::exists(target))
             QFile::copy(DataFilePath, target);
     });
-    stage(QStringLiteral("Beende Programm...Das wars"));
+    addressWindow().status(QStringLiteral("Beende Programm...Das wars"));
     DebugLog(QStringLiteral("Programm-Ende: -> beenden"));
-    m.PulAbbruch_Click();
+    PulAbbruch_Click();
 }
 
-void Main::PulEnde_Click() { ProgramEndSaving(UnattendedEnd::active()); }
+void PulEnde_Click() {
+    ProgramEndSaving(UnattendedEnd::active());
+}
 
-void Main::PulAbbruch_Click() {
+void PulAbbruch_Click() {
     StepRunner run(QStringLiteral("Programm-Ende"), StepRunner::Mode::Quiet);
-    run.step(1, [this] {
+    run.step(1, [] {
         DebugLog(QStringLiteral("Programm-Ende: Close Data"));
         Daten_Schließen();
     });

@@ -1,4 +1,7 @@
 #pragma once
+#include <QString>
+
+#include <functional>
 // The two ways out of the program: "Speichern und Be&enden" (F12) carries out
 // the end-of-work jobs of the open file and then ends; "Bee&nden" ends
 // without saving. Both are Main's PulEnde_Click and PulAbbruch_Click.
@@ -8,6 +11,13 @@
 // unattended one (the idle time-out) does not end. Returns only when the
 // program goes on.
 void ProgramEndSaving(bool unattended);
+// The menu commands "Speichern und Beenden" and "Beenden" (without saving).
+void PulEnde_Click();
+// What the end runs for the transfer files, and how it expands the name of
+// the end-of-day copy (setting "DateiDS"); installed at start.
+void ProgramEndTransferFilesSet(std::function<void()> write);
+void ProgramEndBackupNameSet(std::function<QString(const QString& setting)> expand);
+void PulAbbruch_Click();
 
 // While one lives, the save-and-end command runs unattended (the idle
 // time-out: nobody is there to answer a question).

@@ -1,19 +1,18 @@
 // The read-only decision for the address file just opened, and the window
 // state that follows from it.
-#include "FileSettings.h"
+#include "records/ReadOnlyUse.h"
+
+#include "records/FileSettings.h"
+#include "records/RecordsState.h"
 #include "env/IdleTime.h"
 #include "common/FilePaths.h"
 #include "platform/TextBox.h"
 #include "platform/VbRuntime.h"
-#include "platform/Coolbar.h"
 #include "env/Ini.h"
-#include "mainwindow/Main.h"
-#include "mainwindow/MainMenu.h"
-#include "mainwindow/MenuStates.h"
+#include "records/AddressWindow.h"
 #include "env/NetWatch.h"
 
 #include <QFileInfo>
-#include <QToolButton>
 
 #include <cmath>
 
@@ -31,7 +30,8 @@ bool fileMarkedReadOnly(const QString& path) {
 
 } // namespace
 
-void Main::ReadOnlySet() {
+void ReadOnlySet() {
+    AddressWindow& w = addressWindow();
     ReadOnlyCheck();
     if (fileMarkedReadOnly(DataFilePath))
         ReadOnlyMode = -1;
@@ -42,25 +42,9 @@ void Main::ReadOnlySet() {
     NetWatch(1, PathPart(DataFilePath, 3));
 
     const bool readOnly = ReadOnlyMode == -1;
-    FileMenuInputs in;
-    in.readOnly = readOnly;
-    in.loeschenNach = FileSettingRead(QStringLiteral("LöschenNach"));
-    in.shopping = FileSettingRead(QStringLiteral("Shopping"));
-    in.nurVertrieb = IniRead(QString(), QStringLiteral("Allgemein"), QStringLiteral("NurVertrieb"), QString());
-    if (LCase(in.nurVertrieb) == u"ja")
-        in.shareware = FileSettingRead(QStringLiteral("Shareware"));
-    if (MainMenu* menu = MainMenu::current())
-        ApplyMenuStates(*menu, FileMenuStates(in));
-
-    if (Coolbar* bar = findChild<Coolbar*>()) {
-        for (const QString& key : ReadOnlyDisabledButtons())
-            if (QToolButton* button = bar->Button(key))
-                button->setEnabled(!readOnly);
-        if (QToolButton* end = bar->Button(QStringLiteral("btnEnde")))
-            end->setToolTip(readOnly ? QStringLiteral("Programm beenden") : QStringLiteral("Speichern und Ende"));
-    }
+    w.fileStatesApply();
     for (int i = 0; i < FieldCount; ++i)
-        Feld(i).setLocked(readOnly);
-    Feld(15).setLocked(true);
-    Feld(16).setLocked(true);
+        w.Feld(i).setLocked(readOnly);
+    w.Feld(FieldCreated).setLocked(true);
+    w.Feld(FieldChanged).setLocked(true);
 }

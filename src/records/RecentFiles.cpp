@@ -3,7 +3,9 @@
 #include "common/NameCase.h"
 #include "platform/VbRuntime.h"
 #include "env/Ini.h"
-#include "mainwindow/MainMenu.h"
+#include "records/AddressWindow.h"
+#include "records/RecordsState.h"
+#include "records/WindowMenu.h"
 
 #include <QHash>
 
@@ -48,7 +50,7 @@ void RecentMenuUpdate(const QString& entry, const QString& kind) {
         stored << IniRead(QString(), QString(), list.stem + QString::number(i), QString());
     stored = RecentListUpdate(stored, entry);
 
-    MainMenu* menu = list.mainWindow ? MainMenu::current() : nullptr;
+    WindowMenu* menu = list.mainWindow ? addressWindow().menu() : nullptr;
     const RecentMenuView view = list.mainWindow ? RecentMenuView() : views().value(LCase(Trim(kind)));
     for (int i = 0; i < list.entries; ++i) {
         const QString path = IniWrite(QString(), QString(), list.stem + QString::number(i), stored.at(i));

@@ -11,7 +11,8 @@
 #include "platform/StatusBarPanels.h"
 #include "platform/TextBox.h"
 #include "platform/VbRuntime.h"
-#include "mainwindow/Main.h"
+#include "records/AddressWindow.h"
+#include "records/RecordsState.h"
 
 #include <QLabel>
 
@@ -27,49 +28,50 @@ QString indexPanelText(const QString& field23) {
 
 } // namespace
 
-void Main::Satz_Zerlegen() {
-    RecordList& liste = Liste();
+void Satz_Zerlegen() {
+    AddressWindow& w = addressWindow();
+    RecordList& liste = w.Liste();
     const int current = liste.ListIndex();
     if (current < 0) {
         for (int i = 0; i < FieldCount; ++i)
-            Feld(i).setText(QString());
+            w.Feld(i).setText(QString());
     } else {
         const RecordFieldArray fields = RecordLineSplit(liste.List(current));
         for (int i = 0; i < FieldCount; ++i)
-            Feld(i).setText(fields[i]);
+            w.Feld(i).setText(fields[i]);
 
-        const QString birthday = Feld(FieldBirthday).Text();
+        const QString birthday = w.Feld(FieldBirthday).Text();
         if (IsDate(birthday)) {
             const LabelTexts t = BirthdayAgeTexts(CDate(birthday).date(), today());
-            bezInfo2(FieldBirthday).setText(t.caption);
-            bezInfo2(FieldBirthday).setToolTip(t.toolTip);
+            w.bezInfo2(FieldBirthday).setText(t.caption);
+            w.bezInfo2(FieldBirthday).setToolTip(t.toolTip);
         } else {
-            bezInfo2(FieldBirthday).clear();
-            bezInfo2(FieldBirthday).setToolTip(QString());
+            w.bezInfo2(FieldBirthday).clear();
+            w.bezInfo2(FieldBirthday).setToolTip(QString());
         }
         for (int field : {int(FieldCreated), int(FieldChanged)}) {
-            const LabelTexts t = DateAgeTexts(Feld(field).Text(), now());
-            Bezeichnung2(field).setText(t.caption);
-            Bezeichnung2(field).setToolTip(t.toolTip);
+            const LabelTexts t = DateAgeTexts(w.Feld(field).Text(), now());
+            w.Bezeichnung2(field).setText(t.caption);
+            w.Bezeichnung2(field).setToolTip(t.toolTip);
         }
 
-        if (current != LastShownIndex) {
+        if (current != w.LastShownIndex) {
             const double mode = Val(FileSettingRead(QStringLiteral("PosBemAtChoose")));
-            TextBox& remarks = Feld(FieldRemarks);
+            TextBox& remarks = w.Feld(FieldRemarks);
             if (mode == 0)
                 remarks.setSelStart(0);
             else if (mode == 1)
                 remarks.setSelStart(int(remarks.Text().size()));
         }
 
-        LastShownIndex = current;
-        RecordList& history = ListeLast();
-        history.AddItem(Feld(FieldIndex).Text());
+        w.LastShownIndex = current;
+        RecordList& history = w.ListeLast();
+        history.AddItem(w.Feld(FieldIndex).Text());
         if (history.ListCount() > kHistoryLimit) history.RemoveItem(0);
         history.setListIndex(history.ListCount() - 1);
     }
 
-    StatusBarPanels& bar = StatusBar();
+    StatusBarPanels& bar = w.StatusBar();
     bar.panel(QStringLiteral("Position"))
         .setText(QStringLiteral(" Pos. ") + Format(double(liste.ListIndex() + 1), QStringLiteral("###0")) +
                  QStringLiteral(" von ") + Format(double(liste.ListCount()), QStringLiteral("###0")) +
@@ -78,36 +80,37 @@ void Main::Satz_Zerlegen() {
         .setText(liste.SelCount() > 1
                      ? QStringLiteral(" Sel ") + QString::number(liste.SelCount()) + QStringLiteral(" ")
                      : QStringLiteral(" Sel - "));
-    bar.panel(QStringLiteral("Index")).setText(indexPanelText(Feld(FieldIndex).Text()));
+    bar.panel(QStringLiteral("Index")).setText(indexPanelText(w.Feld(FieldIndex).Text()));
     bar.panel(QStringLiteral("Status")).setText(QStringLiteral("Bereit"));
     IdleReset();
 }
 
-void Main::Satz_Zusammenfügen(int dateMode) {
+void Satz_Zusammenfügen(int dateMode) {
+    AddressWindow& w = addressWindow();
     DataModified = -1;
-    if (dateMode == 0) Feld(FieldChanged).setText(Format(today(), QStringLiteral("dd.mm.yyyy")));
+    if (dateMode == 0) w.Feld(FieldChanged).setText(Format(today(), QStringLiteral("dd.mm.yyyy")));
 
     RecordFieldArray fields;
     for (int i = 0; i < FieldCount; ++i)
-        fields[i] = Feld(i).Text();
+        fields[i] = w.Feld(i).Text();
 
     // The remarks take what the other fields leave of a line of 1024.
     int used = 0;
     for (int i = 0; i < FieldCount; ++i)
         if (i != FieldRemarks) used += int(fields[i].size()) + int(FieldSeparator.size());
     const int bound = 1023 - used;
-    TextBox& remarks = Feld(FieldRemarks);
+    TextBox& remarks = w.Feld(FieldRemarks);
     remarks.setMaxLength(bound > 0 ? bound : TextBox::NoMoreInput);
     if (fields[FieldRemarks].size() == bound || bound <= 0) {
-        StatusBar()
+        w.StatusBar()
             .panel(QStringLiteral("Status"))
             .setText(QStringLiteral("Maximale Länge einer Adresse ist erreicht !!!"));
-        StatusBar().refresh();
+        w.StatusBar().refresh();
         sounds().play(QStringLiteral("#SystemHand"));
     }
 
     const QString line = RecordLineJoin(fields);
-    RecordList& liste = Liste();
+    RecordList& liste = w.Liste();
     const int current = liste.ListIndex();
     if (current < 0) {
         liste.AddItem(line);

@@ -2,7 +2,8 @@
 
 #include "AddressFields.h"
 #include "RecordList.h"
-#include "mainwindow/Main.h"
+#include "records/AddressWindow.h"
+#include "records/RecordsState.h"
 
 namespace {
 
@@ -91,7 +92,7 @@ void RecordSplit(const QString& line) {
 
 QString RecordFieldGet(int field, int listIndex) {
     if (field < 0 || field >= FieldCount) return {};
-    const RecordList& list = Main::instance().Liste();
+    const RecordList& list = addressWindow().Liste();
     if (listIndex < 0 || listIndex >= list.ListCount()) return {};
     return RecordLineField(list.List(listIndex), field);
 }
@@ -103,5 +104,5 @@ void AddressListTabsSet() {
         sum += width;
         stops << sum;
     }
-    Main::instance().Liste().setTabStops(stops);
+    addressWindow().Liste().setTabStops(stops);
 }

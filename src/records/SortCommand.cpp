@@ -6,17 +6,12 @@
 #include "records/AddressNavigation.h"
 #include "records/AddressSort.h"
 #include "records/RecordList.h"
-#include "mainwindow/Main.h"
+#include "records/AddressWindow.h"
+#include "records/RecordsState.h"
 
-#include <QProgressBar>
 
 namespace {
 
-void status(const QString& text) {
-    StatusBarPanels& bar = Main::instance().StatusBar();
-    bar.panel(QStringLiteral("Status")).setText(text);
-    bar.refresh();
-}
 
 } // namespace
 
@@ -24,20 +19,17 @@ void mnuSort_Click(int index) {
     const std::optional<SortCriterion> criterion = SortCriterionFromIndex(index);
     if (!criterion)
         return;
-    Main& m = Main::instance();
+    AddressWindow& m = addressWindow();
     RecordList& liste = m.Liste();
-    QProgressBar* progress = m.findChild<QProgressBar*>(QStringLiteral("ProgressBar"));
     WaitCursor wait;
     StepRunner run(QStringLiteral("Es ist ein Fehler beim Sortieren nach #") + QString::number(index) +
                    QStringLiteral(" aufgetreten."));
 
     DataModified = -1;
     run.step(4, [&] {
-        status(QStringLiteral("Sortiere Adressen..."));
-        if (progress) {
-            progress->setValue(0);
-            progress->show();
-        }
+        addressWindow().status(QStringLiteral("Sortiere Adressen..."));
+        m.progress(0);
+        m.progressVisible(true);
     });
     // The current record is followed through the sort instead of searched
     // for afterwards.
@@ -53,11 +45,9 @@ void mnuSort_Click(int index) {
             liste.setItems(std::move(lines));
             throw;
         }
-        if (progress)
-            progress->setValue(50);
+        m.progress(50);
         liste.setItems(std::move(lines));
-        if (progress)
-            progress->setValue(100);
+        m.progress(100);
     });
     run.step(11, [] { AddressSelect(-1, false); });
     run.step(12, [&] {
@@ -66,8 +56,7 @@ void mnuSort_Click(int index) {
             AddressSelect(current, false);
     });
     run.step(13, [&] {
-        status(QStringLiteral("Bereit"));
-        if (progress)
-            progress->hide();
+        addressWindow().status(QStringLiteral("Bereit"));
+        m.progressVisible(false);
     });
 }

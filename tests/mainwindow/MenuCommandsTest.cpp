@@ -62,8 +62,10 @@ TEST_F(MenuCommandsTest, OpeningFurtherHidesTheOwnProgramAndResetsIdleTime) {
     idleState().IdleMinutes = 7;
     menu->runOpenHandler("mnuWeiteres");
     EXPECT_EQ(idleState().IdleMinutes, 0);
-    EXPECT_FALSE(menu->visible("mnuPrg", 0));
-    EXPECT_TRUE(menu->visible("mnuPrg", 1));
+    // The window's own menu, where this program's entry is hidden.
+    WindowMenu& own = *Main::instance().menu();
+    EXPECT_FALSE(own.visible("mnuPrg", 0));
+    EXPECT_TRUE(own.visible("mnuPrg", 1));
 }
 
 TEST_F(MenuCommandsTest, InfoNamesTheFileAndItsSize) {

@@ -1,4 +1,5 @@
 #include "RecordLines.h"
+#include "records/RecordDisplay.h"
 #include "Records2Fixture.h"
 #include "platform/Clock.h"
 #include "records/AddressClipboard.h"
@@ -37,7 +38,7 @@ protected:
         main->Liste().setListIndex(*rows.begin());
         for (int r : rows)
             main->Liste().setSelected(r, true);
-        main->Satz_Zerlegen();
+        Satz_Zerlegen();
     }
 };
 

@@ -1,4 +1,5 @@
 #include "RecordLines.h"
+#include "records/RecordDisplay.h"
 #include "RecordsFixture.h"
 #include "env/FileBackup.h"
 #include "platform/Clock.h"
@@ -44,7 +45,7 @@ protected:
     void openCopy(const QString& fixture) {
         DataFilePath = dir() + u'/' + QFileInfo(fixture).fileName();
         writeBytes(DataFilePath, readBytes(testenv::fixture(fixture)));
-        main->Daten_Öffnen();
+        Daten_Öffnen();
     }
     QByteArray expectedOf(const QString& fixture) {
         const QString expected =
@@ -59,13 +60,13 @@ TEST_F(AddressFileSave, GoldenFilesRoundTripByteForByte) {
     for (const QString& name : cases) {
         openCopy(QStringLiteral("addressfile/") + name);
         DataModified = -1;
-        main->DataFileSave();
+        DataFileSave();
         EXPECT_EQ(DataModified, 0) << name.toStdString();
         const QByteArray got = readBytes(DataFilePath);
         const QByteArray want = expectedOf(QStringLiteral("addressfile/") + name);
         EXPECT_EQ(got, want) << name.toStdString() << " " << firstDifference(got, want);
         EXPECT_TRUE(errors.empty()) << name.toStdString();
-        main->Daten_Schließen();
+        Daten_Schließen();
     }
 }
 
@@ -77,12 +78,12 @@ TEST_F(AddressFileSave, EditedFieldsAreStoredByTheRecordRules) {
     main->Feld(1).setText(QStringLiteral("Neu\tmit Tab"));
     main->Feld(10).setText(QStringLiteral("°°"));
     main->Feld(11).setText(QStringLiteral("Zeile 1\r\nZeile 2\rlose"));
-    main->Satz_Zusammenfügen(0);
-    main->DataFileSave();
+    Satz_Zusammenfügen(0);
+    DataFileSave();
     const QByteArray got = readBytes(DataFilePath);
     const QByteArray want = expectedOf(QStringLiteral("addressfile/edit/kunden.dat"));
     EXPECT_EQ(got, want) << firstDifference(got, want);
-    main->Daten_Schließen();
+    Daten_Schließen();
     setClock({});
 }
 
@@ -90,23 +91,23 @@ TEST_F(AddressFileSave, UnchangedListWritesNothingButStoresThePage) {
     openCopy(QStringLiteral("addressfile/rules.dat"));
     QFile::remove(DataFilePath);
     main->Tab1().setCurrentIndex(3);
-    main->DataFileSave();
+    DataFileSave();
     EXPECT_FALSE(QFileInfo::exists(DataFilePath));
     EXPECT_EQ(IniRead(ProgramIniPath, QStringLiteral("rules.dat"), QStringLiteral("TabLast")),
               QStringLiteral("3"));
     EXPECT_EQ(status(), QStringLiteral("Bereit"));
-    main->Daten_Schließen();
+    Daten_Schließen();
 }
 
 TEST_F(AddressFileSave, ReadOnlyUseWritesNothingAtAll) {
     openCopy(QStringLiteral("addressfile/ohnetitel.dat"));
     const QByteArray before = readBytes(DataFilePath);
-    main->Daten_Schließen();
+    Daten_Schließen();
     ReadOnlyMode = -1;
     DataModified = -1;
     IniWrite(ProgramIniPath, QStringLiteral("ohnetitel.dat"), QStringLiteral("TabLast"), QStringLiteral("1"));
     main->Tab1().setCurrentIndex(2);
-    main->DataFileSave();
+    DataFileSave();
     ReadOnlyMode = 0;
     EXPECT_EQ(readBytes(DataFilePath), before);
     EXPECT_EQ(IniRead(ProgramIniPath, QStringLiteral("ohnetitel.dat"), QStringLiteral("TabLast")),
@@ -115,25 +116,25 @@ TEST_F(AddressFileSave, ReadOnlyUseWritesNothingAtAll) {
 
 TEST_F(AddressFileSave, EmptyListSavesTheTitleLineOnly) {
     DataFilePath = dir() + QStringLiteral("/leer.dat");
-    main->Daten_Öffnen();
+    Daten_Öffnen();
     DataModified = -1;
-    main->DataFileSave();
+    DataFileSave();
     EXPECT_EQ(readBytes(DataFilePath), QByteArray("..Leer\r\n"));
     EXPECT_TRUE(errors.empty());
-    main->Daten_Schließen();
+    Daten_Schließen();
 }
 
 TEST_F(AddressFileSave, FirstDataLineSettingWithTabGivesTheFileNameOnNextOpening) {
     IniWrite(QString(), QString(), QStringLiteral("FirstDataLine"), QStringLiteral("^t"));
     openCopy(QStringLiteral("addressfile/rules.dat"));
     DataModified = -1;
-    main->DataFileSave();
+    DataFileSave();
     IniWrite(QString(), QString(), QStringLiteral("FirstDataLine"), QString());
     EXPECT_TRUE(readBytes(DataFilePath).startsWith("..\t\r\nKunde\t"));
-    main->Daten_Öffnen();
+    Daten_Öffnen();
     EXPECT_EQ(DataFileTitle, QStringLiteral("Rules"));
     EXPECT_EQ(main->Liste().ListCount(), 7);
-    main->Daten_Schließen();
+    Daten_Schließen();
 }
 
 TEST_F(AddressFileSave, ItemsWithLineBreaksOrForeignCharactersStayOneLineAndCompareEqual) {
@@ -141,7 +142,7 @@ TEST_F(AddressFileSave, ItemsWithLineBreaksOrForeignCharactersStayOneLineAndComp
     main->Liste().setList(0, recordlines::make({{0, "A"}, {11, QStringLiteral("eins\r\nzwei\rdrei\nvier")}}));
     main->Liste().setList(1, recordlines::make({{0, "B"}, {1, QStringLiteral("Ωmega")}}));
     DataModified = -1;
-    main->DataFileSave();
+    DataFileSave();
     EXPECT_TRUE(errors.empty());
     EXPECT_EQ(DataModified, 0);
     const QByteArray got = readBytes(DataFilePath);
@@ -149,17 +150,17 @@ TEST_F(AddressFileSave, ItemsWithLineBreaksOrForeignCharactersStayOneLineAndComp
     EXPECT_TRUE(got.contains(cp1252::encode(QStringLiteral("eins°°zwei drei vier"))));
     EXPECT_TRUE(got.contains("?mega"));
     EXPECT_EQ(recordlines::field(main->Liste().List(1), 1), QStringLiteral("?mega"));
-    main->Daten_Schließen();
+    Daten_Schließen();
 }
 
 TEST_F(AddressFileSave, BackupIsMadeForLargerFilesAndRemovedAfterACorrectSave) {
     openCopy(QStringLiteral("addressfile/rules.dat"));
     const QString backup = FileBackupPath(DataFilePath);
     DataModified = -1;
-    main->DataFileSave();
+    DataFileSave();
     EXPECT_FALSE(QFileInfo::exists(backup));
     EXPECT_TRUE(errors.empty());
-    main->Daten_Schließen();
+    Daten_Schließen();
 }
 
 TEST_F(AddressFileSave, KeepsTheFilePermissions) {
@@ -167,10 +168,10 @@ TEST_F(AddressFileSave, KeepsTheFilePermissions) {
     QFile::setPermissions(DataFilePath, QFile::ReadOwner | QFile::WriteOwner | QFile::ReadGroup);
     const QFile::Permissions before = QFile::permissions(DataFilePath);
     DataModified = -1;
-    main->DataFileSave();
+    DataFileSave();
     EXPECT_TRUE(errors.empty());
     EXPECT_EQ(QFile::permissions(DataFilePath), before);
-    main->Daten_Schließen();
+    Daten_Schließen();
 }
 
 // A disk that fills up while writing: the write fails, is reported once, the
@@ -189,7 +190,7 @@ TEST_F(AddressFileSave, FailingWriteLeavesTheFileIntactAndTheListUnsaved) {
     struct rlimit small = old;
     small.rlim_cur = 2048;
     setrlimit(RLIMIT_FSIZE, &small);
-    main->DataFileSave();
+    DataFileSave();
     setrlimit(RLIMIT_FSIZE, &old);
     std::signal(SIGXFSZ, oldHandler);
 
@@ -207,11 +208,11 @@ TEST_F(AddressFileSave, FailingWriteLeavesTheFileIntactAndTheListUnsaved) {
 
     // The next save writes everything.
     errors.clear();
-    main->DataFileSave();
+    DataFileSave();
     EXPECT_EQ(DataModified, 0);
     EXPECT_TRUE(errors.empty());
     EXPECT_EQ(readBytes(DataFilePath).count("\r\n"), 1 + 7 + 300);
-    main->Daten_Schließen();
+    Daten_Schließen();
 }
 
 TEST_F(AddressFileSave, WriteProtectedFolderLeavesTheFileIntact) {
@@ -223,17 +224,17 @@ TEST_F(AddressFileSave, WriteProtectedFolderLeavesTheFileIntact) {
         probe.close();
         probe.remove();
         QFile::setPermissions(dir(), QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
-        main->Daten_Schließen();
+        Daten_Schließen();
         GTEST_SKIP() << "this user writes into read-only folders";
     }
     main->Liste().AddItem(recordlines::make({{0, "Neu"}}));
     DataModified = -1;
-    main->DataFileSave();
+    DataFileSave();
     QFile::setPermissions(dir(), QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
     EXPECT_EQ(readBytes(DataFilePath), before);
     EXPECT_EQ(DataModified, -1);
     ASSERT_EQ(errors.size(), 1u);
-    main->Daten_Schließen();
+    Daten_Schließen();
 }
 
 TEST(AddressFileCompare, CountsLinesAfterTheTitle) {

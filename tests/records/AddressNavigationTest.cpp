@@ -33,7 +33,7 @@ TEST_F(AddressNavigation, BlätternOverAllAddressesClampsAndMarksOnlyTheCurrent)
     for (const auto& s : steps) {
         AddressSelect(s.start, false);
         liste.setSelected(1, true);
-        main->Blättern(s.movePos, 0);
+        Blättern(s.movePos, 0);
         EXPECT_EQ(liste.ListIndex(), s.expected) << s.start << " " << s.movePos;
         EXPECT_EQ(marked(), std::vector<int>{s.expected});
         EXPECT_EQ(main->Feld(1).Text(), QStringLiteral("Name %1").arg(s.expected));
@@ -49,7 +49,7 @@ TEST_F(AddressNavigation, BlätternOverMarkedRowsKeepsTheMarks) {
     } steps[] = {{1, 8}, {-1, 3}, {-2, 3}, {2, 12}};
     for (const auto& s : steps) {
         main->Liste().setListIndex(5);
-        main->Blättern(s.movePos, 1);
+        Blättern(s.movePos, 1);
         EXPECT_EQ(main->Liste().ListIndex(), s.expected) << s.movePos;
         EXPECT_EQ(marked(), (std::vector<int>{3, 8, 12}));
     }
@@ -61,7 +61,7 @@ TEST_F(AddressNavigation, BlätternOverMarkedRowsWithoutMarksStaysAndMarksTheCur
         for (int i = 0; i < 4; ++i)
             main->Liste().setSelected(i, false);
         main->Liste().setListIndex(2);
-        main->Blättern(movePos, 1);
+        Blättern(movePos, 1);
         EXPECT_EQ(main->Liste().ListIndex(), 2);
         EXPECT_EQ(marked(), std::vector<int>{2});
     }
@@ -71,15 +71,15 @@ TEST_F(AddressNavigation, OtherArgumentsAndEmptyList) {
     fill(3);
     AddressSelect(1, false);
     main->StatusBar().panel(QStringLiteral("Status")).setText(QStringLiteral("vorher"));
-    main->Blättern(0, 0);
-    main->Blättern(3, 0);
-    main->Blättern(1, 7);
+    Blättern(0, 0);
+    Blättern(3, 0);
+    Blättern(1, 7);
     EXPECT_EQ(main->Liste().ListIndex(), 1);
     EXPECT_EQ(status(), QStringLiteral("vorher")); // Satz_Zerlegen did not run
 
     main->Liste().Clear();
     for (int movePos : {-2, -1, 1, 2}) {
-        main->Blättern(movePos, 0);
+        Blättern(movePos, 0);
         EXPECT_EQ(main->Liste().ListIndex(), -1);
         EXPECT_EQ(panel("Position"), QStringLiteral(" Pos. 0 von 0 "));
     }

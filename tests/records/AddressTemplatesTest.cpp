@@ -2,7 +2,7 @@
 #include "RecordLines.h"
 #include "support/PrintQString.h"
 #include "platform/TextBox.h"
-#include "records/AddressTemplates.h"
+#include "templates/AddressTemplates.h"
 #include "mainwindow/Main.h"
 
 #include <gtest/gtest.h>

@@ -1,6 +1,6 @@
 #include "RecordLines.h"
 #include "Records2Fixture.h"
-#include "records/FieldFill.h"
+#include "templates/FieldFill.h"
 #include "records/RecordLine.h"
 #include "env/Ini.h"
 #include "support/ScriptedDialogs.h"

@@ -1,4 +1,5 @@
 #include "RecordLines.h"
+#include "records/AddressFile.h"
 #include "Records2Fixture.h"
 #include "records/FileMenu.h"
 #include "env/Ini.h"
@@ -14,7 +15,7 @@ protected:
     void SetUp() override {
         Records2Test::SetUp();
         writeFile(DataFilePath, {QStringLiteral("..Erste"), make({{1, "Alt"}})});
-        main->Daten_Öffnen();
+        Daten_Öffnen();
         other = dir() + QStringLiteral("/Andere.dat");
         writeFile(other, {QStringLiteral("..Zweite"), make({{1, "Neu1"}}), make({{1, "Neu2"}})});
     }

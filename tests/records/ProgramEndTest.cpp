@@ -75,7 +75,7 @@ TEST_F(ProgramEndTest, TheIdleTimeOutDoesNotEndAfterAFailedSave) {
     EXPECT_FALSE(end(true)); // no question either
     // The command itself, as the clock runs it.
     const UnattendedEnd unattended;
-    main->PulEnde_Click();
+    PulEnde_Click();
     EXPECT_EQ(DataModified, -1);
 }
 
@@ -94,6 +94,10 @@ TEST_F(ProgramEndTest, ReadOnlyEndsWithoutSavingOrCopying) {
 }
 
 TEST_F(ProgramEndTest, DateiDSCopiesOncePerDay) {
+    // The program expands the name with the template variables; one of them does here.
+    ProgramEndBackupNameSet([](const QString& setting) {
+        return QString(setting).replace(QStringLiteral("{jjjj-mm-tt}"), QDate::currentDate().toString(Qt::ISODate));
+    });
     writeFile(DataFilePath, {QStringLiteral("..Titel")});
     const QString copy = dir() + QStringLiteral("/Kopie-{jjjj-mm-tt}.dat");
     IniWrite(QString(), QString(), QStringLiteral("DateiDS"), copy);
@@ -105,4 +109,5 @@ TEST_F(ProgramEndTest, DateiDSCopiesOncePerDay) {
     EXPECT_TRUE(end());
     EXPECT_EQ(readBytes(made), QByteArray("alt"));
     IniWrite(QString(), QString(), QStringLiteral("DateiDS"), QString());
+    ProgramEndBackupNameSet({});
 }

@@ -1,4 +1,5 @@
 #include "Records2Fixture.h"
+#include "records/ReadOnlyUse.h"
 #include "env/IdleTime.h"
 #include "records/FileSettings.h"
 #include "mainwindow/MainMenu.h"
@@ -23,7 +24,7 @@ TEST_F(ReadOnlySetTest, PerFileReadOnlyValues) {
     const Case cases[] = {{"1", true}, {"-1", true}, {"2", false}, {"0", false}, {"ja", false}, {"", false}};
     for (const Case& c : cases) {
         FileSettingWrite(QStringLiteral("ReadOnly"), QString::fromUtf8(c.value));
-        main->ReadOnlySet();
+        ReadOnlySet();
         EXPECT_EQ(ReadOnlyMode == -1, c.readOnly) << c.value;
         EXPECT_EQ(menu().enabled(QStringLiteral("mnuAdrAnlegen")), !c.readOnly) << c.value;
         EXPECT_EQ(menu().enabled(QStringLiteral("PulSichern")), !c.readOnly) << c.value;
@@ -38,7 +39,7 @@ TEST_F(ReadOnlySetTest, IdleLimitCopyToEntryAndTradeMenu) {
     FileSettingWrite(QStringLiteral("LogOutTimer"), QStringLiteral("7.5"));
     FileSettingWrite(QStringLiteral("LöschenNach"), QStringLiteral("Archiv.dat"));
     FileSettingWrite(QStringLiteral("Shopping"), QStringLiteral("1"));
-    main->ReadOnlySet();
+    ReadOnlySet();
     EXPECT_FLOAT_EQ(idleState().IdleLimitMinutes, 7.5f);
     EXPECT_TRUE(menu().visible(QStringLiteral("mnuAdrKopierenNach")));
     EXPECT_EQ(menu().caption(QStringLiteral("mnuAdrKopierenNach")), QStringLiteral("Adresse kopieren nac&h »Archiv.dat«"));
@@ -46,7 +47,7 @@ TEST_F(ReadOnlySetTest, IdleLimitCopyToEntryAndTradeMenu) {
     FileSettingWrite(QStringLiteral("LogOutTimer"), QString());
     FileSettingWrite(QStringLiteral("LöschenNach"), QString());
     FileSettingWrite(QStringLiteral("Shopping"), QStringLiteral("ja"));
-    main->ReadOnlySet();
+    ReadOnlySet();
     EXPECT_FLOAT_EQ(idleState().IdleLimitMinutes, 0.0f);
     EXPECT_FALSE(menu().visible(QStringLiteral("mnuAdrKopierenNach")));
     EXPECT_FALSE(menu().visible(QStringLiteral("mnuHandelX")));

@@ -1,4 +1,5 @@
 #include "RecordLines.h"
+#include "records/RecordDisplay.h"
 #include "RecordsFixture.h"
 #include "platform/Clock.h"
 #include "records/AddressFields.h"
@@ -95,7 +96,7 @@ TEST_F(RecordDisplay, RemarksCursorFollowsThePerFileKeyOnlyWhenAnotherRecordIsSh
     liste.setListIndex(1);
     EXPECT_EQ(main->Feld(11).SelStart(), 6);
     main->Feld(11).setSelStart(2);
-    main->Satz_Zerlegen(); // the same record again: cursor stays
+    Satz_Zerlegen(); // the same record again: cursor stays
     EXPECT_EQ(main->Feld(11).SelStart(), 2);
 }
 
@@ -107,7 +108,7 @@ TEST_F(RecordDisplay, JoinWritesTheBoxesBackAndDatesTheChange) {
     main->Feld(1).setText(QStringLiteral("Neu\tmit Tab"));
     main->Feld(11).setText(QStringLiteral("Zeile 1\r\nZeile 2\rlose"));
     main->Feld(0).setText(QString());
-    main->Satz_Zusammenfügen(0);
+    Satz_Zusammenfügen(0);
     const QString line = liste.List(0);
     EXPECT_EQ(recordlines::field(line, 0), QStringLiteral(" "));
     EXPECT_EQ(recordlines::field(line, 1), QStringLiteral("Neu mit Tab"));
@@ -121,7 +122,7 @@ TEST_F(RecordDisplay, JoinWritesTheBoxesBackAndDatesTheChange) {
 
 TEST_F(RecordDisplay, JoinOnAnEmptyListAppendsAndSelects) {
     main->Feld(1).setText(QStringLiteral("Erster"));
-    main->Satz_Zusammenfügen(1);
+    Satz_Zusammenfügen(1);
     ASSERT_EQ(main->Liste().ListCount(), 1);
     EXPECT_EQ(main->Liste().ListIndex(), 0);
     EXPECT_TRUE(main->Liste().Selected(0));
@@ -135,7 +136,7 @@ TEST_F(RecordDisplay, UnchangedJoinLeavesListAndPanelsButCountsAsChanged) {
     liste.setListIndex(0);
     main->StatusBar().panel(QStringLiteral("Status")).setText(QStringLiteral("anders"));
     DataModified = 0;
-    main->Satz_Zusammenfügen(1);
+    Satz_Zusammenfügen(1);
     EXPECT_EQ(DataModified, -1);
     EXPECT_EQ(status(), QStringLiteral("anders")); // no new display
 }
@@ -147,18 +148,18 @@ TEST_F(RecordDisplay, RemarksBoundIsSetAtEveryJoinAndNeverCutsText) {
     main->Feld(0).setText(QStringLiteral("A"));
     const int others = 1 + 35; // field 0 and the 35 separators of the other fields
     main->Feld(11).setText(QString(1023 - others, u'x'));
-    main->Satz_Zusammenfügen(1);
+    Satz_Zusammenfügen(1);
     EXPECT_EQ(main->Feld(11).MaxLength(), 1023 - others);
     EXPECT_EQ(played->played.count(QStringLiteral("#SystemHand")), 1);
     EXPECT_EQ(status(), QStringLiteral("Bereit")); // shown again after the join
     // Other fields grow: the remarks keep their text, only typing is limited.
     main->Feld(10).setText(QString(90, u'z'));
-    main->Satz_Zusammenfügen(1);
+    Satz_Zusammenfügen(1);
     EXPECT_EQ(main->Feld(11).Text().size(), 1023 - others);
     EXPECT_EQ(main->Feld(11).MaxLength(), 1023 - others - 90);
     // Everything else full: the remarks take no more characters.
     for (int i = 0; i < FieldCount; ++i)
         if (i != 11 && i != 23) main->Feld(i).setText(QString(FieldBoxLimit(i), u'y'));
-    main->Satz_Zusammenfügen(1);
+    Satz_Zusammenfügen(1);
     EXPECT_EQ(main->Feld(11).MaxLength(), TextBox::NoMoreInput);
 }

@@ -3,6 +3,7 @@
 // click shows the record as the window's handler does; sounds and errors are
 // recorded.
 #include "support/PrintQString.h"
+#include "records/RecordDisplay.h"
 #include "platform/Codec.h"
 #include "platform/Sounds.h"
 #include "platform/StatusBarPanels.h"
@@ -42,7 +43,7 @@ protected:
         main->ListeLast().Clear();
         main->LastShownIndex = 0;
         m_click = QObject::connect(&main->Liste(), &RecordList::Click, [this] {
-            if (!SelectionRunning) main->Satz_Zerlegen();
+            if (!SelectionRunning) Satz_Zerlegen();
         });
         auto recording = std::make_unique<RecordingSounds>();
         played = recording.get();

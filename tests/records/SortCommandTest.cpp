@@ -1,4 +1,5 @@
 #include "RecordLines.h"
+#include "records/RecordDisplay.h"
 #include "Records2Fixture.h"
 #include "records/SortCommand.h"
 #include "mainwindow/MainMenu.h"
@@ -11,7 +12,7 @@ class SortCommandTest : public Records2Test {};
 TEST_F(SortCommandTest, SortsKeepsTheCurrentRecordAndMarksTheFileChanged) {
     main->Liste().setItems({make({{1, "Zahn"}}), make({{1, "Adler"}}), make({{1, "Meier"}})});
     main->Liste().setListIndex(0);
-    main->Satz_Zerlegen();
+    Satz_Zerlegen();
     mnuSort_Click(1);
     QStringList names;
     for (const QString& l : main->Liste().items())

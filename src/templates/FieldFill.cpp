@@ -1,4 +1,5 @@
-#include "records/FieldFill.h"
+#include "templates/FieldFill.h"
+#include "records/RecordDisplay.h"
 
 #include "common/MessageText.h"
 #include "common/WaitCursor.h"
@@ -11,13 +12,12 @@
 #include "records/RecordLine.h"
 #include "records/RecordList.h"
 #include "env/Ini.h"
-#include "mainwindow/Main.h"
-#include "mainwindow/Photo.h"
+#include "records/AddressWindow.h"
+#include "records/RecordsState.h"
 #include "templates/Variables.h"
 
 #include <QCoreApplication>
 #include <QLabel>
-#include <QProgressBar>
 
 namespace {
 
@@ -97,7 +97,7 @@ int FieldFillLines(QStringList& lines, int field, const QString& value, const st
 void mnuErsetzenFillFeld_Click() {
     if (ActiveFieldValid == 0)
         return;
-    Main& m = Main::instance();
+    AddressWindow& m = addressWindow();
     RecordList& liste = m.Liste();
     const int field = ActiveFieldIndex;
     const QString caption = m.Bezeichnung1(field).text();
@@ -133,12 +133,10 @@ void mnuErsetzenFillFeld_Click() {
     StepRunner run(QStringLiteral("Felder füllen"), StepRunner::Mode::Quiet);
     WaitCursor wait;
     StatusBarPanels& bar = m.StatusBar();
-    QProgressBar* progress = m.findChild<QProgressBar*>(QStringLiteral("ProgressBar"));
     run.step(12, [&] {
         bar.panel(QStringLiteral("Status")).setText(statusText);
         bar.refresh();
-        if (progress)
-            progress->show();
+        m.progressVisible(true);
     });
     LastKeyAscii = 0;
     PhotoLoadingOff = -1;
@@ -150,8 +148,8 @@ void mnuErsetzenFillFeld_Click() {
         FieldFillLines(lines, field, value, rows, [&](int filled) {
             if (filled % kEventsEvery != 0)
                 return false;
-            if (progress && total > 0)
-                progress->setValue(int(qint64(filled) * 100 / total));
+            if (total > 0)
+                m.progress(int(qint64(filled) * 100 / total));
             QCoreApplication::processEvents();
             return LastKeyAscii == 27;
         });
@@ -164,13 +162,12 @@ void mnuErsetzenFillFeld_Click() {
             if (marks[size_t(i)])
                 liste.setSelected(i, true);
         liste.setListIndex(current);
-        m.Satz_Zerlegen();
+        Satz_Zerlegen();
     });
     PhotoLoadingOff = 0;
-    run.step(16, [] { PhotoShow(); });
+    run.step(16, [&] { m.photoShow(); });
     run.step(17, [&] {
-        if (progress)
-            progress->hide();
+        m.progressVisible(false);
         bar.panel(QStringLiteral("Status")).setText(QStringLiteral("Bereit"));
         bar.refresh();
     });

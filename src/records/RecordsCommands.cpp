@@ -1,15 +1,15 @@
-#include "records/RecordsMenuCommands.h"
+#include "records/RecordsCommands.h"
 
 #include "records/AddressClipboard.h"
 #include "records/AddressCommands.h"
 #include "records/AddressListUndo.h"
-#include "records/FieldFill.h"
 #include "records/FileMenu.h"
 #include "records/SortCommand.h"
-#include "mainwindow/Main.h"
-#include "mainwindow/MainMenu.h"
+#include "records/AddressFile.h"
+#include "records/ProgramEndCommands.h"
+#include "records/WindowMenu.h"
 
-void RecordsMenuCommandsConnect(MainMenu& menu) {
+void RecordsCommandsRegister(WindowMenu& menu) {
     const auto plain = [&menu](const QString& name, void (*command)()) {
         menu.setHandler(name, [command](int) { command(); });
     };
@@ -24,12 +24,11 @@ void RecordsMenuCommandsConnect(MainMenu& menu) {
     plain(QStringLiteral("PulAnlegen"), PulAnlegen_Click);
     plain(QStringLiteral("mnuDateiHinzufügen"), mnuDateiHinzufügen_Click);
     plain(QStringLiteral("mnuDateiBeschreiben"), mnuDateiBeschreiben_Click);
-    plain(QStringLiteral("mnuErsetzenFillFeld"), mnuErsetzenFillFeld_Click);
     menu.setHandler(QStringLiteral("mnuAdrLink"), mnuAdrLink_Click);
     menu.setHandler(QStringLiteral("mnuZuletzt"), mnuZuletzt_Click);
     menu.setHandler(QStringLiteral("mnuSort"), mnuSort_Click);
     plain(QStringLiteral("mnuUndo"), mnuUndo_Click);
-    menu.setHandler(QStringLiteral("PulSichern"), [](int) { Main::instance().PulSichern_Click(); });
-    menu.setHandler(QStringLiteral("PulEnde"), [](int) { Main::instance().PulEnde_Click(); });
-    menu.setHandler(QStringLiteral("PulAbbruch"), [](int) { Main::instance().PulAbbruch_Click(); });
+    menu.setHandler(QStringLiteral("PulSichern"), [](int) { PulSichern_Click(); });
+    menu.setHandler(QStringLiteral("PulEnde"), [](int) { PulEnde_Click(); });
+    menu.setHandler(QStringLiteral("PulAbbruch"), [](int) { PulAbbruch_Click(); });
 }

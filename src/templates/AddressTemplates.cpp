@@ -1,11 +1,12 @@
-#include "records/AddressTemplates.h"
+#include "templates/AddressTemplates.h"
 
 #include "common/MessageText.h"
 #include "platform/Paths.h"
 #include "platform/TextBox.h"
 #include "platform/VbRuntime.h"
 #include "env/Folders.h"
-#include "mainwindow/Main.h"
+#include "records/AddressWindow.h"
+#include "records/RecordsState.h"
 #include "templates/AddressPlaceholders.h"
 #include "templates/Variables.h"
 
@@ -17,7 +18,7 @@ QString TemplateFill(const QString& templateText, const QString& recordLine) {
     QString text = templateText;
     QString marked;
     if (ActiveFieldIndex >= 0 && ActiveFieldIndex < FieldCount)
-        marked = Trim(Main::instance().Feld(ActiveFieldIndex).SelText());
+        marked = Trim(addressWindow().Feld(ActiveFieldIndex).SelText());
     text = ReplaceAll(text, QStringLiteral("{Markierung}"), marked);
     text = AddressPlaceholdersExpand(text, recordLine);
     return VariablesExpand(text);

@@ -1,0 +1,13 @@
+// One line per folder: a folder with menu commands adds its register
+// function here.
+#include "mainwindow/CommandsRegister.h"
+
+#include "fields/FieldsCommands.h"
+#include "records/RecordsCommands.h"
+#include "templates/TemplatesCommands.h"
+
+void FolderCommandsRegister(WindowMenu& menu) {
+    RecordsCommandsRegister(menu);
+    TemplatesCommandsRegister(menu);
+    FieldsCommandsRegister(menu);
+}
