@@ -69,8 +69,9 @@ public:
     QWidget* widget() const override { return m_widget.get(); }
     void setCaption(const QString& caption) override { Caption = caption; }
     void frameColourSet(qint32 colour) override { FrameColour = colour; }
-    void fileStatesApply() override {}
-    void listPositionRestore() override {}
+    void fileStatesApply() override { ++FileStatesApplied; }
+    // No position is remembered here: the first address shows, as at a first opening.
+    void listPositionRestore() override;
     void listPositionSave() override {}
     void linkButtonsBuild() override {}
 
@@ -80,6 +81,7 @@ public:
     int TabPage = 0;
     QString Caption;
     qint32 FrameColour = 0;
+    int FileStatesApplied = 0;
 
 private:
     std::unique_ptr<QWidget> m_widget;

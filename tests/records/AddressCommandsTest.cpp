@@ -72,7 +72,7 @@ TEST_F(AddressCommandsTest, NewAddressWithShiftTakesTheDefaultsOfTheVisibleBoxes
     setKeyStateSource([] { return int(Qt::ShiftModifier); });
     mnuAdrAnlegen_Click();
     const QString line = main->Liste().List(1);
-    EXPECT_EQ(field(line, 5), main->Feld(5).isVisibleTo(main) ? QStringLiteral("Musterstadt") : QString());
+    EXPECT_EQ(field(line, 5), main->Feld(5).isVisibleTo(main->widget()) ? QStringLiteral("Musterstadt") : QString());
     // The index box is always hidden: its default never applies.
     EXPECT_EQ(field(line, 23), QStringLiteral("3"));
 }

@@ -90,7 +90,7 @@ TEST_F(AddressFileSave, EditedFieldsAreStoredByTheRecordRules) {
 TEST_F(AddressFileSave, UnchangedListWritesNothingButStoresThePage) {
     openCopy(QStringLiteral("addressfile/rules.dat"));
     QFile::remove(DataFilePath);
-    main->Tab1().setCurrentIndex(3);
+    main->setTabPage(3);
     DataFileSave();
     EXPECT_FALSE(QFileInfo::exists(DataFilePath));
     EXPECT_EQ(IniRead(ProgramIniPath, QStringLiteral("rules.dat"), QStringLiteral("TabLast")),
@@ -106,7 +106,7 @@ TEST_F(AddressFileSave, ReadOnlyUseWritesNothingAtAll) {
     ReadOnlyMode = -1;
     DataModified = -1;
     IniWrite(ProgramIniPath, QStringLiteral("ohnetitel.dat"), QStringLiteral("TabLast"), QStringLiteral("1"));
-    main->Tab1().setCurrentIndex(2);
+    main->setTabPage(2);
     DataFileSave();
     ReadOnlyMode = 0;
     EXPECT_EQ(readBytes(DataFilePath), before);

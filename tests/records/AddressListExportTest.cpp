@@ -2,7 +2,9 @@
 #include "support/PrintQString.h"
 #include "records/AddressListExport.h"
 #include "records/RecordList.h"
-#include "mainwindow/Main.h"
+#include "records/AddressWindow.h"
+#include "records/RecordList.h"
+#include "platform/TextBox.h"
 #include "support/TestEnv.h"
 
 #include <QDir>
@@ -76,7 +78,7 @@ TEST_F(AddressListExportTest, FailureIsReported) {
 }
 
 TEST_F(AddressListExportTest, FromTheMainWindowWithItsCaptions) {
-    Main& m = Main::instance();
+    AddressWindow& m = addressWindow();
     m.Liste().setItems({make({{1, QStringLiteral("A")}}), make({{1, QStringLiteral("B")}})});
     m.Liste().setSelected(1, true);
     const QString path = dir() + QStringLiteral("/main.txt");

@@ -4,7 +4,7 @@
 #include "records/AddressListUndo.h"
 #include "records/FileSettings.h"
 #include "env/Ini.h"
-#include "mainwindow/MainMenu.h"
+#include "records/WindowMenu.h"
 #include "support/ScriptedDialogs.h"
 
 #include <QSignalSpy>
@@ -163,7 +163,7 @@ TEST_F(AddressNavigation, UndoRingDoesNothingWhileTheEntryIsHidden) {
 }
 
 TEST_F(AddressNavigation, UndoRingKeepsTenSnapshots) {
-    MainMenu menu(main);
+    WindowMenu& menu = *main->menu();
     menu.setVisible(QStringLiteral("mnuUndo"), true);
     menu.setEnabled(QStringLiteral("mnuUndo"), true);
     RecordList& liste = main->Liste();
@@ -192,7 +192,7 @@ TEST_F(AddressNavigation, UndoRingKeepsTenSnapshots) {
 }
 
 TEST_F(AddressNavigation, UndoOfAnEmptyListIsNotPossible) {
-    MainMenu menu(main);
+    WindowMenu& menu = *main->menu();
     menu.setVisible(QStringLiteral("mnuUndo"), true);
     menu.setEnabled(QStringLiteral("mnuUndo"), true);
     AddressListUndo(-1);

@@ -3,7 +3,10 @@
 #include "support/PrintQString.h"
 #include "platform/TextBox.h"
 #include "templates/AddressTemplates.h"
-#include "mainwindow/Main.h"
+#include "records/AddressWindow.h"
+#include "records/RecordsState.h"
+#include "records/RecordList.h"
+#include "platform/TextBox.h"
 
 #include <gtest/gtest.h>
 
@@ -19,7 +22,7 @@ TEST_F(AddressTemplatesTest, PersonSheetMaskChoice) {
 }
 
 TEST_F(AddressTemplatesTest, TemplateFillMarkedTextPlaceholdersAndVariables) {
-    Main& m = Main::instance();
+    AddressWindow& m = addressWindow();
     ActiveFieldIndex = 11;
     m.Feld(11).setText(QStringLiteral("Bitte  Rückruf  morgen"));
     m.Feld(11).setSelStart(5);

@@ -109,7 +109,7 @@ TEST_F(FileMenuTest, Describe) {
     mnuDateiBeschreiben_Click();
     EXPECT_EQ(scriptedDialogs().last().title, QStringLiteral("Beschreibung"));
     EXPECT_EQ(DataFileTitle, QStringLiteral("Meine Adressen"));
-    EXPECT_EQ(main->windowTitle(), QStringLiteral("Meine Adressen"));
+    EXPECT_EQ(main->Caption, QStringLiteral("Meine Adressen"));
     EXPECT_EQ(DataModified, -1);
     scriptedDialogs().cancel();
     mnuDateiBeschreiben_Click();

@@ -2,7 +2,6 @@
 #include "records/ReadOnlyUse.h"
 #include "env/IdleTime.h"
 #include "records/FileSettings.h"
-#include "mainwindow/MainMenu.h"
 
 
 class ReadOnlySetTest : public Records2Test {
@@ -12,8 +11,6 @@ protected:
             main->Feld(i).setLocked(i == 15 || i == 16);
         Records2Test::TearDown();
     }
-    // The main window's own menu.
-    MainMenu& menu() { return *MainMenu::current(); }
 };
 
 TEST_F(ReadOnlySetTest, PerFileReadOnlyValues) {
@@ -26,8 +23,9 @@ TEST_F(ReadOnlySetTest, PerFileReadOnlyValues) {
         FileSettingWrite(QStringLiteral("ReadOnly"), QString::fromUtf8(c.value));
         ReadOnlySet();
         EXPECT_EQ(ReadOnlyMode == -1, c.readOnly) << c.value;
-        EXPECT_EQ(menu().enabled(QStringLiteral("mnuAdrAnlegen")), !c.readOnly) << c.value;
-        EXPECT_EQ(menu().enabled(QStringLiteral("PulSichern")), !c.readOnly) << c.value;
+        // The window's menu and toolbar follow (their states are the window's tests).
+        EXPECT_EQ(main->FileStatesApplied, 1) << c.value;
+        main->FileStatesApplied = 0;
         EXPECT_EQ(main->Feld(1).Locked(), c.readOnly) << c.value;
         EXPECT_TRUE(main->Feld(15).Locked());
         EXPECT_TRUE(main->Feld(16).Locked());
@@ -35,21 +33,18 @@ TEST_F(ReadOnlySetTest, PerFileReadOnlyValues) {
     FileSettingWrite(QStringLiteral("ReadOnly"), QString());
 }
 
-TEST_F(ReadOnlySetTest, IdleLimitCopyToEntryAndTradeMenu) {
+TEST_F(ReadOnlySetTest, IdleLimitFromTheFileAndTheWindowStatesFollow) {
     FileSettingWrite(QStringLiteral("LogOutTimer"), QStringLiteral("7.5"));
     FileSettingWrite(QStringLiteral("LöschenNach"), QStringLiteral("Archiv.dat"));
     FileSettingWrite(QStringLiteral("Shopping"), QStringLiteral("1"));
     ReadOnlySet();
     EXPECT_FLOAT_EQ(idleState().IdleLimitMinutes, 7.5f);
-    EXPECT_TRUE(menu().visible(QStringLiteral("mnuAdrKopierenNach")));
-    EXPECT_EQ(menu().caption(QStringLiteral("mnuAdrKopierenNach")), QStringLiteral("Adresse kopieren nac&h »Archiv.dat«"));
-    EXPECT_TRUE(menu().visible(QStringLiteral("mnuHandelX")));
+    EXPECT_EQ(main->FileStatesApplied, 1);
     FileSettingWrite(QStringLiteral("LogOutTimer"), QString());
     FileSettingWrite(QStringLiteral("LöschenNach"), QString());
     FileSettingWrite(QStringLiteral("Shopping"), QStringLiteral("ja"));
     ReadOnlySet();
     EXPECT_FLOAT_EQ(idleState().IdleLimitMinutes, 0.0f);
-    EXPECT_FALSE(menu().visible(QStringLiteral("mnuAdrKopierenNach")));
-    EXPECT_FALSE(menu().visible(QStringLiteral("mnuHandelX")));
+    EXPECT_EQ(main->FileStatesApplied, 2);
     FileSettingWrite(QStringLiteral("Shopping"), QString());
 }

@@ -2,7 +2,9 @@
 #include "support/PrintQString.h"
 #include "records/AddressFileFormat.h"
 #include "records/RecordList.h"
-#include "mainwindow/Main.h"
+#include "records/AddressWindow.h"
+#include "records/RecordList.h"
+#include "platform/TextBox.h"
 
 #include <gtest/gtest.h>
 
@@ -228,7 +230,7 @@ TEST(AddressFileFormat, ReportsTheTitleOnceAndProgressEvery250Records) {
 }
 
 TEST(RecordLine, FieldOfAListItemAndTabStops) {
-    RecordList& liste = Main::instance().Liste();
+    RecordList& liste = addressWindow().Liste();
     liste.Clear();
     liste.AddItem(QStringLiteral("a\tb°°c\t"));
     EXPECT_EQ(RecordFieldGet(1, 0), QStringLiteral("b\r\nc"));

@@ -1,5 +1,5 @@
 #pragma once
-// A main window with a fresh address file and program INI per test; the list
+// A stand-in window with a fresh address file and program INI per test; the list
 // click shows the record as the window's handler does; sounds and errors are
 // recorded.
 #include "support/PrintQString.h"
@@ -12,12 +12,15 @@
 #include "records/AddressFile.h"
 #include "records/RecordList.h"
 #include "env/Folders.h"
-#include "mainwindow/Main.h"
+#include "records/AddressWindowStandIn.h"
+#include "records/RecordDisplay.h"
+#include "records/RecordsState.h"
 #include "support/TestEnv.h"
 
 #include <QFile>
 #include <QMetaObject>
 
+#include <memory>
 #include <vector>
 
 struct ReportedError {
@@ -31,7 +34,10 @@ protected:
     void SetUp() override {
         VerzalenTest::SetUp();
         FoldersEnsure();
-        main = &Main::instance();
+        // The records run on the stand-in: no main window is made here.
+        m_window = std::make_unique<AddressWindowStandIn>();
+        main = m_window.get();
+        addressWindowSet(main);
         ProgramIniPath = dir() + QStringLiteral("/Verzalen.ini");
         DataFilePath = dir() + QStringLiteral("/Adressen.dat");
         DataFileTitle.clear();
@@ -57,6 +63,8 @@ protected:
     }
     void TearDown() override {
         QObject::disconnect(m_click);
+        addressWindowSet(nullptr);
+        m_window.reset();
         setErrorHandler({});
         setSounds(std::make_unique<RecordingSounds>());
         VerzalenTest::TearDown();
@@ -81,11 +89,12 @@ protected:
     QString status() const { return main->StatusBar().panel(QStringLiteral("Status")).text(); }
     QString panel(const char* key) const { return main->StatusBar().panel(QString::fromLatin1(key)).text(); }
 
-    Main* main = nullptr;
+    AddressWindowStandIn* main = nullptr;
     RecordingSounds* played = nullptr;
     std::vector<ReportedError> errors;
     int errorAnswer = 2;
 
 private:
+    std::unique_ptr<AddressWindowStandIn> m_window;
     QMetaObject::Connection m_click;
 };

@@ -2,7 +2,8 @@
 #include "records/RecordDisplay.h"
 #include "Records2Fixture.h"
 #include "records/SortCommand.h"
-#include "mainwindow/MainMenu.h"
+#include "records/RecordsCommands.h"
+#include "records/WindowMenu.h"
 
 using recordlines::field;
 using recordlines::make;
@@ -42,8 +43,8 @@ TEST_F(SortCommandTest, SeparatorDoesNothingAndAnEmptyListIsChanged) {
 }
 
 TEST_F(SortCommandTest, TheMenuEntriesRunTheCommands) {
-    MainMenu* menu = MainMenu::current();
-    ASSERT_NE(menu, nullptr);
+    WindowMenu* menu = main->menu();
+    RecordsCommandsRegister(*menu);
     for (const char* name : {"mnuAdrAnlegen", "mnuAdrDuplizieren", "mnuAdrLöschen", "mnuAdrKopieren", "mnuAdrEinfügen",
                              "PulÖffnen", "PulAnlegen", "mnuDateiHinzufügen", "mnuZuletzt", "mnuSort", "PulEnde"})
         EXPECT_TRUE(menu->hasHandler(QString::fromUtf8(name))) << name;
