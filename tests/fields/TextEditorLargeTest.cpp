@@ -9,7 +9,9 @@
 #include "platform/TextBox.h"
 #include "records/RecordList.h"
 #include "env/Ini.h"
-#include "mainwindow/Main.h"
+#include "records/AddressWindow.h"
+#include "records/RecordList.h"
+#include "records/RecordsState.h"
 
 #include <QLabel>
 
@@ -149,7 +151,7 @@ TEST_F(ZoomTest, EditProtocolTakesTheTextBackOnlyWhenAccepted) {
 }
 
 TEST_F(ZoomTest, ZoomCommandEditsTheFocusedFieldOrTheRemarks) {
-    Main& main = Main::instance();
+    AddressWindow& main = addressWindow();
     RecordList& list = main.Liste();
     list.setItems({QStringLiteral("x\t").repeated(36)});
     list.setListIndex(0);
