@@ -106,21 +106,20 @@ def scanned_files(root):
                     yield os.path.join(dirpath, name), Owner(area, parts[0] if parts else "")
 
 
-def target_folder(root, path, include):
-    """The top folder below src/ or tests/ that `include` names, or None when
-    the include stays inside the including file's own folder."""
-    here = os.path.dirname(path)
-    if include.startswith("."):
-        # Relative paths are judged by where they land, so "../x/" cannot
-        # slip past the folder rule.
-        landed = os.path.relpath(os.path.normpath(os.path.join(here, include)), root)
+def target_folder(root, path, bracket, include):
+    """The top folder below src/ or tests/ that `include` reaches, or "" for a
+    bare name that reaches no file."""
+    beside = os.path.normpath(os.path.join(os.path.dirname(path), include))
+    # The compiler finds a quoted include beside the including file first, and
+    # a path with ".." is judged by where it lands, so it cannot slip past the
+    # folder rule.
+    if (include.startswith(".") or ".." in include.split("/")
+            or (bracket == '"' and os.path.isfile(beside))):
+        landed = os.path.relpath(beside, root)
         parts = landed.split(os.sep)
         if len(parts) >= 3 and parts[0] in ("src", "tests"):
             return parts[1]
         return landed
-    if os.path.isfile(os.path.join(here, include)):
-        # The compiler finds a quoted include beside the including file first.
-        return None
     return include.split("/")[0] if "/" in include else ""
 
 
@@ -138,9 +137,7 @@ def check(root):
         for number, bracket, include in include_lines(path):
             if bracket == "<" and not names_a_folder(include):
                 continue  # a system or library header
-            target = target_folder(root, path, include)
-            if target is None:
-                continue
+            target = target_folder(root, path, bracket, include)
             if target == "":
                 why = f"no {include} beside it in {os.path.dirname(rel)}"
             else:

@@ -64,12 +64,15 @@ CASES = [
 
     ("other spellings of an upward include", {
         "src/records/R.cpp": inc("../mainwindow/M.h") + "#include <mainwindow/M.h>\n"
-                             + "  #  include   \"mainwindow/M.h\"  // spaced\n",
+                             + "  #  include   \"mainwindow/M.h\"  // spaced\n"
+                             + inc("sub/../../mainwindow/M.h") + inc("../records/R.h"),
+        "src/records/R.h": "",
         "src/mainwindow/M.h": "",
     }, [
         ("src/records/R.cpp", 1, "records may not include ../mainwindow/M.h"),
         ("src/records/R.cpp", 2, "records may not include mainwindow/M.h"),
         ("src/records/R.cpp", 3, "records may not include mainwindow/M.h"),
+        ("src/records/R.cpp", 4, "records may not include sub/../../mainwindow/M.h"),
     ]),
 
     ("includes that are commented out", {
