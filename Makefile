@@ -19,7 +19,9 @@ configure: $(BUILD)/build.ninja
 build: configure
 	cmake --build $(BUILD) -j $(JOBS)
 
-run: build
+# Starting the program needs neither the tests nor the benchmarks built.
+run: configure
+	cmake --build $(BUILD) -j $(JOBS) --target verzalen
 	$(BUILD)/src/verzalen
 
 test: build

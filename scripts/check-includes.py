@@ -1,0 +1,171 @@
+#!/usr/bin/env python3
+"""Checks that every #include in src/ and tests/ points down the layers.
+
+    platform <- common <- env <- records <- templates <- features <- mainwindow <- app
+
+A file may include its own folder and any lower layer; the feature folders may
+include one another. A test of folder X may include what src/X may include and
+tests/support; tests/support and tests/app may include any folder of src.
+
+A folder that is not in LAYERS below is a violation wherever it is included:
+a new folder takes its place in the layers on purpose, not by accident.
+
+Usage: check-includes.py [ROOT]   (ROOT defaults to this checkout)
+Exit status: 0 clean, 1 violations (one line each), 2 usage error.
+"""
+
+import os
+import re
+import sys
+
+FEATURES = ("fields search printing documents mail exchange telephony banking "
+            "journal maintenance settings trade office").split()
+
+LAYERS = {"platform": 0, "common": 1, "env": 2, "records": 3, "templates": 4,
+          **{f: 5 for f in FEATURES}, "mainwindow": 6, "app": 7}
+FEATURE_RANK = 5
+
+# Test folders that are not the test of one src folder.
+TEST_SUPPORT = "support"
+TEST_ANY = {"support", "app"}   # may include every folder of src
+TEST_DATA = {"fixtures"}        # data, not compiled
+
+INCLUDE = re.compile(r'^\s*#\s*include\s*(["<])([^">]+)[">]')
+
+
+def may_include(owner, target):
+    """Whether src/<owner> may include src/<target>; both must be in LAYERS."""
+    if owner == target:
+        return True
+    a, b = LAYERS[owner], LAYERS[target]
+    return b < a or (a == b == FEATURE_RANK)
+
+
+def include_lines(path):
+    """Yields (line number, bracket, include path), skipping block comments."""
+    in_comment = False
+    with open(path, encoding="utf-8", errors="replace") as f:
+        for number, line in enumerate(f, 1):
+            text = line
+            if in_comment:
+                end = text.find("*/")
+                if end < 0:
+                    continue
+                text = text[end + 2:]
+                in_comment = False
+            # A block comment opening after code on this line hides the next lines.
+            start = text.find("/*")
+            if start >= 0 and text.find("*/", start + 2) < 0:
+                in_comment = True
+                text = text[:start]
+            m = INCLUDE.match(text)
+            if m:
+                yield number, m.group(1), m.group(2)
+
+
+class Owner:
+    """The folder a scanned file belongs to and what it may therefore include."""
+
+    def __init__(self, area, folder):
+        self.area = area      # "src" or "tests"
+        self.folder = folder  # first folder below area ("" for a file directly in it)
+        self.name = folder if area == "src" else f"tests/{folder}"
+
+    def verdict(self, target):
+        """None if the folder `target` may be included, else why not (or "")."""
+        if self.area == "tests":
+            if self.folder in TEST_ANY:
+                if target in LAYERS or target == TEST_SUPPORT:
+                    return None
+                return f"{target} is not in the layer table"
+            if target == TEST_SUPPORT or target == self.folder:
+                return None
+            if self.folder not in LAYERS:
+                return f"{self.name} is the test of no folder in the layer table"
+        elif target == self.folder:
+            return None
+        if self.folder not in LAYERS:
+            return f"{self.folder or 'src'} is not in the layer table"
+        if target not in LAYERS:
+            return f"{target} is not in the layer table"
+        return None if may_include(self.folder, target) else ""
+
+
+def scanned_files(root):
+    for area in ("src", "tests"):
+        top = os.path.join(root, area)
+        for dirpath, dirnames, filenames in os.walk(top):
+            dirnames.sort()
+            rel = os.path.relpath(dirpath, top)
+            parts = [] if rel == "." else rel.split(os.sep)
+            if area == "tests" and parts and parts[0] in TEST_DATA:
+                dirnames[:] = []
+                continue
+            for name in sorted(filenames):
+                if name.endswith((".cpp", ".h")):
+                    yield os.path.join(dirpath, name), Owner(area, parts[0] if parts else "")
+
+
+def target_folder(root, path, bracket, include):
+    """The top folder below src/ or tests/ that `include` reaches, or "" for a
+    bare name that reaches no file."""
+    beside = os.path.normpath(os.path.join(os.path.dirname(path), include))
+    # The compiler finds a quoted include beside the including file first, and
+    # a path with ".." is judged by where it lands, so it cannot slip past the
+    # folder rule.
+    if (include.startswith(".") or ".." in include.split("/")
+            or (bracket == '"' and os.path.isfile(beside))):
+        landed = os.path.relpath(beside, root)
+        parts = landed.split(os.sep)
+        if len(parts) >= 3 and parts[0] in ("src", "tests"):
+            return parts[1]
+        return landed
+    return include.split("/")[0] if "/" in include else ""
+
+
+def names_a_folder(include):
+    """Whether an include spelt <folder/...> reaches into src/ or tests/support."""
+    first, slash, _ = include.partition("/")
+    return bool(slash) and (first in LAYERS or first == TEST_SUPPORT)
+
+
+def check(root):
+    violations, count = [], 0
+    for path, owner in scanned_files(root):
+        count += 1
+        rel = os.path.relpath(path, root)
+        for number, bracket, include in include_lines(path):
+            if bracket == "<" and not names_a_folder(include):
+                continue  # a system or library header
+            target = target_folder(root, path, bracket, include)
+            if target == "":
+                why = f"no {include} beside it in {os.path.dirname(rel)}"
+            else:
+                why = owner.verdict(target)
+                if why is None:
+                    continue
+            note = f" ({why})" if why else ""
+            violations.append(f"{rel}:{number}: {owner.name} may not include {include}{note}")
+    return violations, count
+
+
+def main(argv):
+    if len(argv) > 2 or (len(argv) == 2 and argv[1].startswith("-")):
+        print(__doc__.strip(), file=sys.stderr)
+        return 2
+    root = argv[1] if len(argv) == 2 else os.path.dirname(os.path.dirname(os.path.abspath(__file__)))
+    if not os.path.isdir(os.path.join(root, "src")):
+        print(f"check-includes: {root} has no src folder", file=sys.stderr)
+        return 2
+    violations, count = check(root)
+    for line in violations:
+        print(line)
+    if violations:
+        print(f"check-includes: {len(violations)} includes against the layers", file=sys.stderr)
+        return 1
+    print(f"check-includes: OK, the includes of {count} files follow the layers")
+    return 0
+
+
+if __name__ == "__main__":
+    sys.exit(main(sys.argv))
