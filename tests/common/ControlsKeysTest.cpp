@@ -1,4 +1,4 @@
-#include "printing/ListPrint.h"
+#include "common/ControlsEnable.h"
 #include "common/ControlsEnable.h"
 #include "common/SoundsKeys.h"
 #include "platform/Keys.h"

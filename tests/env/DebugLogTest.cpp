@@ -3,7 +3,7 @@
 #include "platform/Codec.h"
 #include "env/DebugLog.h"
 #include "env/Ini.h"
-#include "records/RecordsState.h"
+#include "env/RunState.h"
 
 namespace {
 qint64 g_tick = 0;

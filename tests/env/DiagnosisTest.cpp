@@ -3,7 +3,7 @@
 #include "platform/VbRuntime.h"
 #include "env/DiagnoseReport.h"
 #include "env/Ini.h"
-#include "records/RecordsState.h"
+#include "env/RunState.h"
 #include "env/SystemInfo.h"
 #include "support/TestEnv.h"
 

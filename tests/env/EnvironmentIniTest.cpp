@@ -11,7 +11,7 @@
 #include "platform/VbError.h"
 #include "env/Folders.h"
 #include "env/Ini.h"
-#include "records/RecordsState.h"
+#include "env/RunState.h"
 #include "support/ScriptedDialogs.h"
 #include "support/TestEnv.h"
 

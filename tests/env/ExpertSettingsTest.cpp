@@ -8,13 +8,19 @@
 #include "platform/VbRuntime.h"
 #include "env/HomepageOpen.h"
 #include "env/Ini.h"
-#include "records/RecordsState.h"
+#include "env/RunState.h"
 #include "env/ProgramVersion.h"
 #include "support/ScriptedDialogs.h"
 #include "support/TestEnv.h"
 
 #include <QFile>
 #include <QUrl>
+
+
+namespace {
+// The open address file as the records would hand it to the environment.
+QString DataFilePath;
+} // namespace
 
 namespace {
 
@@ -24,6 +30,7 @@ class ExpertSettingsTest : public VerzalenTest {
 protected:
     void SetUp() override {
         VerzalenTest::SetUp();
+        OpenAddressFilePathSourceSet([] { return DataFilePath; });
         shelltest::useFolders(dir());
         ProgramIniPath = DataFolder() + QStringLiteral("/Verzalen.ini");
         DataFilePath = DataFolder() + QStringLiteral("/Verzalen.dat");

@@ -5,15 +5,20 @@
 #include "platform/Sounds.h"
 #include "platform/VbError.h"
 #include "platform/VbRuntime.h"
-#include "records/DataFilePath.h"
 #include "env/Ini.h"
-#include "records/RecordsState.h"
+#include "env/RunState.h"
 #include "env/NetWatchReservation.h"
 #include "env/ProgramEnd.h"
 #include "support/ScriptedDialogs.h"
 #include "support/TestEnv.h"
 
 #include <QFile>
+
+
+namespace {
+// The open address file as the records would hand it to the environment.
+QString DataFilePath;
+} // namespace
 
 namespace {
 
@@ -28,6 +33,7 @@ class NetWatchTest : public VerzalenTest {
 protected:
     void SetUp() override {
         VerzalenTest::SetUp();
+        OpenAddressFilePathSourceSet([] { return DataFilePath; });
         shelltest::useFolders(dir());
         ini = netWatchIniPath();
         ReadOnlyMode = 0;

@@ -1,12 +1,18 @@
 #include "support/UseFolders.h"
 #include "platform/Dialogs.h"
 #include "env/Ini.h"
-#include "records/RecordsState.h"
+#include "env/RunState.h"
 #include "env/NetWatch.h"
 #include "support/ScriptedDialogs.h"
 #include "support/TestEnv.h"
 
 #include <QFile>
+
+
+namespace {
+// The open address file as the records would hand it to the environment.
+QString DataFilePath;
+} // namespace
 
 namespace {
 
@@ -20,6 +26,7 @@ class ReadOnlyCheckTest : public VerzalenTest {
 protected:
     void SetUp() override {
         VerzalenTest::SetUp();
+        OpenAddressFilePathSourceSet([] { return DataFilePath; });
         shelltest::useFolders(dir());
         CommandLine.clear();
         DataFilePath = DataFolder() + QStringLiteral("/Adressen.dat");

@@ -1,7 +1,7 @@
 #include "support/UseFolders.h"
 #include "platform/VbRuntime.h"
 #include "env/Ini.h"
-#include "records/RecordsState.h"
+#include "env/RunState.h"
 #include "env/WindowPositions.h"
 #include "support/TestEnv.h"
 

@@ -1,5 +1,5 @@
-#include "DataFolderFixture.h"
-#include "RecordLines.h"
+#include "../records/DataFolderFixture.h"
+#include "../records/RecordLines.h"
 #include "support/PrintQString.h"
 #include "platform/TextBox.h"
 #include "templates/AddressTemplates.h"

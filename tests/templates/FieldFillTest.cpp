@@ -1,5 +1,5 @@
-#include "RecordLines.h"
-#include "Records2Fixture.h"
+#include "../records/RecordLines.h"
+#include "../records/Records2Fixture.h"
 #include "templates/FieldFill.h"
 #include "records/RecordLine.h"
 #include "env/Ini.h"
