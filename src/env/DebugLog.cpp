@@ -54,6 +54,8 @@ void writeHeader() {
     try {
         report = DiagnoseReport();
     } catch (...) {
+        // The header goes out without the report. The failure is not passed
+        // on: the one it would go to is this log, half-way through its header.
     }
     const QStringList lines = {
         QString(),
