@@ -6,6 +6,7 @@
 #include "common/NameCase.h"
 #include "platform/Clock.h"
 #include "platform/Paths.h"
+#include "platform/StepRunner.h"
 #include "platform/TextFile.h"
 #include "platform/VbRuntime.h"
 #include "env/Folders.h"
@@ -27,7 +28,9 @@ QString UseLogDefaultPath() {
 
 void UseLogWrite(const QVariant& entry, const QString& logFile) {
     if (ReadOnlyMode) return;
-    try {
+    // The log never stops the job it records.
+    StepRunner steps(QStringLiteral("UseLogWrite"), StepRunner::Mode::Quiet);
+    steps.step(1, [&] {
         const QString target = Trim(logFile).isEmpty() ? UseLogDefaultPath() : LocalPath(logFile);
         // Numbers become text as the runtime writes them (1,5), not as Qt does.
         const int type = entry.typeId();
@@ -39,7 +42,5 @@ void UseLogWrite(const QVariant& entry, const QString& logFile) {
                                             : Format(now(), QStringLiteral("dd.mm.yyyy hh:nn:ss")) +
                                                   QStringLiteral("  ") + text;
         textfile::appendLine(target, line);
-    } catch (...) {
-        // The log never stops the job it records.
-    }
+    });
 }

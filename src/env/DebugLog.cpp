@@ -7,6 +7,7 @@
 #include "env/SupportContacts.h"
 
 #include "platform/Clock.h"
+#include "platform/StepRunner.h"
 #include "platform/TextFile.h"
 #include "platform/VbError.h"
 #include "platform/VbRuntime.h"
@@ -53,6 +54,8 @@ void writeHeader() {
     try {
         report = DiagnoseReport();
     } catch (...) {
+        // The header goes out without the report. The failure is not passed
+        // on: the one it would go to is this log, half-way through its header.
     }
     const QStringList lines = {
         QString(),
@@ -140,6 +143,14 @@ void DebugLog(const QString& text) {
     const QDateTime stamp = now();
     append(Format(stamp, QStringLiteral("yy-mm-dd")) + u' ' + Format(stamp, QStringLiteral("hh:nn:ss")) +
            u'\t' + Format(double(tick), QStringLiteral("00000000")) + u'\t' + t + u'\t' + duration);
+}
+
+void installQuietSkipLog() {
+    setQuietSkipSink([](const VbError& error, const QString& context) {
+        DebugLog(context + QStringLiteral(": Schritt ") + QString::number(error.line()) +
+                 QStringLiteral(" übersprungen, Fehler ") + QString::number(error.number()) +
+                 QStringLiteral(" ") + error.description());
+    });
 }
 
 bool DebugModeOn() {

@@ -8,6 +8,10 @@
 #include <functional>
 
 void DebugLog(const QString& text);
+// Makes each step that the step runner's quiet variant skips one line of the
+// log: the procedure's context, the step, the error number and its text.
+// installErrorShow() calls it.
+void installQuietSkipLog();
 bool DebugModeOn();
 void DebugModeSet(bool on);
 

@@ -1,6 +1,7 @@
 #include "env/ErrorShow.h"
 #include "env/SoundPlay.h"
 
+#include "env/DebugLog.h"
 #include "env/DiagnoseReport.h"
 #include "env/HomepageOpen.h"
 #include "env/Ini.h"
@@ -142,6 +143,8 @@ int ErrorShow(int errorNumber, const QString& context) {
 
 void installErrorShow() {
     setErrorHandler([](const VbError& error, const QString& context) { return ErrorShow(error, context); });
+    // What the quiet procedures skip never reaches the dialog; the debug log keeps it.
+    installQuietSkipLog();
 }
 
 void ErrorShowMailOpenerSet(ErrorMailOpener opener) {

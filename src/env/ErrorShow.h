@@ -1,7 +1,8 @@
 #pragma once
 // The central error dialog. Returns 0 for error value 0, 5 after "Ja" or
 // "Nein" (carry on), 2 after "Abbrechen" (leave). StepRunner reaches it through
-// the handler installed by installErrorShow().
+// the handler installed by installErrorShow(), which also makes the steps that
+// quiet procedures skip lines of the debug log (installQuietSkipLog()).
 #include "platform/VbError.h"
 
 #include <QString>

@@ -6,6 +6,7 @@
 #include "env/Statistics.h"
 #include "common/FilePaths.h"
 #include "platform/Printer.h"
+#include "platform/StepRunner.h"
 #include "platform/VbError.h"
 
 #include <QApplication>
@@ -30,12 +31,12 @@ bool startAgain() {
 
 void closeAllWindows() {
     setUnloadByProgram(true);
+    // A window that fails to close does not keep the process alive.
+    StepRunner steps(QStringLiteral("ProgramEnd"), StepRunner::Mode::Quiet);
     for (QWidget* w : QApplication::topLevelWidgets()) {
-        try {
+        steps.step(1, [w] {
             if (w->isVisible()) w->close();
-        } catch (...) {
-            // A window that fails to close does not keep the process alive.
-        }
+        });
     }
     QCoreApplication::processEvents();
 }

@@ -6,6 +6,7 @@
 #include "mainwindow/Main.h"
 #include "mainwindow/MainForm.h"
 #include "env/WindowPositions.h"
+#include "platform/StepRunner.h"
 #include "platform/TextBox.h"
 #include "platform/VbRuntime.h"
 
@@ -19,13 +20,6 @@ QString key(const char* name) {
 }
 QString readSetting(const char* name, const QString& fallback) {
     return IniRead(QString(), QString(), key(name), fallback);
-}
-
-template <typename F> void quietly(F&& step) {
-    try {
-        step();
-    } catch (...) {
-    }
 }
 
 qint32 textColourOf(const QWidget& w) {
@@ -57,15 +51,17 @@ qint32 colourNumberOf(const QString& text) {
 void DisplaySettingsApply() {
     Main& main = Main::instance();
     MainForm& form = main.Form();
-    quietly([&] { WindowPosLoad(&main, QStringLiteral("Verzalen")); });
-    quietly([&] { main.Form_Resize(); });
-    quietly([] {
+    // A setting that cannot be applied keeps the design value; the others still apply.
+    StepRunner steps(QStringLiteral("DisplaySettingsApply"), StepRunner::Mode::Quiet);
+    steps.step(1, [&] { WindowPosLoad(&main, QStringLiteral("Verzalen")); });
+    steps.step(2, [&] { main.Form_Resize(); });
+    steps.step(3, [] {
         CatalogCountry = readSetting("KatalogStdLand", QStringLiteral("D-"));
         TownFromPostcode = Val(readSetting("OrtAusPlz", QStringLiteral("1"))) == 0 ? 0 : 1;
         AutoFormatCaseMode = int(Val(readSetting("AutoFormatUCase", QStringLiteral("0"))));
         AutoFormatTrimOn = Val(readSetting("AutoFormatTrim", QStringLiteral("0"))) == 0 ? 0 : 1;
     });
-    quietly([&] {
+    steps.step(4, [&] {
         FontFromText(&main.Feld(0), readSetting("SchriftEin", FontToText(&main.Feld(0))),
                      QStringLiteral("Alles"));
         FontFromText(&main.Feld(11), readSetting("SchriftBem", FontToText(&main.Feld(11))),
@@ -75,18 +71,18 @@ void DisplaySettingsApply() {
         FontFromText(form.BezListeKom, readSetting("SchriftKom", FontToText(form.BezListeKom)),
                      QStringLiteral("Schrift"));
     });
-    quietly([&] {
+    steps.step(5, [&] {
         const QString stored = readSetting("SchriftBackCol", QString());
         FieldBackColor = stored.isEmpty() ? SystemColourWindowBackground : colourNumberOf(stored);
         FieldBackColor = BackgroundAgainstText(FieldBackColor, textColourOf(main.Feld(0)));
         setBackground(main.Feld(0), FieldBackColor);
     });
-    quietly([&] {
+    steps.step(6, [&] {
         const QString fallback = QString::number(backgroundOf(main.Feld(0)));
         FieldFocusBackColor = colourNumberOf(readSetting("SchriftBackColCur", fallback));
         FieldFocusBackColor = BackgroundAgainstText(FieldFocusBackColor, textColourOf(main.Feld(0)));
     });
-    quietly([&] {
+    steps.step(7, [&] {
         const QString entryFont = FontToText(&main.Feld(0));
         const qint32 back = backgroundOf(main.Feld(0));
         for (int i = 1; i < 36; ++i) {
@@ -96,7 +92,7 @@ void DisplaySettingsApply() {
                 FontFromText(&box, entryFont, QStringLiteral("Alles"));
         }
     });
-    quietly([&] {
+    steps.step(8, [&] {
         const bool on = Val(readSetting("DragDrop", QStringLiteral("1"))) == 1;
         for (int i = 1; i < 36; ++i) {
             main.Feld(i).editor()->setAcceptDrops(on);

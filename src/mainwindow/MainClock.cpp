@@ -10,6 +10,7 @@
 #include "common/Programs.h"
 #include "platform/Clock.h"
 #include "platform/StatusBarPanels.h"
+#include "platform/StepRunner.h"
 #include "platform/TextBox.h"
 #include "records/RecordList.h"
 
@@ -31,30 +32,27 @@ void Main::ZeitTimeOut_Timer() {
     const ClockTickResult r = ClockTick(state, in);
 
     StatusBarPanels& bar = StatusBar();
-    auto quietly = [](auto&& step) {
-        try {
-            step();
-        } catch (...) {
-        }
-    };
-    quietly([&] { bar.panel(QStringLiteral("Datum")).setText(r.dateText); });
-    quietly([&] { bar.panel(QStringLiteral("Zeit")).setText(r.timeText); });
-    quietly([&] {
+    // A panel that cannot be updated now is updated at the next tick; the
+    // idle end and the restart for write access still get their turn.
+    StepRunner steps(QStringLiteral("ZeitTimeOut_Timer"), StepRunner::Mode::Quiet);
+    steps.step(1, [&] { bar.panel(QStringLiteral("Datum")).setText(r.dateText); });
+    steps.step(2, [&] { bar.panel(QStringLiteral("Zeit")).setText(r.timeText); });
+    steps.step(3, [&] {
         StatusPanel& p = bar.panel(QStringLiteral("Unsaved"));
         p.setText(r.unsavedText);
         p.setToolTipText(r.unsavedToolTip);
     });
-    quietly([&] {
+    steps.step(4, [&] {
         if (r.historyAppend) {
             last.AddItem(*r.historyAppend);
             last.setListIndex(last.ListCount() - 1);
         }
     });
-    quietly([&] {
+    steps.step(5, [&] {
         if (r.statusText) bar.panel(QStringLiteral("Status")).setText(*r.statusText);
     });
     if (r.end != ClockEnd::None) {
-        quietly([&] {
+        steps.step(6, [&] {
             // The end commands end the program; when they come back (a save
             // that failed and the user kept the program), counting starts
             // afresh instead of asking again every two seconds.
@@ -62,7 +60,7 @@ void Main::ZeitTimeOut_Timer() {
             IdleReset();
         });
     }
-    quietly([] { mainHooks().restartForWriteAccess(); });
+    steps.step(7, [] { mainHooks().restartForWriteAccess(); });
 }
 
 void Main::TimerAutoMakros_Timer() {

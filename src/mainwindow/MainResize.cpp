@@ -6,6 +6,7 @@
 #include "mainwindow/MainForm.h"
 #include "mainwindow/MainHooks.h"
 #include "mainwindow/Tray.h"
+#include "platform/StepRunner.h"
 #include "platform/VbRuntime.h"
 
 void Main::Form_Resize() {
@@ -14,25 +15,22 @@ void Main::Form_Resize() {
     form.resizing = true;
     form.measure();
     MainGeometry& g = form.geometry;
-    auto quietly = [](auto&& step) {
-        try {
-            step();
-        } catch (...) {
-        }
-    };
-    quietly([&] {
+    // A part of the layout that fails is left out: the controls are placed all
+    // the same, and the window takes the next resize again.
+    StepRunner steps(QStringLiteral("Form_Resize"), StepRunner::Mode::Quiet);
+    steps.step(1, [&] {
         if (!g.minimised) MainWasMaximized = isMaximized();
     });
-    quietly([&] {
+    steps.step(2, [&] {
         if (Val(IniRead(QString(), QString(), QStringLiteral("Min2Tray"), QStringLiteral("0"))) == 1 &&
             g.minimised)
             mainHooks().trayStart();
     });
-    quietly([&] { LayoutWidths(g); });
-    quietly([&] { LayoutHeights(g); });
+    steps.step(3, [&] { LayoutWidths(g); });
+    steps.step(4, [&] { LayoutHeights(g); });
     form.place();
     form.resizing = false;
-    quietly([] { mainHooks().photoShow(); });
+    steps.step(5, [] { mainHooks().photoShow(); });
 }
 
 void Main::FieldsArrange() {

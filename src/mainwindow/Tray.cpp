@@ -2,6 +2,7 @@
 
 #include "env/DebugLog.h"
 #include "mainwindow/Main.h"
+#include "platform/StepRunner.h"
 
 #include <QApplication>
 #include <QPointer>
@@ -15,14 +16,6 @@ namespace {
 QPointer<QSystemTrayIcon>& trayIcon() {
     static QPointer<QSystemTrayIcon> icon;
     return icon;
-}
-
-// Failing steps of the way back are skipped: the window must come back.
-template <typename F> void tolerant(F step) {
-    try {
-        step();
-    } catch (...) {
-    }
 }
 
 } // namespace
@@ -60,25 +53,27 @@ void TrayStart() {
 void TrayStop() {
     DebugLog(QStringLiteral("Tray.Stopp"));
     Main& main = Main::instance();
-    tolerant([&] {
+    // Failing steps of the way back are skipped: the window must come back.
+    StepRunner steps(QStringLiteral("Tray.Stopp"), StepRunner::Mode::Quiet);
+    steps.step(1, [&] {
         main.WindowState = 0;
         main.showNormal();
         QCoreApplication::processEvents();
         main.update();
     });
-    tolerant([&] {
+    steps.step(2, [&] {
         main.WindowState = TrayWasMaximized ? 2 : 0;
         if (TrayWasMaximized)
             main.showMaximized();
         else
             main.showNormal();
     });
-    tolerant([&] {
+    steps.step(3, [&] {
         if (trayIcon()) trayIcon()->hide();
     });
     QCoreApplication::processEvents();
     QCoreApplication::processEvents();
-    tolerant([&] {
+    steps.step(4, [&] {
         main.raise();
         main.activateWindow();
     });

@@ -11,9 +11,35 @@ ErrorHandler& handlerSlot() {
     return handler;
 }
 
+QuietSkipSink& quietSinkSlot() {
+    static QuietSkipSink sink;
+    return sink;
+}
+
+void noteQuietSkip(const VbError& error, const std::function<QString()>& context) {
+    // The sink writes through code that runs quiet steps of its own (the log
+    // reads its setting from the INI files); a skip on that way is not noted,
+    // or a failing log would note its own failures without end.
+    thread_local bool noting = false;
+    if (noting || !quietSinkSlot())
+        return;
+    struct Noting {
+        Noting() { noting = true; }
+        ~Noting() { noting = false; }
+    } guard;
+    try {
+        quietSinkSlot()(error, context());
+    } catch (const std::exception&) {
+        // A note that cannot be written must not turn the skip into a failure
+        // of the procedure that asked to be quiet.
+    }
+}
+
 } // namespace
 
 void setErrorHandler(ErrorHandler handler) { handlerSlot() = std::move(handler); }
+
+void setQuietSkipSink(QuietSkipSink sink) { quietSinkSlot() = std::move(sink); }
 
 int reportError(const VbError& error, const QString& context) {
     if (handlerSlot())
@@ -46,8 +72,10 @@ bool StepRunner::step(int number, const std::function<void()>& body) {
             error.setLine(number);
         }
         m_failed = true;
-        if (m_mode == Mode::Quiet)
+        if (m_mode == Mode::Quiet) {
+            noteQuietSkip(error, m_context);
             return false;
+        }
         m_lastCode = reportError(error, m_context());
         if (m_lastCode == 5)
             return false;

@@ -5,7 +5,8 @@
 //   5  carry on with the next step (the rest of the failed step is skipped)
 //   4  repeat the failed step (only where a procedure names it)
 //   any other code: leave; later steps are skipped and left() is true.
-// The quiet variant skips a failing step silently and carries on.
+// The quiet variant skips a failing step without asking and carries on; the
+// skip goes to the quiet-skip sink, so that it can be found in a log later.
 #include "VbError.h"
 
 #include <QString>
@@ -18,6 +19,12 @@ using ErrorHandler = std::function<int(const VbError& error, const QString& cont
 // is written to stderr and the procedure leaves.
 void setErrorHandler(ErrorHandler handler);
 int reportError(const VbError& error, const QString& context);
+
+// Where the quiet variant notes a step it skipped: the error (its line is the
+// step) and the procedure's context. The log lives above this layer, so the
+// program environment installs it here; without a sink a skip leaves no trace.
+using QuietSkipSink = std::function<void(const VbError& error, const QString& context)>;
+void setQuietSkipSink(QuietSkipSink sink);
 
 class StepRunner {
 public:

@@ -8,25 +8,16 @@
 #include "platform/Clock.h"
 #include "platform/Dialogs.h"
 #include "platform/Printer.h"
-#include "platform/VbError.h"
+#include "platform/StepRunner.h"
 #include "platform/VbRuntime.h"
 #include "env/Ini.h"
 
 #include <algorithm>
-#include <functional>
 
 namespace {
 
 const QString kHeightProbe = QStringLiteral("Ay");
 constexpr double kFooterLowestCm = 27.4;
-
-// A printer error loses what that step printed; the job goes on.
-void quietly(const std::function<void()>& step) {
-    try {
-        step();
-    } catch (const VbError&) {
-    }
-}
 
 bool footerEnabled() {
     return Trim(IniRead(QString(), QString(), QStringLiteral("Fusszeile"), QStringLiteral("0"))) != u"0";
@@ -54,19 +45,23 @@ double PrintFooterTop() {
 }
 
 void PrintFooter(double left, bool withoutText) {
+    // A printer error loses what that step printed; the job goes on.
+    StepRunner steps(QStringLiteral("PrintFooter"), StepRunner::Mode::Quiet);
     Printer& p = printer();
-    quietly([&] { footerFont(p); });
+    steps.step(1, [&] { footerFont(p); });
     const bool hidden = withoutText || !footerEnabled();
-    quietly([&] {
+    steps.step(2, [&] {
         p.setCurrentX(left);
         p.setCurrentY(PrintFooterTop());
     });
-    if (!hidden) quietly([&] { p.Print(PrintFooterText()); });
-    quietly([&] { p.setFontItalic(false); });
+    if (!hidden) steps.step(3, [&] { p.Print(PrintFooterText()); });
+    steps.step(4, [&] { p.setFontItalic(false); });
 }
 
 void ListPrint(const ListControl& list, const QString& header, const QString& fontName, double fontSize,
                double leftMarginCm) {
+    // A printer error loses what that step printed; the job goes on.
+    StepRunner steps(QStringLiteral("ListPrint"), StepRunner::Mode::Quiet);
     WaitCursor hourglass;
     Printer& p = printer();
     const bool footer = footerEnabled();
@@ -74,20 +69,20 @@ void ListPrint(const ListControl& list, const QString& header, const QString& fo
     double bottom = 0;
     for (int i = 0; i < list.ListCount(); ++i) {
         bool fits = false;
-        if (i > 0) quietly([&] { fits = p.CurrentY() + p.TextHeight(kHeightProbe) <= bottom; });
+        if (i > 0) steps.step(1, [&] { fits = p.CurrentY() + p.TextHeight(kHeightProbe) <= bottom; });
         if (!fits) {
-            quietly([&] {
+            steps.step(2, [&] {
                 if (i > 0) p.NewPage();
             });
             ++page;
-            quietly([&] {
+            steps.step(3, [&] {
                 p.setFontName(fontName.isEmpty() ? QStringLiteral("Arial") : fontName);
                 p.setFontSize(fontSize > 4 ? fontSize : 10);
                 p.setFontBold(false);
                 p.setFontItalic(false);
                 p.setScaleMode(vbCentimeters);
             });
-            quietly([&] {
+            steps.step(4, [&] {
                 // The footer's place is measured in its own font; the list's font comes back after.
                 bottom = p.ScaleHeight();
                 if (footer) {
@@ -103,7 +98,7 @@ void ListPrint(const ListControl& list, const QString& header, const QString& fo
             QString text = ReplaceAll(header, QStringLiteral("&[Seite]"), QString::number(page));
             text = ReplaceAll(text, QStringLiteral("&[Datum]"), Format(now(), QStringLiteral("dd.mm.yyyy")));
             text = ReplaceAll(text, QStringLiteral("&[Zeit]"), Format(now(), QStringLiteral("hh:nn")));
-            quietly([&] {
+            steps.step(5, [&] {
                 p.setCurrentX(leftMarginCm);
                 p.setCurrentY(0.5);
                 p.setFontBold(true);
@@ -112,28 +107,30 @@ void ListPrint(const ListControl& list, const QString& header, const QString& fo
                 p.Print();
             });
         }
-        quietly([&] {
+        steps.step(6, [&] {
             p.setCurrentX(leftMarginCm);
             p.Print(list.List(i));
         });
     }
     if (page == 0) return;
     PrintFooter(leftMarginCm, false);
-    quietly([&] { p.EndDoc(); });
+    steps.step(7, [&] { p.EndDoc(); });
 }
 
 void ListPrinterFonts(ListControl& list) {
+    // A font the printer cannot name is left out; no font at all is told below.
+    StepRunner steps(QStringLiteral("ListPrinterFonts"), StepRunner::Mode::Quiet);
     const double started = Timer();
     WaitCursor hourglass;
     int count = 0;
-    quietly([&] { count = printer().FontCount(); });
+    steps.step(1, [&] { count = printer().FontCount(); });
     if (count == 0) {
         MsgBox(QStringLiteral("Es sind keine Drucker-Schriften installiert!"), vbCritical | vbOKOnly,
                QStringLiteral("Keine Drucker-Schriften gefunden"));
     } else {
         list.Clear();
         for (int i = 0; i < count; ++i)
-            quietly([&] { list.AddItem(printer().Fonts(i)); });
+            steps.step(2, [&] { list.AddItem(printer().Fonts(i)); });
     }
     if (Timer() - started > 5) SoundPlay(QStringLiteral("#SystemExclamation"));
 }

@@ -2,8 +2,10 @@
 #include "platform/Clock.h"
 #include "platform/Codec.h"
 #include "env/DebugLog.h"
+#include "env/ErrorShow.h"
 #include "env/Ini.h"
 #include "env/RunState.h"
+#include "platform/StepRunner.h"
 
 namespace {
 qint64 g_tick = 0;
@@ -20,6 +22,8 @@ protected:
         FoldersInit();
     }
     void TearDown() override {
+        setErrorHandler({});
+        setQuietSkipSink({});
         DebugLogReset();
         ReadOnlyMode = 0;
         ShellTest::TearDown();
@@ -105,4 +109,19 @@ TEST_F(DebugLogTest, PasswordsAreMasked) {
     DebugLog("Verbinde mit Passwort=streng~geheim");
     const QString log = cp1252::decode(fileBytes(DebugLogPath()));
     EXPECT_FALSE(log.contains("streng") || log.contains("geheim")) << qPrintable(log);
+}
+
+TEST_F(DebugLogTest, StepSkippedByAQuietProcedureIsALine) {
+    debugModeInIni("1");
+    installErrorShow();
+    std::vector<int> done;
+    StepRunner run(QStringLiteral("LinkButtonsBuild"), StepRunner::Mode::Quiet);
+    run.step(1, [&] { done.push_back(1); });
+    run.step(2, [] { throw VbError(53, "Links.ini"); });
+    run.step(3, [&] { done.push_back(3); });
+    EXPECT_EQ(done, (std::vector<int>{1, 3}));
+    const QStringList lines = logLines();
+    ASSERT_EQ(lines.size(), 2) << qPrintable(lines.join("\n"));
+    EXPECT_EQ(lines[0], "26-12-15 14:03:22\t00012345\tLinkButtonsBuild: Schritt 2 übersprungen, "
+                        "Fehler 53 Datei nicht gefunden: Links.ini\t");
 }

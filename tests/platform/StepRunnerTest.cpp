@@ -1,6 +1,7 @@
 #include "platform/StepRunner.h"
 #include "support/TestEnv.h"
 
+#include <stdexcept>
 #include <vector>
 
 namespace {
@@ -78,4 +79,66 @@ TEST(StepRunner, QuietModeSkipsFailingStepsWithoutReporting) {
     EXPECT_EQ(runProcedure(run, 1), (std::vector<int>{1, 3, 4}));
     EXPECT_TRUE(answering.seen.empty());
     EXPECT_TRUE(run.failed());
+}
+
+namespace {
+
+struct Note {
+    int number, line;
+    QString context;
+    bool operator==(const Note&) const = default;
+};
+
+// Installs a sink for one test and takes it away again.
+struct NotingSkips {
+    explicit NotingSkips(std::function<void()> alsoOnEachNote = {}) {
+        setQuietSkipSink([this, also = std::move(alsoOnEachNote)](const VbError& e, const QString& context) {
+            notes.push_back({e.number(), e.line(), context});
+            if (also)
+                also();
+        });
+    }
+    ~NotingSkips() { setQuietSkipSink({}); }
+    std::vector<Note> notes;
+};
+
+} // namespace
+
+TEST(StepRunner, QuietModeNotesEachSkippedStepWithItsContext) {
+    NotingSkips sink;
+    QString status = QStringLiteral("Start");
+    StepRunner run([&] { return QStringLiteral("Einlesen: ") + status; }, StepRunner::Mode::Quiet);
+    std::vector<int> done;
+    run.step(1, [&] { status = QStringLiteral("Datei"); });
+    run.step(2, [] { throw VbError(53, QStringLiteral("x.dat")); });
+    run.step(3, [&] { done.push_back(3); });
+    run.step(4, [] { throw std::runtime_error("kaputt"); });
+    run.step(5, [&] { done.push_back(5); });
+    EXPECT_EQ(done, (std::vector<int>{3, 5}));
+    EXPECT_EQ(sink.notes, (std::vector<Note>{{53, 2, QStringLiteral("Einlesen: Datei")},
+                                             {5, 4, QStringLiteral("Einlesen: Datei")}}));
+}
+
+TEST(StepRunner, FailuresTheDialogAnsweredAreNotNotedAsSkipped) {
+    NotingSkips sink;
+    Answering answering({5});
+    StepRunner run(QStringLiteral("Test()"));
+    EXPECT_EQ(runProcedure(run, 1), (std::vector<int>{1, 3, 4}));
+    EXPECT_EQ(answering.seen, (std::vector<int>{53}));
+    EXPECT_TRUE(sink.notes.empty());
+}
+
+TEST(StepRunner, ASinkThatFailsItselfNeitherRecursesNorStopsTheProcedure) {
+    // The sink runs a quiet procedure of its own whose step fails, then fails outright.
+    NotingSkips sink([] {
+        StepRunner inner(QStringLiteral("Sink"), StepRunner::Mode::Quiet);
+        inner.step(1, [] { throw VbError(75); });
+        throw VbError(61);
+    });
+    StepRunner run(QStringLiteral("Außen"), StepRunner::Mode::Quiet);
+    EXPECT_EQ(runProcedure(run, 1), (std::vector<int>{1, 3, 4}));
+    EXPECT_EQ(sink.notes, (std::vector<Note>{{53, 2, QStringLiteral("Außen")}}));
+    // A later skip is noted again.
+    run.step(5, [] { throw VbError(76); });
+    EXPECT_EQ(sink.notes.size(), 2u);
 }

@@ -3,6 +3,7 @@
 #include "platform/Clock.h"
 #include "platform/Printer.h"
 #include "platform/PrinterRecording.h"
+#include "platform/StepRunner.h"
 #include "env/Ini.h"
 #include "support/ScriptedDialogs.h"
 #include "support/TestEnv.h"
@@ -115,6 +116,29 @@ TEST_F(ListPrintTest, FontFallbacksLongLinesAndNoFooter) {
     rec->clear();
     ListPrint(list, QStringLiteral("K"), QStringLiteral("Arial"), 4, 1);
     EXPECT_NEAR(texts().value(1).font.pointSizeF(), 10, 0.01);
+}
+
+TEST_F(ListPrintTest, LineThatCannotBeHadIsSkippedAndNoted) {
+    struct Unreadable : StringListControl {
+        using StringListControl::StringListControl;
+        QString List(int index) const override {
+            if (index == 1) throw VbError(9, QStringLiteral("List(1)"));
+            return StringListControl::List(index);
+        }
+    } list({QStringLiteral("eins"), QStringLiteral("zwei"), QStringLiteral("drei")});
+    QStringList notes;
+    setQuietSkipSink([&](const VbError& e, const QString& context) {
+        notes << QStringLiteral("%1 %2 %3").arg(context).arg(e.line()).arg(e.number());
+    });
+    ListPrint(list, QStringLiteral("Kopf"), QString(), 9, 1.5);
+    setQuietSkipSink({});
+    QStringList printed;
+    for (const PrintOp& op : texts())
+        printed << op.text;
+    EXPECT_EQ(printed, (QStringList{QStringLiteral("Kopf"), QStringLiteral("eins"), QStringLiteral("drei"),
+                                    PrintFooterText()}));
+    EXPECT_EQ(rec->documentsEnded(), 1);
+    EXPECT_EQ(notes, QStringList{QStringLiteral("ListPrint 6 9")});
 }
 
 TEST_F(ListPrintTest, EmptyListPrintsNothing) {
