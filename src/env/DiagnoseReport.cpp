@@ -1,4 +1,5 @@
 #include "env/DiagnoseReport.h"
+#include "env/CommandLine.h"
 
 #include "env/Folders.h"
 #include "env/Ini.h"
@@ -156,7 +157,7 @@ QString DiagnoseReport() {
         [&] { lines << QStringLiteral("Temporär   '") + f.TempFolder + QStringLiteral("' ; [ordnerTmp] "); });
     step([&] { lines << QStringLiteral("Windows    '") + WindowsDirGet() + u'\''; });
     step([&] { lines << QStringLiteral("System     '") + SystemDirGet() + u'\''; });
-    step([&] { lines << QStringLiteral("Command$   '") + CommandLine + u'\''; });
+    step([&] { lines << QStringLiteral("Command$   '") + commandLine().text + u'\''; });
 
     lines << QString() << QStringLiteral("*** Datei-Übersicht ***");
     step([&] { lines << FileInfoText({}, f.ConfigFolder + QStringLiteral("/Korvin.ini"), false); });

@@ -1,4 +1,6 @@
 #include "env/Folders.h"
+#include "env/CommandLine.h"
+
 
 #include "env/Ini.h"
 
@@ -18,7 +20,6 @@
 
 namespace {
 
-std::optional<QStringList> g_commandLine;
 
 const QString kFamilyIni; // the empty file name: the family INI
 
@@ -64,7 +65,7 @@ QString decideProgramFolder() {
 QString dataFolderArgument() {
     const QString prefix = QStringLiteral("/ordnerdat=");
     QString value;
-    for (const QString& arg : FoldersCommandLine()) {
+    for (const QString& arg : commandLine().arguments) {
         if (LCase(arg).startsWith(prefix)) value = arg.mid(prefix.size());
     }
     if (value.size() >= 2 && value.startsWith(u'"') && value.endsWith(u'"'))
@@ -200,16 +201,7 @@ void CurDirSet() {
     if (!ProgramFolder().isEmpty()) QDir::setCurrent(ProgramFolder());
 }
 
-void FoldersCommandLineSet(const QStringList& arguments) {
-    g_commandLine = arguments;
-}
-
-QStringList FoldersCommandLine() {
-    if (g_commandLine) return *g_commandLine;
-    return QCoreApplication::arguments().mid(1);
-}
-
 void FoldersReset() {
     folders() = FolderState{};
-    g_commandLine.reset();
+    CommandLineReset();
 }

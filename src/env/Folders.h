@@ -41,9 +41,5 @@ QString ProgramFolderLookup(const QString& section, const QString& kind);
 // Makes ProgramFolder the current folder again; failures are ignored.
 void CurDirSet();
 
-// The program's arguments as the folder set-up reads them (default: the
-// process's own, without the program name).
-void FoldersCommandLineSet(const QStringList& arguments);
-QStringList FoldersCommandLine();
 // Forgets every decision of this run, as at program start (tests).
 void FoldersReset();

@@ -1,4 +1,5 @@
 #include "env/NetWatch.h"
+#include "env/CommandLine.h"
 
 #include "env/DebugLog.h"
 #include "env/Folders.h"
@@ -35,7 +36,7 @@ void ReadOnlyCheck() {
     DebugLog(QStringLiteral("Prüfe Schreib-/Leserechte"));
     ReadOnlyMode = 0;
 
-    if (LCase(CommandLine).contains(QLatin1String("readonly"))) {
+    if (LCase(commandLine().text).contains(QLatin1String("readonly"))) {
         ReadOnlyMode = -1;
         DebugLog(QStringLiteral("Nur Leserechte, weil über Parameter gesperrt"));
     }

@@ -2,7 +2,6 @@
 
 int ReadOnlyMode = 0;
 QString ProgramIniPath;
-QString CommandLine;
 std::int64_t StartTick = 0;
 QString ApplicationHelpFile;
 QString PhoneSystemExportIniPath;

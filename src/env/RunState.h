@@ -11,8 +11,7 @@
 extern int ReadOnlyMode;
 // The program INI (data folder + "/Verzalen.ini") with the per-file sections.
 extern QString ProgramIniPath;
-// The command line as one text, and the tick the program started at.
-extern QString CommandLine;
+// The tick the program started at.
 extern std::int64_t StartTick;
 // The application's help file (program folder + "/Verzalen.chm").
 extern QString ApplicationHelpFile;

@@ -1,4 +1,5 @@
 #include "env/Titel.h"
+#include "env/CommandLine.h"
 
 #include "env/DebugLog.h"
 #include "env/Folders.h"
@@ -59,7 +60,7 @@ QLabel* picture(QWidget* parent, const QPixmap& pixmap, int shownWidth, int show
 }
 
 bool debugWordGiven() {
-    return FoldersCommandLine().join(u' ').toLower().contains(QStringLiteral("#debug"));
+    return commandLine().arguments.join(u' ').toLower().contains(QStringLiteral("#debug"));
 }
 
 // Some window other than the splash that the user can see.

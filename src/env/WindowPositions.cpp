@@ -1,4 +1,5 @@
 #include "env/WindowPositions.h"
+#include "env/CommandLine.h"
 
 #include "env/Ini.h"
 #include "env/RunState.h"
@@ -60,7 +61,7 @@ void WindowPosLoad(QWidget* form, const QString& name) {
     stored.top = read(kTop, (screen.height - traits.currentHeight) / 2);
     stored.state = int(Val(IniRead({}, {}, name + kState, QStringLiteral("0"))));
 
-    const WindowGeometry g = WindowPosResolve(stored, CommandLine, screen, traits);
+    const WindowGeometry g = WindowPosResolve(stored, commandLine().text, screen, traits);
     if (g.state == 1 || g.state == 2) {
         form->setWindowState(g.state == 1 ? Qt::WindowMinimized : Qt::WindowMaximized);
         return;

@@ -2,16 +2,6 @@
 
 #include "platform/VbRuntime.h"
 
-CommandLineState& commandLine() {
-    static CommandLineState state;
-    return state;
-}
-
-void CommandLineSet(const QStringList& arguments) {
-    commandLine().arguments = arguments;
-    commandLine().text = arguments.join(QLatin1Char(' '));
-}
-
 namespace {
 
 bool startsWithFolded(const QString& text, const QString& prefix) {

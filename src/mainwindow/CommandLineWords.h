@@ -2,18 +2,14 @@
 // The words of the program's command line that the main window acts on: the
 // address file (Datei=), a search text (Suche=) and the job words of makro=
 // arguments. Each argument of argv is one token, so a path may hold blanks.
+#include "env/CommandLine.h"
+#include "env/CommandLine.h"
+
 #include <QString>
 #include <QStringList>
 
 #include <functional>
 
-// The command line as the program received it, kept by the start-up.
-struct CommandLineState {
-    QStringList arguments; // without the program itself
-    QString text;          // the arguments joined by blanks, as other commands read it
-};
-CommandLineState& commandLine();
-void CommandLineSet(const QStringList& arguments);
 
 // The rest of the last argument that begins with `prefix` (any case), with
 // surrounding double quotes removed; "" when none does.

@@ -11,6 +11,7 @@
 #include "mainwindow/MainForm.h"
 #include "mainwindow/MainHooks.h"
 #include "mainwindow/MainStartup.h"
+#include "mainwindow/MenuStates.h"
 #include "platform/Dialogs.h"
 #include "platform/Keys.h"
 #include "platform/Sounds.h"
@@ -37,6 +38,21 @@ QString twoDigits(int i) {
     return Format(double(i), QStringLiteral("00"));
 }
 
+// The start-up states of the entries named `name`, through the window's menu
+// hooks (which the tests watch).
+void startupStatesApply(MainHooks& hooks, const MenuStates& states, const QString& name) {
+    for (const MenuState& s : states) {
+        if (s.name != name) continue;
+        if (s.visible) hooks.menuVisibleSet(s.name, *s.visible);
+        if (s.caption) {
+            if (s.index < 0)
+                hooks.menuCaptionSet(s.name, *s.caption);
+            else
+                hooks.menuCaptionSetIndexed(s.name, s.index, *s.caption);
+        }
+    }
+}
+
 } // namespace
 
 void Main::Form_Load() {
@@ -44,16 +60,22 @@ void Main::Form_Load() {
     MainHooks& hooks = mainHooks();
 
     run.step(1, [] { FoldersInit(); });
+    // The entries' start-up states come from one place; the steps apply
+    // their part when the window has what the part needs.
+    const auto startupStates = [&] {
+        QStringList captions;
+        for (int i = 0; i < FieldCount; ++i)
+            captions << Bezeichnung1(i).text();
+        return StartupMenuStates(hooks.menuCaption(QStringLiteral("mnuDocSuchen")), captions);
+    };
     run.step(2, [&] {
-        hooks.menuVisibleSet(QStringLiteral("mnuPopUp"), false);
-        hooks.menuVisibleSet(QStringLiteral("mnuAktionX"), false);
-        hooks.menuVisibleSet(QStringLiteral("mnuVertrieb"), false);
-        hooks.menuVisibleSet(QStringLiteral("mnuUndo"), false);
+        const MenuStates states = startupStates();
+        for (const char* name : {"mnuPopUp", "mnuAktionX", "mnuVertrieb", "mnuUndo"})
+            startupStatesApply(hooks, states, QString::fromUtf8(name));
     });
     run.step(3, [&] {
-        const QString caption = hooks.menuCaption(QStringLiteral("mnuDocSuchen"));
-        if (!caption.isNull())
-            hooks.menuCaptionSet(QStringLiteral("mnuDocSuchen"), caption + QStringLiteral("\tAlt+Strg+B"));
+        if (hooks.menuCaption(QStringLiteral("mnuDocSuchen")).isNull()) return;
+        startupStatesApply(hooks, startupStates(), QStringLiteral("mnuDocSuchen"));
     });
     run.step(4, [&] { hooks.regionalSettingsCheck(); });
     run.step(5, [&] { hooks.instanceWatch(); });
@@ -117,11 +139,7 @@ void Main::Form_Load() {
         }
     });
     run.step(18, [&] { hooks.bankCaptionsApply(); });
-    run.step(19, [&] {
-        for (int i = 0; i < 36; ++i)
-            hooks.menuCaptionSetIndexed(QStringLiteral("mnuSort"), i,
-                                        QStringLiteral("nach ") + Bezeichnung1(i).text());
-    });
+    run.step(19, [&] { startupStatesApply(hooks, startupStates(), QStringLiteral("mnuSort")); });
     // Each statement of this step carries on after a failed one: a text that
     // is no number leaves the box its width, which is still held to 855..2000.
     run.step(20, [this] {
@@ -168,8 +186,6 @@ void Main::Form_Load() {
     });
     run.step(26, [&] { hooks.addressListTabsSet(); });
     run.step(27, [] {
-        if (commandLine().arguments.isEmpty()) CommandLineSet(FoldersCommandLine());
-        CommandLine = commandLine().text;
         DataFilePath = CommandLineValue(commandLine().arguments, QStringLiteral("Datei="));
     });
     run.step(28, [] {
@@ -202,7 +218,7 @@ void Main::Form_Load() {
     });
     run.step(33, [] { ::DisplaySettingsApply(); });
     run.step(34, [this] {
-        if (!InStr(LCase(CommandLine), QStringLiteral("suche="))) return;
+        if (!InStr(LCase(commandLine().text), QStringLiteral("suche="))) return;
         const QString text = CommandLineValue(commandLine().arguments, QStringLiteral("Suche="));
         MainLog(QStringLiteral("Main Suche: ") + text);
         if (!text.isEmpty()) Form().txtSuche->setText(SearchTextFromArgument(text));

@@ -1,4 +1,5 @@
 #include "support/HomeRedirect.h"
+#include "env/CommandLine.h"
 #include "platform/Codec.h"
 #include "platform/Paths.h"
 #include "env/Ini.h"
@@ -62,7 +63,7 @@ TEST_F(FoldersTest, DataFolderComesFromCommandLineThenIniThenDefault) {
         SCOPED_TRACE(c.arguments.join(' ').toStdString() + " | " + c.iniValue.toStdString());
         FoldersReset();
         QFile::remove(configFolder() + "/Korvin.ini");
-        FoldersCommandLineSet(c.arguments);
+        CommandLineSet(c.arguments);
         if (!c.iniValue.isEmpty()) {
             QDir().mkpath(configFolder());
             writeBytes(configFolder() + "/Korvin.ini",
@@ -78,7 +79,7 @@ TEST_F(FoldersTest, DataFolderComesFromCommandLineThenIniThenDefault) {
 }
 
 TEST_F(FoldersTest, SecondRunTakesNewFolderButKeepsFirstSentence) {
-    FoldersCommandLineSet({});
+    CommandLineSet({});
     QDir().mkpath(configFolder());
     writeBytes(configFolder() + "/Korvin.ini",
                cp1252::encode("[Verzalen]\r\nOrdnerDat=" + dir() + "/eins\r\n"));
@@ -91,9 +92,9 @@ TEST_F(FoldersTest, SecondRunTakesNewFolderButKeepsFirstSentence) {
 }
 
 TEST_F(FoldersTest, ParameterStaysForTheRun) {
-    FoldersCommandLineSet({"/OrdnerDat=" + dir() + "/p"});
+    CommandLineSet({"/OrdnerDat=" + dir() + "/p"});
     FoldersInit();
-    FoldersCommandLineSet({});
+    CommandLineSet({});
     FoldersInit();
     EXPECT_EQ(DataFolder(), dir() + "/p");
     EXPECT_EQ(folders().DataFolderParameter, dir() + "/p");

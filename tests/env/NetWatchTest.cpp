@@ -1,4 +1,5 @@
 #include "env/NetWatch.h"
+#include "env/CommandLine.h"
 #include "support/UseFolders.h"
 #include "platform/Clock.h"
 #include "platform/Dialogs.h"
@@ -38,7 +39,7 @@ protected:
         ini = netWatchIniPath();
         ReadOnlyMode = 0;
         HeldFileName.clear();
-        CommandLine.clear();
+        CommandLineSet({});
         IniWrite({}, QStringLiteral("Allgemein"), QStringLiteral("User"), QStringLiteral("Bert"));
         setProcessEnder([](int code) { throw ProgramEnded{code}; });
         setRestarter([this] {

@@ -1,4 +1,5 @@
 #include "support/UseFolders.h"
+#include "env/CommandLine.h"
 #include "platform/Dialogs.h"
 #include "env/Ini.h"
 #include "env/RunState.h"
@@ -28,14 +29,14 @@ protected:
         VerzalenTest::SetUp();
         OpenAddressFilePathSourceSet([] { return DataFilePath; });
         shelltest::useFolders(dir());
-        CommandLine.clear();
+        CommandLineSet({});
         DataFilePath = DataFolder() + QStringLiteral("/Adressen.dat");
         writeBytes(DataFilePath, "..Test\r\n");
         ReadOnlyMode = -1;
     }
     void TearDown() override {
         QFile::setPermissions(DataFolder(), QFile::permissions(DataFolder()) | QFileDevice::WriteOwner);
-        CommandLine.clear();
+        CommandLineSet({});
         DataFilePath.clear();
         ReadOnlyMode = 0;
         VerzalenTest::TearDown();
@@ -55,7 +56,7 @@ TEST_F(ReadOnlyCheckTest, EachReasonMakesTheRunReadOnly) {
         std::function<void()> arrange;
     } cases[] = {
         {"switch in any case, inside a word",
-         [] { CommandLine = QStringLiteral("Datei=x.dat /NURREADONLYBITTE"); }},
+         [] { CommandLineSet(QStringLiteral("Datei=x.dat /NURREADONLYBITTE").split(u' ')); }},
         {"address file without write permission",
          [] { QFile::setPermissions(DataFilePath, QFileDevice::ReadOwner | QFileDevice::ReadGroup); }},
         {"its folder without write permission",
@@ -69,7 +70,7 @@ TEST_F(ReadOnlyCheckTest, EachReasonMakesTheRunReadOnly) {
         EXPECT_EQ(ReadOnlyMode, -1) << c.what;
         EXPECT_TRUE(scriptedDialogs().calls().empty()) << c.what;
         // Undo for the next case.
-        CommandLine.clear();
+        CommandLineSet({});
         QFile::setPermissions(DataFilePath, QFileDevice::ReadOwner | QFileDevice::WriteOwner);
         QFile::setPermissions(DataFolder(),
                               QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ExeOwner);

@@ -1,4 +1,5 @@
 #include "support/UseFolders.h"
+#include "env/CommandLine.h"
 #include "platform/VbRuntime.h"
 #include "env/Ini.h"
 #include "env/RunState.h"
@@ -17,10 +18,10 @@ protected:
     void SetUp() override {
         VerzalenTest::SetUp();
         shelltest::useFolders(dir());
-        CommandLine.clear();
+        CommandLineSet({});
     }
     void TearDown() override {
-        CommandLine.clear();
+        CommandLineSet({});
         VerzalenTest::TearDown();
     }
     QString key(const char* name) {
@@ -62,7 +63,7 @@ TEST_F(WindowPosIniTest, NothingStoredOpensCentredAndMinimisedStoresNothing) {
 
 TEST_F(WindowPosIniTest, WindowWordOnTheCommandLineWins) {
     IniWrite({}, {}, QStringLiteral("TestForm_Weite"), QStringLiteral("9000"));
-    CommandLine = QStringLiteral("Datei=x.dat fenster=640,480,10,20 readonly");
+    CommandLineSet(QStringLiteral("Datei=x.dat fenster=640,480,10,20 readonly").split(u' '));
     QWidget w;
     WindowPosLoad(&w, QStringLiteral("Test"));
     EXPECT_EQ(w.frameGeometry(), QRect(10, 20, 640, 480).translated(w.screen()->geometry().topLeft()));

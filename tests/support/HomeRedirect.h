@@ -2,6 +2,7 @@
 // Helpers of the shell tests: files as bytes, and a fresh configuration and
 // data home for the folder set-up.
 #include "env/Folders.h"
+#include "env/CommandLine.h"
 #include "env/IniFile.h"
 #include "support/TestEnv.h"
 
@@ -32,7 +33,7 @@ protected:
         setenv("XDG_CONFIG_HOME", QFile::encodeName(dir() + "/config").constData(), 1);
         setenv("XDG_DATA_HOME", QFile::encodeName(dir() + "/data").constData(), 1);
         FoldersReset();
-        FoldersCommandLineSet({});
+        CommandLineSet({});
     }
     void TearDown() override {
         setenv("XDG_CONFIG_HOME", m_oldConfig.constData(), 1);
