@@ -12,10 +12,6 @@
 #include <QLabel>
 #include <QTabWidget>
 
-namespace {
-constexpr int kControlArrayElementMissing = 340;
-} // namespace
-
 void Main::createControls() {
     m_liste = new RecordList(this);
     m_listeLast = new RecordList(this);
@@ -65,27 +61,27 @@ void Main::createControls() {
 }
 
 TextBox& Main::Feld(int index) const {
-    if (index < 0 || index >= FieldCount) throw VbError(kControlArrayElementMissing);
+    if (index < 0 || index >= FieldCount) throw VbError(VbError::kControlArrayElementMissing);
     return *m_feld[index];
 }
 
 QLabel& Main::Bezeichnung1(int index) const {
-    if (index < 0 || index >= FieldCount) throw VbError(kControlArrayElementMissing);
+    if (index < 0 || index >= FieldCount) throw VbError(VbError::kControlArrayElementMissing);
     return *m_bezeichnung1[index];
 }
 
 QLabel& Main::Bezeichnung2(int index) const {
     if (index == FieldCreated) return *m_bezeichnung2_15;
     if (index == FieldChanged) return *m_bezeichnung2_16;
-    throw VbError(kControlArrayElementMissing);
+    throw VbError(VbError::kControlArrayElementMissing);
 }
 
 QLabel& Main::bezInfo2(int index) const {
     if (index == FieldBirthday) return *m_bezInfo2_20;
-    throw VbError(kControlArrayElementMissing);
+    throw VbError(VbError::kControlArrayElementMissing);
 }
 
 QGroupBox& Main::Rahmen(int index) const {
-    if (index < 0 || index >= int(m_rahmen.size())) throw VbError(kControlArrayElementMissing);
+    if (index < 0 || index >= int(m_rahmen.size())) throw VbError(VbError::kControlArrayElementMissing);
     return *m_rahmen[index];
 }
