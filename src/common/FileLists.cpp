@@ -50,7 +50,7 @@ QStringList FolderFileNames(const QString& folder, const QString& mask, bool nor
     const QString path = folderWithoutSeparator(folder);
     const QFileInfo info(path);
     if (!info.isDir()) return {};
-    if (!info.isReadable() || !info.isExecutable()) throw VbError(75, path);
+    if (!info.isReadable() || !info.isExecutable()) throw VbError(VbError::kPathFileAccess, path);
     QDir::Filters filters = QDir::Files | QDir::NoDotAndDotDot;
     if (!normalOnly) filters |= QDir::Hidden | QDir::System;
     QStringList names;

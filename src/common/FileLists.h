@@ -10,7 +10,7 @@ bool FileMaskMatches(const QString& fileName, const QString& mask);
 
 // Names (no folder) of the files in `folder` that match `mask`, sorted by name
 // ignoring case. Hidden files are included unless `normalOnly`. A missing
-// folder gives none; one that cannot be read throws VbError 75.
+// folder gives none; one that cannot be read throws VbError::kPathFileAccess.
 QStringList FolderFileNames(const QString& folder, const QString& mask, bool normalOnly = false);
 
 // Masks separated by ";" (empty: "*.*"). With a separator: every matching name

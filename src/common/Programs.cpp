@@ -129,12 +129,12 @@ qint64 startIn(const QStringList& args, const QString& commandLine, const QStrin
                      workingFolder + QStringLiteral(" aufgetreten."));
     qint64 pid = 0;
     steps.step(1, [&] {
-        if (args.isEmpty()) throw VbError(53, commandLine);
+        if (args.isEmpty()) throw VbError(VbError::kFileNotFound, commandLine);
         const QString local = folder.isEmpty() ? QString() : LocalPath(folder);
-        if (!local.isEmpty() && !QFileInfo(local).isDir()) throw VbError(76, folder);
+        if (!local.isEmpty() && !QFileInfo(local).isDir()) throw VbError(VbError::kPathNotFound, folder);
         if (!QProcess::startDetached(args.first(), args.mid(1), local, &pid)) {
             pid = 0;
-            throw VbError(53, args.first());
+            throw VbError(VbError::kFileNotFound, args.first());
         }
     });
     return pid;

@@ -42,7 +42,7 @@ QString timeOfDaySeconds() {
 
 double uptimeSeconds() {
     QFile f(QStringLiteral("/proc/uptime"));
-    if (!f.open(QIODevice::ReadOnly)) throw VbError(75);
+    if (!f.open(QIODevice::ReadOnly)) throw VbError(VbError::kPathFileAccess);
     return f.readLine().split(' ').value(0).toDouble();
 }
 

@@ -30,12 +30,12 @@ QString tipFor(int number) {
     case 482:
         return QStringLiteral("Tipp: Ist der Drucker angeschaltet?");
     case 52:
-    case 53:
+    case VbError::kFileNotFound:
     case 64:
-    case 75:
-    case 76:
+    case VbError::kPathFileAccess:
+    case VbError::kPathNotFound:
         return QStringLiteral("Tipp: Ist der Dateiname in Ordnung?");
-    case 70:
+    case VbError::kPermissionDenied:
         return QStringLiteral("Tipp: Ist der Schreibschutz entfernt?");
     case 71:
         return QStringLiteral("Tipp: Ist eine Diskette eingelegt?");

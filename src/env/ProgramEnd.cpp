@@ -82,7 +82,8 @@ void RestartAfterFolderMove() {
         // The caller reports it and the run goes on on the old folder.
         instanceServerStart();
         if (!OpenAddressFilePath().isEmpty()) NetWatch(1, PathPart(OpenAddressFilePath(), 3));
-        throw VbError(75, QStringLiteral("Das Programm konnte nicht neu gestartet werden."));
+        throw VbError(VbError::kPathFileAccess,
+                      QStringLiteral("Das Programm konnte nicht neu gestartet werden."));
     }
     ProgramEnd();
 }

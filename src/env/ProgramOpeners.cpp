@@ -29,7 +29,7 @@ QString defaultEditor() {
 
 void start(const QStringList& args) {
     if (args.isEmpty() || !QProcess::startDetached(args.first(), args.mid(1)))
-        throw VbError(53, args.value(0));
+        throw VbError(VbError::kFileNotFound, args.value(0));
 }
 
 } // namespace

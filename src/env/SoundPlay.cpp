@@ -38,7 +38,7 @@ void SoundPlay(const QString& name) {
             try {
                 body();
             } catch (const VbError& e) {
-                if (e.number() != 76) throw;
+                if (e.number() != VbError::kPathNotFound) throw;
             }
         };
     };

@@ -65,7 +65,7 @@ QString FileVersionGet(const QString& path) {
     const QString resolved = info.canonicalFilePath().isEmpty() ? path : info.canonicalFilePath();
     if (const auto m = soVersion.match(QFileInfo(resolved).fileName()); m.hasMatch()) return m.captured(1);
     QFile file(path);
-    if (!file.open(QIODevice::ReadOnly)) throw VbError(53);
+    if (!file.open(QIODevice::ReadOnly)) throw VbError(VbError::kFileNotFound);
     if (file.size() > kLargestProgramFile || file.read(2) != "MZ") return QStringLiteral("?");
     const QByteArray bytes = file.readAll();
     // The resource keeps its keys in UTF-16 ("F\0i\0l\0e\0V\0..."); the

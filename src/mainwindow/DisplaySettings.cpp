@@ -9,6 +9,7 @@
 #include "platform/StepRunner.h"
 #include "platform/TextBox.h"
 #include "platform/VbRuntime.h"
+#include "records/AddressFields.h"
 
 #include <QLabel>
 
@@ -62,10 +63,10 @@ void DisplaySettingsApply() {
         AutoFormatTrimOn = Val(readSetting("AutoFormatTrim", QStringLiteral("0"))) == 0 ? 0 : 1;
     });
     steps.step(4, [&] {
-        FontFromText(&main.Feld(0), readSetting("SchriftEin", FontToText(&main.Feld(0))),
-                     QStringLiteral("Alles"));
-        FontFromText(&main.Feld(11), readSetting("SchriftBem", FontToText(&main.Feld(11))),
-                     QStringLiteral("Alles"));
+        TextBox& entry = main.Feld(FieldCategory);
+        TextBox& remarks = main.Feld(FieldRemarks);
+        FontFromText(&entry, readSetting("SchriftEin", FontToText(&entry)), QStringLiteral("Alles"));
+        FontFromText(&remarks, readSetting("SchriftBem", FontToText(&remarks)), QStringLiteral("Alles"));
         FontFromText(form.BezListeStd, readSetting("SchriftStd", FontToText(form.BezListeStd)),
                      QStringLiteral("Schrift"));
         FontFromText(form.BezListeKom, readSetting("SchriftKom", FontToText(form.BezListeKom)),
@@ -74,27 +75,28 @@ void DisplaySettingsApply() {
     steps.step(5, [&] {
         const QString stored = readSetting("SchriftBackCol", QString());
         FieldBackColor = stored.isEmpty() ? SystemColourWindowBackground : colourNumberOf(stored);
-        FieldBackColor = BackgroundAgainstText(FieldBackColor, textColourOf(main.Feld(0)));
-        setBackground(main.Feld(0), FieldBackColor);
+        FieldBackColor = BackgroundAgainstText(FieldBackColor, textColourOf(main.Feld(FieldCategory)));
+        setBackground(main.Feld(FieldCategory), FieldBackColor);
     });
     steps.step(6, [&] {
-        const QString fallback = QString::number(backgroundOf(main.Feld(0)));
+        const QString fallback = QString::number(backgroundOf(main.Feld(FieldCategory)));
         FieldFocusBackColor = colourNumberOf(readSetting("SchriftBackColCur", fallback));
-        FieldFocusBackColor = BackgroundAgainstText(FieldFocusBackColor, textColourOf(main.Feld(0)));
+        FieldFocusBackColor =
+            BackgroundAgainstText(FieldFocusBackColor, textColourOf(main.Feld(FieldCategory)));
     });
     steps.step(7, [&] {
-        const QString entryFont = FontToText(&main.Feld(0));
-        const qint32 back = backgroundOf(main.Feld(0));
-        for (int i = 1; i < 36; ++i) {
+        const QString entryFont = FontToText(&main.Feld(FieldCategory));
+        const qint32 back = backgroundOf(main.Feld(FieldCategory));
+        for (int i = 1; i < FieldCount; ++i) {
             TextBox& box = main.Feld(i);
             if (!box.Locked()) setBackground(box, back);
-            if (i != 15 && i != 16 && !box.MultiLine())
+            if (i != FieldCreated && i != FieldChanged && !box.MultiLine())
                 FontFromText(&box, entryFont, QStringLiteral("Alles"));
         }
     });
     steps.step(8, [&] {
         const bool on = Val(readSetting("DragDrop", QStringLiteral("1"))) == 1;
-        for (int i = 1; i < 36; ++i) {
+        for (int i = 1; i < FieldCount; ++i) {
             main.Feld(i).editor()->setAcceptDrops(on);
             main.Feld(i).setProperty("OLEDragMode", on ? 1 : 0);
         }
@@ -105,8 +107,8 @@ void DisplaySettingsSave() {
     if (ReadOnlyMode == -1) return;
     Main& main = Main::instance();
     MainForm& form = main.Form();
-    IniWrite(QString(), QString(), key("SchriftEin"), FontToText(&main.Feld(0)));
-    IniWrite(QString(), QString(), key("SchriftBem"), FontToText(&main.Feld(11)));
+    IniWrite(QString(), QString(), key("SchriftEin"), FontToText(&main.Feld(FieldCategory)));
+    IniWrite(QString(), QString(), key("SchriftBem"), FontToText(&main.Feld(FieldRemarks)));
     IniWrite(QString(), QString(), key("SchriftStd"), FontToText(form.BezListeStd));
     IniWrite(QString(), QString(), key("SchriftKom"), FontToText(form.BezListeKom));
     IniWrite(QString(), QString(), key("SchriftBackCol"), QString::number(FieldBackColor));

@@ -14,7 +14,7 @@
 struct ClockTickInput {
     QDateTime now;
     bool dataModified = false;
-    QString indexFieldText;                 // Feld(23)
+    QString indexFieldText;                 // Feld(FieldIndex)
     std::optional<QString> lastHistoryItem; // last item of ListeLast, none when empty
     int intervalMs = 2001;
     bool readOnly = false;

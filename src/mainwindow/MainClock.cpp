@@ -12,6 +12,7 @@
 #include "platform/StatusBarPanels.h"
 #include "platform/StepRunner.h"
 #include "platform/TextBox.h"
+#include "records/AddressFields.h"
 #include "records/RecordList.h"
 
 #include <QApplication>
@@ -22,7 +23,7 @@ void Main::ZeitTimeOut_Timer() {
     ClockTickInput in;
     in.now = now();
     in.dataModified = DataModified != 0;
-    in.indexFieldText = Feld(23).Text();
+    in.indexFieldText = Feld(FieldIndex).Text();
     RecordList& last = ListeLast();
     if (last.ListCount() > 0) in.lastHistoryItem = last.List(last.ListCount() - 1);
     in.intervalMs = Form().ZeitTimeOut.interval();

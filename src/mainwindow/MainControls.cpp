@@ -12,10 +12,6 @@
 #include <QLabel>
 #include <QTabWidget>
 
-namespace {
-constexpr int kControlArrayElementMissing = 340;
-} // namespace
-
 void Main::createControls() {
     m_controls.create(this);
 
@@ -29,6 +25,6 @@ void Main::createControls() {
 }
 
 QGroupBox& Main::Rahmen(int index) const {
-    if (index < 0 || index >= int(m_rahmen.size())) throw VbError(kControlArrayElementMissing);
+    if (index < 0 || index >= int(m_rahmen.size())) throw VbError(VbError::kControlArrayElementMissing);
     return *m_rahmen[index];
 }

@@ -12,6 +12,7 @@
 #include "platform/StatusBarPanels.h"
 #include "platform/TextBox.h"
 #include "platform/VbRuntime.h"
+#include "records/AddressFields.h"
 #include "records/RecordList.h"
 
 #include <QApplication>
@@ -87,23 +88,23 @@ void Main::Liste_Click() {
 }
 
 void Main::Liste_DblClick() {
-    Feld(1).editor()->setFocus();
+    Feld(FieldLastName).editor()->setFocus();
 }
 
 void Main::Tab1_Click(int previousTab) {
     Q_UNUSED(previousTab); // the page shown before does not matter here
     const int page = Tab1().currentIndex();
-    auto show = [this](std::initializer_list<int> fields, bool visible) {
-        for (int i : fields) {
+    auto show = [this](std::initializer_list<AddressField> fields, bool visible) {
+        for (AddressField i : fields) {
             Feld(i).setVisible(visible);
-            if (i != 11) Bezeichnung1(i).setVisible(visible);
+            if (i != FieldRemarks) Bezeichnung1(i).setVisible(visible);
         }
     };
-    show({11}, page == 0);
-    show({20}, page == 1);
-    show({15, 16}, page == 1);
-    show({17, 18, 19}, page == 2);
-    show({27, 28, 29, 30, 31, 32}, page == 3);
+    show({FieldRemarks}, page == 0);
+    show({FieldBirthday}, page == 1);
+    show({FieldCreated, FieldChanged}, page == 1);
+    show({FieldAccount, FieldBankCode, FieldBankName}, page == 2);
+    show({FieldFree1, FieldFree2, FieldFree3, FieldFree4, FieldFree5, FieldFree6}, page == 3);
     Form_Resize();
 }
 

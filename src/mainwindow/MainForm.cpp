@@ -9,6 +9,7 @@
 #include "platform/Twips.h"
 #include "platform/StatusBarPanels.h"
 #include "platform/TextBox.h"
+#include "records/AddressFields.h"
 #include "records/RecordList.h"
 
 #include <QApplication>
@@ -173,21 +174,22 @@ void MainForm::build() {
         box.setVisible(!boxHidden);
         label.setVisible(!labelHidden);
     }
-    main.Feld(0).setFont(designFont(QStringLiteral("Arial"), 9));
-    main.Feld(11).setFont(designFont(QStringLiteral("Courier New"), 9.75));
-    main.Feld(23).setFont(designFont(QStringLiteral("MS Sans Serif"), 8.25));
-    for (int i : {15, 16})
+    main.Feld(FieldCategory).setFont(designFont(QStringLiteral("Arial"), 9));
+    main.Feld(FieldRemarks).setFont(designFont(QStringLiteral("Courier New"), 9.75));
+    main.Feld(FieldIndex).setFont(designFont(QStringLiteral("MS Sans Serif"), 8.25));
+    for (int i : {FieldCreated, FieldChanged})
         setColour(&main.Feld(i), QPalette::Base, ColourFromNumber(SystemColourButtonFace));
-    setColour(&main.Feld(23), QPalette::Base, ColourFromNumber(SystemColourMenu));
+    setColour(&main.Feld(FieldIndex), QPalette::Base, ColourFromNumber(SystemColourMenu));
 
     const QColor grey = ColourFromNumber(SystemColourGrayText);
-    for (QLabel* l : {&main.Bezeichnung2(15), &main.Bezeichnung2(16), &main.bezInfo2(20)}) {
+    for (QLabel* l : {&main.Bezeichnung2(FieldCreated), &main.Bezeichnung2(FieldChanged),
+                      &main.bezInfo2(FieldBirthday)}) {
         l->setParent(tab.widget(1));
         setColour(l, QPalette::WindowText, grey);
         l->setFont(designFont(QStringLiteral("MS Sans Serif"), 8.25));
         l->setVisible(true);
     }
-    main.bezInfo2(20).setWordWrap(true);
+    main.bezInfo2(FieldBirthday).setWordWrap(true);
 
     txtSuche = new TextBox(false, &main.Rahmen(0));
     txtSuche->setObjectName(QStringLiteral("txtSuche"));
@@ -292,9 +294,9 @@ void MainForm::placeFieldsAndCaptions() {
     }
     const TwipRect age15{geometry.bezeichnung2Left[15], 1080 - kTabPageOffset, 1215, 255};
     const TwipRect age16{geometry.bezeichnung2Left[16], 2040 - kTabPageOffset, 1215, 255};
-    main.Bezeichnung2(15).setGeometry(pixels(age15));
-    main.Bezeichnung2(16).setGeometry(pixels(age16));
-    main.bezInfo2(20).setGeometry(pixels(TwipRect{120, 1080 - kTabPageOffset, 2895, 375}));
+    main.Bezeichnung2(FieldCreated).setGeometry(pixels(age15));
+    main.Bezeichnung2(FieldChanged).setGeometry(pixels(age16));
+    main.bezInfo2(FieldBirthday).setGeometry(pixels(TwipRect{120, 1080 - kTabPageOffset, 2895, 375}));
 }
 
 void MainForm::place() {

@@ -87,7 +87,7 @@ const MainMenu::Entry* MainMenu::findEntry(const QString& name, int index) const
 
 MainMenu::Entry& MainMenu::entry(const QString& name, int index) {
     auto it = m_entries.find(keyOf(name, index));
-    if (it == m_entries.end()) throw VbError(340, keyOf(name, index));
+    if (it == m_entries.end()) throw VbError(VbError::kControlArrayElementMissing, keyOf(name, index));
     return it.value();
 }
 
@@ -103,7 +103,7 @@ QMenu* MainMenu::menu(const QString& name, int index) const {
 
 QString MainMenu::caption(const QString& name, int index) const {
     const Entry* e = findEntry(name, index);
-    if (!e) throw VbError(340, keyOf(name, index));
+    if (!e) throw VbError(VbError::kControlArrayElementMissing, keyOf(name, index));
     return e->separator ? QStringLiteral("-") : e->action->text();
 }
 
@@ -117,7 +117,7 @@ void MainMenu::setCaption(const QString& name, int index, const QString& caption
 
 bool MainMenu::visible(const QString& name, int index) const {
     const Entry* e = findEntry(name, index);
-    if (!e) throw VbError(340, keyOf(name, index));
+    if (!e) throw VbError(VbError::kControlArrayElementMissing, keyOf(name, index));
     return e->action->isVisible();
 }
 
@@ -127,7 +127,7 @@ void MainMenu::setVisible(const QString& name, int index, bool visible) {
 
 bool MainMenu::enabled(const QString& name, int index) const {
     const Entry* e = findEntry(name, index);
-    if (!e) throw VbError(340, keyOf(name, index));
+    if (!e) throw VbError(VbError::kControlArrayElementMissing, keyOf(name, index));
     return e->enabled;
 }
 
@@ -144,7 +144,7 @@ void MainMenu::refreshEnabled(Entry& e, const QString& name) {
 
 bool MainMenu::checked(const QString& name, int index) const {
     const Entry* e = findEntry(name, index);
-    if (!e) throw VbError(340, keyOf(name, index));
+    if (!e) throw VbError(VbError::kControlArrayElementMissing, keyOf(name, index));
     return e->action->isChecked();
 }
 
@@ -202,7 +202,7 @@ QList<int> MainMenu::indexes(const QString& name) const {
 QAction* MainMenu::loadEntry(const QString& name, int index) {
     if (findEntry(name, index)) throw VbError(360, keyOf(name, index)); // already loaded
     const QList<int> existing = indexes(name);
-    if (existing.isEmpty()) throw VbError(340, keyOf(name, -1));
+    if (existing.isEmpty()) throw VbError(VbError::kControlArrayElementMissing, keyOf(name, -1));
     const Entry& last = *findEntry(name, existing.last());
     Entry e;
     e.parentMenu = last.parentMenu;
@@ -225,7 +225,7 @@ QAction* MainMenu::loadEntry(const QString& name, int index) {
 
 void MainMenu::unloadEntry(const QString& name, int index) {
     auto it = m_entries.find(keyOf(name, index));
-    if (it == m_entries.end()) throw VbError(340, keyOf(name, index));
+    if (it == m_entries.end()) throw VbError(VbError::kControlArrayElementMissing, keyOf(name, index));
     const bool designEntry =
         std::any_of(MainMenuTable().begin(), MainMenuTable().end(),
                     [&](const MenuEntrySpec& s) { return s.name == name && s.index == index; });

@@ -38,8 +38,8 @@ public:
     QMenu* menu(const QString& name, int index = -1) const;
     bool exists(const QString& name, int index = -1) const override { return action(name, index) != nullptr; }
 
-    // The form's properties; an unknown entry is error 340 (no such array
-    // element) as the runtime raises it.
+    // The form's properties; an unknown entry raises
+    // VbError::kControlArrayElementMissing, as the runtime does.
     QString caption(const QString& name, int index = -1) const override;
     void setCaption(const QString& name, int index, const QString& caption) override;
     void setCaption(const QString& name, const QString& caption) { setCaption(name, -1, caption); }

@@ -6,6 +6,7 @@
 #include "mainwindow/MainHooks.h"
 #include "mainwindow/MainToolbarTable.h"
 #include "platform/TextBox.h"
+#include "records/AddressFields.h"
 #include "records/RecordList.h"
 
 #include <QCoreApplication>
@@ -78,7 +79,7 @@ void runToolbarCommand(Main& main, ToolbarCommand command) {
         hooks.menuTrigger(QStringLiteral("mnuZoom"));
         break;
     case ToolbarCommand::ZoomRemarks:
-        main.Feld(11).editor()->setFocus();
+        main.Feld(FieldRemarks).editor()->setFocus();
         QCoreApplication::processEvents();
         hooks.menuTrigger(QStringLiteral("mnuZoom"));
         break;

@@ -33,7 +33,7 @@ enum class ToolbarCommand {
     Selection,
     LinksMenu, // pop-up mnuLinksX
     Zoom,
-    ZoomRemarks, // focus into Feld(11) first
+    ZoomRemarks, // focus into Feld(FieldRemarks) first
     AddressNew,
     AddressCopy,
     AddressDelete,

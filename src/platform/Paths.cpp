@@ -195,7 +195,7 @@ QString tempRoot() {
     if (cached.isEmpty() && base != u"/tmp")
         cached = tempRootBelow(QStringLiteral("/tmp"));
     if (cached.isEmpty())
-        throw VbError(75, join(base, userTag()));
+        throw VbError(VbError::kPathFileAccess, join(base, userTag()));
     return cached;
 }
 
@@ -212,7 +212,7 @@ QString uniqueTempFile(const QString& prefix, const QString& suffix) {
         if (!QFileInfo(path).exists() && !QFileInfo(path).isSymLink())
             break;  // not a name clash: trying other names will not help
     }
-    throw VbError(75, root);
+    throw VbError(VbError::kPathFileAccess, root);
 }
 
 } // namespace paths

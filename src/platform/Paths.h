@@ -36,14 +36,14 @@ QString programFolder();      // the executable's folder
 QString configRoot();         // $XDG_CONFIG_HOME/Zadaziz-Ezovaduda
 QString defaultDataFolder();  // $XDG_DATA_HOME/Zadaziz-Ezovaduda/Verzalen
 // Per user, mode 0700, created on first use below $TMPDIR (else /tmp).
-// Throws VbError 75 when no such folder can be had.
+// Throws VbError::kPathFileAccess when no such folder can be had.
 QString tempRoot();
 // The per-user folder below `base` ("<base>/verzalen-<uid>"), created with
 // mode 0700. One that exists but is no folder of ours with mode 0700 is left
 // alone and a fresh, uniquely named one is made instead. "" when neither works.
 QString tempRootBelow(const QString& base);
 // A new empty file in the temp folder, name made unique by exclusive creation
-// (mode 0600). Throws VbError 75 when no file can be created.
+// (mode 0600). Throws VbError::kPathFileAccess when no file can be created.
 QString uniqueTempFile(const QString& prefix, const QString& suffix);
 
 } // namespace paths

@@ -71,7 +71,7 @@ void QPainterBackend::begin(const PageSetup& setup) {
         throw VbError(482, m_deviceName.isEmpty() ? QStringLiteral("Kein Drucker eingerichtet.")
                                                   : QStringLiteral("Drucker »%1« nicht gefunden.").arg(m_deviceName));
     if (!m_pdfPath.isEmpty() && !QFileInfo(m_pdfPath).absoluteDir().exists())
-        throw VbError(76, m_pdfPath);
+        throw VbError(VbError::kPathNotFound, m_pdfPath);
     m_firstPage = setup;
     m_steps.clear();
 }
@@ -110,7 +110,7 @@ void QPainterBackend::end() {
     QFile::remove(m_pdfPath);
     if (!QFile::rename(partPath(m_pdfPath), m_pdfPath)) {
         QFile::remove(partPath(m_pdfPath));
-        throw VbError(75, m_pdfPath);
+        throw VbError(VbError::kPathFileAccess, m_pdfPath);
     }
 }
 

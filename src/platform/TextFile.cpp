@@ -13,12 +13,12 @@ namespace {
 
 [[noreturn]] void raiseOpenError(const QFileDevice& f, const QString& path, bool forWrite = false) {
     if (!QFileInfo(QFileInfo(path).absolutePath()).exists())
-        throw VbError(76, path);
+        throw VbError(VbError::kPathNotFound, path);
     if (!forWrite && !QFileInfo::exists(path))
-        throw VbError(53, path);
+        throw VbError(VbError::kFileNotFound, path);
     if (f.error() == QFileDevice::PermissionsError)
-        throw VbError(70, path);
-    throw VbError(75, path);
+        throw VbError(VbError::kPermissionDenied, path);
+    throw VbError(VbError::kPathFileAccess, path);
 }
 
 } // namespace
@@ -29,7 +29,7 @@ QString readAll(const QString& path) {
         raiseOpenError(f, path);
     const QByteArray bytes = f.readAll();
     if (f.error() != QFileDevice::NoError)
-        throw VbError(57, path);
+        throw VbError(VbError::kDeviceIoError, path);
     return cp1252::decode(bytes);
 }
 
@@ -64,10 +64,10 @@ void writeAll(const QString& path, const QString& text) {
     const QByteArray bytes = cp1252::encode(text);
     if (f.write(bytes) != bytes.size()) {
         f.cancelWriting();
-        throw VbError(61, path);
+        throw VbError(VbError::kDiskFull, path);
     }
     if (!f.commit())
-        throw VbError(75, path);
+        throw VbError(VbError::kPathFileAccess, path);
 }
 
 void writeLines(const QString& path, const QStringList& lines) {
@@ -89,7 +89,7 @@ void appendLine(const QString& path, const QString& line) {
         raiseOpenError(f, path, true);
     const QByteArray bytes = cp1252::encode(line) + "\r\n";
     if (f.write(bytes) != bytes.size())
-        throw VbError(61, path);
+        throw VbError(VbError::kDiskFull, path);
 }
 
 } // namespace textfile

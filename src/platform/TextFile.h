@@ -7,7 +7,8 @@
 
 namespace textfile {
 
-// Throws VbError (53 file not found, 70 permission denied, 75 access) on failure.
+// Throws VbError on failure (kPathNotFound, kFileNotFound, kPermissionDenied,
+// kPathFileAccess; kDeviceIoError or kDiskFull while reading or writing).
 QString readAll(const QString& path);
 QStringList readLines(const QString& path);
 // Splits decoded text into lines the way readLines does.

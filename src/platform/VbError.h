@@ -1,15 +1,30 @@
 #pragma once
 // The one error type of the program: a runtime error number (the forms
-// runtime's numbering: 53 file not found, 70 permission denied, 75 path/file
-// access, 76 path not found, ...; 60000 + n for our own), its text, the
-// component that raised it and the step of the procedure that failed.
+// runtime's numbering; 60000 + n for our own), its text, the component that
+// raised it and the step of the procedure that failed.
 #include <QString>
 
 #include <exception>
 #include <string>
 
+// Own error numbers start here, as the save verification's 60000 + line.
+constexpr int kOwnErrorBase = 60000;
+
 class VbError : public std::exception {
 public:
+    // The runtime's numbers that the program raises or looks for, by name;
+    // standardText gives their German texts.
+    static constexpr int kFileNotFound = 53;
+    static constexpr int kDeviceIoError = 57;
+    static constexpr int kDiskFull = 61;
+    static constexpr int kPermissionDenied = 70;
+    static constexpr int kPathFileAccess = 75;
+    static constexpr int kPathNotFound = 76;
+    static constexpr int kControlArrayElementMissing = 340;
+    static constexpr int kInvalidPropertyArrayIndex = 381;
+    // Our own number n.
+    static constexpr int ownNumber(int n) { return kOwnErrorBase + n; }
+
     explicit VbError(int number, const QString& detail = {}, const QString& source = QStringLiteral("Verzalen"));
 
     int number() const { return m_number; }
@@ -35,5 +50,3 @@ private:
     std::string m_what;
 };
 
-// Own error numbers start here, as the save verification's 60000 + line.
-constexpr int kOwnErrorBase = 60000;

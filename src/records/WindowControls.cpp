@@ -7,10 +7,6 @@
 
 #include <QLabel>
 
-namespace {
-constexpr int kControlArrayElementMissing = 340;
-} // namespace
-
 void WindowControls::create(QWidget* parent) {
     liste = new RecordList(parent);
     listeLast = new RecordList(parent);
@@ -53,22 +49,22 @@ void WindowControls::create(QWidget* parent) {
 }
 
 TextBox& WindowControls::Feld(int index) const {
-    if (index < 0 || index >= FieldCount) throw VbError(kControlArrayElementMissing);
+    if (index < 0 || index >= FieldCount) throw VbError(VbError::kControlArrayElementMissing);
     return *feld[index];
 }
 
 QLabel& WindowControls::Bezeichnung1(int index) const {
-    if (index < 0 || index >= FieldCount) throw VbError(kControlArrayElementMissing);
+    if (index < 0 || index >= FieldCount) throw VbError(VbError::kControlArrayElementMissing);
     return *bezeichnung1[index];
 }
 
 QLabel& WindowControls::Bezeichnung2(int index) const {
     if (index == FieldCreated) return *bezeichnung2_15;
     if (index == FieldChanged) return *bezeichnung2_16;
-    throw VbError(kControlArrayElementMissing);
+    throw VbError(VbError::kControlArrayElementMissing);
 }
 
 QLabel& WindowControls::bezInfo2(int index) const {
     if (index == FieldBirthday) return *bezInfo2_20;
-    throw VbError(kControlArrayElementMissing);
+    throw VbError(VbError::kControlArrayElementMissing);
 }

@@ -104,16 +104,16 @@ TEST_F(ProgramsTest, ProgramStartReportsAFailureThroughTheErrorDialog) {
         return 5;
     });
     EXPECT_EQ(ProgramStart(QStringLiteral("kein-solcher-editor datei.txt"), QString(), 1), 0);
-    EXPECT_EQ(number, 53);
+    EXPECT_EQ(number, VbError::kFileNotFound);
     EXPECT_EQ(context,
               QStringLiteral(
                   "Es ist ein Fehler beim Programmstart von~kein-solcher-editor datei.txt~ aufgetreten."));
     number = 0;
     EXPECT_EQ(ProgramStart(QStringLiteral("true"), dir() + QStringLiteral("/fehlt"), 1), 0);
-    EXPECT_EQ(number, 76);
+    EXPECT_EQ(number, VbError::kPathNotFound);
     number = 0;
     EXPECT_EQ(ProgramStart(QStringLiteral("/kein/editor datei.txt"), QString(), 1), 0);
-    EXPECT_EQ(number, 76);
+    EXPECT_EQ(number, VbError::kPathNotFound);
     setErrorHandler({});
 }
 

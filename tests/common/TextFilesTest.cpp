@@ -48,7 +48,7 @@ TEST_F(TextFilesTest, WriteIntoAMissingFolderFails) {
         TextFileWrite(dir() + QStringLiteral("/fehlt/a.txt"), QStringLiteral("x"));
         FAIL() << "no error";
     } catch (const VbError& e) {
-        EXPECT_EQ(e.number(), 76);
+        EXPECT_EQ(e.number(), VbError::kPathNotFound);
     }
 }
 

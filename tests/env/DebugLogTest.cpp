@@ -117,7 +117,7 @@ TEST_F(DebugLogTest, StepSkippedByAQuietProcedureIsALine) {
     std::vector<int> done;
     StepRunner run(QStringLiteral("LinkButtonsBuild"), StepRunner::Mode::Quiet);
     run.step(1, [&] { done.push_back(1); });
-    run.step(2, [] { throw VbError(53, "Links.ini"); });
+    run.step(2, [] { throw VbError(VbError::kFileNotFound, "Links.ini"); });
     run.step(3, [&] { done.push_back(3); });
     EXPECT_EQ(done, (std::vector<int>{1, 3}));
     const QStringList lines = logLines();

@@ -74,11 +74,11 @@ TEST_F(ErrorShowTest, DialogTextTipsAndRecord) {
         QString context;
         QString tip; // as shown, "" for none
     } cases[] = {
-        {VbError(53, {}, "Import"), "Es ist ein Fehler beim Import aufgetreten.",
+        {VbError(VbError::kFileNotFound, {}, "Import"), "Es ist ein Fehler beim Import aufgetreten.",
          "Tipp: Ist der Dateiname in Ordnung?"},
-        {VbError(76), "", "Tipp: Ist der Dateiname in Ordnung?"},
+        {VbError(VbError::kPathNotFound), "", "Tipp: Ist der Dateiname in Ordnung?"},
         {VbError(482), "Drucken", "Tipp: Ist der Drucker angeschaltet?"},
-        {VbError(70), "", "Tipp: Ist der Schreibschutz entfernt?"},
+        {VbError(VbError::kPermissionDenied), "", "Tipp: Ist der Schreibschutz entfernt?"},
         {VbError(1000), "Ohne Tipp", ""},
     };
     for (Case& c : cases) {
@@ -128,7 +128,7 @@ TEST_F(ErrorShowTest, AnswersThroughTheStepRunner) {
         scriptedDialogs().answer(c.answer);
         StepRunner steps("Es ist ein Fehler beim Import aufgetreten.");
         bool secondRan = false;
-        steps.step(1, [] { throw VbError(53); });
+        steps.step(1, [] { throw VbError(VbError::kFileNotFound); });
         steps.step(2, [&] { secondRan = true; });
         EXPECT_EQ(secondRan, c.carriesOn);
         EXPECT_EQ(steps.left(), !c.carriesOn);
@@ -139,7 +139,7 @@ TEST_F(ErrorShowTest, AnswersThroughTheStepRunner) {
 
 TEST_F(ErrorShowTest, YesOnAFreshVersionMailsTheReport) {
     scriptedDialogs().answer(vbYes);
-    EXPECT_EQ(ErrorShow(VbError(53), "Beim Lesen."), 5);
+    EXPECT_EQ(ErrorShow(VbError(VbError::kFileNotFound), "Beim Lesen."), 5);
     ASSERT_EQ(m_mails.size(), 1u);
     EXPECT_EQ(m_mails[0].to, "support@zadaziz-ezovaduda.example");
     EXPECT_EQ(m_mails[0].subject, "Vertrieb - Probleme (Diagnose-Bericht)");

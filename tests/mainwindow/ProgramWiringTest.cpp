@@ -36,7 +36,7 @@ TEST_F(ProgramWiringTest, TheErrorDialogsSupportMailIsAMailtoLink) {
     // Two months after the version date the report is offered, not the update page.
     setClock([] { return QDateTime(ProgramVersionDate().addMonths(2), QTime(10, 0)); });
     scriptedDialogs().answer(vbYes);
-    ErrorShow(VbError(53), QStringLiteral("Beim Lesen."));
+    ErrorShow(VbError(VbError::kFileNotFound), QStringLiteral("Beim Lesen."));
     std::optional<QUrl> mail;
     for (const QUrl& u : m_opened)
         if (u.scheme() == QLatin1String("mailto")) mail = u;

@@ -71,18 +71,18 @@ TEST_F(TextFileTest, MissingFileAndFolderGiveTheirErrorNumbers) {
         textfile::readAll(dir() + QStringLiteral("/fehlt.txt"));
         FAIL();
     } catch (const VbError& e) {
-        EXPECT_EQ(e.number(), 53);
+        EXPECT_EQ(e.number(), VbError::kFileNotFound);
     }
     try {
         textfile::readAll(dir() + QStringLiteral("/kein/ordner.txt"));
         FAIL();
     } catch (const VbError& e) {
-        EXPECT_EQ(e.number(), 76);
+        EXPECT_EQ(e.number(), VbError::kPathNotFound);
     }
     try {
         textfile::writeLines(dir() + QStringLiteral("/kein/ordner.txt"), {QStringLiteral("x")});
         FAIL();
     } catch (const VbError& e) {
-        EXPECT_EQ(e.number(), 76);
+        EXPECT_EQ(e.number(), VbError::kPathNotFound);
     }
 }

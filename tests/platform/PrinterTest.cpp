@@ -528,7 +528,7 @@ TEST_F(PrinterTest, PdfIntoAMissingFolderIsPathNotFound) {
         p.Print(QStringLiteral("x"));
         ADD_FAILURE() << "printed into a missing folder";
     } catch (const VbError& e) {
-        EXPECT_EQ(e.number(), 76);
+        EXPECT_EQ(e.number(), VbError::kPathNotFound);
     }
     EXPECT_FALSE(p.documentOpen());
 }

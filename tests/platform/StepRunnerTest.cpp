@@ -33,7 +33,7 @@ std::vector<int> runProcedure(StepRunner& run, int failures) {
     run.step(1, [&] { done.push_back(1); });
     run.step(2, [&] {
         if (attempts++ < failures)
-            throw VbError(53, QStringLiteral("x.dat"));
+            throw VbError(VbError::kFileNotFound, QStringLiteral("x.dat"));
         done.push_back(2);
     });
     run.step(3, [&] { done.push_back(3); });
@@ -66,7 +66,7 @@ TEST(StepRunner, AnswerDecidesHowTheProcedureGoesOn) {
         EXPECT_EQ(run.left(), c.expectLeft);
         if (c.failures > 0) {
             ASSERT_FALSE(answering.seen.empty());
-            EXPECT_EQ(answering.seen.front(), 53);
+            EXPECT_EQ(answering.seen.front(), VbError::kFileNotFound);
             EXPECT_EQ(answering.lines.front(), 2);
             EXPECT_EQ(answering.contexts.front(), QStringLiteral("Es ist ein Fehler in Test() aufgetreten."));
         }
@@ -110,12 +110,12 @@ TEST(StepRunner, QuietModeNotesEachSkippedStepWithItsContext) {
     StepRunner run([&] { return QStringLiteral("Einlesen: ") + status; }, StepRunner::Mode::Quiet);
     std::vector<int> done;
     run.step(1, [&] { status = QStringLiteral("Datei"); });
-    run.step(2, [] { throw VbError(53, QStringLiteral("x.dat")); });
+    run.step(2, [] { throw VbError(VbError::kFileNotFound, QStringLiteral("x.dat")); });
     run.step(3, [&] { done.push_back(3); });
     run.step(4, [] { throw std::runtime_error("kaputt"); });
     run.step(5, [&] { done.push_back(5); });
     EXPECT_EQ(done, (std::vector<int>{3, 5}));
-    EXPECT_EQ(sink.notes, (std::vector<Note>{{53, 2, QStringLiteral("Einlesen: Datei")},
+    EXPECT_EQ(sink.notes, (std::vector<Note>{{VbError::kFileNotFound, 2, QStringLiteral("Einlesen: Datei")},
                                              {5, 4, QStringLiteral("Einlesen: Datei")}}));
 }
 
@@ -124,7 +124,7 @@ TEST(StepRunner, FailuresTheDialogAnsweredAreNotNotedAsSkipped) {
     Answering answering({5});
     StepRunner run(QStringLiteral("Test()"));
     EXPECT_EQ(runProcedure(run, 1), (std::vector<int>{1, 3, 4}));
-    EXPECT_EQ(answering.seen, (std::vector<int>{53}));
+    EXPECT_EQ(answering.seen, (std::vector<int>{VbError::kFileNotFound}));
     EXPECT_TRUE(sink.notes.empty());
 }
 
@@ -132,13 +132,13 @@ TEST(StepRunner, ASinkThatFailsItselfNeitherRecursesNorStopsTheProcedure) {
     // The sink runs a quiet procedure of its own whose step fails, then fails outright.
     NotingSkips sink([] {
         StepRunner inner(QStringLiteral("Sink"), StepRunner::Mode::Quiet);
-        inner.step(1, [] { throw VbError(75); });
-        throw VbError(61);
+        inner.step(1, [] { throw VbError(VbError::kPathFileAccess); });
+        throw VbError(VbError::kDiskFull);
     });
     StepRunner run(QStringLiteral("Außen"), StepRunner::Mode::Quiet);
     EXPECT_EQ(runProcedure(run, 1), (std::vector<int>{1, 3, 4}));
-    EXPECT_EQ(sink.notes, (std::vector<Note>{{53, 2, QStringLiteral("Außen")}}));
+    EXPECT_EQ(sink.notes, (std::vector<Note>{{VbError::kFileNotFound, 2, QStringLiteral("Außen")}}));
     // A later skip is noted again.
-    run.step(5, [] { throw VbError(76); });
+    run.step(5, [] { throw VbError(VbError::kPathNotFound); });
     EXPECT_EQ(sink.notes.size(), 2u);
 }
