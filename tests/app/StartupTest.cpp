@@ -2,6 +2,7 @@
 // sets up the folders, honours /OrdnerDat= and #debug, and hands over.
 #include "platform/Codec.h"
 #include "support/TestEnv.h"
+#include "support/TestFiles.h"
 
 #include <QDeadlineTimer>
 #include <QDir>
@@ -14,10 +15,7 @@
 
 namespace {
 
-QString textOf(const QString& path) {
-    QFile f(path);
-    return f.open(QIODevice::ReadOnly) ? cp1252::decode(f.readAll()) : QString();
-}
+QString textOf(const QString& path) { return cp1252::decode(readBytes(path)); }
 
 } // namespace
 
@@ -27,11 +25,7 @@ TEST_F(StartupTest, StartSetsUpFoldersAndSwitchesTheDebugLogOn) {
     const QString configHome = dir() + "/config", dataHome = dir() + "/data";
     const QString data = dir() + "/Meine Daten";
     QDir().mkpath(data);
-    {
-        QFile old(data + "/Debug.txt");
-        ASSERT_TRUE(old.open(QIODevice::WriteOnly));
-        old.write("Zeile eines alten Laufs\r\n");
-    }
+    ASSERT_TRUE(writeBytes(data + "/Debug.txt", "Zeile eines alten Laufs\r\n"));
     QProcess program;
     program.setEnvironment(testenv::childEnvironment(configHome, dataHome));
     program.setProcessChannelMode(QProcess::MergedChannels);

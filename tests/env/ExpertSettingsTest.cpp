@@ -12,6 +12,7 @@
 #include "env/ProgramVersion.h"
 #include "support/ScriptedDialogs.h"
 #include "support/TestEnv.h"
+#include "support/TestFiles.h"
 
 #include <QFile>
 #include <QUrl>
@@ -152,9 +153,7 @@ TEST_F(ExpertSettingsTest, WriteProtectionOffAsksFirstAndTouchesOnlyOwnProtected
     const QString lockedIni = ConfigFolder() + QStringLiteral("/Korvin.ini");
     const QString otherIni = ConfigFolder() + QStringLiteral("/Fremd.ini");
     for (const QString& p : {locked, lockedIni, otherIni}) {
-        QFile f(p);
-        ASSERT_TRUE(f.open(QIODevice::WriteOnly));
-        f.close();
+        ASSERT_TRUE(writeBytes(p, {}));
         QFile::setPermissions(p, QFileDevice::ReadOwner);
     }
     const QStringList found = writeProtectedOwnFiles();

@@ -26,7 +26,7 @@ TEST_F(IniTest, FirstReadSetsUpFoldersAndUsesFamilyIniAndProgramSection) {
     EXPECT_EQ(IniRead({}, {}, "Fehlt", "vorgabe"), "vorgabe");
     EXPECT_EQ(ConfigFolder(), configFolder());
     IniWrite({}, {}, "Farbe", "rot");
-    const QString text = cp1252::decode(fileBytes(familyIni()));
+    const QString text = cp1252::decode(readBytes(familyIni()));
     EXPECT_TRUE(text.contains("[Verzalen]\r\nOrdnerPrg=")) << qPrintable(text);
     EXPECT_TRUE(text.endsWith("\r\nFarbe=rot\r\n")) << qPrintable(text);
     EXPECT_EQ(IniRead("Korvin", "VERZALEN", "farbe"), "rot");
@@ -73,7 +73,7 @@ TEST_F(IniTest, FileArgumentsResolveAsTheProfileFunctionsDid) {
             continue;
         }
         const QString path = c.written == configFolder() + "/KORVIN.INI" ? familyIni() : c.written;
-        EXPECT_TRUE(cp1252::decode(fileBytes(path)).contains(key + "=1\r\n"));
+        EXPECT_TRUE(cp1252::decode(readBytes(path)).contains(key + "=1\r\n"));
         EXPECT_EQ(IniRead(c.given, "S", key), "1");
     }
     EXPECT_FALSE(QFile::exists(configFolder() + "/KORVIN.INI"));
@@ -89,7 +89,7 @@ TEST_F(IniTest, FileNamesAndStoredWindowsPathsAreFoundIgnoringCase) {
     // Writing goes into the file that is there, not into a second one.
     IniWrite(dir() + "/Daten/verzalen.ini", "Liste", "Spalte", "4");
     EXPECT_EQ(QDir(dir() + "/Daten").entryList(QDir::Files), QStringList{"VERZALEN.INI"});
-    EXPECT_EQ(fileBytes(dir() + "/Daten/VERZALEN.INI"), "[Liste]\r\nSpalte=4\r\n");
+    EXPECT_EQ(readBytes(dir() + "/Daten/VERZALEN.INI"), "[Liste]\r\nSpalte=4\r\n");
 }
 
 TEST_F(IniTest, MissingFolderIsNotCreatedAndWriteReturnsEncodedValue) {
@@ -107,7 +107,7 @@ TEST_F(IniTest, UnreadableFileGivesDefaultAndIsNotWrittenOver) {
     EXPECT_EQ(IniRead(file, "S", "k", "d"), "d");
     IniWrite(file, "S", "neu", "2");
     QFile::setPermissions(file, QFileDevice::ReadOwner | QFileDevice::WriteOwner);
-    EXPECT_EQ(fileBytes(file), "[S]\r\nk=1\r\n");
+    EXPECT_EQ(readBytes(file), "[S]\r\nk=1\r\n");
 }
 
 TEST_F(IniTest, ReadInitStoresItsDefaultOnFirstUse) {
@@ -115,7 +115,7 @@ TEST_F(IniTest, ReadInitStoresItsDefaultOnFirstUse) {
     EXPECT_EQ(IniReadInit(file, "S", "leer", ""), "");
     EXPECT_EQ(IniReadInit(file, "S", "zeilen", "a\r\nb"), "a**b");
     EXPECT_EQ(IniReadInit(file, "S", "zeilen", "anders"), "a\r\nb");
-    EXPECT_EQ(fileBytes(file), "[S]\r\nleer=\r\nzeilen=a**b\r\n");
+    EXPECT_EQ(readBytes(file), "[S]\r\nleer=\r\nzeilen=a**b\r\n");
 }
 
 TEST_F(IniTest, CounterAddsAndRoundsWhatItStores) {
@@ -125,7 +125,7 @@ TEST_F(IniTest, CounterAddsAndRoundsWhatItStores) {
     EXPECT_DOUBLE_EQ(IniCounterAdd(file, "S", "kaputt", 3), 3);
     EXPECT_DOUBLE_EQ(IniCounterAdd(file, "S", "eins", 2.5), 3.5);
     EXPECT_DOUBLE_EQ(IniCounterAdd(file, "S", "gross", 1), 1235);
-    EXPECT_EQ(fileBytes(file), "[S]\r\nneu=1\r\nkaputt=3\r\neins=4\r\ngross=1235\r\n");
+    EXPECT_EQ(readBytes(file), "[S]\r\nneu=1\r\nkaputt=3\r\neins=4\r\ngross=1235\r\n");
 }
 
 // Another process changes the file between two reads: the second read sees

@@ -12,6 +12,7 @@
 #include "env/ProgramEnd.h"
 #include "support/ScriptedDialogs.h"
 #include "support/TestEnv.h"
+#include "support/TestFiles.h"
 
 #include <QFile>
 
@@ -192,14 +193,12 @@ TEST_F(NetWatchTest, RestartAfterFolderMoveReleasesCountsAndStartsAgain) {
 }
 
 TEST_F(NetWatchTest, ReservationThatCannotBeCheckedGivesAReadOnlyRun) {
-    QFile lock(reservationLockPath(ini) + QStringLiteral(".lock"));
-    ASSERT_TRUE(lock.open(QIODevice::WriteOnly));
+    const QString lock = reservationLockPath(ini) + QStringLiteral(".lock");
     // Held by a run on another host, fresh: not taken over within the wait.
-    lock.write("4242\nverzalen\nrechner-b\n");
-    lock.close();
+    ASSERT_TRUE(writeBytes(lock, "4242\nverzalen\nrechner-b\n"));
     scriptedDialogs().answer(vbOK);
     NetWatch(1, QStringLiteral("Verzalen.dat"));
-    QFile::remove(lock.fileName());
+    QFile::remove(lock);
     EXPECT_EQ(ReadOnlyMode, -1);
     EXPECT_TRUE(HeldFileName.isEmpty()) << "no holder to wait for";
     EXPECT_TRUE(scriptedDialogs().last().text.endsWith(

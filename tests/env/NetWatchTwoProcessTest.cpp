@@ -10,6 +10,7 @@
 #include "env/NetWatchReservation.h"
 #include "support/ScriptedDialogs.h"
 #include "support/TestEnv.h"
+#include "support/TestFiles.h"
 
 #include <QCoreApplication>
 #include <QDir>
@@ -17,7 +18,6 @@
 #include <QFile>
 #include <QProcess>
 #include <QSysInfo>
-#include <QThread>
 
 #include <cstdio>
 #include <memory>
@@ -27,16 +27,6 @@ namespace {
 constexpr const char* kDataVariable = "VERZALEN_NETWATCH_DATA";
 constexpr const char* kUserVariable = "VERZALEN_NETWATCH_USER";
 const QString kSection = QStringLiteral("UserJetzt_Verzalen.dat");
-
-bool waitForFile(const QString& path, int timeoutMs) {
-    QElapsedTimer t;
-    t.start();
-    while (!QFile::exists(path)) {
-        if (t.elapsed() > timeoutMs) return false;
-        QThread::msleep(20);
-    }
-    return true;
-}
 
 struct ChildRun {
     std::unique_ptr<QProcess> process = std::make_unique<QProcess>();
@@ -119,7 +109,7 @@ TEST_F(NetWatchTwoProcessTest, OfTwoRunsStartingAtOnceExactlyOneWrites) {
         QFile::remove(data + QStringLiteral("/los"));
         QFile::remove(data + QStringLiteral("/ende"));
         ChildRun runs[2] = {start(users.first), start(users.second)};
-        QFile(data + QStringLiteral("/los")).open(QIODevice::WriteOnly);
+        writeBytes(data + QStringLiteral("/los"), {});
         for (ChildRun& run : runs)
             ASSERT_TRUE(run.decided()) << run.output.toStdString();
         EXPECT_NE(runs[0].readOnly(), runs[1].readOnly())
@@ -130,7 +120,7 @@ TEST_F(NetWatchTwoProcessTest, OfTwoRunsStartingAtOnceExactlyOneWrites) {
         EXPECT_EQ(held.pid, writer.process->processId());
         EXPECT_EQ(held.host, QSysInfo::machineHostName());
 
-        QFile(data + QStringLiteral("/ende")).open(QIODevice::WriteOnly);
+        writeBytes(data + QStringLiteral("/ende"), {});
         for (ChildRun& run : runs)
             EXPECT_TRUE(run.finish()) << run.output.toStdString();
         // The writer released; the read-only run touched nothing.
@@ -143,7 +133,7 @@ TEST_F(NetWatchTwoProcessTest, OfTwoRunsStartingAtOnceExactlyOneWrites) {
 TEST_F(NetWatchTwoProcessTest, HolderKeepsTheFileUntilItLeavesAndLosesItAfterFiveHours) {
     IniWrite({}, QStringLiteral("Allgemein"), QStringLiteral("User"), QStringLiteral("Bert"));
     ChildRun holder = start(QStringLiteral("Anna"));
-    QFile(data + QStringLiteral("/los")).open(QIODevice::WriteOnly);
+    writeBytes(data + QStringLiteral("/los"), {});
     ASSERT_TRUE(holder.decided()) << holder.output.toStdString();
     ASSERT_FALSE(holder.readOnly());
 
@@ -167,7 +157,7 @@ TEST_F(NetWatchTwoProcessTest, HolderKeepsTheFileUntilItLeavesAndLosesItAfterFiv
     EXPECT_EQ(reservationRead(ini(), kSection).user, QStringLiteral("Bert"));
 
     // The old holder's release must not clear the new holder's record.
-    QFile(data + QStringLiteral("/ende")).open(QIODevice::WriteOnly);
+    writeBytes(data + QStringLiteral("/ende"), {});
     EXPECT_TRUE(holder.finish()) << holder.output.toStdString();
     EXPECT_EQ(reservationRead(ini(), kSection).user, QStringLiteral("Bert"));
     NetWatch(0, QStringLiteral("Verzalen.dat"));

@@ -6,6 +6,7 @@
 #include "env/NetWatch.h"
 #include "env/ProgramEnd.h"
 #include "support/TestEnv.h"
+#include "support/TestFiles.h"
 
 #include <QCloseEvent>
 #include <QCoreApplication>
@@ -104,10 +105,7 @@ TEST_F(SingleInstanceTest, FirstCopyComesToTheFrontSecondEnds) {
 }
 
 TEST_F(SingleInstanceTest, SocketLeftByACrashedCopyIsReplaced) {
-    const QString path = instanceSocketPath(DataFolder());
-    QFile stale(path);
-    ASSERT_TRUE(stale.open(QIODevice::WriteOnly));
-    stale.close();
+    ASSERT_TRUE(writeBytes(instanceSocketPath(DataFolder()), {}));
     InstanceWatch();
     EXPECT_TRUE(instanceServerRunning());
 }

@@ -2,6 +2,7 @@
 #include "mainwindow/Links.h"
 #include "support/ScriptedDialogs.h"
 #include "support/TestEnv.h"
+#include "support/TestFiles.h"
 
 #include <QDir>
 #include <QFile>
@@ -108,15 +109,9 @@ TEST(LinkTargetText, AddressValuesGoInAsOneComponentEach) {
 
 TEST_F(OpenerFixture, OnlyWebMailPhoneLinksAndPlainDocumentsOpen) {
     const QString doc = dir() + "/Brief an Anna.txt";
-    QFile f(doc);
-    ASSERT_TRUE(f.open(QIODevice::WriteOnly));
-    f.write("Hallo\r\n");
-    f.close();
+    ASSERT_TRUE(writeBytes(doc, "Hallo\r\n"));
     const QString program = dir() + "/tool";
-    QFile p(program);
-    ASSERT_TRUE(p.open(QIODevice::WriteOnly));
-    p.write("#!/bin/sh\nexit 0\n");
-    p.close();
+    ASSERT_TRUE(writeBytes(program, "#!/bin/sh\nexit 0\n"));
     ::chmod(QFile::encodeName(program).constData(), 0755);
 
     const struct {

@@ -1,5 +1,6 @@
 #include "platform/FileLock.h"
 #include "support/TestEnv.h"
+#include "support/TestFiles.h"
 
 #include <QCoreApplication>
 #include <QDateTime>
@@ -19,24 +20,16 @@ namespace {
 
 constexpr const char* kCounterVariable = "VERZALEN_LOCK_TEST_COUNTER";
 
+// The counter's value; -1 when the file is missing or holds no number.
 int readCounter(const QString& path) {
-    QFile f(path);
-    if (!f.open(QIODevice::ReadOnly))
-        return -1;
     bool ok = false;
-    const int value = f.readAll().trimmed().toInt(&ok);
+    const int value = readBytes(path).trimmed().toInt(&ok);
     return ok ? value : -1;
-}
-
-void writeFile(const QString& path, const QByteArray& bytes) {
-    QFile f(path);
-    ASSERT_TRUE(f.open(QIODevice::WriteOnly | QIODevice::Truncate)) << path.toStdString();
-    ASSERT_EQ(f.write(bytes), bytes.size());
 }
 
 // A lock file as another holder would have left it.
 void plantLockFile(const QString& lockPath, qint64 pid, const QString& host, qint64 ageSeconds) {
-    writeFile(lockPath, QByteArray::number(pid) + "\nverzalen\n" + host.toUtf8() + "\n");
+    ASSERT_TRUE(writeBytes(lockPath, QByteArray::number(pid) + "\nverzalen\n" + host.toUtf8() + "\n"));
     if (ageSeconds > 0) {
         const time_t then = time(nullptr) - ageSeconds;
         const struct timeval times[2] = {{then, 0}, {then, 0}};
@@ -63,7 +56,7 @@ TEST(FileLockChild, IncrementsTheCounter) {
         ASSERT_TRUE(lock.lock(60000));
         const int value = readCounter(counter);
         ASSERT_GE(value, 0);
-        writeFile(counter, QByteArray::number(value + 1));
+        ASSERT_TRUE(writeBytes(counter, QByteArray::number(value + 1)));
     }
 }
 
@@ -71,7 +64,7 @@ class FileLockTest : public VerzalenTest {};
 
 TEST_F(FileLockTest, TwoProcessesNeverLoseAnIncrement) {
     const QString counter = dir() + "/Zaehler.dat";
-    writeFile(counter, "0");
+    ASSERT_TRUE(writeBytes(counter, "0"));
     QProcess children[2];
     for (auto& child : children) {
         QStringList env = testenv::childEnvironment();

@@ -1,25 +1,14 @@
 #pragma once
-// Helpers of the shell tests: files as bytes, and a fresh configuration and
-// data home for the folder set-up.
+// A fresh configuration and data home for the folder set-up.
 #include "env/Folders.h"
 #include "env/IniFile.h"
 #include "support/TestEnv.h"
+#include "support/TestFiles.h"
 
 #include <QDir>
 #include <QFile>
 
 #include <cstdlib>
-
-inline QByteArray fileBytes(const QString& path) {
-    QFile f(path);
-    return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
-}
-
-inline void writeBytes(const QString& path, const QByteArray& bytes) {
-    QFile f(path);
-    ASSERT_TRUE(f.open(QIODevice::WriteOnly | QIODevice::Truncate)) << qPrintable(path);
-    f.write(bytes);
-}
 
 // Points the XDG homes at folders of this test and forgets the run's folders,
 // so that the next INI access sets them up afresh.
