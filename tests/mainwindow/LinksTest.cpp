@@ -1,6 +1,7 @@
 #include "mainwindow/Links.h"
 #include "support/UseFolders.h"
 #include "support/HomeRedirect.h"
+#include "support/RecordLines.h"
 #include "platform/Shell.h"
 #include "platform/TextBox.h"
 #include "records/RecordList.h"
@@ -93,11 +94,8 @@ TEST_F(LinksTest, ChosenLinkOpensWithTheCurrentAddress) {
                         "e}\r\n"
                         "Boese=javascript:alert({Ort})\r\n");
     LinkButtonsBuild(*menu, dir() + "/x.dat");
-    QStringList fields(36);
-    fields[5] = "Bad Homburg";
-    fields[3] = "Weg 1 & 2";
     RecordList& list = Main::instance().Liste();
-    list.setItems({fields.join('\t') + '\t'});
+    list.setItems({recordlines::make({{5, "Bad Homburg"}, {3, "Weg 1 & 2"}})});
     list.setListIndex(0);
     mnuLinks_Click(0);
     EXPECT_EQ(opened, QStringList{"https://karte.example/?ort=Bad%20Homburg&str=Weg%201%20%26%202"});

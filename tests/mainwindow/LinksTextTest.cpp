@@ -1,5 +1,6 @@
 #include "platform/Shell.h"
 #include "mainwindow/Links.h"
+#include "support/RecordLines.h"
 #include "support/ScriptedDialogs.h"
 #include "support/TestEnv.h"
 #include "support/TestFiles.h"
@@ -11,14 +12,6 @@
 #include <sys/stat.h>
 
 namespace {
-
-// A record line with the given fields set, the rest empty.
-QString recordLine(std::initializer_list<std::pair<int, QString>> fields) {
-    QStringList f(36);
-    for (const auto& [i, v] : fields)
-        f[i] = v;
-    return f.join(u'\t') + u'\t';
-}
 
 QStringList captions() {
     return {"Rubrik zum Einsortieren",
@@ -102,7 +95,7 @@ TEST(LinkTargetText, AddressValuesGoInAsOneComponentEach) {
         {"https://s.example/?q={Ort} {Unbekannt}", "x", "https://s.example/?q=x%20{Unbekannt}"},
     };
     for (const auto& c : cases)
-        EXPECT_EQ(LinkTarget(QString::fromUtf8(c.templ), recordLine({{5, c.value}}), captions()),
+        EXPECT_EQ(LinkTarget(QString::fromUtf8(c.templ), recordlines::make({{5, c.value}}), captions()),
                   QString::fromUtf8(c.expected))
             << c.templ;
 }

@@ -1,4 +1,5 @@
 #include "mainwindow/PhotoRules.h"
+#include "support/RecordLines.h"
 #include "support/TestEnv.h"
 #include "support/TestFiles.h"
 
@@ -8,11 +9,7 @@
 namespace {
 
 QString recordLine(const QString& first, const QString& last, const QString& index) {
-    QStringList f(36);
-    f[2] = first;
-    f[1] = last;
-    f[23] = index;
-    return f.join(u'\t') + u'\t';
+    return recordlines::make({{2, first}, {1, last}, {23, index}});
 }
 
 } // namespace

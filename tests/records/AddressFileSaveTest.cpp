@@ -1,4 +1,4 @@
-#include "RecordLines.h"
+#include "support/RecordLines.h"
 #include "support/TestFiles.h"
 #include "RecordsFixture.h"
 #include "env/FileBackup.h"

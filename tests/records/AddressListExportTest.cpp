@@ -1,4 +1,4 @@
-#include "RecordLines.h"
+#include "support/RecordLines.h"
 #include "support/PrintQString.h"
 #include "records/AddressListExport.h"
 #include "records/RecordList.h"

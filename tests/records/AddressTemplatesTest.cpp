@@ -1,5 +1,5 @@
 #include "DataFolderFixture.h"
-#include "RecordLines.h"
+#include "support/RecordLines.h"
 #include "support/PrintQString.h"
 #include "platform/TextBox.h"
 #include "records/AddressTemplates.h"

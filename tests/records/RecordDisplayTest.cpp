@@ -1,4 +1,4 @@
-#include "RecordLines.h"
+#include "support/RecordLines.h"
 #include "RecordsFixture.h"
 #include "platform/Clock.h"
 #include "records/AddressFields.h"
