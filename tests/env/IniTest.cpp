@@ -1,9 +1,9 @@
 #include "env/Ini.h"
 #include "env/IniFile.h"
+#include "support/ChildRole.h"
 #include "support/HomeRedirect.h"
 #include "platform/Codec.h"
 
-#include <QCoreApplication>
 #include <QHash>
 #include <QProcess>
 #include <QThread>
@@ -208,13 +208,14 @@ TEST_F(IniTest, OwnWritesAreSeenAtOnce) {
     }
 }
 
-// Run by the test below in a child process: adds 1 the given number of times.
-TEST(IniCounterChild, Add) {
-    const QByteArray file = qgetenv("VERZALEN_COUNTER_FILE");
-    if (file.isEmpty()) GTEST_SKIP() << "only as a child of IniTest.CounterHoldsAcrossProcesses";
+// The child of the test below: adds 1 the given number of times.
+TEST_CHILD_ROLE(IniCounterAdd) {
+    const QString file = qEnvironmentVariable("VERZALEN_COUNTER_FILE");
+    if (file.isEmpty()) return 1;
     const int times = qEnvironmentVariableIntValue("VERZALEN_COUNTER_TIMES");
     for (int i = 0; i < times; ++i)
-        IniCounterAdd(QFile::decodeName(file), "Zähler", "Beleg", 1);
+        IniCounterAdd(file, "Zähler", "Beleg", 1);
+    return 0;
 }
 
 TEST_F(IniTest, CounterHoldsAcrossProcesses) {
@@ -224,11 +225,8 @@ TEST_F(IniTest, CounterHoldsAcrossProcesses) {
     std::vector<std::unique_ptr<QProcess>> children;
     for (int i = 0; i < 2; ++i) {
         auto p = std::make_unique<QProcess>();
-        QStringList env = QProcess::systemEnvironment();
-        env << "VERZALEN_COUNTER_FILE=" + file << QStringLiteral("VERZALEN_COUNTER_TIMES=%1").arg(kTimes);
-        p->setEnvironment(env);
-        p->setProcessChannelMode(QProcess::MergedChannels);
-        p->start(QCoreApplication::applicationFilePath(), {"--gtest_filter=IniCounterChild.Add"});
+        testenv::startChild(*p, "IniCounterAdd",
+                            {{"VERZALEN_COUNTER_FILE", file}, {"VERZALEN_COUNTER_TIMES", QString::number(kTimes)}});
         children.push_back(std::move(p));
     }
     for (auto& p : children) {

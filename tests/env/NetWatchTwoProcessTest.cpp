@@ -1,6 +1,7 @@
 // Two real runs on one data folder: each is this test binary started again as
 // a child that opens the same address file through NetWatch and holds it
 // until the parent lets it go.
+#include "support/ChildRole.h"
 #include "support/UseFolders.h"
 #include "platform/Clock.h"
 #include "platform/Dialogs.h"
@@ -12,7 +13,6 @@
 #include "support/TestEnv.h"
 #include "support/TestFiles.h"
 
-#include <QCoreApplication>
 #include <QDir>
 #include <QElapsedTimer>
 #include <QFile>
@@ -46,7 +46,8 @@ struct ChildRun {
     bool finish() {
         const bool done = process->waitForFinished(60000);
         output += QString::fromUtf8(process->readAll());
-        return done && process->exitCode() == 0 && output.contains(QLatin1String("[  PASSED  ] 1 test"));
+        return done && process->exitStatus() == QProcess::NormalExit && process->exitCode() == 0 &&
+               output.contains(QLatin1String("RELEASED"));
     }
 };
 
@@ -62,13 +63,8 @@ protected:
     }
     ChildRun start(const QString& user) {
         ChildRun run;
-        QStringList env = testenv::childEnvironment();
-        env << QString::fromLatin1(kDataVariable) + u'=' + data
-            << QString::fromLatin1(kUserVariable) + u'=' + user;
-        run.process->setEnvironment(env);
-        run.process->setProcessChannelMode(QProcess::MergedChannels);
-        run.process->start(QCoreApplication::applicationFilePath(),
-                           {QStringLiteral("--gtest_filter=NetWatchChild.OpensTheFileAndHoldsIt")});
+        testenv::startChild(*run.process, QStringLiteral("NetWatchHolder"),
+                            {{QString::fromLatin1(kDataVariable), data}, {QString::fromLatin1(kUserVariable), user}});
         return run;
     }
     QString ini() const { return data + QStringLiteral("/NetWatch.ini"); }
@@ -77,16 +73,18 @@ protected:
 
 } // namespace
 
-// Runs only as a child of the tests below: one run of the program that opens
+// The child of the tests below: one run of the program that opens
 // Verzalen.dat in the shared data folder, says whether it may write, and ends
 // when the parent creates "ende".
-TEST(NetWatchChild, OpensTheFileAndHoldsIt) {
+TEST_CHILD_ROLE(NetWatchHolder) {
     const QString data = qEnvironmentVariable(kDataVariable);
-    if (data.isEmpty()) GTEST_SKIP() << "runs only as a child process of the two-process reservation tests";
-    const QString own = testenv::freshDir(QStringLiteral("lauf"));
-    shelltest::useFolders(own, data);
+    if (data.isEmpty()) return 1;
+    shelltest::useFolders(testenv::freshDir(QStringLiteral("lauf")), data);
     IniWrite({}, QStringLiteral("Allgemein"), QStringLiteral("User"), qEnvironmentVariable(kUserVariable));
-    ASSERT_TRUE(waitForFile(data + QStringLiteral("/los"), 60000));
+    if (!waitForFile(data + QStringLiteral("/los"), 60000)) {
+        ADD_FAILURE() << "no start signal";
+        return 1;
+    }
 
     // A run that finds the file held chooses the read-only run.
     scriptedDialogs().answer(vbOK);
@@ -98,8 +96,13 @@ TEST(NetWatchChild, OpensTheFileAndHoldsIt) {
     printf("READONLY=%d\n", ReadOnlyMode ? 1 : 0);
     fflush(stdout);
 
-    ASSERT_TRUE(waitForFile(data + QStringLiteral("/ende"), 60000));
+    if (!waitForFile(data + QStringLiteral("/ende"), 60000)) {
+        ADD_FAILURE() << "no end signal";
+        return 1;
+    }
     NetWatch(0, QStringLiteral("verzalen.dat"));
+    printf("RELEASED\n");
+    return 0;
 }
 
 TEST_F(NetWatchTwoProcessTest, OfTwoRunsStartingAtOnceExactlyOneWrites) {

@@ -1,4 +1,5 @@
 #include "platform/FileLock.h"
+#include "support/ChildRole.h"
 #include "support/TestEnv.h"
 #include "support/TestFiles.h"
 
@@ -46,18 +47,27 @@ qint64 pidOfAFinishedProcess() {
 
 } // namespace
 
-// Runs only as the child of TwoProcessesNeverLoseAnIncrement.
-TEST(FileLockChild, IncrementsTheCounter) {
+// The child of TwoProcessesNeverLoseAnIncrement: adds 1 to the counter 500
+// times, each under the lock.
+TEST_CHILD_ROLE(FileLockIncrement) {
     const QString counter = qEnvironmentVariable(kCounterVariable);
     if (counter.isEmpty())
-        GTEST_SKIP() << "runs only as a child process of the two-process lock test";
+        return 1;
     for (int i = 0; i < 500; ++i) {
         FileLock lock(counter);
-        ASSERT_TRUE(lock.lock(60000));
+        if (!lock.lock(60000)) {
+            ADD_FAILURE() << "lock not taken at increment " << i;
+            return 1;
+        }
         const int value = readCounter(counter);
-        ASSERT_GE(value, 0);
-        ASSERT_TRUE(writeBytes(counter, QByteArray::number(value + 1)));
+        if (value < 0) {
+            ADD_FAILURE() << "no counter at increment " << i;
+            return 1;
+        }
+        if (!writeBytes(counter, QByteArray::number(value + 1)))
+            return 1;
     }
+    return 0;
 }
 
 class FileLockTest : public VerzalenTest {};
@@ -66,19 +76,13 @@ TEST_F(FileLockTest, TwoProcessesNeverLoseAnIncrement) {
     const QString counter = dir() + "/Zaehler.dat";
     ASSERT_TRUE(writeBytes(counter, "0"));
     QProcess children[2];
-    for (auto& child : children) {
-        QStringList env = testenv::childEnvironment();
-        env << QString::fromLatin1(kCounterVariable) + u'=' + counter;
-        child.setEnvironment(env);
-        child.setProcessChannelMode(QProcess::MergedChannels);
-        child.start(QCoreApplication::applicationFilePath(),
-                    {QStringLiteral("--gtest_filter=FileLockChild.IncrementsTheCounter")});
-    }
+    for (auto& child : children)
+        testenv::startChild(child, QStringLiteral("FileLockIncrement"), {{QString::fromLatin1(kCounterVariable), counter}});
     for (auto& child : children) {
         ASSERT_TRUE(child.waitForFinished(100000));
         const QString output = QString::fromUtf8(child.readAll());
+        EXPECT_EQ(child.exitStatus(), QProcess::NormalExit) << output.toStdString();
         EXPECT_EQ(child.exitCode(), 0) << output.toStdString();
-        EXPECT_TRUE(output.contains("[  PASSED  ] 1 test") && !output.contains("SKIPPED")) << output.toStdString();
     }
     EXPECT_EQ(readCounter(counter), 1000);
     EXPECT_FALSE(QFile::exists(counter + ".lock"));
