@@ -1,4 +1,4 @@
-#include "support/UseFolders.h"
+#include "support/FolderRedirect.h"
 #include "platform/Clock.h"
 #include "platform/VbRuntime.h"
 #include "env/DiagnoseReport.h"
@@ -26,13 +26,16 @@ class DiagnosisTest : public VerzalenTest {
 protected:
     void SetUp() override {
         VerzalenTest::SetUp();
-        shelltest::useFolders(dir());
+        m_folders.under(dir());
         IniWrite({}, QStringLiteral("Allgemein"), QStringLiteral("User"), QStringLiteral("Anna"));
     }
     void TearDown() override {
         ReadOnlyMode = 0;
         VerzalenTest::TearDown();
     }
+
+private:
+    FolderRedirect m_folders;
 };
 
 } // namespace

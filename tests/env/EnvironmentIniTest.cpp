@@ -12,6 +12,7 @@
 #include "env/Folders.h"
 #include "env/Ini.h"
 #include "records/RecordsState.h"
+#include "support/FolderRedirect.h"
 #include "support/ScriptedDialogs.h"
 #include "support/TestEnv.h"
 #include "support/TestFiles.h"
@@ -32,12 +33,10 @@ protected:
     void SetUp() override {
         VerzalenTest::SetUp();
         FoldersEnsure();
-        m_saved = folders();
-        folders().DataFolder = dir();
+        m_folders.data(dir());
         ReadOnlyMode = 0;
     }
     void TearDown() override {
-        folders() = m_saved;
         ReadOnlyMode = 0;
         setRegionalProbe({});
         VerzalenTest::TearDown();
@@ -59,7 +58,7 @@ protected:
     }
 
 private:
-    FolderState m_saved;
+    FolderRedirect m_folders;
 };
 
 RegionalProbe englishProbe() {

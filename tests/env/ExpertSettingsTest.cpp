@@ -1,5 +1,5 @@
 #include "env/ExpertSettings.h"
-#include "support/UseFolders.h"
+#include "support/FolderRedirect.h"
 #include "platform/Clock.h"
 #include "platform/Dialogs.h"
 #include "platform/Printer.h"
@@ -25,7 +25,7 @@ class ExpertSettingsTest : public VerzalenTest {
 protected:
     void SetUp() override {
         VerzalenTest::SetUp();
-        shelltest::useFolders(dir());
+        m_folders.under(dir());
         ProgramIniPath = DataFolder() + QStringLiteral("/Verzalen.ini");
         DataFilePath = DataFolder() + QStringLiteral("/Verzalen.dat");
     }
@@ -40,6 +40,9 @@ protected:
         scriptedDialogs().answerText(line);
     }
     const DialogCall& box(size_t i) const { return scriptedDialogs().calls().at(i); }
+
+private:
+    FolderRedirect m_folders;
 };
 
 } // namespace

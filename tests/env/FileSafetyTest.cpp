@@ -5,6 +5,7 @@
 #include "env/FilesRemove.h"
 #include "platform/Clock.h"
 #include "env/Folders.h"
+#include "support/FolderRedirect.h"
 #include "support/TestEnv.h"
 #include "support/TestFiles.h"
 
@@ -22,19 +23,11 @@ protected:
     void SetUp() override {
         VerzalenTest::SetUp();
         FoldersEnsure();
-        m_saved = folders();
         temp = dir() + QStringLiteral("/tmp");
-        QDir().mkpath(temp);
-        folders().TempFolder = temp;
-        folders().DataFolder = dir() + QStringLiteral("/daten");
-        folders().ProgramFolder = dir() + QStringLiteral("/programm");
-        folders().ConfigFolder = dir() + QStringLiteral("/konfig");
-        for (const QString& f : {folders().DataFolder, folders().ProgramFolder, folders().ConfigFolder})
-            QDir().mkpath(f);
-    }
-    void TearDown() override {
-        folders() = m_saved;
-        VerzalenTest::TearDown();
+        m_folders.temp(temp);
+        m_folders.data(dir() + QStringLiteral("/daten"));
+        m_folders.program(dir() + QStringLiteral("/programm"));
+        m_folders.config(dir() + QStringLiteral("/konfig"));
     }
     // Writes the file, and its folder first when there is none.
     QString write(const QString& path, const QByteArray& content) {
@@ -47,7 +40,7 @@ protected:
     QString temp;
 
 private:
-    FolderState m_saved;
+    FolderRedirect m_folders;
 };
 
 } // namespace

@@ -1,5 +1,5 @@
 #include "env/NetWatchReservation.h"
-#include "support/UseFolders.h"
+#include "support/FolderRedirect.h"
 #include "platform/Clock.h"
 #include "platform/VbRuntime.h"
 #include "env/Ini.h"
@@ -35,7 +35,7 @@ class NetWatchReservationTest : public VerzalenTest {
 protected:
     void SetUp() override {
         VerzalenTest::SetUp();
-        shelltest::useFolders(dir());
+        m_folders.under(dir());
         ini = DataFolder() + QStringLiteral("/NetWatch.ini");
     }
     void plant(const QString& user, const QString& since, const QString& host, qint64 pid) {
@@ -45,6 +45,9 @@ protected:
         IniWrite(ini, kSection, QStringLiteral("Prozess"), pid ? QString::number(pid) : QString());
     }
     QString ini;
+
+private:
+    FolderRedirect m_folders;
 };
 
 } // namespace

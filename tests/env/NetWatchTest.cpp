@@ -1,5 +1,5 @@
 #include "env/NetWatch.h"
-#include "support/UseFolders.h"
+#include "support/FolderRedirect.h"
 #include "platform/Clock.h"
 #include "platform/Dialogs.h"
 #include "platform/Sounds.h"
@@ -29,7 +29,7 @@ class NetWatchTest : public VerzalenTest {
 protected:
     void SetUp() override {
         VerzalenTest::SetUp();
-        shelltest::useFolders(dir());
+        m_folders.under(dir());
         ini = netWatchIniPath();
         ReadOnlyMode = 0;
         HeldFileName.clear();
@@ -57,6 +57,9 @@ protected:
     QString user() const { return IniRead(ini, kSection, QStringLiteral("User")); }
     QString ini;
     int restarts = 0;
+
+private:
+    FolderRedirect m_folders;
 };
 
 } // namespace

@@ -2,7 +2,7 @@
 // a child that opens the same address file through NetWatch and holds it
 // until the parent lets it go.
 #include "support/ChildRole.h"
-#include "support/UseFolders.h"
+#include "support/FolderRedirect.h"
 #include "platform/Clock.h"
 #include "platform/Dialogs.h"
 #include "platform/VbRuntime.h"
@@ -57,7 +57,7 @@ protected:
         VerzalenTest::SetUp();
         data = dir() + QStringLiteral("/daten");
         QDir().mkpath(data);
-        shelltest::useFolders(dir(), data);
+        m_folders.under(dir(), data);
         ReadOnlyMode = 0;
         HeldFileName.clear();
     }
@@ -69,6 +69,9 @@ protected:
     }
     QString ini() const { return data + QStringLiteral("/NetWatch.ini"); }
     QString data;
+
+private:
+    FolderRedirect m_folders;
 };
 
 } // namespace
@@ -79,7 +82,8 @@ protected:
 TEST_CHILD_ROLE(NetWatchHolder) {
     const QString data = qEnvironmentVariable(kDataVariable);
     if (data.isEmpty()) return 1;
-    shelltest::useFolders(testenv::freshDir(QStringLiteral("lauf")), data);
+    FolderRedirect redirect;
+    redirect.under(testenv::freshDir(QStringLiteral("lauf")), data);
     IniWrite({}, QStringLiteral("Allgemein"), QStringLiteral("User"), qEnvironmentVariable(kUserVariable));
     if (!waitForFile(data + QStringLiteral("/los"), 60000)) {
         ADD_FAILURE() << "no start signal";

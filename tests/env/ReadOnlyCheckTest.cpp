@@ -1,4 +1,4 @@
-#include "support/UseFolders.h"
+#include "support/FolderRedirect.h"
 #include "platform/Dialogs.h"
 #include "env/Ini.h"
 #include "records/RecordsState.h"
@@ -15,7 +15,7 @@ class ReadOnlyCheckTest : public VerzalenTest {
 protected:
     void SetUp() override {
         VerzalenTest::SetUp();
-        shelltest::useFolders(dir());
+        m_folders.under(dir());
         CommandLine.clear();
         DataFilePath = DataFolder() + QStringLiteral("/Adressen.dat");
         writeBytes(DataFilePath, "..Test\r\n");
@@ -28,6 +28,9 @@ protected:
         ReadOnlyMode = 0;
         VerzalenTest::TearDown();
     }
+
+private:
+    FolderRedirect m_folders;
 };
 
 } // namespace

@@ -2,7 +2,7 @@
 // front and ends; the first is a real second process (this test binary).
 #include "env/SingleInstance.h"
 #include "support/ChildRole.h"
-#include "support/UseFolders.h"
+#include "support/FolderRedirect.h"
 #include "env/Ini.h"
 #include "env/NetWatch.h"
 #include "env/ProgramEnd.h"
@@ -32,7 +32,7 @@ class SingleInstanceTest : public VerzalenTest {
 protected:
     void SetUp() override {
         VerzalenTest::SetUp();
-        shelltest::useFolders(dir());
+        m_folders.under(dir());
         setProcessEnder([](int) { throw Ended{}; });
     }
     void TearDown() override {
@@ -40,6 +40,9 @@ protected:
         instanceServerStop();
         VerzalenTest::TearDown();
     }
+
+private:
+    FolderRedirect m_folders;
 };
 
 } // namespace
@@ -50,7 +53,8 @@ TEST_CHILD_ROLE(SingleInstanceFirstCopy) {
     const QString data = qEnvironmentVariable(kDataVariable);
     if (data.isEmpty()) return 1;
     qputenv("TMPDIR", qgetenv(kTempVariable));
-    shelltest::useFolders(testenv::freshDir(QStringLiteral("erste")), data);
+    FolderRedirect redirect;
+    redirect.under(testenv::freshDir(QStringLiteral("erste")), data);
     bool activated = false;
     setInstanceActivator([&] { activated = true; });
     InstanceWatch();

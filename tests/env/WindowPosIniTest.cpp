@@ -1,4 +1,4 @@
-#include "support/UseFolders.h"
+#include "support/FolderRedirect.h"
 #include "platform/VbRuntime.h"
 #include "env/Ini.h"
 #include "records/RecordsState.h"
@@ -16,7 +16,7 @@ class WindowPosIniTest : public VerzalenTest {
 protected:
     void SetUp() override {
         VerzalenTest::SetUp();
-        shelltest::useFolders(dir());
+        m_folders.under(dir());
         CommandLine.clear();
     }
     void TearDown() override {
@@ -26,6 +26,9 @@ protected:
     QString key(const char* name) {
         return IniRead({}, {}, QStringLiteral("Test") + QString::fromUtf8(name));
     }
+
+private:
+    FolderRedirect m_folders;
 };
 
 } // namespace

@@ -1,7 +1,8 @@
 #include "mainwindow/Links.h"
-#include "support/UseFolders.h"
-#include "support/HomeRedirect.h"
+#include "support/FolderRedirect.h"
+#include "support/TestEnv.h"
 #include "support/RecordLines.h"
+#include "support/TestFiles.h"
 #include "platform/Shell.h"
 #include "platform/TextBox.h"
 #include "records/RecordList.h"
@@ -21,7 +22,7 @@ class LinksTest : public VerzalenTest {
 protected:
     void SetUp() override {
         VerzalenTest::SetUp();
-        shelltest::useFolders(dir());
+        m_folders.under(dir());
         // The main window first: the menu under test is then the current one.
         Main::instance();
         window = std::make_unique<QWidget>();
@@ -46,6 +47,9 @@ protected:
     std::unique_ptr<QWidget> window;
     MainMenu* menu = nullptr;
     QStringList opened;
+
+private:
+    FolderRedirect m_folders;
 };
 
 } // namespace

@@ -1,8 +1,9 @@
 #include "mainwindow/MenuCommands.h"
 #include "env/IdleTime.h"
-#include "support/UseFolders.h"
-#include "support/HomeRedirect.h"
+#include "support/FolderRedirect.h"
+#include "support/TestEnv.h"
 #include "support/RecordLines.h"
+#include "support/TestFiles.h"
 #include "platform/Modal.h"
 #include "platform/TextBox.h"
 #include "records/RecordList.h"
@@ -26,7 +27,7 @@ class MenuCommandsTest : public VerzalenTest {
 protected:
     void SetUp() override {
         VerzalenTest::SetUp();
-        shelltest::useFolders(dir());
+        m_folders.under(dir());
         Main::instance();
         window = std::make_unique<QWidget>();
         menu = new MainMenu(window.get());
@@ -39,6 +40,9 @@ protected:
     }
     std::unique_ptr<QWidget> window;
     MainMenu* menu = nullptr;
+
+private:
+    FolderRedirect m_folders;
 };
 
 } // namespace

@@ -1,7 +1,8 @@
 #include "mainwindow/Photo.h"
-#include "support/UseFolders.h"
-#include "support/HomeRedirect.h"
+#include "support/FolderRedirect.h"
+#include "support/TestEnv.h"
 #include "support/RecordLines.h"
+#include "support/TestFiles.h"
 #include "platform/Modal.h"
 #include "platform/Shell.h"
 #include "platform/TextBox.h"
@@ -30,7 +31,7 @@ class PhotoTest : public VerzalenTest {
 protected:
     void SetUp() override {
         VerzalenTest::SetUp();
-        shelltest::useFolders(dir());
+        m_folders.under(dir());
         ProgramIniPath = DataFolder() + "/Verzalen.ini";
         DataFilePath = DataFolder() + "/Kunden.dat";
         Main& main = Main::instance();
@@ -82,6 +83,9 @@ protected:
     QRectF placed;
     int arranged = 0;
     QList<QUrl> opened;
+
+private:
+    FolderRedirect m_folders;
 };
 
 } // namespace

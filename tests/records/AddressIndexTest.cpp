@@ -4,6 +4,7 @@
 #include "env/Ini.h"
 #include "records/RecordsState.h"
 #include "support/ChildRole.h"
+#include "support/FolderRedirect.h"
 #include "support/TestFiles.h"
 
 #include <QDir>
@@ -29,8 +30,7 @@ protected:
         DataFolderTest::SetUp();
         m_savedIni = ProgramIniPath;
         ProgramIniPath = programIni(dir());
-        folders().ConfigFolder = dir() + QStringLiteral("/config");
-        QDir().mkpath(folders().ConfigFolder);
+        testFolders.config(dir() + QStringLiteral("/config"));
     }
     void TearDown() override {
         ProgramIniPath = m_savedIni;
@@ -87,10 +87,10 @@ TEST_CHILD_ROLE(AddressIndexHandOut) {
         std::fprintf(stderr, "%s: data folder|output file|count expected\n", kChildEnv);
         return 1;
     }
-    folders().DataFolder = args[0];
-    folders().ConfigFolder = args[0] + QStringLiteral("/config");
-    folders().TempFolder = testenv::freshDir(QStringLiteral("index"));
-    folders().initialised = true;
+    FolderRedirect redirect;
+    redirect.data(args[0]);
+    redirect.config(args[0] + QStringLiteral("/config"));
+    redirect.temp(testenv::freshDir(QStringLiteral("index")));
     ProgramIniPath = programIni(args[0]);
     QByteArray out;
     for (int i = 0; i < args[2].toInt(); ++i)
