@@ -2,19 +2,33 @@
 #include "env/IniFile.h"
 #include "support/ChildRole.h"
 #include "support/HomeRedirect.h"
+#include "support/TestFiles.h"
 #include "platform/Codec.h"
 
+#include <QDateTime>
 #include <QHash>
 #include <QProcess>
-#include <QThread>
 
 #include <QSaveFile>
+#include <sys/stat.h>
 #include <unistd.h>
 
 namespace {
 
 QByteArray cp(const QString& s) {
     return cp1252::encode(s);
+}
+
+// Waits until the file's time stamps are old enough that the next read keeps
+// it in the cache instead of parsing it again at every read.
+bool settled(const QString& path) {
+    return waitUntil([&] {
+        struct stat st;
+        if (::stat(QFile::encodeName(path).constData(), &st) != 0) return false;
+        const qint64 mtime = qint64(st.st_mtim.tv_sec) * 1'000'000'000 + st.st_mtim.tv_nsec;
+        const qint64 ctime = qint64(st.st_ctim.tv_sec) * 1'000'000'000 + st.st_ctim.tv_nsec;
+        return !inifile::mayStillChange(mtime, ctime, QDateTime::currentMSecsSinceEpoch() * 1'000'000);
+    }, 10000);
 }
 
 } // namespace
@@ -133,7 +147,7 @@ TEST_F(IniTest, CounterAddsAndRoundsWhatItStores) {
 TEST_F(IniTest, ChangesByAnotherProcessAreSeenAtTheNextRead) {
     const QString file = dir() + "/geteilt.ini";
     writeBytes(file, "[S]\r\nk=alt1\r\n");
-    QThread::msleep(30); // past the file system's time stamp resolution
+    ASSERT_TRUE(settled(file));
     EXPECT_EQ(IniRead(file, "S", "k"), "alt1");
     EXPECT_EQ(IniRead(file, "S", "k"), "alt1");
     writeBytes(dir() + "/neu.ini", "[S]\r\nk=neu2\r\n");
@@ -141,7 +155,7 @@ TEST_F(IniTest, ChangesByAnotherProcessAreSeenAtTheNextRead) {
     EXPECT_EQ(IniRead(file, "S", "k"), "neu2");
     // Same size, same inode, and the old modification time put back.
     ASSERT_EQ(QProcess::execute("cp", {"-p", file, dir() + "/alt.ini"}), 0);
-    QThread::msleep(30);
+    ASSERT_TRUE(settled(file));
     EXPECT_EQ(IniRead(file, "S", "k"), "neu2");
     writeBytes(dir() + "/neu.ini", "[S]\r\nk=neu4\r\n");
     ASSERT_EQ(QProcess::execute("cp", {dir() + "/neu.ini", file}), 0);
@@ -187,7 +201,7 @@ TEST_F(IniTest, KeysOfEveryLengthAreFoundIgnoringCaseOnly) {
         bytes += letters.left(n).toLatin1() + "=" + QByteArray::number(n) + "\r\n";
     bytes += cp("Größe=G\r\nÄNDERUNG=Ä\r\n");
     writeBytes(file, bytes);
-    QThread::msleep(30); // parsed once, served from the cache after
+    ASSERT_TRUE(settled(file)); // parsed once, served from the cache after
     for (int n = 1; n <= letters.size(); ++n) {
         const QString name = letters.left(n);
         SCOPED_TRACE(name.toStdString());
