@@ -2,22 +2,18 @@
 // sets up the folders, honours /OrdnerDat= and #debug, and hands over.
 #include "platform/Codec.h"
 #include "support/TestEnv.h"
+#include "support/TestFiles.h"
 
-#include <QDeadlineTimer>
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
 #include <QProcess>
-#include <QThread>
 
 #include <sys/stat.h>
 
 namespace {
 
-QString textOf(const QString& path) {
-    QFile f(path);
-    return f.open(QIODevice::ReadOnly) ? cp1252::decode(f.readAll()) : QString();
-}
+QString textOf(const QString& path) { return cp1252::decode(readBytes(path)); }
 
 } // namespace
 
@@ -27,11 +23,7 @@ TEST_F(StartupTest, StartSetsUpFoldersAndSwitchesTheDebugLogOn) {
     const QString configHome = dir() + "/config", dataHome = dir() + "/data";
     const QString data = dir() + "/Meine Daten";
     QDir().mkpath(data);
-    {
-        QFile old(data + "/Debug.txt");
-        ASSERT_TRUE(old.open(QIODevice::WriteOnly));
-        old.write("Zeile eines alten Laufs\r\n");
-    }
+    ASSERT_TRUE(writeBytes(data + "/Debug.txt", "Zeile eines alten Laufs\r\n"));
     QProcess program;
     program.setEnvironment(testenv::childEnvironment(configHome, dataHome));
     program.setProcessChannelMode(QProcess::MergedChannels);
@@ -39,16 +31,21 @@ TEST_F(StartupTest, StartSetsUpFoldersAndSwitchesTheDebugLogOn) {
     ASSERT_TRUE(program.waitForStarted(10000));
 
     const QString family = configHome + "/Zadaziz-Ezovaduda/Korvin.ini";
-    // Handed over: the folders are written and the old log is gone.
-    QDeadlineTimer deadline(20000);
-    while (!deadline.hasExpired() &&
-           (!textOf(family).contains("OrdnerDat#=") || textOf(data + "/Debug.txt").contains("alten Laufs")))
-        QThread::msleep(50);
-    QThread::msleep(1000); // the main window's start-up
-    const bool stillRunning = program.state() == QProcess::Running;
+    // Handed over: the folders are written and the old log is gone. Then the
+    // main window's start-up runs to its end, which the debug log records.
+    const auto loaded = [&] {
+        const QString log = textOf(data + "/Debug.txt");
+        return textOf(family).contains("OrdnerDat#=") && !log.contains("alten Laufs") &&
+               log.contains("Main geladen");
+    };
+    // Without an event loop here, only a wait notices that the program ended.
+    const auto running = [&] { return !program.waitForFinished(0) && program.state() == QProcess::Running; };
+    waitUntil([&] { return loaded() || !running(); }, 60000);
+    const bool stillRunning = running();
     program.kill();
     program.waitForFinished(5000);
     ASSERT_TRUE(stillRunning) << program.readAll().toStdString();
+    EXPECT_TRUE(loaded()) << textOf(data + "/Debug.txt").toStdString();
 
     struct stat st;
     ASSERT_EQ(::stat(QFile::encodeName(configHome + "/Zadaziz-Ezovaduda").constData(), &st), 0);

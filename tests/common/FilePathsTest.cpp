@@ -4,6 +4,7 @@
 #include "platform/ScopedEnv.h"
 #include "platform/VbError.h"
 #include "support/TestEnv.h"
+#include "support/TestFiles.h"
 
 #include <QDir>
 #include <QFile>
@@ -18,9 +19,7 @@ protected:
     QString touch(const QString& name, qint64 size = 1) {
         const QString path = QDir(dir()).filePath(name);
         QDir().mkpath(QFileInfo(path).path());
-        QFile f(path);
-        EXPECT_TRUE(f.open(QIODevice::WriteOnly));
-        f.write(QByteArray(size, 'x'));
+        writeBytes(path, QByteArray(size, 'x'));
         return path;
     }
 };

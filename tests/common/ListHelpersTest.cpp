@@ -1,6 +1,7 @@
 #include "common/ListHelpers.h"
 #include "support/PrintQString.h"
 #include "support/TestEnv.h"
+#include "support/TestFiles.h"
 
 #include <QComboBox>
 #include <QDir>
@@ -18,9 +19,7 @@ protected:
     void touch(const QString& relative, const QByteArray& content = "x") {
         const QString path = QDir(dir()).filePath(relative);
         QDir().mkpath(QFileInfo(path).path());
-        QFile f(path);
-        ASSERT_TRUE(f.open(QIODevice::WriteOnly));
-        f.write(content);
+        writeBytes(path, content);
     }
 };
 
@@ -169,10 +168,8 @@ TEST_F(ListHelpersTest, FilesFromFoldersRecursiveAndByMask) {
 TEST_F(ListHelpersTest, FilesAddKeepsTheNewest32000) {
     const QString folder = dir() + QStringLiteral("/viele");
     QDir().mkpath(folder);
-    for (int i = 0; i < 32005; ++i) {
-        QFile f(folder + QStringLiteral("/f%1.txt").arg(i, 5, 10, QLatin1Char('0')));
-        ASSERT_TRUE(f.open(QIODevice::WriteOnly));
-    }
+    for (int i = 0; i < 32005; ++i)
+        ASSERT_TRUE(writeBytes(folder + QStringLiteral("/f%1.txt").arg(i, 5, 10, QLatin1Char('0')), {}));
     StringListControl list;
     list.AddItem(QStringLiteral("vorher"));
     ListFilesAdd(folder + QStringLiteral("/*.txt"), list, false, QString());
@@ -183,12 +180,8 @@ TEST_F(ListHelpersTest, FilesAddKeepsTheNewest32000) {
 
 TEST_F(ListHelpersTest, LoadAndSaveTextFiles) {
     const QString file = dir() + QStringLiteral("/liste.txt");
-    {
-        QFile f(file);
-        ASSERT_TRUE(f.open(QIODevice::WriteOnly));
-        f.write("eins\r\nzwei\rdrei\nM\xfc"
-                "ller\r\n");
-    }
+    ASSERT_TRUE(writeBytes(file, "eins\r\nzwei\rdrei\nM\xfc"
+                                 "ller\r\n"));
     StringListControl list({QStringLiteral("vorher")});
     ListLoad(list, file);
     EXPECT_EQ(items(list),
@@ -199,10 +192,7 @@ TEST_F(ListHelpersTest, LoadAndSaveTextFiles) {
 
     const QString out = dir() + QStringLiteral("/aus.txt");
     ListSave(list, out);
-    QFile f(out);
-    ASSERT_TRUE(f.open(QIODevice::ReadOnly));
-    EXPECT_EQ(f.readAll(), QByteArray("vorher\r\neins\r\nzwei\r\ndrei\r\nM\xfcller\r\n"));
-    f.close();
+    EXPECT_EQ(readBytes(out), QByteArray("vorher\r\neins\r\nzwei\r\ndrei\r\nM\xfcller\r\n"));
     // A file in a folder that does not exist is no error and creates nothing.
     ListSave(list, dir() + QStringLiteral("/fehlt/aus.txt"));
     EXPECT_FALSE(QFileInfo::exists(dir() + QStringLiteral("/fehlt")));

@@ -3,12 +3,12 @@
 #include "platform/Shell.h"
 #include "platform/StepRunner.h"
 #include "support/TestEnv.h"
+#include "support/TestFiles.h"
 
 #include <QDir>
 #include <QElapsedTimer>
 #include <QFile>
 #include <QFileInfo>
-#include <QThread>
 #include <QTimer>
 
 #include <gtest/gtest.h>
@@ -21,18 +21,10 @@ protected:
         shell::setOpener({});
         VerzalenTest::TearDown();
     }
-    static QString readFile(const QString& path) {
-        QFile f(path);
-        return f.open(QIODevice::ReadOnly) ? QString::fromUtf8(f.readAll()) : QString();
-    }
-    // Waits until a detached child has written its file.
-    static QString waitForFile(const QString& path) {
-        QElapsedTimer clock;
-        clock.start();
-        while (clock.elapsed() < 5000 && !QFileInfo(path).size())
-            QThread::msleep(20);
-        QThread::msleep(50);
-        return readFile(path);
+    // The line a detached child writes, once it has written all of it.
+    static QString lineWritten(const QString& path) {
+        EXPECT_TRUE(waitUntil([&] { return readBytes(path).endsWith('\n'); })) << path.toStdString();
+        return QString::fromUtf8(readBytes(path));
     }
 };
 
@@ -71,7 +63,7 @@ TEST_F(ProgramsTest, RunWaitStopsWaitingAtTheTimeOutAndLeavesTheProgramRunning) 
     EXPECT_EQ(r.exitCode, -1);
     EXPECT_GE(waited, 950);
     EXPECT_LT(waited, 2500); // the wait ended before the program did
-    EXPECT_EQ(waitForFile(marker).trimmed(), QStringLiteral("fertig")); // it was not killed
+    EXPECT_EQ(lineWritten(marker).trimmed(), QStringLiteral("fertig")); // it was not killed
 }
 
 TEST_F(ProgramsTest, ProgramStartRunsInItsWorkingFolder) {
@@ -81,18 +73,15 @@ TEST_F(ProgramsTest, ProgramStartRunsInItsWorkingFolder) {
     const qint64 pid = ProgramStart(QStringLiteral("sh -c 'pwd > wo.txt'"), folder, 1);
     EXPECT_EQ(QDir::currentPath(), before);
     EXPECT_GT(pid, 0);
-    EXPECT_EQ(waitForFile(folder + QStringLiteral("/wo.txt")).trimmed(), folder);
+    EXPECT_EQ(lineWritten(folder + QStringLiteral("/wo.txt")).trimmed(), folder);
 
     // Without a working folder it runs in the folder of its program.
     const QString script = folder + QStringLiteral("/wo.sh");
-    QFile f(script);
-    ASSERT_TRUE(f.open(QIODevice::WriteOnly));
-    f.write("#!/bin/sh\npwd > \"$1\"\n");
-    f.close();
-    f.setPermissions(QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ExeOwner);
+    ASSERT_TRUE(writeBytes(script, "#!/bin/sh\npwd > \"$1\"\n"));
+    QFile::setPermissions(script, QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ExeOwner);
     const qint64 second = ProgramStart(QStringList{script, dir() + QStringLiteral("/wo2.txt")}, QString());
     EXPECT_GT(second, 0);
-    EXPECT_EQ(waitForFile(dir() + QStringLiteral("/wo2.txt")).trimmed(), folder);
+    EXPECT_EQ(lineWritten(dir() + QStringLiteral("/wo2.txt")).trimmed(), folder);
 }
 
 TEST_F(ProgramsTest, ProgramStartReportsAFailureThroughTheErrorDialog) {
@@ -127,10 +116,7 @@ TEST_F(ProgramsTest, ShellOpenHandsLinksAndDocumentsToTheDesktop) {
     EXPECT_TRUE(opened.isEmpty());
     ShellOpen(QStringLiteral("https://example.org/seite"));
     const QString doc = dir() + QStringLiteral("/brief.txt");
-    QFile f(doc);
-    ASSERT_TRUE(f.open(QIODevice::WriteOnly));
-    f.write("Text");
-    f.close();
+    ASSERT_TRUE(writeBytes(doc, "Text"));
     ShellOpen(doc);
     ASSERT_EQ(opened.size(), 2);
     EXPECT_EQ(opened.at(0), QUrl(QStringLiteral("https://example.org/seite")));

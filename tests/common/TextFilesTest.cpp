@@ -2,15 +2,16 @@
 #include "support/PrintQString.h"
 #include "platform/VbError.h"
 #include "support/TestEnv.h"
+#include "support/TestFiles.h"
 
-#include <QFile>
+#include <QFileInfo>
 
 class TextFilesTest : public VerzalenTest {
 protected:
+    // The bytes of a file that must be there, even when empty.
     QByteArray bytesOf(const QString& path) {
-        QFile f(path);
-        EXPECT_TRUE(f.open(QIODevice::ReadOnly));
-        return f.readAll();
+        EXPECT_TRUE(QFileInfo::exists(path)) << path.toStdString();
+        return readBytes(path);
     }
 };
 

@@ -30,7 +30,7 @@ protected:
     }
     void debugModeInIni(const QString& value) { IniWrite({}, "Allgemein", "DebugMode", value); }
     QStringList logLines() const {
-        return cp1252::decode(fileBytes(DebugLogPath())).split("\r\n");
+        return cp1252::decode(readBytes(DebugLogPath())).split("\r\n");
     }
 };
 
@@ -107,7 +107,7 @@ TEST_F(DebugLogTest, PasswordsAreMasked) {
         EXPECT_EQ(DebugLogMask(c.text), c.logged);
     DebugModeSet(true);
     DebugLog("Verbinde mit Passwort=streng~geheim");
-    const QString log = cp1252::decode(fileBytes(DebugLogPath()));
+    const QString log = cp1252::decode(readBytes(DebugLogPath()));
     EXPECT_FALSE(log.contains("streng") || log.contains("geheim")) << qPrintable(log);
 }
 

@@ -1,4 +1,4 @@
-#include "support/UseFolders.h"
+#include "support/FolderRedirect.h"
 #include "platform/Clock.h"
 #include "platform/VbRuntime.h"
 #include "env/DiagnoseReport.h"
@@ -6,6 +6,7 @@
 #include "env/RunState.h"
 #include "env/SystemInfo.h"
 #include "support/TestEnv.h"
+#include "support/TestFiles.h"
 
 #include <QDir>
 #include <QFile>
@@ -13,12 +14,6 @@
 #include <QSysInfo>
 
 namespace {
-
-void writeBytes(const QString& path, const QByteArray& bytes) {
-    QFile f(path);
-    ASSERT_TRUE(f.open(QIODevice::WriteOnly | QIODevice::Truncate));
-    f.write(bytes);
-}
 
 QByteArray utf16(const char* text) {
     QByteArray out;
@@ -31,13 +26,16 @@ class DiagnosisTest : public VerzalenTest {
 protected:
     void SetUp() override {
         VerzalenTest::SetUp();
-        shelltest::useFolders(dir());
+        m_folders.under(dir());
         IniWrite({}, QStringLiteral("Allgemein"), QStringLiteral("User"), QStringLiteral("Anna"));
     }
     void TearDown() override {
         ReadOnlyMode = 0;
         VerzalenTest::TearDown();
     }
+
+private:
+    FolderRedirect m_folders;
 };
 
 } // namespace

@@ -12,17 +12,17 @@
 #include "env/Folders.h"
 #include "env/Ini.h"
 #include "env/RunState.h"
+#include "support/FolderRedirect.h"
 #include "support/ScriptedDialogs.h"
 #include "support/TestEnv.h"
+#include "support/TestFiles.h"
 
 #include <QDir>
-#include <QElapsedTimer>
 #include <QFile>
 #include <QFileInfo>
 #include <QHeaderView>
 #include <QStandardItemModel>
 #include <QTableView>
-#include <QThread>
 
 #include <gtest/gtest.h>
 
@@ -33,43 +33,32 @@ protected:
     void SetUp() override {
         VerzalenTest::SetUp();
         FoldersEnsure();
-        m_saved = folders();
-        folders().DataFolder = dir();
+        m_folders.data(dir());
         ReadOnlyMode = 0;
     }
     void TearDown() override {
-        folders() = m_saved;
         ReadOnlyMode = 0;
         setRegionalProbe({});
         VerzalenTest::TearDown();
     }
-    static QByteArray read(const QString& path) {
-        QFile f(path);
-        return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray("<missing>");
-    }
     // A script that writes each of its arguments on a line of `out`.
     QString argumentRecorder(const QString& out) {
         const QString script = dir() + QStringLiteral("/zeige argumente.sh");
-        QFile f(script);
-        EXPECT_TRUE(f.open(QIODevice::WriteOnly));
-        f.write(QStringLiteral(
-                    "#!/bin/sh\nfor a in \"$@\"; do echo \"$a\"; done > '%1.part'\nmv '%1.part' '%1'\n")
-                    .arg(out)
-                    .toUtf8());
-        f.close();
-        f.setPermissions(QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ExeOwner);
+        writeBytes(script, QStringLiteral(
+                               "#!/bin/sh\nfor a in \"$@\"; do echo \"$a\"; done > '%1.part'\nmv '%1.part' '%1'\n")
+                               .arg(out)
+                               .toUtf8());
+        QFile::setPermissions(script, QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ExeOwner);
         return script;
     }
-    static QString waitForFile(const QString& path) {
-        QElapsedTimer clock;
-        clock.start();
-        while (clock.elapsed() < 5000 && !QFileInfo::exists(path))
-            QThread::msleep(20);
-        return QString::fromUtf8(read(path));
+    // What the recorder wrote, once it has: a detached program ends in its own time.
+    static QString recorded(const QString& out) {
+        EXPECT_TRUE(waitForFile(out)) << out.toStdString();
+        return QString::fromUtf8(readBytes(out));
     }
 
 private:
-    FolderState m_saved;
+    FolderRedirect m_folders;
 };
 
 RegionalProbe englishProbe() {
@@ -142,10 +131,10 @@ TEST_F(EnvironmentIniTest, TextEditorGetsThePathAsOneArgument) {
              u'"' + script + QStringLiteral("\" --neu"));
     const QString file = dir() + QStringLiteral("/Mein Brief; rm x.txt");
     TextEditorOpen(file, 1); // waits for the editor's end
-    EXPECT_EQ(QString::fromUtf8(read(out)), QStringLiteral("--neu\n") + file + u'\n');
+    EXPECT_EQ(QString::fromUtf8(readBytes(out)), QStringLiteral("--neu\n") + file + u'\n');
     QFile::remove(out);
     TextEditorOpen(file, 0);
-    EXPECT_EQ(waitForFile(out), QStringLiteral("--neu\n") + file + u'\n');
+    EXPECT_EQ(recorded(out), QStringLiteral("--neu\n") + file + u'\n');
     // A Windows editor from a family INI written there, or none: $VISUAL, then $EDITOR.
     QFile::remove(out);
     IniWrite(QString(), QStringLiteral("Verknüpfung"), QStringLiteral("PrgTxtEdit"),
@@ -155,7 +144,7 @@ TEST_F(EnvironmentIniTest, TextEditorGetsThePathAsOneArgument) {
         ScopedEnv editor("EDITOR", (u'"' + script + QStringLiteral("\" -e")).toUtf8());
         TextEditorOpen(file, 1);
     }
-    EXPECT_EQ(QString::fromUtf8(read(out)), QStringLiteral("-e\n") + file + u'\n');
+    EXPECT_EQ(QString::fromUtf8(readBytes(out)), QStringLiteral("-e\n") + file + u'\n');
     QFile::remove(out);
     IniWrite(QString(), QStringLiteral("Verknüpfung"), QStringLiteral("PrgTxtEdit"), QString());
     {
@@ -163,7 +152,7 @@ TEST_F(EnvironmentIniTest, TextEditorGetsThePathAsOneArgument) {
         ScopedEnv editor("EDITOR", QByteArray("/kein/editor"));
         TextEditorOpen(file, 1);
     }
-    EXPECT_EQ(QString::fromUtf8(read(out)), file + u'\n');
+    EXPECT_EQ(QString::fromUtf8(readBytes(out)), file + u'\n');
 }
 
 TEST_F(EnvironmentIniTest, FileManagerTemplateWithFolderAndCaption) {
@@ -172,7 +161,7 @@ TEST_F(EnvironmentIniTest, FileManagerTemplateWithFolderAndCaption) {
     IniWrite(QString(), QStringLiteral("Verknüpfung"), QStringLiteral("DateiManager"),
              u'"' + script + QStringLiteral("\" --root={ordner} --titel {CAPTION}"));
     FileManagerOpen(QStringLiteral("\"/daten/Meine Daten\""));
-    EXPECT_EQ(waitForFile(out), QStringLiteral("--root=/daten/Meine Daten\n--titel\nVerzalen\n"));
+    EXPECT_EQ(recorded(out), QStringLiteral("--root=/daten/Meine Daten\n--titel\nVerzalen\n"));
     IniWrite(QString(), QStringLiteral("Verknüpfung"), QStringLiteral("DateiManager"),
              QStringLiteral("/kein/dateimanager {Ordner}"));
     EXPECT_THROW(FileManagerOpen(dir()), VbError);
@@ -218,13 +207,13 @@ TEST_F(EnvironmentIniTest, ActivityLogLines) {
                                 "\r\n\r\n" + "05.03.2026 14:07:09  Zeile 1 Zeile 2\rRest\r\n" +
                                 "05.03.2026 14:07:09  42\r\n" + "05.03.2026 14:07:09  1,5\r\n" +
                                 "05.03.2026 14:07:09  " + QByteArray(999, 'x') + "\r\n";
-    EXPECT_EQ(read(log), expected);
+    EXPECT_EQ(readBytes(log), expected);
 
     // A blank path writes to the program's own log in the data folder.
     UseLogWrite(QStringLiteral("Start"), QStringLiteral("   "));
     EXPECT_EQ(QFileInfo(UseLogDefaultPath()).path(), dir());
     EXPECT_TRUE(UseLogDefaultPath().endsWith(QStringLiteral(".use")));
-    EXPECT_EQ(read(UseLogDefaultPath()), QByteArray("05.03.2026 14:07:09  Start\r\n"));
+    EXPECT_EQ(readBytes(UseLogDefaultPath()), QByteArray("05.03.2026 14:07:09  Start\r\n"));
 
     // Read-only runs write nothing; an unwritable target is no error.
     ReadOnlyMode = -1;

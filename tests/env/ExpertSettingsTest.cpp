@@ -1,5 +1,5 @@
 #include "env/ExpertSettings.h"
-#include "support/UseFolders.h"
+#include "support/FolderRedirect.h"
 #include "platform/Clock.h"
 #include "platform/Dialogs.h"
 #include "platform/Printer.h"
@@ -12,6 +12,7 @@
 #include "env/ProgramVersion.h"
 #include "support/ScriptedDialogs.h"
 #include "support/TestEnv.h"
+#include "support/TestFiles.h"
 
 #include <QFile>
 #include <QUrl>
@@ -31,7 +32,7 @@ protected:
     void SetUp() override {
         VerzalenTest::SetUp();
         OpenAddressFilePathSourceSet([] { return DataFilePath; });
-        shelltest::useFolders(dir());
+        m_folders.under(dir());
         ProgramIniPath = DataFolder() + QStringLiteral("/Verzalen.ini");
         DataFilePath = DataFolder() + QStringLiteral("/Verzalen.dat");
     }
@@ -46,6 +47,9 @@ protected:
         scriptedDialogs().answerText(line);
     }
     const DialogCall& box(size_t i) const { return scriptedDialogs().calls().at(i); }
+
+private:
+    FolderRedirect m_folders;
 };
 
 } // namespace
@@ -159,9 +163,7 @@ TEST_F(ExpertSettingsTest, WriteProtectionOffAsksFirstAndTouchesOnlyOwnProtected
     const QString lockedIni = ConfigFolder() + QStringLiteral("/Korvin.ini");
     const QString otherIni = ConfigFolder() + QStringLiteral("/Fremd.ini");
     for (const QString& p : {locked, lockedIni, otherIni}) {
-        QFile f(p);
-        ASSERT_TRUE(f.open(QIODevice::WriteOnly));
-        f.close();
+        ASSERT_TRUE(writeBytes(p, {}));
         QFile::setPermissions(p, QFileDevice::ReadOwner);
     }
     const QStringList found = writeProtectedOwnFiles();

@@ -5,7 +5,9 @@
 #include "env/FilesRemove.h"
 #include "platform/Clock.h"
 #include "env/Folders.h"
+#include "support/FolderRedirect.h"
 #include "support/TestEnv.h"
+#include "support/TestFiles.h"
 
 #include <QDir>
 #include <QFile>
@@ -21,37 +23,24 @@ protected:
     void SetUp() override {
         VerzalenTest::SetUp();
         FoldersEnsure();
-        m_saved = folders();
         temp = dir() + QStringLiteral("/tmp");
-        QDir().mkpath(temp);
-        folders().TempFolder = temp;
-        folders().DataFolder = dir() + QStringLiteral("/daten");
-        folders().ProgramFolder = dir() + QStringLiteral("/programm");
-        folders().ConfigFolder = dir() + QStringLiteral("/konfig");
-        for (const QString& f : {folders().DataFolder, folders().ProgramFolder, folders().ConfigFolder})
-            QDir().mkpath(f);
+        m_folders.temp(temp);
+        m_folders.data(dir() + QStringLiteral("/daten"));
+        m_folders.program(dir() + QStringLiteral("/programm"));
+        m_folders.config(dir() + QStringLiteral("/konfig"));
     }
-    void TearDown() override {
-        folders() = m_saved;
-        VerzalenTest::TearDown();
-    }
+    // Writes the file, and its folder first when there is none.
     QString write(const QString& path, const QByteArray& content) {
         QDir().mkpath(QFileInfo(path).path());
-        QFile f(path);
-        EXPECT_TRUE(f.open(QIODevice::WriteOnly));
-        f.write(content);
+        writeBytes(path, content);
         return path;
-    }
-    static QByteArray read(const QString& path) {
-        QFile f(path);
-        return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray("<missing>");
     }
     QStringList tempFiles() const { return QDir(temp).entryList(QDir::Files, QDir::Name); }
 
     QString temp;
 
 private:
-    FolderState m_saved;
+    FolderRedirect m_folders;
 };
 
 } // namespace
@@ -63,10 +52,10 @@ TEST_F(FileSafetyTest, MovingToTempNeverOverwrites) {
     const QString bare = write(dir() + QStringLiteral("/x/Notiz"), "ohne Endung");
     write(temp + QStringLiteral("/Notiz"), "alt");
     FilesToTempMove(one + QChar(0) + bare + QChar(0));
-    EXPECT_EQ(read(temp + QStringLiteral("/Brief(02).txt")), QByteArray("neu"));
-    EXPECT_EQ(read(temp + QStringLiteral("/Brief.txt")), QByteArray("alt"));
-    EXPECT_EQ(read(temp + QStringLiteral("/Brief(01).txt")), QByteArray("alt 1"));
-    EXPECT_EQ(read(temp + QStringLiteral("/Notiz(01)")), QByteArray("ohne Endung"));
+    EXPECT_EQ(readBytes(temp + QStringLiteral("/Brief(02).txt")), QByteArray("neu"));
+    EXPECT_EQ(readBytes(temp + QStringLiteral("/Brief.txt")), QByteArray("alt"));
+    EXPECT_EQ(readBytes(temp + QStringLiteral("/Brief(01).txt")), QByteArray("alt 1"));
+    EXPECT_EQ(readBytes(temp + QStringLiteral("/Notiz(01)")), QByteArray("ohne Endung"));
     EXPECT_FALSE(QFileInfo::exists(one));
     EXPECT_FALSE(QFileInfo::exists(bare));
 
@@ -76,7 +65,7 @@ TEST_F(FileSafetyTest, MovingToTempNeverOverwrites) {
         write(temp + QStringLiteral("/Voll(%1).txt").arg(n, 2, 10, QLatin1Char('0')), "alt");
     const QString full = write(dir() + QStringLiteral("/Voll.txt"), "hundert");
     FilesToTempMove(full); // no code 0 at the end: added
-    EXPECT_EQ(read(temp + QStringLiteral("/Voll(100).txt")), QByteArray("hundert"));
+    EXPECT_EQ(readBytes(temp + QStringLiteral("/Voll(100).txt")), QByteArray("hundert"));
     EXPECT_FALSE(QFileInfo::exists(full));
 
     FilesToTempMove(QString());
@@ -89,7 +78,7 @@ TEST_F(FileSafetyTest, RecycleMovesToTheTrashAndCanKeepACopy) {
     write(temp + QStringLiteral("/kopie.txt"), "alt");
     FilesRecycle(b + QChar(0), true);
     EXPECT_FALSE(QFileInfo::exists(b));
-    EXPECT_EQ(read(temp + QStringLiteral("/kopie.txt")), QByteArray("neu"));
+    EXPECT_EQ(readBytes(temp + QStringLiteral("/kopie.txt")), QByteArray("neu"));
     FilesRecycle(a + QChar(0) + QChar(0), false);
     EXPECT_FALSE(QFileInfo::exists(a));
     EXPECT_FALSE(QFileInfo::exists(temp + QStringLiteral("/weg.txt")));
@@ -134,30 +123,30 @@ TEST_F(FileSafetyTest, BackupKeepsOneCopyPerFileEvenForSameNames) {
     EXPECT_TRUE(FileBackup(first, 1));
     EXPECT_TRUE(FileBackup(second, 1));
     EXPECT_NE(FileBackupPath(first), FileBackupPath(second));
-    EXPECT_EQ(read(FileBackupPath(first)), a);
-    EXPECT_EQ(read(FileBackupPath(second)), b);
+    EXPECT_EQ(readBytes(FileBackupPath(first)), a);
+    EXPECT_EQ(readBytes(FileBackupPath(second)), b);
     EXPECT_TRUE(FileBackupPath(first).startsWith(temp + QStringLiteral("/Verzalen_")));
     EXPECT_EQ(FileBackupPath(first), FileBackupPath(dir() + QStringLiteral("/a/../a/Verzalen.dat")));
 
     // A new backup replaces the old one as a whole.
     write(first, QByteArray(250, 'n'));
     EXPECT_TRUE(FileBackup(first, 1));
-    EXPECT_EQ(read(FileBackupPath(first)), QByteArray(250, 'n'));
+    EXPECT_EQ(readBytes(FileBackupPath(first)), QByteArray(250, 'n'));
     EXPECT_EQ(tempFiles().size(), 2); // no partial copies left behind
 
     // Mode 0 after a verified save removes only that file's backup.
     EXPECT_TRUE(FileBackup(first, 0));
     EXPECT_FALSE(QFileInfo::exists(FileBackupPath(first)));
-    EXPECT_EQ(read(FileBackupPath(second)), b);
+    EXPECT_EQ(readBytes(FileBackupPath(second)), b);
 }
 
 TEST_F(FileSafetyTest, SmallFilesGetNoBackupAndKeepTheOldOne) {
     const QString file = write(dir() + QStringLiteral("/Klein.dat"), QByteArray(150, 'x'));
     EXPECT_TRUE(FileBackup(file, 1));
-    EXPECT_EQ(read(FileBackupPath(file)).size(), 150);
+    EXPECT_EQ(readBytes(FileBackupPath(file)).size(), 150);
     write(file, QByteArray(149, 'y'));
     EXPECT_TRUE(FileBackup(file, 1));
-    EXPECT_EQ(read(FileBackupPath(file)), QByteArray(150, 'x'));
+    EXPECT_EQ(readBytes(FileBackupPath(file)), QByteArray(150, 'x'));
     EXPECT_TRUE(FileBackup(file, 0));
     EXPECT_TRUE(QFileInfo::exists(FileBackupPath(file)));
     EXPECT_TRUE(FileBackup(dir() + QStringLiteral("/fehlt.dat"), 1));

@@ -12,7 +12,7 @@ using FoldersTest = ShellTest;
 
 namespace {
 QString family() {
-    return cp1252::decode(fileBytes(ConfigFolder() + "/Korvin.ini"));
+    return cp1252::decode(readBytes(ConfigFolder() + "/Korvin.ini"));
 }
 } // namespace
 

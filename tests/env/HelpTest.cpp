@@ -72,7 +72,7 @@ TEST_F(HelpTest, ShippedPagesNameTheirWindow) {
                       4006, 4007, 4008, 4010, 4013, 4014, 4020, 4024, 4028, 6001, 9911}) {
         const QUrl url = HelpPageFor(shipped, topic);
         ASSERT_EQ(url.fileName(), QString::number(topic) + ".htm");
-        EXPECT_TRUE(QString::fromUtf8(fileBytes(url.toLocalFile())).contains("<b>Fenster:</b>")) << topic;
+        EXPECT_TRUE(QString::fromUtf8(readBytes(url.toLocalFile())).contains("<b>Fenster:</b>")) << topic;
     }
     EXPECT_EQ(HelpPageFor(shipped, 0).fileName(), "index.htm");
 }

@@ -6,6 +6,7 @@
 #include "platform/VbError.h"
 #include "env/Folders.h"
 #include "env/Ini.h"
+#include "support/FolderRedirect.h"
 #include "support/TestEnv.h"
 
 #include <QApplication>
@@ -24,12 +25,7 @@ protected:
     void SetUp() override {
         VerzalenTest::SetUp();
         FoldersEnsure();
-        m_saved = folders();
-        folders().DataFolder = dir();
-    }
-    void TearDown() override {
-        folders() = m_saved;
-        VerzalenTest::TearDown();
+        m_folders.data(dir());
     }
     void writeHolidays(const QStringList& extraOnce = {}) {
         QStringList lines = {QStringLiteral("[Zyklisch]"),
@@ -53,7 +49,7 @@ protected:
     }
 
 private:
-    FolderState m_saved;
+    FolderRedirect m_folders;
 };
 
 } // namespace

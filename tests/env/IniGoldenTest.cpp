@@ -1,6 +1,7 @@
 // Walks tests/fixtures/ini: each folder runs its script on a copy of
 // before.ini and compares the file with after.ini byte for byte.
 #include "support/HomeRedirect.h"
+#include "support/TestFiles.h"
 #include "env/Ini.h"
 
 #include <QDirIterator>
@@ -12,19 +13,6 @@ QString unescape(QString s) {
     s.replace(QStringLiteral("\\r"), QStringLiteral("\r"));
     s.replace(QStringLiteral("\\n"), QStringLiteral("\n"));
     return s;
-}
-
-// The first line (split at LF) where the two files differ, for the message.
-QString firstDifference(const QByteArray& got, const QByteArray& want) {
-    const QList<QByteArray> a = got.split('\n'), b = want.split('\n');
-    for (qsizetype i = 0; i < qMax(a.size(), b.size()); ++i) {
-        const QByteArray x = i < a.size() ? a[i] : "<none>", y = i < b.size() ? b[i] : "<none>";
-        if (x != y)
-            return QStringLiteral("line %1: got [%2], want [%3]")
-                .arg(i + 1)
-                .arg(QString::fromLatin1(x.toHex(' ')), QString::fromLatin1(y.toHex(' ')));
-    }
-    return {};
 }
 
 std::vector<std::string> caseNames() {
@@ -42,13 +30,13 @@ class IniGolden : public ShellTest, public ::testing::WithParamInterface<std::st
 TEST_P(IniGolden, ScriptGivesExpectedFile) {
     const QString caseDir = testenv::fixture(QStringLiteral("ini/") + QString::fromStdString(GetParam()));
     const QString file = dir() + QStringLiteral("/Probe.ini");
-    const QByteArray before = fileBytes(caseDir + "/before.ini");
+    const QByteArray before = readBytes(caseDir + "/before.ini");
     if (QFile::exists(caseDir + "/before.ini")) writeBytes(file, before);
 
-    QFile script(caseDir + "/script.txt");
-    ASSERT_TRUE(script.open(QIODevice::ReadOnly));
+    const QString script = caseDir + "/script.txt";
+    ASSERT_TRUE(QFile::exists(script)) << script.toStdString();
     int lineNo = 0;
-    for (const QString& line : QString::fromUtf8(script.readAll()).split(u'\n')) {
+    for (const QString& line : QString::fromUtf8(readBytes(script)).split(u'\n')) {
         ++lineNo;
         if (line.isEmpty() || line.startsWith(u'#')) continue;
         SCOPED_TRACE(QStringLiteral("script line %1: %2").arg(lineNo).arg(line).toStdString());
@@ -76,9 +64,9 @@ TEST_P(IniGolden, ScriptGivesExpectedFile) {
     }
 
     const QByteArray want =
-        QFile::exists(caseDir + "/after.ini") ? fileBytes(caseDir + "/after.ini") : before;
-    const QByteArray got = fileBytes(file);
-    EXPECT_TRUE(got == want) << qPrintable(firstDifference(got, want));
+        QFile::exists(caseDir + "/after.ini") ? readBytes(caseDir + "/after.ini") : before;
+    const QByteArray got = readBytes(file);
+    EXPECT_TRUE(got == want) << firstDifference(got, want);
 }
 
 INSTANTIATE_TEST_SUITE_P(Fixtures, IniGolden, ::testing::ValuesIn(caseNames()),

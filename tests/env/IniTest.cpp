@@ -1,20 +1,34 @@
 #include "env/Ini.h"
 #include "env/IniFile.h"
+#include "support/ChildRole.h"
 #include "support/HomeRedirect.h"
+#include "support/TestFiles.h"
 #include "platform/Codec.h"
 
-#include <QCoreApplication>
+#include <QDateTime>
 #include <QHash>
 #include <QProcess>
-#include <QThread>
 
 #include <QSaveFile>
+#include <sys/stat.h>
 #include <unistd.h>
 
 namespace {
 
 QByteArray cp(const QString& s) {
     return cp1252::encode(s);
+}
+
+// Waits until the file's time stamps are old enough that the next read keeps
+// it in the cache instead of parsing it again at every read.
+bool settled(const QString& path) {
+    return waitUntil([&] {
+        struct stat st;
+        if (::stat(QFile::encodeName(path).constData(), &st) != 0) return false;
+        const qint64 mtime = qint64(st.st_mtim.tv_sec) * 1'000'000'000 + st.st_mtim.tv_nsec;
+        const qint64 ctime = qint64(st.st_ctim.tv_sec) * 1'000'000'000 + st.st_ctim.tv_nsec;
+        return !inifile::mayStillChange(mtime, ctime, QDateTime::currentMSecsSinceEpoch() * 1'000'000);
+    }, 10000);
 }
 
 } // namespace
@@ -26,7 +40,7 @@ TEST_F(IniTest, FirstReadSetsUpFoldersAndUsesFamilyIniAndProgramSection) {
     EXPECT_EQ(IniRead({}, {}, "Fehlt", "vorgabe"), "vorgabe");
     EXPECT_EQ(ConfigFolder(), configFolder());
     IniWrite({}, {}, "Farbe", "rot");
-    const QString text = cp1252::decode(fileBytes(familyIni()));
+    const QString text = cp1252::decode(readBytes(familyIni()));
     EXPECT_TRUE(text.contains("[Verzalen]\r\nOrdnerPrg=")) << qPrintable(text);
     EXPECT_TRUE(text.endsWith("\r\nFarbe=rot\r\n")) << qPrintable(text);
     EXPECT_EQ(IniRead("Korvin", "VERZALEN", "farbe"), "rot");
@@ -73,7 +87,7 @@ TEST_F(IniTest, FileArgumentsResolveAsTheProfileFunctionsDid) {
             continue;
         }
         const QString path = c.written == configFolder() + "/KORVIN.INI" ? familyIni() : c.written;
-        EXPECT_TRUE(cp1252::decode(fileBytes(path)).contains(key + "=1\r\n"));
+        EXPECT_TRUE(cp1252::decode(readBytes(path)).contains(key + "=1\r\n"));
         EXPECT_EQ(IniRead(c.given, "S", key), "1");
     }
     EXPECT_FALSE(QFile::exists(configFolder() + "/KORVIN.INI"));
@@ -89,7 +103,7 @@ TEST_F(IniTest, FileNamesAndStoredWindowsPathsAreFoundIgnoringCase) {
     // Writing goes into the file that is there, not into a second one.
     IniWrite(dir() + "/Daten/verzalen.ini", "Liste", "Spalte", "4");
     EXPECT_EQ(QDir(dir() + "/Daten").entryList(QDir::Files), QStringList{"VERZALEN.INI"});
-    EXPECT_EQ(fileBytes(dir() + "/Daten/VERZALEN.INI"), "[Liste]\r\nSpalte=4\r\n");
+    EXPECT_EQ(readBytes(dir() + "/Daten/VERZALEN.INI"), "[Liste]\r\nSpalte=4\r\n");
 }
 
 TEST_F(IniTest, MissingFolderIsNotCreatedAndWriteReturnsEncodedValue) {
@@ -107,7 +121,7 @@ TEST_F(IniTest, UnreadableFileGivesDefaultAndIsNotWrittenOver) {
     EXPECT_EQ(IniRead(file, "S", "k", "d"), "d");
     IniWrite(file, "S", "neu", "2");
     QFile::setPermissions(file, QFileDevice::ReadOwner | QFileDevice::WriteOwner);
-    EXPECT_EQ(fileBytes(file), "[S]\r\nk=1\r\n");
+    EXPECT_EQ(readBytes(file), "[S]\r\nk=1\r\n");
 }
 
 TEST_F(IniTest, ReadInitStoresItsDefaultOnFirstUse) {
@@ -115,7 +129,7 @@ TEST_F(IniTest, ReadInitStoresItsDefaultOnFirstUse) {
     EXPECT_EQ(IniReadInit(file, "S", "leer", ""), "");
     EXPECT_EQ(IniReadInit(file, "S", "zeilen", "a\r\nb"), "a**b");
     EXPECT_EQ(IniReadInit(file, "S", "zeilen", "anders"), "a\r\nb");
-    EXPECT_EQ(fileBytes(file), "[S]\r\nleer=\r\nzeilen=a**b\r\n");
+    EXPECT_EQ(readBytes(file), "[S]\r\nleer=\r\nzeilen=a**b\r\n");
 }
 
 TEST_F(IniTest, CounterAddsAndRoundsWhatItStores) {
@@ -125,7 +139,7 @@ TEST_F(IniTest, CounterAddsAndRoundsWhatItStores) {
     EXPECT_DOUBLE_EQ(IniCounterAdd(file, "S", "kaputt", 3), 3);
     EXPECT_DOUBLE_EQ(IniCounterAdd(file, "S", "eins", 2.5), 3.5);
     EXPECT_DOUBLE_EQ(IniCounterAdd(file, "S", "gross", 1), 1235);
-    EXPECT_EQ(fileBytes(file), "[S]\r\nneu=1\r\nkaputt=3\r\neins=4\r\ngross=1235\r\n");
+    EXPECT_EQ(readBytes(file), "[S]\r\nneu=1\r\nkaputt=3\r\neins=4\r\ngross=1235\r\n");
 }
 
 // Another process changes the file between two reads: the second read sees
@@ -133,7 +147,7 @@ TEST_F(IniTest, CounterAddsAndRoundsWhatItStores) {
 TEST_F(IniTest, ChangesByAnotherProcessAreSeenAtTheNextRead) {
     const QString file = dir() + "/geteilt.ini";
     writeBytes(file, "[S]\r\nk=alt1\r\n");
-    QThread::msleep(30); // past the file system's time stamp resolution
+    ASSERT_TRUE(settled(file));
     EXPECT_EQ(IniRead(file, "S", "k"), "alt1");
     EXPECT_EQ(IniRead(file, "S", "k"), "alt1");
     writeBytes(dir() + "/neu.ini", "[S]\r\nk=neu2\r\n");
@@ -141,7 +155,7 @@ TEST_F(IniTest, ChangesByAnotherProcessAreSeenAtTheNextRead) {
     EXPECT_EQ(IniRead(file, "S", "k"), "neu2");
     // Same size, same inode, and the old modification time put back.
     ASSERT_EQ(QProcess::execute("cp", {"-p", file, dir() + "/alt.ini"}), 0);
-    QThread::msleep(30);
+    ASSERT_TRUE(settled(file));
     EXPECT_EQ(IniRead(file, "S", "k"), "neu2");
     writeBytes(dir() + "/neu.ini", "[S]\r\nk=neu4\r\n");
     ASSERT_EQ(QProcess::execute("cp", {dir() + "/neu.ini", file}), 0);
@@ -187,7 +201,7 @@ TEST_F(IniTest, KeysOfEveryLengthAreFoundIgnoringCaseOnly) {
         bytes += letters.left(n).toLatin1() + "=" + QByteArray::number(n) + "\r\n";
     bytes += cp("Größe=G\r\nÄNDERUNG=Ä\r\n");
     writeBytes(file, bytes);
-    QThread::msleep(30); // parsed once, served from the cache after
+    ASSERT_TRUE(settled(file)); // parsed once, served from the cache after
     for (int n = 1; n <= letters.size(); ++n) {
         const QString name = letters.left(n);
         SCOPED_TRACE(name.toStdString());
@@ -208,13 +222,14 @@ TEST_F(IniTest, OwnWritesAreSeenAtOnce) {
     }
 }
 
-// Run by the test below in a child process: adds 1 the given number of times.
-TEST(IniCounterChild, Add) {
-    const QByteArray file = qgetenv("VERZALEN_COUNTER_FILE");
-    if (file.isEmpty()) GTEST_SKIP() << "only as a child of IniTest.CounterHoldsAcrossProcesses";
+// The child of the test below: adds 1 the given number of times.
+TEST_CHILD_ROLE(IniCounterAdd) {
+    const QString file = qEnvironmentVariable("VERZALEN_COUNTER_FILE");
+    if (file.isEmpty()) return 1;
     const int times = qEnvironmentVariableIntValue("VERZALEN_COUNTER_TIMES");
     for (int i = 0; i < times; ++i)
-        IniCounterAdd(QFile::decodeName(file), "Zähler", "Beleg", 1);
+        IniCounterAdd(file, "Zähler", "Beleg", 1);
+    return 0;
 }
 
 TEST_F(IniTest, CounterHoldsAcrossProcesses) {
@@ -224,11 +239,8 @@ TEST_F(IniTest, CounterHoldsAcrossProcesses) {
     std::vector<std::unique_ptr<QProcess>> children;
     for (int i = 0; i < 2; ++i) {
         auto p = std::make_unique<QProcess>();
-        QStringList env = QProcess::systemEnvironment();
-        env << "VERZALEN_COUNTER_FILE=" + file << QStringLiteral("VERZALEN_COUNTER_TIMES=%1").arg(kTimes);
-        p->setEnvironment(env);
-        p->setProcessChannelMode(QProcess::MergedChannels);
-        p->start(QCoreApplication::applicationFilePath(), {"--gtest_filter=IniCounterChild.Add"});
+        testenv::startChild(*p, "IniCounterAdd",
+                            {{"VERZALEN_COUNTER_FILE", file}, {"VERZALEN_COUNTER_TIMES", QString::number(kTimes)}});
         children.push_back(std::move(p));
     }
     for (auto& p : children) {

@@ -1,9 +1,10 @@
 #include "env/NetWatchReservation.h"
-#include "support/UseFolders.h"
+#include "support/FolderRedirect.h"
 #include "platform/Clock.h"
 #include "platform/VbRuntime.h"
 #include "env/Ini.h"
 #include "support/TestEnv.h"
+#include "support/TestFiles.h"
 
 #include <QCoreApplication>
 #include <QFile>
@@ -34,7 +35,7 @@ class NetWatchReservationTest : public VerzalenTest {
 protected:
     void SetUp() override {
         VerzalenTest::SetUp();
-        shelltest::useFolders(dir());
+        m_folders.under(dir());
         ini = DataFolder() + QStringLiteral("/NetWatch.ini");
     }
     void plant(const QString& user, const QString& since, const QString& host, qint64 pid) {
@@ -44,6 +45,9 @@ protected:
         IniWrite(ini, kSection, QStringLiteral("Prozess"), pid ? QString::number(pid) : QString());
     }
     QString ini;
+
+private:
+    FolderRedirect m_folders;
 };
 
 } // namespace
@@ -71,9 +75,7 @@ TEST_F(NetWatchReservationTest, FreeFileIsTakenAndRecordedWithHostAndProcess) {
     setClock([] { return at("05.03.2026 14:07:09"); });
     const ReservationResult r = reservationTake(ini, kSection, me());
     EXPECT_EQ(r.outcome, ReservationOutcome::Taken);
-    QFile f(ini);
-    ASSERT_TRUE(f.open(QIODevice::ReadOnly));
-    EXPECT_EQ(f.readAll(),
+    EXPECT_EQ(readBytes(ini),
               QByteArray("[UserJetzt_Verzalen.dat]\r\nUser=Anna\r\nSeit=05.03.2026 14:07:09\r\nRechner=") +
                   QSysInfo::machineHostName().toUtf8() +
                   "\r\nProzess=" + QByteArray::number(QCoreApplication::applicationPid()) + "\r\nLebenszeichen=\r\n");
@@ -147,12 +149,10 @@ TEST_F(NetWatchReservationTest, ReleaseClearsOnlyTheOwnRecordAndKeepsSeit) {
 
 TEST_F(NetWatchReservationTest, BusyLockMeansNoDecision) {
     plant(QString(), QString(), QString(), 0);
-    QFile lock(reservationLockPath(ini) + QStringLiteral(".lock"));
-    ASSERT_TRUE(lock.open(QIODevice::WriteOnly));
+    const QString lock = reservationLockPath(ini) + QStringLiteral(".lock");
     // A live holder on another host: not stale for 30 seconds.
-    lock.write("4242\nverzalen\nrechner-b\n");
-    lock.close();
+    ASSERT_TRUE(writeBytes(lock, "4242\nverzalen\nrechner-b\n"));
     EXPECT_EQ(reservationTake(ini, kSection, me(), 200).outcome, ReservationOutcome::LockUnavailable);
     EXPECT_TRUE(reservationRead(ini, kSection).user.isEmpty());
-    QFile::remove(lock.fileName());
+    QFile::remove(lock);
 }

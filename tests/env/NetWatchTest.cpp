@@ -1,6 +1,6 @@
 #include "env/NetWatch.h"
+#include "support/FolderRedirect.h"
 #include "env/CommandLine.h"
-#include "support/UseFolders.h"
 #include "platform/Clock.h"
 #include "platform/Dialogs.h"
 #include "platform/Sounds.h"
@@ -12,6 +12,7 @@
 #include "env/ProgramEnd.h"
 #include "support/ScriptedDialogs.h"
 #include "support/TestEnv.h"
+#include "support/TestFiles.h"
 
 #include <QFile>
 
@@ -35,7 +36,7 @@ protected:
     void SetUp() override {
         VerzalenTest::SetUp();
         OpenAddressFilePathSourceSet([] { return DataFilePath; });
-        shelltest::useFolders(dir());
+        m_folders.under(dir());
         ini = netWatchIniPath();
         ReadOnlyMode = 0;
         HeldFileName.clear();
@@ -63,6 +64,9 @@ protected:
     QString user() const { return IniRead(ini, kSection, QStringLiteral("User")); }
     QString ini;
     int restarts = 0;
+
+private:
+    FolderRedirect m_folders;
 };
 
 } // namespace
@@ -199,14 +203,12 @@ TEST_F(NetWatchTest, RestartAfterFolderMoveReleasesCountsAndStartsAgain) {
 }
 
 TEST_F(NetWatchTest, ReservationThatCannotBeCheckedGivesAReadOnlyRun) {
-    QFile lock(reservationLockPath(ini) + QStringLiteral(".lock"));
-    ASSERT_TRUE(lock.open(QIODevice::WriteOnly));
+    const QString lock = reservationLockPath(ini) + QStringLiteral(".lock");
     // Held by a run on another host, fresh: not taken over within the wait.
-    lock.write("4242\nverzalen\nrechner-b\n");
-    lock.close();
+    ASSERT_TRUE(writeBytes(lock, "4242\nverzalen\nrechner-b\n"));
     scriptedDialogs().answer(vbOK);
     NetWatch(1, QStringLiteral("Verzalen.dat"));
-    QFile::remove(lock.fileName());
+    QFile::remove(lock);
     EXPECT_EQ(ReadOnlyMode, -1);
     EXPECT_TRUE(HeldFileName.isEmpty()) << "no holder to wait for";
     EXPECT_TRUE(scriptedDialogs().last().text.endsWith(

@@ -1,7 +1,8 @@
 // Two real runs on one data folder: each is this test binary started again as
 // a child that opens the same address file through NetWatch and holds it
 // until the parent lets it go.
-#include "support/UseFolders.h"
+#include "support/ChildRole.h"
+#include "support/FolderRedirect.h"
 #include "platform/Clock.h"
 #include "platform/Dialogs.h"
 #include "platform/VbRuntime.h"
@@ -10,14 +11,13 @@
 #include "env/NetWatchReservation.h"
 #include "support/ScriptedDialogs.h"
 #include "support/TestEnv.h"
+#include "support/TestFiles.h"
 
-#include <QCoreApplication>
 #include <QDir>
 #include <QElapsedTimer>
 #include <QFile>
 #include <QProcess>
 #include <QSysInfo>
-#include <QThread>
 
 #include <cstdio>
 #include <memory>
@@ -27,16 +27,6 @@ namespace {
 constexpr const char* kDataVariable = "VERZALEN_NETWATCH_DATA";
 constexpr const char* kUserVariable = "VERZALEN_NETWATCH_USER";
 const QString kSection = QStringLiteral("UserJetzt_Verzalen.dat");
-
-bool waitForFile(const QString& path, int timeoutMs) {
-    QElapsedTimer t;
-    t.start();
-    while (!QFile::exists(path)) {
-        if (t.elapsed() > timeoutMs) return false;
-        QThread::msleep(20);
-    }
-    return true;
-}
 
 struct ChildRun {
     std::unique_ptr<QProcess> process = std::make_unique<QProcess>();
@@ -56,7 +46,8 @@ struct ChildRun {
     bool finish() {
         const bool done = process->waitForFinished(60000);
         output += QString::fromUtf8(process->readAll());
-        return done && process->exitCode() == 0 && output.contains(QLatin1String("[  PASSED  ] 1 test"));
+        return done && process->exitStatus() == QProcess::NormalExit && process->exitCode() == 0 &&
+               output.contains(QLatin1String("RELEASED"));
     }
 };
 
@@ -66,37 +57,38 @@ protected:
         VerzalenTest::SetUp();
         data = dir() + QStringLiteral("/daten");
         QDir().mkpath(data);
-        shelltest::useFolders(dir(), data);
+        m_folders.under(dir(), data);
         ReadOnlyMode = 0;
         HeldFileName.clear();
     }
     ChildRun start(const QString& user) {
         ChildRun run;
-        QStringList env = testenv::childEnvironment();
-        env << QString::fromLatin1(kDataVariable) + u'=' + data
-            << QString::fromLatin1(kUserVariable) + u'=' + user;
-        run.process->setEnvironment(env);
-        run.process->setProcessChannelMode(QProcess::MergedChannels);
-        run.process->start(QCoreApplication::applicationFilePath(),
-                           {QStringLiteral("--gtest_filter=NetWatchChild.OpensTheFileAndHoldsIt")});
+        testenv::startChild(*run.process, QStringLiteral("NetWatchHolder"),
+                            {{QString::fromLatin1(kDataVariable), data}, {QString::fromLatin1(kUserVariable), user}});
         return run;
     }
     QString ini() const { return data + QStringLiteral("/NetWatch.ini"); }
     QString data;
+
+private:
+    FolderRedirect m_folders;
 };
 
 } // namespace
 
-// Runs only as a child of the tests below: one run of the program that opens
+// The child of the tests below: one run of the program that opens
 // Verzalen.dat in the shared data folder, says whether it may write, and ends
 // when the parent creates "ende".
-TEST(NetWatchChild, OpensTheFileAndHoldsIt) {
+TEST_CHILD_ROLE(NetWatchHolder) {
     const QString data = qEnvironmentVariable(kDataVariable);
-    if (data.isEmpty()) GTEST_SKIP() << "runs only as a child process of the two-process reservation tests";
-    const QString own = testenv::freshDir(QStringLiteral("lauf"));
-    shelltest::useFolders(own, data);
+    if (data.isEmpty()) return 1;
+    FolderRedirect redirect;
+    redirect.under(testenv::freshDir(QStringLiteral("lauf")), data);
     IniWrite({}, QStringLiteral("Allgemein"), QStringLiteral("User"), qEnvironmentVariable(kUserVariable));
-    ASSERT_TRUE(waitForFile(data + QStringLiteral("/los"), 60000));
+    if (!waitForFile(data + QStringLiteral("/los"), 60000)) {
+        ADD_FAILURE() << "no start signal";
+        return 1;
+    }
 
     // A run that finds the file held chooses the read-only run.
     scriptedDialogs().answer(vbOK);
@@ -108,8 +100,13 @@ TEST(NetWatchChild, OpensTheFileAndHoldsIt) {
     printf("READONLY=%d\n", ReadOnlyMode ? 1 : 0);
     fflush(stdout);
 
-    ASSERT_TRUE(waitForFile(data + QStringLiteral("/ende"), 60000));
+    if (!waitForFile(data + QStringLiteral("/ende"), 60000)) {
+        ADD_FAILURE() << "no end signal";
+        return 1;
+    }
     NetWatch(0, QStringLiteral("verzalen.dat"));
+    printf("RELEASED\n");
+    return 0;
 }
 
 TEST_F(NetWatchTwoProcessTest, OfTwoRunsStartingAtOnceExactlyOneWrites) {
@@ -119,7 +116,7 @@ TEST_F(NetWatchTwoProcessTest, OfTwoRunsStartingAtOnceExactlyOneWrites) {
         QFile::remove(data + QStringLiteral("/los"));
         QFile::remove(data + QStringLiteral("/ende"));
         ChildRun runs[2] = {start(users.first), start(users.second)};
-        QFile(data + QStringLiteral("/los")).open(QIODevice::WriteOnly);
+        writeBytes(data + QStringLiteral("/los"), {});
         for (ChildRun& run : runs)
             ASSERT_TRUE(run.decided()) << run.output.toStdString();
         EXPECT_NE(runs[0].readOnly(), runs[1].readOnly())
@@ -130,7 +127,7 @@ TEST_F(NetWatchTwoProcessTest, OfTwoRunsStartingAtOnceExactlyOneWrites) {
         EXPECT_EQ(held.pid, writer.process->processId());
         EXPECT_EQ(held.host, QSysInfo::machineHostName());
 
-        QFile(data + QStringLiteral("/ende")).open(QIODevice::WriteOnly);
+        writeBytes(data + QStringLiteral("/ende"), {});
         for (ChildRun& run : runs)
             EXPECT_TRUE(run.finish()) << run.output.toStdString();
         // The writer released; the read-only run touched nothing.
@@ -143,7 +140,7 @@ TEST_F(NetWatchTwoProcessTest, OfTwoRunsStartingAtOnceExactlyOneWrites) {
 TEST_F(NetWatchTwoProcessTest, HolderKeepsTheFileUntilItLeavesAndLosesItAfterFiveHours) {
     IniWrite({}, QStringLiteral("Allgemein"), QStringLiteral("User"), QStringLiteral("Bert"));
     ChildRun holder = start(QStringLiteral("Anna"));
-    QFile(data + QStringLiteral("/los")).open(QIODevice::WriteOnly);
+    writeBytes(data + QStringLiteral("/los"), {});
     ASSERT_TRUE(holder.decided()) << holder.output.toStdString();
     ASSERT_FALSE(holder.readOnly());
 
@@ -167,7 +164,7 @@ TEST_F(NetWatchTwoProcessTest, HolderKeepsTheFileUntilItLeavesAndLosesItAfterFiv
     EXPECT_EQ(reservationRead(ini(), kSection).user, QStringLiteral("Bert"));
 
     // The old holder's release must not clear the new holder's record.
-    QFile(data + QStringLiteral("/ende")).open(QIODevice::WriteOnly);
+    writeBytes(data + QStringLiteral("/ende"), {});
     EXPECT_TRUE(holder.finish()) << holder.output.toStdString();
     EXPECT_EQ(reservationRead(ini(), kSection).user, QStringLiteral("Bert"));
     NetWatch(0, QStringLiteral("Verzalen.dat"));

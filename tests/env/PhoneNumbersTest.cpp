@@ -4,6 +4,7 @@
 #include "env/Folders.h"
 #include "env/Ini.h"
 #include "support/TestEnv.h"
+#include "support/TestFiles.h"
 
 #include <QFile>
 
@@ -30,9 +31,8 @@ TEST_F(PhoneInternationalTest, WithoutTheSettingUsesAndStoresPlus49) {
     IniWrite(QString(), kSection, kKey, QString());
     EXPECT_EQ(PhoneInternational(QStringLiteral("0421 123456")), QStringLiteral("+49421 123456"));
     EXPECT_EQ(IniRead(QString(), kSection, kKey, QStringLiteral("nichts")), QStringLiteral("+49"));
-    QFile family(ConfigFolder() + QStringLiteral("/Korvin.ini"));
-    ASSERT_TRUE(family.open(QIODevice::ReadOnly));
-    const QByteArray bytes = family.readAll();
+    const QByteArray bytes = readBytes(ConfigFolder() + QStringLiteral("/Korvin.ini"));
+    ASSERT_FALSE(bytes.isEmpty());
     EXPECT_TRUE(bytes.contains("[Allgemein]\r\n")) << bytes.constData();
     EXPECT_TRUE(bytes.contains("\r\nFonInternational=+49\r\n")) << bytes.constData();
 }

@@ -1,4 +1,4 @@
-#include "support/UseFolders.h"
+#include "support/FolderRedirect.h"
 #include "env/CommandLine.h"
 #include "platform/Dialogs.h"
 #include "env/Ini.h"
@@ -6,6 +6,7 @@
 #include "env/NetWatch.h"
 #include "support/ScriptedDialogs.h"
 #include "support/TestEnv.h"
+#include "support/TestFiles.h"
 
 #include <QFile>
 
@@ -17,18 +18,12 @@ QString DataFilePath;
 
 namespace {
 
-void writeBytes(const QString& path, const QByteArray& bytes) {
-    QFile f(path);
-    ASSERT_TRUE(f.open(QIODevice::WriteOnly | QIODevice::Truncate));
-    f.write(bytes);
-}
-
 class ReadOnlyCheckTest : public VerzalenTest {
 protected:
     void SetUp() override {
         VerzalenTest::SetUp();
         OpenAddressFilePathSourceSet([] { return DataFilePath; });
-        shelltest::useFolders(dir());
+        m_folders.under(dir());
         CommandLineSet({});
         DataFilePath = DataFolder() + QStringLiteral("/Adressen.dat");
         writeBytes(DataFilePath, "..Test\r\n");
@@ -41,6 +36,9 @@ protected:
         ReadOnlyMode = 0;
         VerzalenTest::TearDown();
     }
+
+private:
+    FolderRedirect m_folders;
 };
 
 } // namespace

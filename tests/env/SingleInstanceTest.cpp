@@ -1,11 +1,13 @@
 // A second start on the same data folder finds the first, brings it to the
 // front and ends; the first is a real second process (this test binary).
 #include "env/SingleInstance.h"
-#include "support/UseFolders.h"
+#include "support/ChildRole.h"
+#include "support/FolderRedirect.h"
 #include "env/Ini.h"
 #include "env/NetWatch.h"
 #include "env/ProgramEnd.h"
 #include "support/TestEnv.h"
+#include "support/TestFiles.h"
 
 #include <QCloseEvent>
 #include <QCoreApplication>
@@ -30,7 +32,7 @@ class SingleInstanceTest : public VerzalenTest {
 protected:
     void SetUp() override {
         VerzalenTest::SetUp();
-        shelltest::useFolders(dir());
+        m_folders.under(dir());
         setProcessEnder([](int) { throw Ended{}; });
     }
     void TearDown() override {
@@ -38,41 +40,45 @@ protected:
         instanceServerStop();
         VerzalenTest::TearDown();
     }
+
+private:
+    FolderRedirect m_folders;
 };
 
 } // namespace
 
-// Runs only as the first copy for FirstCopyComesToTheFrontSecondEnds.
-TEST(SingleInstanceChild, RunsUntilASecondStartKnocks) {
+// The first copy for FirstCopyComesToTheFrontSecondEnds: listens until a
+// second start knocks.
+TEST_CHILD_ROLE(SingleInstanceFirstCopy) {
     const QString data = qEnvironmentVariable(kDataVariable);
-    if (data.isEmpty()) GTEST_SKIP() << "runs only as a child process of the single-instance test";
+    if (data.isEmpty()) return 1;
     qputenv("TMPDIR", qgetenv(kTempVariable));
-    shelltest::useFolders(testenv::freshDir(QStringLiteral("erste")), data);
+    FolderRedirect redirect;
+    redirect.under(testenv::freshDir(QStringLiteral("erste")), data);
     bool activated = false;
     setInstanceActivator([&] { activated = true; });
     InstanceWatch();
-    ASSERT_TRUE(instanceServerRunning());
+    if (!instanceServerRunning()) {
+        printf("NO SERVER\n");
+        return 1;
+    }
     printf("LISTENING\n");
     fflush(stdout);
     QElapsedTimer t;
     t.start();
     while (!activated && t.elapsed() < 30000)
         QCoreApplication::processEvents(QEventLoop::AllEvents, 50);
-    EXPECT_TRUE(activated);
     printf(activated ? "ACTIVATED\n" : "TIMEOUT\n");
     instanceServerStop();
     setInstanceActivator({});
+    return activated ? 0 : 1;
 }
 
 TEST_F(SingleInstanceTest, FirstCopyComesToTheFrontSecondEnds) {
     QProcess first;
-    QStringList env = testenv::childEnvironment();
-    env << QString::fromLatin1(kDataVariable) + u'=' + DataFolder()
-        << QString::fromLatin1(kTempVariable) + u'=' + qEnvironmentVariable("TMPDIR");
-    first.setEnvironment(env);
-    first.setProcessChannelMode(QProcess::MergedChannels);
-    first.start(QCoreApplication::applicationFilePath(),
-                {QStringLiteral("--gtest_filter=SingleInstanceChild.RunsUntilASecondStartKnocks")});
+    testenv::startChild(first, QStringLiteral("SingleInstanceFirstCopy"),
+                        {{QString::fromLatin1(kDataVariable), DataFolder()},
+                         {QString::fromLatin1(kTempVariable), qEnvironmentVariable("TMPDIR")}});
     QString output;
     QElapsedTimer t;
     t.start();
@@ -104,10 +110,7 @@ TEST_F(SingleInstanceTest, FirstCopyComesToTheFrontSecondEnds) {
 }
 
 TEST_F(SingleInstanceTest, SocketLeftByACrashedCopyIsReplaced) {
-    const QString path = instanceSocketPath(DataFolder());
-    QFile stale(path);
-    ASSERT_TRUE(stale.open(QIODevice::WriteOnly));
-    stale.close();
+    ASSERT_TRUE(writeBytes(instanceSocketPath(DataFolder()), {}));
     InstanceWatch();
     EXPECT_TRUE(instanceServerRunning());
 }
@@ -126,25 +129,20 @@ protected:
 
 } // namespace
 
-// Runs only as the child of ProgramEndClosesWindowsAndEndsTheProcess.
-TEST(ProgramEndChild, EndsInsideTheCall) {
-    if (qEnvironmentVariable("VERZALEN_PROGRAM_END_CHILD").isEmpty())
-        GTEST_SKIP() << "runs only as a child process of the program-end test";
+// The child of ProgramEndClosesWindowsAndEndsTheProcess: a window open when
+// the program ends.
+TEST_CHILD_ROLE(ProgramEndWithAWindow) {
     NotingWindow window;
     window.show();
     ProgramEnd();
     printf("RETURNED\n");
+    return 0;
 }
 
 TEST_F(SingleInstanceTest, ProgramEndClosesWindowsAndEndsTheProcess) {
     setProcessEnder({});
     QProcess child;
-    QStringList env = testenv::childEnvironment();
-    env << QStringLiteral("VERZALEN_PROGRAM_END_CHILD=1");
-    child.setEnvironment(env);
-    child.setProcessChannelMode(QProcess::MergedChannels);
-    child.start(QCoreApplication::applicationFilePath(),
-                {QStringLiteral("--gtest_filter=ProgramEndChild.EndsInsideTheCall")});
+    testenv::startChild(child, QStringLiteral("ProgramEndWithAWindow"));
     ASSERT_TRUE(child.waitForFinished(30000));
     const QString output = QString::fromUtf8(child.readAll());
     EXPECT_EQ(child.exitStatus(), QProcess::NormalExit);

@@ -1,5 +1,5 @@
 #include "env/Statistics.h"
-#include "support/UseFolders.h"
+#include "support/FolderRedirect.h"
 #include "common/EnvironmentChecks.h"
 #include "common/FilePaths.h"
 #include "platform/Clock.h"
@@ -17,7 +17,7 @@ class StatisticsTest : public VerzalenTest {
 protected:
     void SetUp() override {
         VerzalenTest::SetUp();
-        shelltest::useFolders(dir());
+        m_folders.under(dir());
         setClock([this] { return clock; });
     }
     QString key(const char* name) { return IniRead({}, {}, QString::fromLatin1(name)); }
@@ -25,6 +25,9 @@ protected:
         IniWrite({}, {}, QString::fromLatin1(name), value);
     }
     QDateTime clock = CDate(QStringLiteral("05.03.2026 14:07:09"));
+
+private:
+    FolderRedirect m_folders;
 };
 
 } // namespace

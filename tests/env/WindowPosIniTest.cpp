@@ -1,4 +1,4 @@
-#include "support/UseFolders.h"
+#include "support/FolderRedirect.h"
 #include "env/CommandLine.h"
 #include "platform/VbRuntime.h"
 #include "env/Ini.h"
@@ -17,7 +17,7 @@ class WindowPosIniTest : public VerzalenTest {
 protected:
     void SetUp() override {
         VerzalenTest::SetUp();
-        shelltest::useFolders(dir());
+        m_folders.under(dir());
         CommandLineSet({});
     }
     void TearDown() override {
@@ -27,6 +27,9 @@ protected:
     QString key(const char* name) {
         return IniRead({}, {}, QStringLiteral("Test") + QString::fromUtf8(name));
     }
+
+private:
+    FolderRedirect m_folders;
 };
 
 } // namespace

@@ -1,6 +1,6 @@
 #include "fields/TextEditorLarge.h"
-#include "support/UseFolders.h"
-#include "support/HomeRedirect.h"
+#include "support/FolderRedirect.h"
+#include "support/TestEnv.h"
 #include "platform/Clock.h"
 #include "platform/Modal.h"
 #include "platform/Printer.h"
@@ -28,13 +28,16 @@ class ZoomTest : public VerzalenTest {
 protected:
     void SetUp() override {
         VerzalenTest::SetUp();
-        shelltest::useFolders(dir());
+        m_folders.under(dir());
     }
     void TearDown() override {
         setModalHandler({});
         setClock({});
         VerzalenTest::TearDown();
     }
+
+private:
+    FolderRedirect m_folders;
 };
 
 } // namespace

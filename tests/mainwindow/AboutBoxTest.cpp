@@ -1,6 +1,7 @@
 #include "mainwindow/AboutBox.h"
-#include "support/UseFolders.h"
-#include "support/HomeRedirect.h"
+#include "support/FolderRedirect.h"
+#include "support/TestEnv.h"
+#include "support/TestFiles.h"
 #include "platform/Shell.h"
 #include "env/DebugLog.h"
 #include "mainwindow/Main.h"
@@ -21,7 +22,7 @@ class AboutBoxTest : public VerzalenTest {
 protected:
     void SetUp() override {
         VerzalenTest::SetUp();
-        shelltest::useFolders(dir());
+        m_folders.under(dir());
         shell::setOpener([this](const QUrl& url) {
             opened << url;
             return true;
@@ -43,6 +44,9 @@ protected:
         QCoreApplication::sendEvent(target, &event);
     }
     QList<QUrl> opened;
+
+private:
+    FolderRedirect m_folders;
 };
 
 } // namespace

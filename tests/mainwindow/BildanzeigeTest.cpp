@@ -1,6 +1,6 @@
 #include "mainwindow/Bildanzeige.h"
-#include "support/UseFolders.h"
-#include "support/HomeRedirect.h"
+#include "support/FolderRedirect.h"
+#include "support/TestEnv.h"
 #include "env/Ini.h"
 #include "mainwindow/PhotoRules.h"
 
@@ -12,8 +12,11 @@ class ViewerTest : public VerzalenTest {
 protected:
     void SetUp() override {
         VerzalenTest::SetUp();
-        shelltest::useFolders(dir());
+        m_folders.under(dir());
     }
+
+private:
+    FolderRedirect m_folders;
 };
 
 TEST(ViewerFitRules, FillsTheWidthOrTheHeightKeepingTheRatio) {

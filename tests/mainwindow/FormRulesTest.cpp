@@ -2,21 +2,12 @@
 #include "fields/TextEditorLargeRules.h"
 #include "mainwindow/TipsDraw.h"
 #include "support/TestEnv.h"
+#include "support/TestFiles.h"
 
 #include <QDir>
 #include <QFile>
 
 #include <cmath>
-
-namespace {
-
-void writeBytes(const QString& path, const QByteArray& bytes) {
-    QFile f(path);
-    ASSERT_TRUE(f.open(QIODevice::WriteOnly));
-    f.write(bytes);
-}
-
-} // namespace
 
 // --- about box ---
 

@@ -1,6 +1,8 @@
 #include "mainwindow/Links.h"
-#include "support/UseFolders.h"
-#include "support/HomeRedirect.h"
+#include "support/FolderRedirect.h"
+#include "support/TestEnv.h"
+#include "support/RecordLines.h"
+#include "support/TestFiles.h"
 #include "platform/Shell.h"
 #include "platform/TextBox.h"
 #include "records/RecordList.h"
@@ -20,7 +22,7 @@ class LinksTest : public VerzalenTest {
 protected:
     void SetUp() override {
         VerzalenTest::SetUp();
-        shelltest::useFolders(dir());
+        m_folders.under(dir());
         // The main window first: the menu under test is then the current one.
         Main::instance();
         window = std::make_unique<QWidget>();
@@ -45,6 +47,9 @@ protected:
     std::unique_ptr<QWidget> window;
     MainMenu* menu = nullptr;
     QStringList opened;
+
+private:
+    FolderRedirect m_folders;
 };
 
 } // namespace
@@ -93,11 +98,8 @@ TEST_F(LinksTest, ChosenLinkOpensWithTheCurrentAddress) {
                         "e}\r\n"
                         "Boese=javascript:alert({Ort})\r\n");
     LinkButtonsBuild(*menu, dir() + "/x.dat");
-    QStringList fields(36);
-    fields[5] = "Bad Homburg";
-    fields[3] = "Weg 1 & 2";
     RecordList& list = Main::instance().Liste();
-    list.setItems({fields.join('\t') + '\t'});
+    list.setItems({recordlines::make({{5, "Bad Homburg"}, {3, "Weg 1 & 2"}})});
     list.setListIndex(0);
     mnuLinks_Click(0);
     EXPECT_EQ(opened, QStringList{"https://karte.example/?ort=Bad%20Homburg&str=Weg%201%20%26%202"});

@@ -1,7 +1,9 @@
 #include "platform/Shell.h"
 #include "mainwindow/Links.h"
+#include "support/RecordLines.h"
 #include "support/ScriptedDialogs.h"
 #include "support/TestEnv.h"
+#include "support/TestFiles.h"
 
 #include <QDir>
 #include <QFile>
@@ -10,14 +12,6 @@
 #include <sys/stat.h>
 
 namespace {
-
-// A record line with the given fields set, the rest empty.
-QString recordLine(std::initializer_list<std::pair<int, QString>> fields) {
-    QStringList f(36);
-    for (const auto& [i, v] : fields)
-        f[i] = v;
-    return f.join(u'\t') + u'\t';
-}
 
 QStringList captions() {
     return {"Rubrik zum Einsortieren",
@@ -101,22 +95,16 @@ TEST(LinkTargetText, AddressValuesGoInAsOneComponentEach) {
         {"https://s.example/?q={Ort} {Unbekannt}", "x", "https://s.example/?q=x%20{Unbekannt}"},
     };
     for (const auto& c : cases)
-        EXPECT_EQ(LinkTarget(QString::fromUtf8(c.templ), recordLine({{5, c.value}}), captions()),
+        EXPECT_EQ(LinkTarget(QString::fromUtf8(c.templ), recordlines::make({{5, c.value}}), captions()),
                   QString::fromUtf8(c.expected))
             << c.templ;
 }
 
 TEST_F(OpenerFixture, OnlyWebMailPhoneLinksAndPlainDocumentsOpen) {
     const QString doc = dir() + "/Brief an Anna.txt";
-    QFile f(doc);
-    ASSERT_TRUE(f.open(QIODevice::WriteOnly));
-    f.write("Hallo\r\n");
-    f.close();
+    ASSERT_TRUE(writeBytes(doc, "Hallo\r\n"));
     const QString program = dir() + "/tool";
-    QFile p(program);
-    ASSERT_TRUE(p.open(QIODevice::WriteOnly));
-    p.write("#!/bin/sh\nexit 0\n");
-    p.close();
+    ASSERT_TRUE(writeBytes(program, "#!/bin/sh\nexit 0\n"));
     ::chmod(QFile::encodeName(program).constData(), 0755);
 
     const struct {

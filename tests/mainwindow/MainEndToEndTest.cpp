@@ -3,6 +3,7 @@
 #include "support/PrintQString.h"
 #include "platform/Codec.h"
 #include "support/TestEnv.h"
+#include "support/TestFiles.h"
 
 #include <QDir>
 #include <QFile>
@@ -13,9 +14,7 @@
 namespace {
 
 QStringList fileLines(const QString& path) {
-    QFile f(path);
-    if (!f.open(QIODevice::ReadOnly)) return {};
-    const QString text = cp1252::decode(f.readAll());
+    const QString text = cp1252::decode(readBytes(path));
     QStringList lines = text.split(QStringLiteral("\r\n"));
     if (!lines.isEmpty() && lines.last().isEmpty()) lines.removeLast();
     return lines;

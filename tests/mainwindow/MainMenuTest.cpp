@@ -1,5 +1,5 @@
 #include "mainwindow/MainMenu.h"
-#include "support/UseFolders.h"
+#include "support/FolderRedirect.h"
 #include "platform/VbError.h"
 #include "records/FileSettings.h"
 #include "env/Ini.h"
@@ -249,7 +249,8 @@ TEST_F(MenuFixture, RunTimeArrayEntriesFollowTheHighestElement) {
 }
 
 TEST_F(MenuFixture, OpenFileSwitchesComeFromItsSettings) {
-    shelltest::useFolders(dir());
+    FolderRedirect redirect;
+    redirect.under(dir());
     ProgramIniPath = DataFolder() + "/Verzalen.ini";
     DataFilePath = DataFolder() + "/Kunden.dat";
     FileSettingWrite("LöschenNach", "Archiv.dat");

@@ -13,6 +13,7 @@
 #include "mainwindow/MainHooks.h"
 #include "support/ScriptedDialogs.h"
 #include "support/TestEnv.h"
+#include "support/TestFiles.h"
 
 #include <QDir>
 #include <QFile>
@@ -63,11 +64,11 @@ protected:
 TEST_F(MainStartup, DateiWordFindsTheFileHereOrInTheDataFolder) {
     FoldersInit();
     const QString inData = DataFolder() + QStringLiteral("/Kunden.dat");
-    QFile(inData).open(QIODevice::WriteOnly);
+    writeBytes(inData, {});
     load({QStringLiteral("Datei=Kunden")});
     load({QStringLiteral("Datei=") + inData});
     const QString here = dir() + QStringLiteral("/Eigene.DAT");
-    QFile(here).open(QIODevice::WriteOnly);
+    writeBytes(here, {});
     load({QStringLiteral("Datei=") + here});
     load({});
     EXPECT_EQ(opened, (QStringList{inData, inData, here, DataFolder() + QStringLiteral("/Verzalen.dat")}));

@@ -3,7 +3,7 @@
 #include "env/SingleInstance.h"
 #include "mainwindow/Main.h"
 #include "support/TestEnv.h"
-#include "support/UseFolders.h"
+#include "support/FolderRedirect.h"
 
 #include <QCoreApplication>
 #include <QElapsedTimer>
@@ -17,7 +17,7 @@ class SingleInstanceTest : public VerzalenTest {
 protected:
     void SetUp() override {
         VerzalenTest::SetUp();
-        shelltest::useFolders(dir());
+        m_folders.under(dir());
         setProcessEnder([](int) { throw Ended{}; });
     }
     void TearDown() override {
@@ -25,6 +25,9 @@ protected:
         instanceServerStop();
         VerzalenTest::TearDown();
     }
+
+private:
+    FolderRedirect m_folders;
 };
 
 } // namespace

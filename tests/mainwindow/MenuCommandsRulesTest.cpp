@@ -1,16 +1,15 @@
 #include "mainwindow/MenuCommandsRules.h"
+#include "support/RecordLines.h"
 
 #include <gtest/gtest.h>
 
 namespace {
 
 QString line(const char* first, const char* last, const char* street, const char* town) {
-    QStringList f(36);
-    f[2] = QString::fromUtf8(first);
-    f[1] = QString::fromUtf8(last);
-    f[3] = QString::fromUtf8(street);
-    f[5] = QString::fromUtf8(town);
-    return f.join(u'\t') + u'\t';
+    return recordlines::make({{2, QString::fromUtf8(first)},
+                              {1, QString::fromUtf8(last)},
+                              {3, QString::fromUtf8(street)},
+                              {5, QString::fromUtf8(town)}});
 }
 
 } // namespace

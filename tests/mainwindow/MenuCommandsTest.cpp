@@ -1,7 +1,9 @@
 #include "mainwindow/MenuCommands.h"
 #include "env/IdleTime.h"
-#include "support/UseFolders.h"
-#include "support/HomeRedirect.h"
+#include "support/FolderRedirect.h"
+#include "support/TestEnv.h"
+#include "support/RecordLines.h"
+#include "support/TestFiles.h"
 #include "platform/Modal.h"
 #include "platform/TextBox.h"
 #include "records/RecordList.h"
@@ -25,7 +27,7 @@ class MenuCommandsTest : public VerzalenTest {
 protected:
     void SetUp() override {
         VerzalenTest::SetUp();
-        shelltest::useFolders(dir());
+        m_folders.under(dir());
         Main::instance();
         window = std::make_unique<QWidget>();
         menu = new MainMenu(window.get());
@@ -38,6 +40,9 @@ protected:
     }
     std::unique_ptr<QWidget> window;
     MainMenu* menu = nullptr;
+
+private:
+    FolderRedirect m_folders;
 };
 
 } // namespace
@@ -143,12 +148,10 @@ TEST_F(MenuCommandsTest, FileNameGoesQuotedIntoTheRemarks) {
 TEST_F(MenuCommandsTest, SpecialPassMakesTheSecondTwinCurrent) {
     RecordList& list = Main::instance().Liste();
     auto line = [](const char* first, const char* last, const char* street, const char* town) {
-        QStringList f(36);
-        f[2] = QString::fromUtf8(first);
-        f[1] = QString::fromUtf8(last);
-        f[3] = QString::fromUtf8(street);
-        f[5] = QString::fromUtf8(town);
-        return f.join(u'\t') + u'\t';
+        return recordlines::make({{2, QString::fromUtf8(first)},
+                                  {1, QString::fromUtf8(last)},
+                                  {3, QString::fromUtf8(street)},
+                                  {5, QString::fromUtf8(town)}});
     };
     list.setItems({line("Otto", "Meier", "Weg 1", "Bonn"), line("Anna", "Schmidt", "Gartenstraße 5", "Köln"),
                    line("ANNA", "SCHMIDT", "Gartenstrasse 5", "Köln")});
@@ -164,8 +167,6 @@ TEST_F(MenuCommandsTest, RenamedCaptionRenamesItsPlaceholder) {
     Main& main = Main::instance();
     const QString before = main.Bezeichnung1(5).text();
     main.Bezeichnung1(5).setText("Wohnort");
-    QStringList f(36);
-    f[5] = "Ulm";
-    EXPECT_EQ(AddressPlaceholdersExpand("{wohnort}", f.join('\t')), "Ulm");
+    EXPECT_EQ(AddressPlaceholdersExpand("{wohnort}", recordlines::make({{5, "Ulm"}})), "Ulm");
     main.Bezeichnung1(5).setText(before);
 }

@@ -1,5 +1,7 @@
 #include "mainwindow/PhotoRules.h"
+#include "support/RecordLines.h"
 #include "support/TestEnv.h"
+#include "support/TestFiles.h"
 
 #include <QFile>
 #include <QImage>
@@ -7,11 +9,7 @@
 namespace {
 
 QString recordLine(const QString& first, const QString& last, const QString& index) {
-    QStringList f(36);
-    f[2] = first;
-    f[1] = last;
-    f[23] = index;
-    return f.join(u'\t') + u'\t';
+    return recordlines::make({{2, first}, {1, last}, {23, index}});
 }
 
 } // namespace
@@ -43,10 +41,7 @@ TEST_F(VerzalenTest, PicturesAreKnownByTheirContent) {
     img.fill(Qt::red);
     ASSERT_TRUE(img.save(dir() + "/echt.png", "PNG"));
     ASSERT_TRUE(QFile::copy(dir() + "/echt.png", dir() + "/ohne_endung"));
-    QFile fake(dir() + "/falsch.jpg");
-    ASSERT_TRUE(fake.open(QIODevice::WriteOnly));
-    fake.write("#!/bin/sh\necho hallo\n");
-    fake.close();
+    ASSERT_TRUE(writeBytes(dir() + "/falsch.jpg", "#!/bin/sh\necho hallo\n"));
     EXPECT_TRUE(IsPictureFile(dir() + "/echt.png"));
     EXPECT_TRUE(IsPictureFile(dir() + "/ohne_endung"));
     EXPECT_FALSE(IsPictureFile(dir() + "/falsch.jpg"));

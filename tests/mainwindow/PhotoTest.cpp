@@ -1,6 +1,8 @@
 #include "mainwindow/Photo.h"
-#include "support/UseFolders.h"
-#include "support/HomeRedirect.h"
+#include "support/FolderRedirect.h"
+#include "support/TestEnv.h"
+#include "support/RecordLines.h"
+#include "support/TestFiles.h"
 #include "platform/Modal.h"
 #include "platform/Shell.h"
 #include "platform/TextBox.h"
@@ -29,7 +31,7 @@ class PhotoTest : public VerzalenTest {
 protected:
     void SetUp() override {
         VerzalenTest::SetUp();
-        shelltest::useFolders(dir());
+        m_folders.under(dir());
         ProgramIniPath = DataFolder() + "/Verzalen.ini";
         DataFilePath = DataFolder() + "/Kunden.dat";
         Main& main = Main::instance();
@@ -44,14 +46,11 @@ protected:
         s.place = [this](const QRectF& r) { placed = r; };
         s.fieldsArrange = [this] { ++arranged; };
         setPhotoSurface(s);
-        QStringList fields(36);
-        fields[2] = "Anna";
-        fields[1] = "Schmidt";
-        fields[23] = "17";
-        main.Liste().setItems({fields.join('\t') + '\t'});
+        const QString line = recordlines::make({{2, "Anna"}, {1, "Schmidt"}, {23, "17"}});
+        main.Liste().setItems({line});
         main.Liste().setListIndex(0);
         for (int i = 0; i < 36; ++i)
-            main.Feld(i).setText(fields[i]);
+            main.Feld(i).setText(recordlines::field(line, i));
         // Choosing the list item shows the photo once already (the list's click).
         arranged = 0;
         placed = {};
@@ -84,6 +83,9 @@ protected:
     QRectF placed;
     int arranged = 0;
     QList<QUrl> opened;
+
+private:
+    FolderRedirect m_folders;
 };
 
 } // namespace

@@ -6,8 +6,8 @@
 #include "mainwindow/Main.h"
 #include "support/ScriptedDialogs.h"
 #include "support/TestEnv.h"
+#include "support/TestFiles.h"
 
-#include <QFile>
 #include <QSystemTrayIcon>
 
 #include <gtest/gtest.h>
@@ -43,10 +43,7 @@ TEST_F(SoundTrayTest, BuiltInNamesGiveTheirBeep) {
 
 TEST_F(SoundTrayTest, FilesPlayWhenTheyExistAndNothingElseDoes) {
     const QString wav = dir() + QStringLiteral("/Sgn_Jo.Wav");
-    QFile f(wav);
-    ASSERT_TRUE(f.open(QIODevice::WriteOnly));
-    f.write("RIFF");
-    f.close();
+    ASSERT_TRUE(writeBytes(wav, "RIFF"));
     SoundPlay(wav);
     SoundPlay(QString());
     SoundPlay(dir() + QStringLiteral("/fehlt.wav"));

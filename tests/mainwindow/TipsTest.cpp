@@ -1,6 +1,7 @@
 #include "mainwindow/Tips.h"
-#include "support/UseFolders.h"
-#include "support/HomeRedirect.h"
+#include "support/FolderRedirect.h"
+#include "support/TestEnv.h"
+#include "support/TestFiles.h"
 #include "env/Ini.h"
 
 #include <QCheckBox>
@@ -15,7 +16,7 @@ class TipsTest : public VerzalenTest {
 protected:
     void SetUp() override {
         VerzalenTest::SetUp();
-        shelltest::useFolders(dir());
+        m_folders.under(dir());
         Tips::setRandomSource([this] { return draws.empty() ? 0.99 : takeDraw(); });
     }
     void TearDown() override {
@@ -34,6 +35,9 @@ protected:
             "Nullter Tipp, nie gezeigt\r\nEins~Zwei\r\nDrei ist die Antwort?\r\nVier endet mit Zahl 4\r\n");
     }
     std::vector<double> draws;
+
+private:
+    FolderRedirect m_folders;
 };
 
 } // namespace

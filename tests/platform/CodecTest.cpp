@@ -2,6 +2,7 @@
 #include "platform/TextFile.h"
 #include "platform/VbError.h"
 #include "support/TestEnv.h"
+#include "support/TestFiles.h"
 
 #include <QFile>
 
@@ -49,10 +50,7 @@ class TextFileTest : public VerzalenTest {};
 
 TEST_F(TextFileTest, ReadsCrLfAndLfKeepsLoneCr) {
     const QString path = dir() + QStringLiteral("/a.txt");
-    QFile f(path);
-    ASSERT_TRUE(f.open(QIODevice::WriteOnly));
-    f.write("eins\r\nzwei\nd\rrei\r\n\r\nf\xfcnf");
-    f.close();
+    ASSERT_TRUE(writeBytes(path, "eins\r\nzwei\nd\rrei\r\n\r\nf\xfcnf"));
     const QStringList lines = textfile::readLines(path);
     EXPECT_EQ(lines, (QStringList{QStringLiteral("eins"), QStringLiteral("zwei"), QStringLiteral("d\rrei"), QString(),
                                   QStringLiteral("fünf")}));
@@ -61,9 +59,7 @@ TEST_F(TextFileTest, ReadsCrLfAndLfKeepsLoneCr) {
 TEST_F(TextFileTest, WritesCrLfInWindows1252) {
     const QString path = dir() + QStringLiteral("/b.txt");
     textfile::writeLines(path, {QStringLiteral("Müller €"), QStringLiteral("ß")});
-    QFile f(path);
-    ASSERT_TRUE(f.open(QIODevice::ReadOnly));
-    EXPECT_EQ(f.readAll(), QByteArray("M\xfcller \x80\r\n\xdf\r\n"));
+    EXPECT_EQ(readBytes(path), QByteArray("M\xfcller \x80\r\n\xdf\r\n"));
 }
 
 TEST_F(TextFileTest, MissingFileAndFolderGiveTheirErrorNumbers) {

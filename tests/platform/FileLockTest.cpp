@@ -1,5 +1,7 @@
 #include "platform/FileLock.h"
+#include "support/ChildRole.h"
 #include "support/TestEnv.h"
+#include "support/TestFiles.h"
 
 #include <QCoreApplication>
 #include <QDateTime>
@@ -19,24 +21,16 @@ namespace {
 
 constexpr const char* kCounterVariable = "VERZALEN_LOCK_TEST_COUNTER";
 
+// The counter's value; -1 when the file is missing or holds no number.
 int readCounter(const QString& path) {
-    QFile f(path);
-    if (!f.open(QIODevice::ReadOnly))
-        return -1;
     bool ok = false;
-    const int value = f.readAll().trimmed().toInt(&ok);
+    const int value = readBytes(path).trimmed().toInt(&ok);
     return ok ? value : -1;
-}
-
-void writeFile(const QString& path, const QByteArray& bytes) {
-    QFile f(path);
-    ASSERT_TRUE(f.open(QIODevice::WriteOnly | QIODevice::Truncate)) << path.toStdString();
-    ASSERT_EQ(f.write(bytes), bytes.size());
 }
 
 // A lock file as another holder would have left it.
 void plantLockFile(const QString& lockPath, qint64 pid, const QString& host, qint64 ageSeconds) {
-    writeFile(lockPath, QByteArray::number(pid) + "\nverzalen\n" + host.toUtf8() + "\n");
+    ASSERT_TRUE(writeBytes(lockPath, QByteArray::number(pid) + "\nverzalen\n" + host.toUtf8() + "\n"));
     if (ageSeconds > 0) {
         const time_t then = time(nullptr) - ageSeconds;
         const struct timeval times[2] = {{then, 0}, {then, 0}};
@@ -53,39 +47,42 @@ qint64 pidOfAFinishedProcess() {
 
 } // namespace
 
-// Runs only as the child of TwoProcessesNeverLoseAnIncrement.
-TEST(FileLockChild, IncrementsTheCounter) {
+// The child of TwoProcessesNeverLoseAnIncrement: adds 1 to the counter 500
+// times, each under the lock.
+TEST_CHILD_ROLE(FileLockIncrement) {
     const QString counter = qEnvironmentVariable(kCounterVariable);
     if (counter.isEmpty())
-        GTEST_SKIP() << "runs only as a child process of the two-process lock test";
+        return 1;
     for (int i = 0; i < 500; ++i) {
         FileLock lock(counter);
-        ASSERT_TRUE(lock.lock(60000));
+        if (!lock.lock(60000)) {
+            ADD_FAILURE() << "lock not taken at increment " << i;
+            return 1;
+        }
         const int value = readCounter(counter);
-        ASSERT_GE(value, 0);
-        writeFile(counter, QByteArray::number(value + 1));
+        if (value < 0) {
+            ADD_FAILURE() << "no counter at increment " << i;
+            return 1;
+        }
+        if (!writeBytes(counter, QByteArray::number(value + 1)))
+            return 1;
     }
+    return 0;
 }
 
 class FileLockTest : public VerzalenTest {};
 
 TEST_F(FileLockTest, TwoProcessesNeverLoseAnIncrement) {
     const QString counter = dir() + "/Zaehler.dat";
-    writeFile(counter, "0");
+    ASSERT_TRUE(writeBytes(counter, "0"));
     QProcess children[2];
-    for (auto& child : children) {
-        QStringList env = testenv::childEnvironment();
-        env << QString::fromLatin1(kCounterVariable) + u'=' + counter;
-        child.setEnvironment(env);
-        child.setProcessChannelMode(QProcess::MergedChannels);
-        child.start(QCoreApplication::applicationFilePath(),
-                    {QStringLiteral("--gtest_filter=FileLockChild.IncrementsTheCounter")});
-    }
+    for (auto& child : children)
+        testenv::startChild(child, QStringLiteral("FileLockIncrement"), {{QString::fromLatin1(kCounterVariable), counter}});
     for (auto& child : children) {
         ASSERT_TRUE(child.waitForFinished(100000));
         const QString output = QString::fromUtf8(child.readAll());
+        EXPECT_EQ(child.exitStatus(), QProcess::NormalExit) << output.toStdString();
         EXPECT_EQ(child.exitCode(), 0) << output.toStdString();
-        EXPECT_TRUE(output.contains("[  PASSED  ] 1 test") && !output.contains("SKIPPED")) << output.toStdString();
     }
     EXPECT_EQ(readCounter(counter), 1000);
     EXPECT_FALSE(QFile::exists(counter + ".lock"));

@@ -2,6 +2,7 @@
 #include "platform/Paths.h"
 #include "platform/VbError.h"
 #include "support/TestEnv.h"
+#include "support/TestFiles.h"
 
 #include <QCoreApplication>
 #include <QDir>
@@ -16,8 +17,7 @@ namespace {
 
 void touch(const QString& path) {
     QDir().mkpath(QFileInfo(path).absolutePath());
-    QFile f(path);
-    ASSERT_TRUE(f.open(QIODevice::WriteOnly)) << path.toStdString();
+    writeBytes(path, {});
 }
 
 mode_t modeOf(const QString& path) {

@@ -2,6 +2,7 @@
 #include "platform/PrinterRecording.h"
 #include "platform/VbError.h"
 #include "support/TestEnv.h"
+#include "support/TestFiles.h"
 
 #include <QFile>
 #include <QProcess>
@@ -507,17 +508,11 @@ TEST_F(PrinterTest, KillDocLeavesNoFileAndKeepsAnOldOne) {
     EXPECT_FALSE(QFile::exists(fresh + QStringLiteral(".part")));
 
     const QString old = dir() + QStringLiteral("/alt.pdf");
-    {
-        QFile f(old);
-        ASSERT_TRUE(f.open(QIODevice::WriteOnly));
-        f.write("earlier output");
-    }
+    ASSERT_TRUE(writeBytes(old, "earlier output"));
     p.printToPdf(old);
     p.Print(QStringLiteral("verworfen"));
     p.KillDoc();
-    QFile f(old);
-    ASSERT_TRUE(f.open(QIODevice::ReadOnly));
-    EXPECT_EQ(f.readAll(), QByteArray("earlier output"));
+    EXPECT_EQ(readBytes(old), QByteArray("earlier output"));
     EXPECT_FALSE(QFile::exists(old + QStringLiteral(".part")));
 }
 

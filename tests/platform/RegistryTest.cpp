@@ -2,6 +2,7 @@
 #include "platform/Codec.h"
 #include "platform/Registry.h"
 #include "support/TestEnv.h"
+#include "support/TestFiles.h"
 
 #include <QDir>
 #include <QFile>
@@ -9,11 +10,6 @@
 namespace {
 
 const QString kKey = QStringLiteral("SOFTWARE\\Zadaziz-Ezovaduda\\Korvins-Verzalen");
-
-QByteArray bytesOf(const QString& path) {
-    QFile f(path);
-    return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
-}
 
 } // namespace
 
@@ -41,23 +37,20 @@ TEST_F(RegistryTest, RoundTripInWindows1252WithCrLf) {
     EXPECT_EQ(registry::read(kKey, "Dir"), folder);
     // Keys and value names match ignoring case, as in the registry.
     EXPECT_EQ(registry::read(kKey.toLower(), "DIR"), folder);
-    EXPECT_EQ(bytesOf(file()), "[SOFTWARE\\Zadaziz-Ezovaduda\\Korvins-Verzalen]\r\nDir=" + cp1252::encode(folder) + "\r\n");
+    EXPECT_EQ(readBytes(file()), "[SOFTWARE\\Zadaziz-Ezovaduda\\Korvins-Verzalen]\r\nDir=" + cp1252::encode(folder) + "\r\n");
     EXPECT_FALSE(QFile::exists(file() + ".lock"));
 }
 
 TEST_F(RegistryTest, UpdatesInPlaceAndKeepsWhatElseIsInTheFile) {
-    {
-        QFile f(file());
-        ASSERT_TRUE(f.open(QIODevice::WriteOnly));
-        f.write("; von Hand\n[Software\\Andere]\nDIR=x\n\n[" + cp1252::encode(kKey) + "]\nDir=alt\n\n[Zuletzt]\nA=1\n");
-    }
+    ASSERT_TRUE(writeBytes(file(), "; von Hand\n[Software\\Andere]\nDIR=x\n\n[" + cp1252::encode(kKey) +
+                                       "]\nDir=alt\n\n[Zuletzt]\nA=1\n"));
     ASSERT_TRUE(registry::write(kKey, "dir", "neu"));
     ASSERT_TRUE(registry::write(kKey, "Zähler", "7"));
     ASSERT_TRUE(registry::write("SOFTWARE\\Neu", "Dir", ""));
     EXPECT_EQ(registry::read("Software\\Andere", "Dir"), "x");
     EXPECT_EQ(registry::read(kKey, "Dir"), "neu");
     EXPECT_EQ(registry::read("SOFTWARE\\Neu", "Dir", "vorgabe"), "");
-    EXPECT_EQ(bytesOf(file()), "; von Hand\r\n[Software\\Andere]\r\nDIR=x\r\n\r\n[" + cp1252::encode(kKey) +
+    EXPECT_EQ(readBytes(file()), "; von Hand\r\n[Software\\Andere]\r\nDIR=x\r\n\r\n[" + cp1252::encode(kKey) +
                                    "]\r\nDir=neu\r\nZ\xe4hler=7\r\n\r\n[Zuletzt]\r\nA=1\r\n[SOFTWARE\\Neu]\r\nDir=\r\n");
 }
 
@@ -68,7 +61,7 @@ TEST_F(RegistryTest, MissingValuesGiveTheDefaultUnchanged) {
     EXPECT_TRUE(registry::keyExists(kKey.toUpper()));
     EXPECT_TRUE(registry::createKey(kKey));
     EXPECT_EQ(registry::read(kKey, "Dir", "vorgabe"), "vorgabe");
-    EXPECT_EQ(bytesOf(file()), "[" + cp1252::encode(kKey) + "]\r\n");
+    EXPECT_EQ(readBytes(file()), "[" + cp1252::encode(kKey) + "]\r\n");
 }
 
 TEST_F(RegistryTest, RefusesWhatTheFileCannotKeep) {

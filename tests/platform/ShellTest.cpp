@@ -2,12 +2,13 @@
 #include "platform/Shell.h"
 #include "support/ScriptedDialogs.h"
 #include "support/TestEnv.h"
+#include "support/TestFiles.h"
 
 #include <QCoreApplication>
 #include <QDir>
 #include <QElapsedTimer>
 #include <QFile>
-#include <QThread>
+#include <QFileInfo>
 #include <QTimer>
 
 #include <sys/stat.h>
@@ -16,10 +17,7 @@ namespace {
 
 void writeFile(const QString& path, const QByteArray& bytes, mode_t mode = 0644) {
     QDir().mkpath(QFileInfo(path).absolutePath());
-    QFile f(path);
-    ASSERT_TRUE(f.open(QIODevice::WriteOnly)) << path.toStdString();
-    f.write(bytes);
-    f.close();
+    writeBytes(path, bytes);
     ::chmod(QFile::encodeName(path).constData(), mode);
 }
 
@@ -131,11 +129,7 @@ TEST_F(ShellRun, TheEventLoopKeepsRunningWhileWaiting) {
 TEST_F(ShellRun, StartsDetachedPrograms) {
     const QString marker = dir() + "/gestartet";
     ASSERT_TRUE(shell::startDetached("/bin/sh", {"-c", "echo ja > gestartet"}, dir()));
-    QElapsedTimer timer;
-    timer.start();
-    while (!QFile::exists(marker) && timer.elapsed() < 20000)
-        QThread::msleep(10);
-    EXPECT_TRUE(QFile::exists(marker));
+    EXPECT_TRUE(waitForFile(marker, 20000));
 }
 
 class ShellOpen : public VerzalenTest {

@@ -1,4 +1,4 @@
-#include "RecordLines.h"
+#include "support/RecordLines.h"
 #include "records/RecordDisplay.h"
 #include "Records2Fixture.h"
 #include "platform/Clock.h"

@@ -1,4 +1,5 @@
-#include "RecordLines.h"
+#include "support/RecordLines.h"
+#include "support/TestFiles.h"
 #include "records/RecordDisplay.h"
 #include "RecordsFixture.h"
 #include "env/FileBackup.h"
@@ -15,19 +16,6 @@
 #include <unistd.h>
 
 namespace {
-
-// The first line where two files differ, for a readable failure.
-std::string firstDifference(const QByteArray& got, const QByteArray& want) {
-    const QList<QByteArray> g = got.split('\n');
-    const QList<QByteArray> w = want.split('\n');
-    for (int i = 0; i < std::max(g.size(), w.size()); ++i) {
-        const QByteArray a = g.value(i), b = w.value(i);
-        if (a != b)
-            return "line " + std::to_string(i + 1) + ": got '" + a.toStdString() + "' want '" +
-                   b.toStdString() + "'";
-    }
-    return {};
-}
 
 QStringList goldenCases() {
     QStringList names;

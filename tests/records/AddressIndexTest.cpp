@@ -3,13 +3,18 @@
 #include "records/AddressIndex.h"
 #include "env/Ini.h"
 #include "records/RecordsState.h"
+#include "support/ChildRole.h"
+#include "support/FolderRedirect.h"
+#include "support/TestFiles.h"
 
-#include <QCoreApplication>
 #include <QDir>
+#include <QFile>
 #include <QProcess>
 #include <QSet>
 
 #include <gtest/gtest.h>
+
+#include <cstdio>
 
 namespace {
 
@@ -25,8 +30,7 @@ protected:
         DataFolderTest::SetUp();
         m_savedIni = ProgramIniPath;
         ProgramIniPath = programIni(dir());
-        folders().ConfigFolder = dir() + QStringLiteral("/config");
-        QDir().mkpath(folders().ConfigFolder);
+        testFolders.config(dir() + QStringLiteral("/config"));
     }
     void TearDown() override {
         ProgramIniPath = m_savedIni;
@@ -75,47 +79,44 @@ TEST_F(AddressIndexTest, WrapsAboveTheLimitAndRefusesText) {
     }
 }
 
-// Run as a child process by the test below: hands out indexes and writes
-// them, one a line, to the file named in the environment.
-TEST_F(AddressIndexTest, DISABLED_ChildHandsOutIndexes) {
+// The child of the test below: hands out indexes on the shared data folder
+// and writes them, one a line, to the file named in the environment.
+TEST_CHILD_ROLE(AddressIndexHandOut) {
     const QStringList args = qEnvironmentVariable(kChildEnv).split(u'|');
-    ASSERT_EQ(args.size(), 3);
-    folders().DataFolder = args[0];
-    folders().ConfigFolder = args[0] + QStringLiteral("/config");
+    if (args.size() != 3) {
+        std::fprintf(stderr, "%s: data folder|output file|count expected\n", kChildEnv);
+        return 1;
+    }
+    FolderRedirect redirect;
+    redirect.data(args[0]);
+    redirect.config(args[0] + QStringLiteral("/config"));
+    redirect.temp(testenv::freshDir(QStringLiteral("index")));
     ProgramIniPath = programIni(args[0]);
-    QFile out(args[1]);
-    ASSERT_TRUE(out.open(QIODevice::WriteOnly));
+    QByteArray out;
     for (int i = 0; i < args[2].toInt(); ++i)
-        out.write(QByteArray::number(AddressIndexNext(1)) + '\n');
+        out += QByteArray::number(AddressIndexNext(1)) + '\n';
+    return writeBytes(args[1], out) ? 0 : 1;
 }
 
 TEST_F(AddressIndexTest, TwoProgramsNeverHandOutTheSameIndex) {
-    if (qEnvironmentVariableIsSet(kChildEnv))
-        GTEST_SKIP();
     constexpr int kEach = 60;
-    QList<QProcess*> children;
+    std::vector<std::unique_ptr<QProcess>> children;
     for (int c = 0; c < 2; ++c) {
-        auto* p = new QProcess;
-        QStringList env = testenv::childEnvironment();
-        env << QStringLiteral("%1=%2|%3|%4")
-                   .arg(QLatin1String(kChildEnv), dir(), dir() + QStringLiteral("/out%1.txt").arg(c))
-                   .arg(kEach);
-        p->setEnvironment(env);
-        p->start(QCoreApplication::applicationFilePath(),
-                 {QStringLiteral("--gtest_also_run_disabled_tests"),
-                  QStringLiteral("--gtest_filter=AddressIndexTest.DISABLED_ChildHandsOutIndexes")});
-        children << p;
+        const QString job =
+            QStringLiteral("%1|%2|%3").arg(dir(), dir() + QStringLiteral("/out%1.txt").arg(c)).arg(kEach);
+        auto p = std::make_unique<QProcess>();
+        testenv::startChild(*p, QStringLiteral("AddressIndexHandOut"), {{QString::fromLatin1(kChildEnv), job}});
+        children.push_back(std::move(p));
     }
-    for (QProcess* p : children) {
+    for (auto& p : children) {
         ASSERT_TRUE(p->waitForFinished(90000));
         EXPECT_EQ(p->exitCode(), 0) << p->readAllStandardOutput().toStdString();
-        delete p;
     }
     QSet<int> seen;
     for (int c = 0; c < 2; ++c) {
-        QFile f(dir() + QStringLiteral("/out%1.txt").arg(c));
-        ASSERT_TRUE(f.open(QIODevice::ReadOnly));
-        const QList<QByteArray> lines = f.readAll().split('\n');
+        const QString out = dir() + QStringLiteral("/out%1.txt").arg(c);
+        ASSERT_TRUE(QFile::exists(out)) << out.toStdString();
+        const QList<QByteArray> lines = readBytes(out).split('\n');
         for (const QByteArray& l : lines) {
             if (l.isEmpty())
                 continue;

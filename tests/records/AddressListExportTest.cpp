@@ -1,4 +1,4 @@
-#include "RecordLines.h"
+#include "support/RecordLines.h"
 #include "support/PrintQString.h"
 #include "records/AddressListExport.h"
 #include "records/RecordList.h"
@@ -6,6 +6,7 @@
 #include "records/RecordList.h"
 #include "platform/TextBox.h"
 #include "support/TestEnv.h"
+#include "support/TestFiles.h"
 
 #include <QDir>
 #include <QFile>
@@ -16,13 +17,6 @@
 using recordlines::make;
 
 namespace {
-
-QByteArray fileBytes(const QString& path) {
-    QFile f(path);
-    if (!f.open(QIODevice::ReadOnly))
-        return {};
-    return f.readAll();
-}
 
 QStringList captions() {
     QStringList c;
@@ -48,14 +42,14 @@ TEST_F(AddressListExportTest, EmptySeparatorIsTabAndEveryLineEndsWithOne) {
     ASSERT_TRUE(AddressListExportLines(path, QString(), captions(), lines, {}, false));
     QByteArray expected = headerBytes("\t");
     expected += QByteArray("\t") + "M\xFCller" + QByteArray(10, '\t') + "a\xB0\xB0" "b" + QByteArray(25, '\t') + "\r\n";
-    EXPECT_EQ(fileBytes(path), expected);
+    EXPECT_EQ(readBytes(path), expected);
 }
 
 TEST_F(AddressListExportTest, SemicolonSeparatorQuotesNothing) {
     const QString path = dir() + QStringLiteral("/x.csv");
     const QStringList lines = {make({{0, QStringLiteral("a;b")}})};
     ASSERT_TRUE(AddressListExportLines(path, QStringLiteral(";"), captions(), lines, {}, false));
-    EXPECT_EQ(fileBytes(path), headerBytes(";") + "a;b" + QByteArray(36, ';') + "\r\n");
+    EXPECT_EQ(readBytes(path), headerBytes(";") + "a;b" + QByteArray(36, ';') + "\r\n");
 }
 
 TEST_F(AddressListExportTest, OnlySelectedRows) {
@@ -63,9 +57,9 @@ TEST_F(AddressListExportTest, OnlySelectedRows) {
     const QStringList lines = {make({{1, QStringLiteral("A")}}), make({{1, QStringLiteral("B")}}),
                                make({{1, QStringLiteral("C")}})};
     ASSERT_TRUE(AddressListExportLines(path, QString(), captions(), lines, {false, true, false}, true));
-    EXPECT_EQ(fileBytes(path), headerBytes("\t") + "\tB" + QByteArray(35, '\t') + "\r\n");
+    EXPECT_EQ(readBytes(path), headerBytes("\t") + "\tB" + QByteArray(35, '\t') + "\r\n");
     ASSERT_TRUE(AddressListExportLines(path, QString(), captions(), lines, {false, false, false}, true));
-    EXPECT_EQ(fileBytes(path), headerBytes("\t"));
+    EXPECT_EQ(readBytes(path), headerBytes("\t"));
 }
 
 TEST_F(AddressListExportTest, FailureIsReported) {
@@ -83,7 +77,7 @@ TEST_F(AddressListExportTest, FromTheMainWindowWithItsCaptions) {
     m.Liste().setSelected(1, true);
     const QString path = dir() + QStringLiteral("/main.txt");
     ASSERT_TRUE(AddressListExport(path, QStringLiteral(";"), true));
-    const QByteArray bytes = fileBytes(path);
+    const QByteArray bytes = readBytes(path);
     EXPECT_TRUE(bytes.startsWith("Rubrik zum Einsortieren;Nachname;Vorname;")) << bytes.left(60).toStdString();
     EXPECT_TRUE(bytes.endsWith(";B" + QByteArray(35, ';') + "\r\n"));
     EXPECT_EQ(bytes.count("\r\n"), 2);

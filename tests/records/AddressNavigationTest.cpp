@@ -1,5 +1,5 @@
 #include "records/AddressNavigation.h"
-#include "RecordLines.h"
+#include "support/RecordLines.h"
 #include "RecordsFixture.h"
 #include "records/AddressListUndo.h"
 #include "records/FileSettings.h"

@@ -1,4 +1,4 @@
-#include "RecordLines.h"
+#include "support/RecordLines.h"
 #include "support/PrintQString.h"
 #include "records/AddressSort.h"
 #include "records/SortCollation.h"
@@ -6,6 +6,7 @@
 #include <gtest/gtest.h>
 
 using recordlines::field;
+using recordlines::fromFields;
 using recordlines::make;
 
 namespace {
@@ -91,14 +92,12 @@ TEST(SortCriterionFromIndex, Table) {
 }
 
 TEST(SortKeyLine, SortFieldFirstThenFollowingFieldsWrapping) {
-    QStringList f(36);
-    for (int i = 0; i < 36; ++i)
-        f[i] = QString::number(i);
-    const QString line = f.join(u'\t') + u'\t';
-    QStringList expected;
-    for (int k = 0; k < 36; ++k)
-        expected << QString::number((1 + k) % 36);
-    EXPECT_EQ(SortKeyLine(line, {1, SortKeyKind::Text}), expected.join(u'\t') + u'\t');
+    QStringList f, expected;
+    for (int i = 0; i < 36; ++i) {
+        f << QString::number(i);
+        expected << QString::number((1 + i) % 36);
+    }
+    EXPECT_EQ(SortKeyLine(fromFields(f), {1, SortKeyKind::Text}), fromFields(expected));
 }
 
 TEST(SortRecordLines, TiesAndTrickyKeys) {

@@ -3,6 +3,8 @@
 #include "platform/VbError.h"
 #include "records/CountryCodes.h"
 
+#include <QFile>
+
 #include <gtest/gtest.h>
 
 class CountryCodesTest : public DataFolderTest {

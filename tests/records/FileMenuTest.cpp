@@ -1,4 +1,4 @@
-#include "RecordLines.h"
+#include "support/RecordLines.h"
 #include "records/AddressFile.h"
 #include "Records2Fixture.h"
 #include "records/FileMenu.h"

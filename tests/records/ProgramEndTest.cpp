@@ -1,4 +1,4 @@
-#include "RecordLines.h"
+#include "support/RecordLines.h"
 #include "Records2Fixture.h"
 #include "records/FileSettings.h"
 #include "records/ProgramEndCommands.h"

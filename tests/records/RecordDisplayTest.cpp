@@ -1,4 +1,4 @@
-#include "RecordLines.h"
+#include "support/RecordLines.h"
 #include "records/RecordDisplay.h"
 #include "RecordsFixture.h"
 #include "platform/Clock.h"

@@ -1,4 +1,4 @@
-#include "RecordLines.h"
+#include "support/RecordLines.h"
 #include "records/RecordDisplay.h"
 #include "Records2Fixture.h"
 #include "records/SortCommand.h"

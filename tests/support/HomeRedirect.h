@@ -1,49 +1,26 @@
 #pragma once
-// Helpers of the shell tests: files as bytes, and a fresh configuration and
-// data home for the folder set-up.
+// A fresh configuration and data home for the folder set-up: the XDG homes
+// point at folders of this test and the run's folders are forgotten, so that
+// the next INI access sets them up afresh.
 #include "env/Folders.h"
 #include "env/CommandLine.h"
 #include "env/IniFile.h"
+#include "support/FolderRedirect.h"
 #include "support/TestEnv.h"
+#include "support/TestFiles.h"
 
 #include <QDir>
 #include <QFile>
 
-#include <cstdlib>
-
-inline QByteArray fileBytes(const QString& path) {
-    QFile f(path);
-    return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
-}
-
-inline void writeBytes(const QString& path, const QByteArray& bytes) {
-    QFile f(path);
-    ASSERT_TRUE(f.open(QIODevice::WriteOnly | QIODevice::Truncate)) << qPrintable(path);
-    f.write(bytes);
-}
-
-// Points the XDG homes at folders of this test and forgets the run's folders,
-// so that the next INI access sets them up afresh.
 class ShellTest : public VerzalenTest {
 protected:
     void SetUp() override {
         VerzalenTest::SetUp();
-        m_oldConfig = qgetenv("XDG_CONFIG_HOME");
-        m_oldData = qgetenv("XDG_DATA_HOME");
-        setenv("XDG_CONFIG_HOME", QFile::encodeName(dir() + "/config").constData(), 1);
-        setenv("XDG_DATA_HOME", QFile::encodeName(dir() + "/data").constData(), 1);
-        FoldersReset();
-        CommandLineSet({});
-    }
-    void TearDown() override {
-        setenv("XDG_CONFIG_HOME", m_oldConfig.constData(), 1);
-        setenv("XDG_DATA_HOME", m_oldData.constData(), 1);
-        FoldersReset();
-        VerzalenTest::TearDown();
+        m_folders.homesUnder(dir());
     }
     QString configFolder() const { return dir() + "/config/Zadaziz-Ezovaduda"; }
     QString familyIni() const { return configFolder() + "/Korvin.ini"; }
 
 private:
-    QByteArray m_oldConfig, m_oldData;
+    FolderRedirect m_folders;
 };

@@ -25,14 +25,18 @@ QString fixturesDir() { return QStringLiteral(VERZALEN_FIXTURES); }
 QString fixture(const QString& relativePath) { return QDir(fixturesDir()).filePath(relativePath); }
 QString programPath() { return QStringLiteral(VERZALEN_EXE); }
 
-QStringList childEnvironment(const QString& configHome, const QString& dataHome) {
+QProcessEnvironment childProcessEnvironment(const QString& configHome, const QString& dataHome) {
     QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
     env.insert(QStringLiteral("QT_QPA_PLATFORM"), QStringLiteral("offscreen"));
     if (!configHome.isEmpty())
         env.insert(QStringLiteral("XDG_CONFIG_HOME"), configHome);
     if (!dataHome.isEmpty())
         env.insert(QStringLiteral("XDG_DATA_HOME"), dataHome);
-    return env.toStringList();
+    return env;
+}
+
+QStringList childEnvironment(const QString& configHome, const QString& dataHome) {
+    return childProcessEnvironment(configHome, dataHome).toStringList();
 }
 
 } // namespace testenv

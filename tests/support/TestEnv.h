@@ -1,6 +1,7 @@
 #pragma once
 // Each test binary runs with its own XDG folders and temp folder; each test
 // can ask for a fresh folder of its own. Tests never touch the real home.
+#include <QProcessEnvironment>
 #include <QString>
 #include <QStringList>
 
@@ -16,6 +17,7 @@ QString fixture(const QString& relativePath);
 QString programPath();
 // Environment for a child process of the program: offscreen, the binary's
 // XDG folders (or the given ones).
+QProcessEnvironment childProcessEnvironment(const QString& configHome = {}, const QString& dataHome = {});
 QStringList childEnvironment(const QString& configHome = {}, const QString& dataHome = {});
 
 } // namespace testenv

@@ -1,5 +1,7 @@
 // Shared main of every test binary: an offscreen QApplication, XDG and temp
-// folders of its own, the scripted dialogs.
+// folders of its own, the scripted dialogs. Started as a child role, it runs
+// that role instead of the tests.
+#include "ChildRole.h"
 #include "ScriptedDialogs.h"
 #include "TestEnv.h"
 
@@ -42,5 +44,11 @@ int main(int argc, char** argv) {
     setDialogs(std::move(dialogs));
 
     ::testing::InitGoogleTest(&argc, argv);
+    const QString role = qEnvironmentVariable(testenv::kChildRoleVariable);
+    if (!role.isEmpty()) {
+        // What the role starts in turn is no child role.
+        qunsetenv(testenv::kChildRoleVariable);
+        return testenv::runChildRole(role);
+    }
     return RUN_ALL_TESTS();
 }

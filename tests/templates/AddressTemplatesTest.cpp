@@ -1,5 +1,5 @@
 #include "../records/DataFolderFixture.h"
-#include "../records/RecordLines.h"
+#include "support/RecordLines.h"
 #include "support/PrintQString.h"
 #include "platform/TextBox.h"
 #include "templates/AddressTemplates.h"

@@ -1,4 +1,4 @@
-#include "../records/RecordLines.h"
+#include "support/RecordLines.h"
 #include "../records/Records2Fixture.h"
 #include "templates/FieldFill.h"
 #include "records/RecordLine.h"
