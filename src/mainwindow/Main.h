@@ -98,8 +98,6 @@ public:
     void setCaption(const QString& caption) override { setWindowTitle(caption); }
     void frameColourSet(qint32 colour) override;
     void fileStatesApply() override;
-    void listPositionRestore() override;
-    void listPositionSave() override;
     void linkButtonsBuild() override;
 
 protected:

@@ -3,7 +3,6 @@
 #include "mainwindow/DisplayColours.h"
 #include "mainwindow/DisplaySettings.h"
 #include "mainwindow/Links.h"
-#include "mainwindow/ListPosition.h"
 #include "mainwindow/Main.h"
 #include "mainwindow/MainForm.h"
 #include "mainwindow/MainMenu.h"
@@ -81,14 +80,6 @@ void Main::fileStatesApply() {
         if (QToolButton* end = bar->Button(QStringLiteral("btnEnde")))
             end->setToolTip(readOnly ? QStringLiteral("Programm beenden") : QStringLiteral("Speichern und Ende"));
     }
-}
-
-void Main::listPositionRestore() {
-    ListPositionRestore();
-}
-
-void Main::listPositionSave() {
-    ListPositionSave();
 }
 
 void Main::linkButtonsBuild() {

@@ -120,10 +120,10 @@ void mnuAdrEinfügen_Click() {
             // The boxes must show the new item before they are joined back.
             Satz_Zerlegen();
         });
-        run.step(44, [&] { m.Feld(2).setFocus(); });
+        run.step(44, [&] { m.Feld(FieldFirstName).setFocus(); });
         run.step(45, [&] {
-            m.Feld(16).setText(Format(today(), QStringLiteral("dd.mm.yyyy")));
-            m.Feld(23).setText(QString::number(AddressIndexNext(1)));
+            m.Feld(FieldChanged).setText(Format(today(), QStringLiteral("dd.mm.yyyy")));
+            m.Feld(FieldIndex).setText(QString::number(AddressIndexNext(1)));
         });
         run.step(46, [&] { Satz_Zusammenfügen(0); });
     }
@@ -158,7 +158,7 @@ void mnuAdrLink_Click(int index) {
     if (index == 0 || index == 1)
         text = quoted(QCoreApplication::applicationFilePath()) + u' ' + quoted(QStringLiteral("Datei=") + DataFilePath);
     if (index == 1)
-        text += u' ' + quoted(QStringLiteral("Suche=i:") + addressWindow().Feld(23).Text());
+        text += u' ' + quoted(QStringLiteral("Suche=i:") + addressWindow().Feld(FieldIndex).Text());
     if (text.isEmpty())
         return;
     QClipboard* clipboard = QGuiApplication::clipboard();

@@ -32,9 +32,9 @@ QString todayText() { return Format(today(), QStringLiteral("dd.mm.yyyy")); }
 
 // Fields 15, 16 and 23 of a new or duplicated address.
 void stampNewAddress(AddressWindow& m) {
-    m.Feld(15).setText(todayText());
-    m.Feld(16).setText(todayText());
-    m.Feld(23).setText(QString::number(AddressIndexNext(1)));
+    m.Feld(FieldCreated).setText(todayText());
+    m.Feld(FieldChanged).setText(todayText());
+    m.Feld(FieldIndex).setText(QString::number(AddressIndexNext(1)));
 }
 
 // A line whose fields 0..14 are empty is no record (the file skips it too).
@@ -68,7 +68,7 @@ void mnuAdrAnlegen_Click() {
     }
     stampNewAddress(m);
     Satz_Zusammenfügen(0);
-    m.Feld(2).setFocus();
+    m.Feld(FieldFirstName).setFocus();
 }
 
 void mnuAdrDuplizieren_Click() {
@@ -90,7 +90,7 @@ void mnuAdrDuplizieren_Click() {
     AddressSelect(liste.ListCount() - 1, false);
     Satz_Zerlegen();
     DataModified = -1;
-    m.Feld(2).setFocus();
+    m.Feld(FieldFirstName).setFocus();
 
     QString exceptions = FileSettingRead(QStringLiteral("DuplizierAusnahmen"));
     if (exceptions.isEmpty()) {
@@ -137,8 +137,8 @@ void mnuAdrLöschen_Click() {
             question = QStringLiteral("Sind Sie sicher, dass ") + Format(double(liste.SelCount()), QStringLiteral("#,##0")) +
                        QStringLiteral(" Adressen gelöscht werden sollen?");
         } else {
-            question = QStringLiteral("Sind Sie sicher, dass die Adresse #") + m.Feld(23).Text() + QStringLiteral("~»") +
-                       Trim(m.Feld(2).Text() + u' ' + m.Feld(1).Text()) + QStringLiteral("«~gelöscht werden soll?");
+            question = QStringLiteral("Sind Sie sicher, dass die Adresse #") + m.Feld(FieldIndex).Text() + QStringLiteral("~»") +
+                       Trim(m.Feld(FieldFirstName).Text() + u' ' + m.Feld(FieldLastName).Text()) + QStringLiteral("«~gelöscht werden soll?");
         }
         if (!archive.isEmpty())
             question += QStringLiteral("~~Vor dem Löschen würde die Daten noch nach~»") + archive +

@@ -23,6 +23,7 @@
 #include "env/DebugLog.h"
 #include "env/Ini.h"
 #include "records/AddressWindow.h"
+#include "records/ListPosition.h"
 #include "records/RecordsState.h"
 #include "records/ReadOnlyUse.h"
 #include "env/NetWatch.h"
@@ -44,8 +45,6 @@ void fileOpenedCaptionsApply() {
 
 constexpr qint32 kDefaultFrameColour = 12582912; // blue 192
 constexpr int kProgressEvery = 250;
-constexpr int kFileNotFound = 53;
-constexpr int kPermissionDenied = 70;
 
 QString twoDigits(int n) {
     return Format(double(n), QStringLiteral("00"));
@@ -54,9 +53,9 @@ QString twoDigits(int n) {
 QByteArray readWholeFile(const QString& path) {
     QFile file(path);
     if (!file.open(QIODevice::ReadOnly))
-        throw VbError(file.exists() ? kPermissionDenied : kFileNotFound, path);
+        throw VbError(file.exists() ? VbError::kPermissionDenied : VbError::kFileNotFound, path);
     QByteArray bytes = file.readAll();
-    if (file.error() != QFileDevice::NoError) throw VbError(kPermissionDenied, path);
+    if (file.error() != QFileDevice::NoError) throw VbError(VbError::kPermissionDenied, path);
     return bytes;
 }
 
@@ -141,7 +140,7 @@ void Daten_Öffnen() {
     }
 
     DebugLog(QStringLiteral("Main Data-File Open: Pos load"));
-    w.listPositionRestore();
+    ListPositionRestore();
 
     DebugLog(QStringLiteral("Main Data-File Open: Set Tabs"));
     const QString section = FileSettingsSection();

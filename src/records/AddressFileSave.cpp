@@ -17,18 +17,13 @@
 #include "env/DebugLog.h"
 #include "env/Ini.h"
 #include "records/AddressWindow.h"
+#include "records/ListPosition.h"
 #include "records/RecordsState.h"
 #include "env/NetWatch.h"
 
 #include <QTabWidget>
 
 #include <functional>
-
-namespace {
-
-constexpr int kBackupFailed = 75;
-
-} // namespace
 
 void DataFileSave() {
     AddressWindow& w = addressWindow();
@@ -60,7 +55,7 @@ void DataFileSave() {
             DebugLog(QStringLiteral("Save: BAK-Kopie anlegen"));
             showStatus(QStringLiteral("Speichere Adressen...Backup"));
             if (!FileBackup(DataFilePath, 1))
-                throw VbError(kBackupFailed, QStringLiteral("Sicherungskopie von ") + DataFilePath);
+                throw VbError(VbError::kPathFileAccess, QStringLiteral("Sicherungskopie von ") + DataFilePath);
         });
 
         QString firstLine;
@@ -94,7 +89,7 @@ void DataFileSave() {
         if (wrote) {
             const bool compared = steps.step(410, [&] {
                 if (written.comparison > 0)
-                    throw VbError(kOwnErrorBase + written.comparison,
+                    throw VbError(VbError::ownNumber(written.comparison),
                                   QStringLiteral("Daten nicht korrekt gespeichert."));
             });
             if (compared && written.replaced) {
@@ -109,7 +104,7 @@ void DataFileSave() {
     }
     steps.step(5, [&] { showStatus(QStringLiteral("Speichere Adressen...abgeschlossen") + DataFilePath); });
     steps.step(6, [&] { DebugLog(QStringLiteral("Save: Ende")); });
-    steps.step(7, [&] { w.listPositionSave(); });
+    steps.step(7, [&] { ListPositionSave(); });
     steps.step(8, [&] {
         FileSettingWrite(QStringLiteral("TabLast"),
                          Format(double(w.tabPage()), QStringLiteral("0")));

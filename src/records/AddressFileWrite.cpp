@@ -18,10 +18,6 @@ bool DataFileLoading = false;
 
 namespace {
 
-constexpr int kPermissionDenied = 70;
-constexpr int kPathFileAccess = 75;
-constexpr int kDeviceIo = 57;
-
 // The file's bytes; an item that would not stand in the file as itself (a
 // line break inside, a character the code page lacks) is made fit first and
 // its index noted.
@@ -90,16 +86,16 @@ AddressFileWriteResult AddressFileWrite(const QString& path, const QString& titl
                         QStringLiteral(".XXXXXX"));
     temp.setAutoRemove(true);
     if (!temp.open())
-        throw VbError(QFileInfo(target.absolutePath()).isWritable() ? kPathFileAccess : kPermissionDenied,
+        throw VbError(QFileInfo(target.absolutePath()).isWritable() ? VbError::kPathFileAccess : VbError::kPermissionDenied,
                       path);
     if (temp.write(bytes) != bytes.size() || !temp.flush() || ::fsync(temp.handle()) != 0)
-        throw VbError(kDeviceIo, path);
+        throw VbError(VbError::kDeviceIoError, path);
     if (target.exists()) temp.setPermissions(QFile(path).permissions());
     temp.close();
 
     // Read back what is on the disk, not what is in memory.
     QFile check(temp.fileName());
-    if (!check.open(QIODevice::ReadOnly)) throw VbError(kPathFileAccess, temp.fileName());
+    if (!check.open(QIODevice::ReadOnly)) throw VbError(VbError::kPathFileAccess, temp.fileName());
     const QByteArray readBack = check.readAll();
     check.close();
 
@@ -110,7 +106,7 @@ AddressFileWriteResult AddressFileWrite(const QString& path, const QString& titl
     if (result.comparison != 0) return result;
 
     if (std::rename(QFile::encodeName(temp.fileName()).constData(), QFile::encodeName(path).constData()) != 0)
-        throw VbError(kPermissionDenied, path);
+        throw VbError(VbError::kPermissionDenied, path);
     temp.setAutoRemove(false);
     result.replaced = true;
     return result;

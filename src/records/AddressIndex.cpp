@@ -34,7 +34,7 @@ qint32 AddressIndexNext(qint32 step) {
     const QString file = programIni();
     FileLock lock(file + QStringLiteral(".AdressIndex"));
     if (!lock.lock(10000))
-        throw VbError(70, lock.lockFilePath());
+        throw VbError(VbError::kPermissionDenied, lock.lockFilePath());
 
     const qint64 a = storedIndex(file, kSection) + step;
     const qint64 b = storedIndex(QString(), QString()) + step;
@@ -46,6 +46,6 @@ qint32 AddressIndexNext(qint32 step) {
     IniWrite(QString(), QString(), kKey, text);
     // What another user reads next is what the file holds: confirm it.
     if (IniRead(file, kSection, kKey) != text)
-        throw VbError(75, file);
+        throw VbError(VbError::kPathFileAccess, file);
     return qint32(result);
 }

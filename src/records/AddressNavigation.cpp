@@ -4,6 +4,7 @@
 #include "AddressListUndo.h"
 #include "RecordList.h"
 #include "common/WaitCursor.h"
+#include "platform/StepRunner.h"
 #include "platform/Sounds.h"
 #include "platform/StatusBarPanels.h"
 #include "platform/VbRuntime.h"
@@ -159,19 +160,15 @@ void AddressFindByIndex(const QVariant& index) {
     AddressWindow& main = addressWindow();
     RecordList& liste = main.Liste();
     StatusBarPanels& bar = main.StatusBar();
-    auto quietly = [](const auto& step) {
-        try {
-            step();
-        } catch (const std::exception&) {
-        }
-    };
+    // A step that fails is skipped (and noted in the debug log); the search goes on.
+    StepRunner steps(QStringLiteral("AddressFindByIndex"), StepRunner::Mode::Quiet);
     QString k;
-    quietly([&] { k = Format(Val(index.toString()), QStringLiteral("0")); });
-    quietly([&] { bar.panel(QStringLiteral("Status")).setText(QStringLiteral("Suche Index #") + k); });
+    steps.step(1, [&] { k = Format(Val(index.toString()), QStringLiteral("0")); });
+    steps.step(2, [&] { bar.panel(QStringLiteral("Status")).setText(QStringLiteral("Suche Index #") + k); });
     const QString needle = FieldSeparator + k + FieldSeparator;
     int position = liste.ListIndex();
     int hit = -1;
-    quietly([&] {
+    steps.step(3, [&] {
         const int n = liste.ListCount();
         for (int tested = 1; tested <= n; ++tested) {
             position = position + 1 > n - 1 ? 0 : position + 1;
@@ -182,17 +179,17 @@ void AddressFindByIndex(const QVariant& index) {
         }
     });
     if (hit < 0) {
-        quietly([&] {
+        steps.step(4, [&] {
             bar.panel(QStringLiteral("Status"))
                 .setText(QStringLiteral("Index #") + k + QStringLiteral(" nicht gefunden"));
         });
-        quietly([&] { sounds().play(ProgramFolder() + QStringLiteral("/Sgn_No.Wav")); });
+        steps.step(5, [&] { sounds().play(ProgramFolder() + QStringLiteral("/Sgn_No.Wav")); });
         return;
     }
-    quietly([&] { AddressSelect(hit, false); });
-    quietly([&] {
+    steps.step(6, [&] { AddressSelect(hit, false); });
+    steps.step(7, [&] {
         bar.panel(QStringLiteral("Status")).setText(QStringLiteral("Bereit"));
         bar.refresh();
     });
-    quietly([&] { sounds().play(ProgramFolder() + QStringLiteral("/Sgn_Jo.Wav")); });
+    steps.step(8, [&] { sounds().play(ProgramFolder() + QStringLiteral("/Sgn_Jo.Wav")); });
 }

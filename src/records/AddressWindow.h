@@ -63,9 +63,7 @@ public:
     // The states of the menu entries and toolbar buttons that follow from
     // read-only use and the open file's switches.
     virtual void fileStatesApply() = 0;
-    // The remembered list position of the open file, and its link buttons.
-    virtual void listPositionRestore() = 0;
-    virtual void listPositionSave() = 0;
+    // The link buttons of the open file.
     virtual void linkButtonsBuild() = 0;
 
     // The list index of the record shown last.

@@ -1,17 +1,11 @@
 #include "records/AddressWindowStandIn.h"
 
-#include "records/AddressNavigation.h"
-
 AddressWindowStandIn::AddressWindowStandIn()
     : m_widget(std::make_unique<QWidget>()), m_menu(std::make_unique<WindowMenuStandIn>()) {
     m_controls.create(m_widget.get());
 }
 
 AddressWindowStandIn::~AddressWindowStandIn() = default;
-
-void AddressWindowStandIn::listPositionRestore() {
-    AddressSelect(0, false);
-}
 
 QString WindowMenuStandIn::keyOf(const QString& name, int index) {
     return index < 0 ? name.toLower() : name.toLower() + u'(' + QString::number(index) + u')';

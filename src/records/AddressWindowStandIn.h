@@ -70,9 +70,6 @@ public:
     void setCaption(const QString& caption) override { Caption = caption; }
     void frameColourSet(qint32 colour) override { FrameColour = colour; }
     void fileStatesApply() override { ++FileStatesApplied; }
-    // No position is remembered here: the first address shows, as at a first opening.
-    void listPositionRestore() override;
-    void listPositionSave() override {}
     void linkButtonsBuild() override {}
 
     // What the window would show, for the tests to read.

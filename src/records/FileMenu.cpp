@@ -18,6 +18,7 @@
 #include "env/Folders.h"
 #include "env/Ini.h"
 #include "records/AddressWindow.h"
+#include "records/ListPosition.h"
 #include "records/RecordsState.h"
 
 #include <QCoreApplication>
@@ -71,7 +72,7 @@ void PulÖffnen_Click() {
     if (!saveQuestion(QStringLiteral("Korvins-Verzalen")))
         return;
     StepRunner run(QStringLiteral("Datei öffnen"), StepRunner::Mode::Quiet);
-    run.step(2, [] { addressWindow().listPositionSave(); });
+    run.step(2, [] { ListPositionSave(); });
     const std::optional<QString> chosen = dialogs().openFile(request(QStringLiteral("-Datei öffnen")));
     if (!chosen)
         return;
@@ -169,7 +170,7 @@ void mnuZuletzt_Click(int index) {
     if (!saveQuestion(QStringLiteral("Verzalen")))
         return;
     StepRunner run(QStringLiteral("Zuletzt geöffnete Datei"), StepRunner::Mode::Quiet);
-    run.step(2, [] { addressWindow().listPositionSave(); });
+    run.step(2, [] { ListPositionSave(); });
     const QString path =
         paths::fromStored(IniRead(QString(), QString(), QStringLiteral("MnuZuletzt") + QString::number(index), QString()));
     QFile probe(path);

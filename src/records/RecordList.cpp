@@ -4,7 +4,6 @@
 
 namespace {
 constexpr int kInvalidPropertyValue = 380;
-constexpr int kInvalidPropertyArrayIndex = 381;
 } // namespace
 
 RecordList::RecordList(QObject* parent) : QObject(parent) {}
@@ -14,12 +13,12 @@ void RecordList::checkIndex(int index, int errorNumber) const {
 }
 
 QString RecordList::List(int index) const {
-    checkIndex(index, kInvalidPropertyArrayIndex);
+    checkIndex(index, VbError::kInvalidPropertyArrayIndex);
     return m_items[index];
 }
 
 void RecordList::setList(int index, const QString& text) {
-    checkIndex(index, kInvalidPropertyArrayIndex);
+    checkIndex(index, VbError::kInvalidPropertyArrayIndex);
     if (m_items[index] == text) return;
     m_items[index] = text;
     emit itemChanged(index);
@@ -32,12 +31,12 @@ void RecordList::setListIndex(int index) {
 }
 
 bool RecordList::Selected(int index) const {
-    checkIndex(index, kInvalidPropertyArrayIndex);
+    checkIndex(index, VbError::kInvalidPropertyArrayIndex);
     return m_marks[index] != 0;
 }
 
 void RecordList::setSelected(int index, bool marked) {
-    checkIndex(index, kInvalidPropertyArrayIndex);
+    checkIndex(index, VbError::kInvalidPropertyArrayIndex);
     if ((m_marks[index] != 0) == marked) return;
     m_marks[index] = marked ? 1 : 0;
     m_selCount += marked ? 1 : -1;
@@ -57,7 +56,7 @@ void RecordList::AddItem(const QString& text, int index) {
 }
 
 void RecordList::RemoveItem(int index) {
-    checkIndex(index, kInvalidPropertyArrayIndex);
+    checkIndex(index, VbError::kInvalidPropertyArrayIndex);
     if (m_marks[index]) --m_selCount;
     m_items.removeAt(index);
     m_marks.erase(m_marks.begin() + index);

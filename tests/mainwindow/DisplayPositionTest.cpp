@@ -1,6 +1,6 @@
 #include "support/PrintQString.h"
 #include "mainwindow/DisplayColours.h"
-#include "mainwindow/ListPosition.h"
+#include "records/ListPosition.h"
 #include "platform/Twips.h"
 
 #include <gtest/gtest.h>

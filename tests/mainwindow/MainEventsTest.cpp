@@ -8,7 +8,7 @@
 #include "platform/Coolbar.h"
 #include "mainwindow/IdleClock.h"
 #include "env/Ini.h"
-#include "mainwindow/ListPosition.h"
+#include "records/ListPosition.h"
 #include "mainwindow/Main.h"
 #include "mainwindow/MainForm.h"
 #include "mainwindow/MainHooks.h"
@@ -197,8 +197,11 @@ TEST_F(MainEvents, IdleTimeOutEndsAndTypingResetsTheCount) {
 }
 
 TEST_F(MainEvents, RememberedPositionPerUserAndFile) {
-    QString user = QStringLiteral("Kasse");
-    mainHooks().userName = [&user] { return user; };
+    // The user name is the family INI's, as the identity reads it.
+    const auto userSet = [](const char* name) {
+        IniWrite({}, QStringLiteral("Allgemein"), QStringLiteral("User"), QString::fromUtf8(name));
+    };
+    userSet("Kasse");
     DataFilePath = dir() + QStringLiteral("/Kunden.dat");
     fill(120);
     ListPositionRestore(); // first opening: the first address
@@ -207,16 +210,16 @@ TEST_F(MainEvents, RememberedPositionPerUserAndFile) {
     ListPositionSave();
     EXPECT_EQ(IniRead(QString(), QString(), QStringLiteral("User_Kasse_Kunden_Pos"), {}),
               QStringLiteral("7"));
-    user = QStringLiteral("Büro");
+    userSet("Büro");
     main().Liste().setListIndex(3);
     ListPositionSave();
-    user = QStringLiteral("Kasse");
+    userSet("Kasse");
     fill(120, {2, 5});
     ListPositionRestore();
     EXPECT_EQ(main().Liste().ListIndex(), 7);
     EXPECT_EQ(main().Liste().SelCount(), 1);
     EXPECT_TRUE(main().Liste().Selected(7));
-    user = QStringLiteral("Büro");
+    userSet("Büro");
     ListPositionRestore();
     EXPECT_EQ(main().Liste().ListIndex(), 3);
     // Read-only use never changes the remembered place.

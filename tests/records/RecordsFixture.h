@@ -16,6 +16,7 @@
 #include "records/RecordDisplay.h"
 #include "records/RecordsState.h"
 #include "support/TestEnv.h"
+#include "support/TestFiles.h"
 
 #include <QFile>
 #include <QMetaObject>
@@ -70,15 +71,6 @@ protected:
         VerzalenTest::TearDown();
     }
 
-    static void writeBytes(const QString& path, const QByteArray& bytes) {
-        QFile f(path);
-        ASSERT_TRUE(f.open(QIODevice::WriteOnly | QIODevice::Truncate));
-        f.write(bytes);
-    }
-    static QByteArray readBytes(const QString& path) {
-        QFile f(path);
-        return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
-    }
     // A file of lines, Windows-1252, CR LF.
     static void writeFile(const QString& path, const QStringList& lines) {
         QString text;

@@ -1,14 +1,15 @@
 // Restoring and storing the remembered list position of the open file.
 #include "env/Ini.h"
-#include "mainwindow/ListPosition.h"
-#include "mainwindow/Main.h"
-#include "mainwindow/MainHooks.h"
+#include "records/ListPosition.h"
+#include "env/UserIdentity.h"
+#include "records/AddressWindow.h"
+#include "records/RecordsState.h"
 #include "records/AddressNavigation.h"
 #include "records/RecordList.h"
 
 void ListPositionRestore() {
-    RecordList& list = Main::instance().Liste();
-    const QString key = ListPositionKey(mainHooks().userName(), DataFilePath);
+    RecordList& list = addressWindow().Liste();
+    const QString key = ListPositionKey(UserNameGet(), DataFilePath);
     const int p =
         ListPositionClamp(IniRead(QString(), QString(), key, QStringLiteral("0")), list.ListCount());
     AddressSelect(p, false);
@@ -18,6 +19,6 @@ void ListPositionSave() {
     // Without an open file there is no place to remember (the open dialog of
     // the start-up runs before any file is open).
     if (ReadOnlyMode == -1 || DataFilePath.isEmpty()) return;
-    IniWrite(QString(), QString(), ListPositionKey(mainHooks().userName(), DataFilePath),
-             QString::number(Main::instance().Liste().ListIndex()));
+    IniWrite(QString(), QString(), ListPositionKey(UserNameGet(), DataFilePath),
+             QString::number(addressWindow().Liste().ListIndex()));
 }

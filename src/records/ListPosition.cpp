@@ -1,4 +1,4 @@
-#include "mainwindow/ListPosition.h"
+#include "records/ListPosition.h"
 
 #include "platform/VbRuntime.h"
 
