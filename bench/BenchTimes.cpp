@@ -10,8 +10,7 @@ double ratioOf(const std::map<std::string, double>& times, const std::string& me
                const std::string& baseline) {
     const auto b = times.find(baseline);
     const auto m = times.find(measured);
-    if (b == times.end() || m == times.end() || b->second <= 0)
-        return 0.0;
+    if (b == times.end() || m == times.end() || b->second <= 0) return 0.0;
     return m->second / b->second;
 }
 

@@ -9,14 +9,14 @@
 // the machine's load; the processor-time ratio is printed beside it.
 #include "AddressGenerator.h"
 #include "BenchTimes.h"
+#include "env/Folders.h"
+#include "mainwindow/Main.h"
 #include "platform/Codec.h"
 #include "platform/TextFile.h"
 #include "records/AddressFile.h"
 #include "records/AddressFileFormat.h"
 #include "records/AddressNavigation.h"
 #include "records/RecordList.h"
-#include "env/Folders.h"
-#include "mainwindow/Main.h"
 
 #include <QApplication>
 #include <QDir>

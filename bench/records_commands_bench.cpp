@@ -5,12 +5,12 @@
 #include "AddressGenerator.h"
 #include "BenchTimes.h"
 #include "SortBaseline.h"
+#include "mainwindow/Main.h"
 #include "platform/Dialogs.h"
 #include "records/AddressSort.h"
-#include "templates/FieldFill.h"
 #include "records/RecordList.h"
 #include "records/SortCommand.h"
-#include "mainwindow/Main.h"
+#include "templates/FieldFill.h"
 
 #include <QApplication>
 

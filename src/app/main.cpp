@@ -1,8 +1,8 @@
 #include "common/SoundsKeys.h"
-#include "platform/GermanQtTexts.h"
 #include "env/ErrorShow.h"
 #include "env/Titel.h"
 #include "mainwindow/ProgramWiring.h"
+#include "platform/GermanQtTexts.h"
 
 #include <QApplication>
 #include <QFileInfo>

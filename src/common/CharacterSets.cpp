@@ -11,12 +11,9 @@ const QString kLettersAndDigits =
     QStringLiteral("0123456789abcdefghijklmnopqrstuvwxyzäöüßABCDEFGHIJKLMNOPQRSTUVWXYZÄÖÜ");
 
 QString namedSet(const QString& set) {
-    if (set == u"#abc")
-        return kLettersAndDigits;
-    if (set == u"#abc-")
-        return kLettersAndDigits + QStringLiteral("_-()");
-    if (set == u"#0")
-        return QStringLiteral("0123456789");
+    if (set == u"#abc") return kLettersAndDigits;
+    if (set == u"#abc-") return kLettersAndDigits + QStringLiteral("_-()");
+    if (set == u"#0") return QStringLiteral("0123456789");
     return set;
 }
 
@@ -24,8 +21,7 @@ QString filtered(const QString& text, const QString& set, bool keep) {
     QString result;
     result.reserve(text.size());
     for (const QChar c : text)
-        if (set.contains(c) == keep)
-            result += c;
+        if (set.contains(c) == keep) result += c;
     return result;
 }
 
@@ -132,9 +128,9 @@ QString UmlautsReplace(const QString& text) {
 
 QString AccentsFold(const QString& text) {
     static const std::pair<const char16_t*, const char16_t*> steps[] = {
-        {u"ä", u"ae"}, {u"Ä", u"ae"}, {u"ö", u"oe"}, {u"Ö", u"oe"}, {u"ü", u"ue"}, {u"Ü", u"ue"},
-        {u"ß", u"ss"}, {u"á", u"a"},  {u"à", u"a"},  {u"â", u"a"},  {u"é", u"e"},  {u"è", u"e"},
-        {u"ê", u"e"},
+        {u"ä", u"ae"}, {u"Ä", u"ae"}, {u"ö", u"oe"}, {u"Ö", u"oe"}, {u"ü", u"ue"},
+        {u"Ü", u"ue"}, {u"ß", u"ss"}, {u"á", u"a"},  {u"à", u"a"},  {u"â", u"a"},
+        {u"é", u"e"},  {u"è", u"e"},  {u"ê", u"e"},
     };
     QString result = text;
     for (const auto& [find, with] : steps)

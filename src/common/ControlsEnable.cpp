@@ -1,7 +1,6 @@
 // Locking the active window around a long job and giving each control back
 // its own state afterwards.
 #include "common/ControlsEnable.h"
-#include "common/ControlsEnable.h"
 
 #include "common/WaitCursor.h"
 #include "platform/VbRuntime.h"

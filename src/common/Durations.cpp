@@ -67,16 +67,13 @@ QString f(double value, const char* mask) {
 
 QString DurationText(double& seconds, int style) {
     seconds = std::fabs(seconds);
-    if (seconds < 2147483000.0)
-        seconds = std::nearbyint(seconds);
+    if (seconds < 2147483000.0) seconds = std::nearbyint(seconds);
     const bool isShort = style == 1;
     const Step* chosen = &kSteps[0];
     for (const Step& step : kSteps)
-        if (seconds >= step.from)
-            chosen = &step;
+        if (seconds >= step.from) chosen = &step;
     const QString number = f(seconds / chosen->divisor, chosen->mask);
-    if (chosen == &kSteps[0] && !isShort && seconds == 1)
-        return number + QStringLiteral(" Sekunde");
+    if (chosen == &kSteps[0] && !isShort && seconds == 1) return number + QStringLiteral(" Sekunde");
     return number + QString::fromLatin1(isShort ? chosen->shortUnit : chosen->longUnit);
 }
 
@@ -93,36 +90,24 @@ QString DurationFormat(double seconds, const QString& style) {
     const QString allMinutes = f(c.hours * 60 + c.minutes, "00");
     const double decimalHours = c.hours + c.minutes / 60 + c.seconds / 3600;
 
-    if (style == u"H:MM:SS")
-        return f(c.hours, "0") + u':' + m + u':' + s;
-    if (style == u"h:MM:SS")
-        return (c.hours >= 1 ? f(c.hours, "0") + u':' : QString()) + m + u':' + s;
-    if (style == u"H:M:S")
-        return f(c.hours, "0") + u':' + f(c.minutes, "0") + u':' + f(c.seconds, "0");
-    if (style == u"MM:SS")
-        return allMinutes + u':' + s;
-    if (style == u"HHh MM' SS''")
-        return h + QStringLiteral("h ") + m + QStringLiteral("' ") + s + u'"';
+    if (style == u"H:MM:SS") return f(c.hours, "0") + u':' + m + u':' + s;
+    if (style == u"h:MM:SS") return (c.hours >= 1 ? f(c.hours, "0") + u':' : QString()) + m + u':' + s;
+    if (style == u"H:M:S") return f(c.hours, "0") + u':' + f(c.minutes, "0") + u':' + f(c.seconds, "0");
+    if (style == u"MM:SS") return allMinutes + u':' + s;
+    if (style == u"HHh MM' SS''") return h + QStringLiteral("h ") + m + QStringLiteral("' ") + s + u'"';
     if (style == u"HH Std MM Min SS Sek")
         return h + QStringLiteral(" Std ") + m + QStringLiteral(" Min ") + s + QStringLiteral(" Sek");
-    if (style == u"MM Min SS Sek")
-        return allMinutes + QStringLiteral(" Min ") + s + QStringLiteral(" Sek");
-    if (style == u"H,H")
-        return f(decimalHours, "0.0");
-    if (style == u"H,HH")
-        return f(decimalHours, "0.00");
+    if (style == u"MM Min SS Sek") return allMinutes + QStringLiteral(" Min ") + s + QStringLiteral(" Sek");
+    if (style == u"H,H") return f(decimalHours, "0.0");
+    if (style == u"H,HH") return f(decimalHours, "0.00");
 
     const Clock r = roundedTo(seconds, style == u"HH:M0" ? 600 : 60);
     const QString rh = f(r.hours, "00");
     const QString rm = f(r.minutes, "00");
-    if (style == u"HH:MM" || style == u"HH:M0")
-        return rh + u':' + rm;
-    if (style == u"H:MM")
-        return f(r.hours, "0") + u':' + rm;
-    if (style == u"HHh MM'")
-        return rh + QStringLiteral("h ") + rm + u'\'';
-    if (style == u"HH Std MM Min")
-        return rh + QStringLiteral(" Std ") + rm + QStringLiteral(" Min");
+    if (style == u"HH:MM" || style == u"HH:M0") return rh + u':' + rm;
+    if (style == u"H:MM") return f(r.hours, "0") + u':' + rm;
+    if (style == u"HHh MM'") return rh + QStringLiteral("h ") + rm + u'\'';
+    if (style == u"HH Std MM Min") return rh + QStringLiteral(" Std ") + rm + QStringLiteral(" Min");
     // "HH:MM:SS", "HHH:MM:SS" and every other style text.
     return h + u':' + m + u':' + s;
 }

@@ -28,4 +28,3 @@ QString WindowsUserNameGet();
 QString UmlautsToOem(QString& text);
 
 bool IsAltDown();
-

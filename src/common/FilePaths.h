@@ -21,7 +21,6 @@ bool FileExists(const QString& path);
 // split at "/" and cut at its first " /" (the blank stays).
 QString PathPart(const QString& path, int selector);
 
-
 // ? * : \ become blanks, a double quote two apostrophes, / | < > and every
 // character of FileNameBadChars "-"; blanks trimmed at both ends.
 QString FileNameClean(const QString& text);

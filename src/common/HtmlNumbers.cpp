@@ -18,8 +18,7 @@ QString tagsDropped(const QString& text) {
             inTag = true;
         else if (c == u'>')
             inTag = false;
-        if (!inTag)
-            result += c;
+        if (!inTag) result += c;
     }
     return result;
 }
@@ -37,7 +36,7 @@ QString HtmlToText(const QString& text, bool keepTags) {
     }
     result.remove(u'>');
     static const std::pair<const char16_t*, const char16_t*> entities[] = {
-        {u"&nbsp;", u" "}, {u"&gt;", u">"},   {u"&auml;", u"ä"}, {u"&ouml;", u"ö"},
+        {u"&nbsp;", u" "}, {u"&gt;", u">"},    {u"&auml;", u"ä"}, {u"&ouml;", u"ö"},
         {u"&uuml;", u"ü"}, {u"&szlig;", u"ß"}, {u"&amp;", u"&"},  {u"&quot;", u"\""},
     };
     for (const auto& [entity, with] : entities)
@@ -49,8 +48,7 @@ QString HtmlToText(const QString& text, bool keepTags) {
 
 double NumberParse(const QString& text) {
     QString number = Trim(text);
-    if (number.isEmpty())
-        return 0;
+    if (number.isEmpty()) return 0;
     const qsizetype firstPoint = number.indexOf(u'.');
     const qsizetype firstComma = number.indexOf(u',');
     if (firstPoint >= 0 && firstComma >= 0 && firstPoint < firstComma) {
@@ -66,8 +64,7 @@ double NumberParse(const QString& text) {
     number = CharsKeep(number, QStringLiteral("0123456789eE,.-"));
     // German notation: sign, digits with at most one decimal comma, exponent.
     static const QRegularExpression german(QStringLiteral("^-?(\\d+,?\\d*|,\\d+)([eE]-?\\d+)?$"));
-    if (!german.match(number).hasMatch())
-        return 0;
+    if (!german.match(number).hasMatch()) return 0;
     number.replace(u',', u'.');
     bool ok = false;
     const double value = number.toDouble(&ok);

@@ -57,4 +57,3 @@ void ListLoad(ListControl& list, const QString& file);
 // Writes every item as a CR LF line, replacing the file as a whole; a file
 // that cannot be written stays as it was.
 void ListSave(const ListControl& list, const QString& file);
-

@@ -10,8 +10,7 @@ const QString kCrLf = QStringLiteral("\r\n");
 // Every search starts behind the replacement just inserted, so the scan only
 // ever looks at text that was passed in: replacing "a" by "aa" ends.
 QString replaceEvery(const QString& text, const QString& find, const QString& with, bool ignoreCase) {
-    if (text.isEmpty() || find.isEmpty())
-        return text;
+    if (text.isEmpty() || find.isEmpty()) return text;
     const QString haystack = ignoreCase ? LCase(text) : text;
     const QString needle = ignoreCase ? LCase(find) : find;
     QString result;
@@ -84,8 +83,7 @@ QString MsgTextFormat(const QString& text) {
     while (start < text.size() && text.at(start) == u' ')
         ++start;
     QString result = text.mid(start);
-    if (result.isEmpty())
-        return result;
+    if (result.isEmpty()) return result;
     result = ReplaceAll(result, QStringLiteral("~"), kCrLf);
     result = ReplaceAll(result, QStringLiteral("^t"), QStringLiteral("\t"));
     result = ReplaceAll(result, QStringLiteral("{datum}"), today().toString(QStringLiteral("dd.MM.yyyy")));

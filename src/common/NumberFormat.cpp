@@ -20,7 +20,8 @@ struct UnitKind {
 };
 
 const UnitKind& unitKind(const QString& name) {
-    static const UnitKind number{1, " ", {{1e3, "Tsd"}, {1e6, "Mio"}, {1e9, "Mrd"}, {1e12, "Bio"}, {1e15, "Brd"}}};
+    static const UnitKind number{
+        1, " ", {{1e3, "Tsd"}, {1e6, "Mio"}, {1e9, "Mrd"}, {1e12, "Bio"}, {1e15, "Brd"}}};
     // From PiB on the powers of 1024 as the program has always written them, to 15 digits.
     static const UnitKind bytes{1,
                                 "B",
@@ -54,16 +55,26 @@ const UnitKind& unitKind(const QString& name) {
                                   {9.4607304725808E+30, "Brd LichtJahre"}}};
     static const UnitKind prefixes{1,
                                    "",
-                                   {{1e-24, "y"}, {1e-21, "z"}, {1e-18, "a"}, {1e-15, "f"}, {1e-12, "p"},
-                                    {1e-9, "n"},  {1e-6, "\u00B5"}, {1e-3, "m"}, {1, " "},    {1e3, "K"},
-                                    {1e6, "M"},   {1e9, "G"},   {1e12, "T"},  {1e15, "P"},  {1e18, "E"},
-                                    {1e21, "Z"},  {1e24, "Y"}}};
-    if (name == u"zahl")
-        return number;
-    if (name == u"byte")
-        return bytes;
-    if (name == u"laenge")
-        return length;
+                                   {{1e-24, "y"},
+                                    {1e-21, "z"},
+                                    {1e-18, "a"},
+                                    {1e-15, "f"},
+                                    {1e-12, "p"},
+                                    {1e-9, "n"},
+                                    {1e-6, "\u00B5"},
+                                    {1e-3, "m"},
+                                    {1, " "},
+                                    {1e3, "K"},
+                                    {1e6, "M"},
+                                    {1e9, "G"},
+                                    {1e12, "T"},
+                                    {1e15, "P"},
+                                    {1e18, "E"},
+                                    {1e21, "Z"},
+                                    {1e24, "Y"}}};
+    if (name == u"zahl") return number;
+    if (name == u"byte") return bytes;
+    if (name == u"laenge") return length;
     return prefixes;
 }
 
@@ -90,15 +101,11 @@ QString NumberFormatPadded(double number, const QString& mask) {
     const qsizetype width = text.size();
     static const QString digitsAndPoints = QStringLiteral("0123456789.,");
     for (;;) {
-        if (text.size() < 2 || !digitsAndPoints.contains(text.at(1)))
-            break;
+        if (text.size() < 2 || !digitsAndPoints.contains(text.at(1))) break;
         const qsizetype before = text.size();
-        if (text.startsWith(u'0'))
-            text.remove(0, 1);
-        if (text.startsWith(u'.'))
-            text.remove(0, 1);
-        if (text.size() == before)
-            break;
+        if (text.startsWith(u'0')) text.remove(0, 1);
+        if (text.startsWith(u'.')) text.remove(0, 1);
+        if (text.size() == before) break;
     }
     text = text.rightJustified(width, u' ');
     if (negative) {
@@ -111,16 +118,12 @@ QString NumberFormatPadded(double number, const QString& mask) {
 }
 
 QString BarText(float value, float maximum, int width, const QString& fillCharacters) {
-    if (maximum < 1)
-        maximum = 1;
-    if (width == 0)
-        width = 30;
-    if (width < 2)
-        width = 2;
+    if (maximum < 1) maximum = 1;
+    if (width == 0) width = 30;
+    if (width < 2) width = 2;
     const QString fill = (fillCharacters + QStringLiteral(":.")).left(2);
     const float reached = std::nearbyint(float(width) * value / maximum);
     const float rest = std::nearbyint(float(width) * (maximum - value) / maximum);
-    if (!(reached >= 0) || !(rest >= 0))
-        throw VbError(5);
+    if (!(reached >= 0) || !(rest >= 0)) throw VbError(5);
     return QString(qsizetype(reached), fill.at(1)) + QString(qsizetype(rest), fill.at(0));
 }

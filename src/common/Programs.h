@@ -33,7 +33,6 @@ ProgramRunResult ProgramRunWait(const QStringList& args, int timeoutMs);
 qint64 ProgramStart(const QString& commandLine, const QString& workingFolder, int windowStyle);
 qint64 ProgramStart(const QStringList& args, const QString& workingFolder);
 
-
 // Waits while pending events run, in passes of 100 ms; negative: at once.
 void WaitSeconds(double seconds);
 

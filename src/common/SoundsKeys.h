@@ -2,7 +2,6 @@
 // Warning and question sounds by name, sound files, and the keyboard's state.
 #include <QString>
 
-
 // True while a Shift or Ctrl key is held, read when asked.
 bool IsShiftDown();
 bool IsCtrlDown();

@@ -26,8 +26,7 @@ QString TokenSeparatorsDefault() {
 }
 
 int TokensSplit(const QString& text, QString& separators) {
-    if (separators.isEmpty())
-        separators = TokenSeparatorsDefault();
+    if (separators.isEmpty()) separators = TokenSeparatorsDefault();
     for (int i = 1; i <= kLastEntry; ++i)
         TokenList[i].clear();
     // The appended separator closes the last token.
@@ -37,13 +36,10 @@ int TokensSplit(const QString& text, QString& separators) {
     bool inQuotes = false;
     for (qsizetype i = 0; i < work.size(); ++i) {
         const QChar c = work.at(i);
-        if (c == u'"')
-            inQuotes = !inQuotes;
-        if (inQuotes || !separators.contains(c))
-            continue;
+        if (c == u'"') inQuotes = !inQuotes;
+        if (inQuotes || !separators.contains(c)) continue;
         if (i != start) {
-            if (TokenCount < kLastEntry)
-                ++TokenCount;
+            if (TokenCount < kLastEntry) ++TokenCount;
             TokenList[TokenCount] = unquoted(work.mid(start, i - start));
         }
         start = i + 1;
@@ -61,8 +57,7 @@ QString TokenValue(const QString& prefix) {
     QString result;
     const int count = std::clamp<int>(TokenCount, 0, kLastEntry);
     for (int i = 1; i <= count; ++i) {
-        if (UCase(TokenList[i].left(prefix.size())) == wanted)
-            result = TokenList[i].mid(prefix.size());
+        if (UCase(TokenList[i].left(prefix.size())) == wanted) result = TokenList[i].mid(prefix.size());
     }
     return unquoted(result);
 }

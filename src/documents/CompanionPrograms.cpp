@@ -1,8 +1,8 @@
 #include "documents/CompanionPrograms.h"
 
+#include "env/SupportContacts.h"
 #include "platform/Dialogs.h"
 #include "platform/Shell.h"
-#include "env/SupportContacts.h"
 #include "records/AddressWindow.h"
 #include "records/RecordsState.h"
 #include "records/WindowMenu.h"

@@ -4,13 +4,13 @@
 #include "common/FilePaths.h"
 #include "common/MessageText.h"
 #include "common/NameCase.h"
+#include "env/Folders.h"
+#include "env/RunState.h"
 #include "platform/Clock.h"
 #include "platform/Paths.h"
 #include "platform/StepRunner.h"
 #include "platform/TextFile.h"
 #include "platform/VbRuntime.h"
-#include "env/Folders.h"
-#include "env/RunState.h"
 
 #include <QCoreApplication>
 #include <QFileInfo>

@@ -121,8 +121,8 @@ int show(const Report& r, const QString& contextIn) {
             steps.step(15, [] {
                 if (const ErrorMailOpener& open = mailOpener())
                     open(SupportMailAddress(), QStringLiteral("Vertrieb - Probleme (Diagnose-Bericht)"),
-                         QStringLiteral(
-                             "Fügen Sie hier bitte den Fehler-Bericht aus der Zwischenablage per Strg-V ein."));
+                         QStringLiteral("Fügen Sie hier bitte den Fehler-Bericht aus der Zwischenablage per "
+                                        "Strg-V ein."));
             });
         }
         return 5;

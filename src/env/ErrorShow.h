@@ -17,5 +17,6 @@ void installErrorShow();
 // How the error dialog hands the support message to the mail program
 // (recipient, subject, body); the mail subsystem is above the environment,
 // so the program installs it at start. Without one the step does nothing.
-using ErrorMailOpener = std::function<void(const QString& recipient, const QString& subject, const QString& body)>;
+using ErrorMailOpener =
+    std::function<void(const QString& recipient, const QString& subject, const QString& body)>;
 void ErrorShowMailOpenerSet(ErrorMailOpener opener);

@@ -1,12 +1,12 @@
 #include "env/ExpertSettings.h"
 
-#include "env/Folders.h"
-#include "env/Ini.h"
-#include "env/RunState.h"
-#include "env/ProgramVersion.h"
 #include "common/FilePaths.h"
 #include "common/MessageText.h"
 #include "common/WaitCursor.h"
+#include "env/Folders.h"
+#include "env/Ini.h"
+#include "env/ProgramVersion.h"
+#include "env/RunState.h"
 #include "platform/Clock.h"
 #include "platform/Dialogs.h"
 #include "platform/Printer.h"
@@ -93,7 +93,8 @@ void shoppingSet(bool on) {
                  on ? QStringLiteral("1") : QStringLiteral("0"));
     }
     info(MsgTextFormat(
-        QStringLiteral("Die Adress-Datei ´") + OpenAddressFilePath() + QStringLiteral("´ wurde für den eBay-Handel ") +
+        QStringLiteral("Die Adress-Datei ´") + OpenAddressFilePath() +
+        QStringLiteral("´ wurde für den eBay-Handel ") +
         (on ? QStringLiteral("aktiviert") : QStringLiteral("deaktiviert")) +
         QStringLiteral(".~~Weitere Hinweise finden Sie in der Online-Hilfe unter dem Stichwort ´Import "
                        "und automatisierter Handel per eBay´.")));

@@ -2,9 +2,9 @@
 
 #include "common/FilePaths.h"
 #include "common/WaitCursor.h"
-#include "platform/Paths.h"
 #include "env/DebugLog.h"
 #include "env/Folders.h"
+#include "platform/Paths.h"
 
 #include <QCryptographicHash>
 #include <QFile>

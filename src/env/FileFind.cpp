@@ -1,12 +1,12 @@
 // The helpers of FilePaths.h that need the folders of the run.
-#include "common/FilePaths.h"
 #include "env/FileFind.h"
+#include "common/FilePaths.h"
 
+#include "env/Folders.h"
 #include "platform/Clock.h"
 #include "platform/Keys.h"
 #include "platform/Paths.h"
 #include "platform/VbRuntime.h"
-#include "env/Folders.h"
 
 #include <QFileInfo>
 

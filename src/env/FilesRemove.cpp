@@ -1,8 +1,8 @@
 #include "env/FilesRemove.h"
 
 #include "common/FilePaths.h"
-#include "platform/Paths.h"
 #include "env/Folders.h"
+#include "platform/Paths.h"
 
 #include <QFile>
 #include <QFileInfo>

@@ -1,7 +1,6 @@
 #include "env/Folders.h"
 #include "env/CommandLine.h"
 
-
 #include "env/Ini.h"
 
 #include "common/MessageText.h"
@@ -19,7 +18,6 @@
 #include <optional>
 
 namespace {
-
 
 const QString kFamilyIni; // the empty file name: the family INI
 

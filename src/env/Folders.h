@@ -22,11 +22,21 @@ void FoldersInit();
 // Runs FoldersInit when the configuration folder is not yet known.
 void FoldersEnsure();
 
-inline QString ProgramFolder() { return folders().ProgramFolder; }
-inline QString ConfigFolder() { return folders().ConfigFolder; }
-inline QString DataFolder() { return folders().DataFolder; }
-inline QString TempFolder() { return folders().TempFolder; }
-inline QString DebugLogPath() { return folders().DebugLogPath; }
+inline QString ProgramFolder() {
+    return folders().ProgramFolder;
+}
+inline QString ConfigFolder() {
+    return folders().ConfigFolder;
+}
+inline QString DataFolder() {
+    return folders().DataFolder;
+}
+inline QString TempFolder() {
+    return folders().TempFolder;
+}
+inline QString DebugLogPath() {
+    return folders().DebugLogPath;
+}
 
 // The shell's special folders by their Windows numbers, mapped to this
 // system: 0 desktop, 5 documents, 26 the user's configuration home (its

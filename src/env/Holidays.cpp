@@ -2,11 +2,11 @@
 
 #include "common/MessageText.h"
 #include "common/WaitCursor.h"
+#include "env/Folders.h"
+#include "env/Ini.h"
 #include "platform/Clock.h"
 #include "platform/Paths.h"
 #include "platform/VbRuntime.h"
-#include "env/Folders.h"
-#include "env/Ini.h"
 
 #include <QCoreApplication>
 

@@ -1,7 +1,7 @@
 #include "env/HomepageOpen.h"
 
-#include "env/SupportContacts.h"
 #include "common/WaitCursor.h"
+#include "env/SupportContacts.h"
 #include "platform/Shell.h"
 #include "platform/VbRuntime.h"
 

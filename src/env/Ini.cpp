@@ -108,8 +108,9 @@ QString IniRead(const QString& file, const QString& section, const QString& key,
         }
     }
     if (!stored)
-        stored = defaultValue.contains(u'\r') || defaultValue.contains(u'\n') ? encodeBreaks(RTrim(defaultValue))
-                                                                              : RTrim(defaultValue);
+        stored = defaultValue.contains(u'\r') || defaultValue.contains(u'\n')
+                     ? encodeBreaks(RTrim(defaultValue))
+                     : RTrim(defaultValue);
     return decodeStored(stored->left(kReadLimit));
 }
 

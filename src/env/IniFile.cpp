@@ -150,7 +150,8 @@ void parseInto(const QString& text, Parsed& parsed) {
             current = parsed.sections.insert(ininames::probe(name), Section{});
             continue;
         }
-        if (current && entryKey(line, &name, &value)) current->insert(ininames::probe(name), readerValue(value));
+        if (current && entryKey(line, &name, &value))
+            current->insert(ininames::probe(name), readerValue(value));
     }
 }
 

@@ -33,7 +33,8 @@ std::uint64_t wordAt(const QChar* p, qsizetype i, qsizetype n) {
 
 // Only for units below 128: 0x80 marks the lanes holding 'A'..'Z'.
 std::uint64_t foldAscii(std::uint64_t w) {
-    const std::uint64_t upper = ((w + (0x80 - 'A') * kLanes) ^ (w + (0x80 - 'Z' - 1) * kLanes)) & (0x80 * kLanes);
+    const std::uint64_t upper =
+        ((w + (0x80 - 'A') * kLanes) ^ (w + (0x80 - 'Z' - 1) * kLanes)) & (0x80 * kLanes);
     return w | (upper >> 2);
 }
 

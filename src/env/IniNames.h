@@ -28,8 +28,7 @@ bool equalsFolding(const QChar* stored, QStringView asciiName);
 
 // Names in the order first seen, each with its value; a name seen again is
 // not taken (the first section and the first key of a name count).
-template <typename Value>
-class Table {
+template <typename Value> class Table {
 public:
     // The new entry's value; null when the name is already there. The
     // pointer holds until the next insert.

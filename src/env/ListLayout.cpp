@@ -1,10 +1,10 @@
 // Sort column, sort order and column widths of a list grid, kept in the
 // program's section of the family INI.
-#include "common/ListHelpers.h"
 #include "env/ListLayout.h"
+#include "common/ListHelpers.h"
 
-#include "platform/VbRuntime.h"
 #include "env/Ini.h"
+#include "platform/VbRuntime.h"
 
 #include <QHeaderView>
 #include <QStringList>

@@ -1,10 +1,10 @@
-#include "common/NameCase.h"
 #include "env/NameCapitalize.h"
+#include "common/NameCase.h"
 #include "common/NameCaseDetail.h"
 
 #include "common/MessageText.h"
-#include "platform/VbRuntime.h"
 #include "env/Ini.h"
+#include "platform/VbRuntime.h"
 
 namespace {
 

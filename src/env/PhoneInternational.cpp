@@ -1,5 +1,5 @@
-#include "common/PhoneNumbers.h"
 #include "env/PhoneInternational.h"
+#include "common/PhoneNumbers.h"
 
 #include "env/Ini.h"
 

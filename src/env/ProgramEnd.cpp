@@ -1,10 +1,10 @@
 #include "env/ProgramEnd.h"
 
-#include "env/RunState.h"
+#include "common/FilePaths.h"
 #include "env/NetWatch.h"
+#include "env/RunState.h"
 #include "env/SingleInstance.h"
 #include "env/Statistics.h"
-#include "common/FilePaths.h"
 #include "platform/Printer.h"
 #include "platform/StepRunner.h"
 #include "platform/VbError.h"

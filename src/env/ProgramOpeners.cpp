@@ -1,10 +1,10 @@
 // The file manager and the text editor, as configured in the family INI.
-#include "common/FilePaths.h"
 #include "env/ProgramOpeners.h"
+#include "common/FilePaths.h"
 #include "common/Programs.h"
+#include "env/Ini.h"
 #include "platform/VbError.h"
 #include "platform/VbRuntime.h"
-#include "env/Ini.h"
 
 #include <QProcess>
 

@@ -1,11 +1,11 @@
-#include "env/NetWatch.h"
 #include "env/CommandLine.h"
+#include "env/NetWatch.h"
 
+#include "common/MessageText.h"
 #include "env/DebugLog.h"
 #include "env/Folders.h"
 #include "env/Ini.h"
 #include "env/RunState.h"
-#include "common/MessageText.h"
 #include "platform/Dialogs.h"
 #include "platform/Paths.h"
 #include "platform/TextFile.h"
@@ -27,7 +27,8 @@ bool writeProtected(const QString& path) {
 }
 
 QString addressFileBeingOpened() {
-    return OpenAddressFilePath().isEmpty() ? DataFolder() + QStringLiteral("/Verzalen.dat") : OpenAddressFilePath();
+    return OpenAddressFilePath().isEmpty() ? DataFolder() + QStringLiteral("/Verzalen.dat")
+                                           : OpenAddressFilePath();
 }
 
 } // namespace

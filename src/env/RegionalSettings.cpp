@@ -1,13 +1,13 @@
 // The regional-settings check at start, apart from the other checks because
 // it reads and writes the family INI.
-#include "common/EnvironmentChecks.h"
 #include "env/RegionalSettings.h"
+#include "common/EnvironmentChecks.h"
 
 #include "common/MessageText.h"
+#include "env/Ini.h"
 #include "platform/Clock.h"
 #include "platform/Dialogs.h"
 #include "platform/VbRuntime.h"
-#include "env/Ini.h"
 
 namespace {
 

@@ -1,10 +1,10 @@
 // The INI-reading form of RelativeDateText, apart from the pure date helpers
 // so that those need no settings.
-#include "common/Dates.h"
 #include "env/RelativeDateText.h"
+#include "common/Dates.h"
 
-#include "platform/VbRuntime.h"
 #include "env/Ini.h"
+#include "platform/VbRuntime.h"
 
 QString RelativeDateText(double days) {
     const QString section = QStringLiteral("Skalierung");

@@ -1,13 +1,13 @@
 // Sounds by name: the built-in message beeps, the desktop's sound scheme
 // names of Win.ini, and sound files.
-#include "common/SoundsKeys.h"
 #include "env/SoundPlay.h"
+#include "common/SoundsKeys.h"
 
 #include "common/FilePaths.h"
+#include "env/Ini.h"
 #include "platform/Sounds.h"
 #include "platform/StepRunner.h"
 #include "platform/VbError.h"
-#include "env/Ini.h"
 
 #include <functional>
 

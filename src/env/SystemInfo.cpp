@@ -1,9 +1,9 @@
 #include "env/SystemInfo.h"
 
-#include "env/DebugLog.h"
 #include "common/Durations.h"
 #include "common/FilePaths.h"
 #include "common/MessageText.h"
+#include "env/DebugLog.h"
 #include "platform/Clock.h"
 #include "platform/Codec.h"
 #include "platform/VbError.h"

@@ -1,5 +1,5 @@
-#include "common/TextHelpers.h"
 #include "env/TextHeadCut.h"
+#include "common/TextHelpers.h"
 #include "env/NameCapitalize.h"
 
 #include "common/NameCase.h"

@@ -1,9 +1,9 @@
 #include "env/UserIdentity.h"
 #include "env/NameCapitalize.h"
 
-#include "env/Ini.h"
 #include "common/EnvironmentChecks.h"
 #include "common/NameCase.h"
+#include "env/Ini.h"
 #include "platform/Dialogs.h"
 #include "platform/Keys.h"
 #include "platform/Sounds.h"

@@ -1,14 +1,10 @@
 #include "fields/TextEditorLarge.h"
 
+#include "common/QuotedTextSelect.h"
 #include "env/FontTexts.h"
 #include "env/Ini.h"
-#include "records/AddressWindow.h"
-#include "records/RecordDisplay.h"
-#include "records/RecordsState.h"
-#include "fields/TextEditorLargeRules.h"
-#include "platform/Twips.h"
 #include "env/WindowPositions.h"
-#include "common/QuotedTextSelect.h"
+#include "fields/TextEditorLargeRules.h"
 #include "mail/LinkOpen.h"
 #include "platform/Clock.h"
 #include "platform/Modal.h"
@@ -16,9 +12,13 @@
 #include "platform/StatusBarPanels.h"
 #include "platform/StepRunner.h"
 #include "platform/TextBox.h"
+#include "platform/Twips.h"
 #include "platform/VbRuntime.h"
 #include "printing/TextBlockPrint.h"
 #include "records/AddressFields.h"
+#include "records/AddressWindow.h"
+#include "records/RecordDisplay.h"
+#include "records/RecordsState.h"
 
 #include <QAction>
 #include <QCheckBox>

@@ -1,7 +1,7 @@
 #include "mainwindow/Bildanzeige.h"
 
-#include "mainwindow/PhotoRules.h"
 #include "env/WindowPositions.h"
+#include "mainwindow/PhotoRules.h"
 
 #include <QAction>
 #include <QCloseEvent>

@@ -3,13 +3,11 @@
 // address file (Datei=), a search text (Suche=) and the job words of makro=
 // arguments. Each argument of argv is one token, so a path may hold blanks.
 #include "env/CommandLine.h"
-#include "env/CommandLine.h"
 
 #include <QString>
 #include <QStringList>
 
 #include <functional>
-
 
 // The rest of the last argument that begins with `prefix` (any case), with
 // surrounding double quotes removed; "" when none does.

@@ -1,18 +1,17 @@
 #include "mainwindow/DisplaySettings.h"
 
-#include "mainwindow/DisplayColours.h"
 #include "env/FontTexts.h"
 #include "env/Ini.h"
+#include "env/WindowPositions.h"
+#include "mainwindow/DisplayColours.h"
 #include "mainwindow/Main.h"
 #include "mainwindow/MainForm.h"
-#include "env/WindowPositions.h"
 #include "platform/StepRunner.h"
 #include "platform/TextBox.h"
 #include "platform/VbRuntime.h"
 #include "records/AddressFields.h"
 
 #include <QLabel>
-
 
 namespace {
 

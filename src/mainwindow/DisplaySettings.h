@@ -8,7 +8,6 @@
 
 #include <QString>
 
-
 void DisplaySettingsApply();
 // Writes fonts, the field background and the window's place; nothing in
 // read-only use.

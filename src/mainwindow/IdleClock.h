@@ -10,7 +10,6 @@
 
 #include <optional>
 
-
 struct ClockTickInput {
     QDateTime now;
     bool dataModified = false;

@@ -1,11 +1,11 @@
 #include "mainwindow/Links.h"
 #include "env/ProgramOpeners.h"
 
+#include "common/Programs.h"
+#include "common/TokenList.h"
 #include "env/Folders.h"
 #include "env/Ini.h"
 #include "mainwindow/MainMenu.h"
-#include "common/Programs.h"
-#include "common/TokenList.h"
 #include "platform/Dialogs.h"
 #include "platform/Paths.h"
 #include "platform/Shell.h"

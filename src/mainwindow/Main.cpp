@@ -1,12 +1,12 @@
 #include "mainwindow/Main.h"
 
+#include "env/ProgramEnd.h"
+#include "env/SingleInstance.h"
+#include "mainwindow/CommandsRegister.h"
 #include "mainwindow/MainForm.h"
 #include "mainwindow/MainMenu.h"
 #include "mainwindow/MenuCommands.h"
-#include "env/ProgramEnd.h"
-#include "env/SingleInstance.h"
 #include "mainwindow/Tray.h"
-#include "mainwindow/CommandsRegister.h"
 
 #include <QApplication>
 #include <QCloseEvent>

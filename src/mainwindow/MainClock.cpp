@@ -3,11 +3,11 @@
 // command-line jobs.
 #include "mainwindow/Main.h"
 
+#include "common/Programs.h"
 #include "mainwindow/CommandLineWords.h"
 #include "mainwindow/IdleClock.h"
 #include "mainwindow/MainForm.h"
 #include "mainwindow/MainHooks.h"
-#include "common/Programs.h"
 #include "platform/Clock.h"
 #include "platform/StatusBarPanels.h"
 #include "platform/StepRunner.h"

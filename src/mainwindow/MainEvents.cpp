@@ -2,13 +2,13 @@
 // page, to the status bar and to the tray icon.
 #include "mainwindow/Main.h"
 
-#include "platform/Coolbar.h"
 #include "mainwindow/IdleClock.h"
 #include "mainwindow/Links.h"
 #include "mainwindow/MainForm.h"
 #include "mainwindow/MainHooks.h"
 #include "mainwindow/MainListView.h"
 #include "platform/Codec.h"
+#include "platform/Coolbar.h"
 #include "platform/StatusBarPanels.h"
 #include "platform/TextBox.h"
 #include "platform/VbRuntime.h"

@@ -1,14 +1,14 @@
 #include "mainwindow/MainForm.h"
 
-#include "mainwindow/MainToolbarTable.h"
-#include "platform/Coolbar.h"
 #include "mainwindow/DisplayColours.h"
 #include "mainwindow/Main.h"
 #include "mainwindow/MainListView.h"
+#include "mainwindow/MainToolbarTable.h"
 #include "mainwindow/Photo.h"
-#include "platform/Twips.h"
+#include "platform/Coolbar.h"
 #include "platform/StatusBarPanels.h"
 #include "platform/TextBox.h"
+#include "platform/Twips.h"
 #include "records/AddressFields.h"
 #include "records/RecordList.h"
 

@@ -23,7 +23,6 @@ class QWidget;
 class MainMenu : public QObject, public WindowMenu {
     Q_OBJECT
 public:
-
     // Builds every menu of the table into a new menu bar owned by `window`.
     explicit MainMenu(QWidget* window);
     ~MainMenu() override;

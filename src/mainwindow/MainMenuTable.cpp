@@ -270,4 +270,3 @@ const std::vector<MenuEntrySpec>& MainMenuTable() {
     static const std::vector<MenuEntrySpec> table = buildTable();
     return table;
 }
-

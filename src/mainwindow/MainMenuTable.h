@@ -18,4 +18,3 @@ struct MenuEntrySpec {
 
 // The whole tree; `level` gives the nesting, as the form lists it.
 const std::vector<MenuEntrySpec>& MainMenuTable();
-

@@ -3,11 +3,11 @@
 // Form_Load, the tips on the first paint, and closing the window.
 #include "mainwindow/Main.h"
 
+#include "env/Folders.h"
+#include "env/Ini.h"
 #include "mainwindow/CommandLineWords.h"
 #include "mainwindow/DisplaySettings.h"
-#include "env/Folders.h"
 #include "mainwindow/IdleClock.h"
-#include "env/Ini.h"
 #include "mainwindow/MainForm.h"
 #include "mainwindow/MainHooks.h"
 #include "mainwindow/MainStartup.h"
@@ -27,7 +27,6 @@
 #include <QGroupBox>
 #include <QLabel>
 #include <QTabWidget>
-
 
 namespace {
 
@@ -185,9 +184,7 @@ void Main::Form_Load() {
         StatusBar().refresh();
     });
     run.step(26, [&] { hooks.addressListTabsSet(); });
-    run.step(27, [] {
-        DataFilePath = CommandLineValue(commandLine().arguments, QStringLiteral("Datei="));
-    });
+    run.step(27, [] { DataFilePath = CommandLineValue(commandLine().arguments, QStringLiteral("Datei=")); });
     run.step(28, [] {
         if (DataFilePath.isEmpty()) return;
         DataFilePath = DataFileNameResolve(DataFilePath, DataFolder(),

@@ -1,10 +1,10 @@
 // What the toolbar's buttons and drop-down entries run.
 #include "mainwindow/Main.h"
 
-#include "platform/Coolbar.h"
 #include "mainwindow/MainForm.h"
 #include "mainwindow/MainHooks.h"
 #include "mainwindow/MainToolbarTable.h"
+#include "platform/Coolbar.h"
 #include "platform/TextBox.h"
 #include "records/AddressFields.h"
 #include "records/RecordList.h"

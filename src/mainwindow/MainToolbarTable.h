@@ -8,7 +8,6 @@
 
 #include <vector>
 
-
 // Our own small pictures for the buttons, drawn at the given pixel size.
 QIcon ToolbarIcon(const QString& name, int size);
 

@@ -78,7 +78,8 @@ void Main::fileStatesApply() {
         for (const QString& key : ReadOnlyDisabledButtons())
             if (QToolButton* button = bar->Button(key)) button->setEnabled(!readOnly);
         if (QToolButton* end = bar->Button(QStringLiteral("btnEnde")))
-            end->setToolTip(readOnly ? QStringLiteral("Programm beenden") : QStringLiteral("Speichern und Ende"));
+            end->setToolTip(readOnly ? QStringLiteral("Programm beenden")
+                                     : QStringLiteral("Speichern und Ende"));
     }
 }
 

@@ -1,8 +1,8 @@
 #include "env/Ini.h"
-#include "records/RecordsState.h"
 #include "mainwindow/MainMenu.h"
 #include "mainwindow/MenuStates.h"
 #include "records/FileSettings.h"
+#include "records/RecordsState.h"
 
 FileMenuInputs FileMenuInputsCurrent() {
     FileMenuInputs in;

@@ -1,14 +1,14 @@
 #include "mainwindow/Tips.h"
 
-#include "mainwindow/AboutBoxRules.h"
 #include "env/Folders.h"
 #include "env/Ini.h"
+#include "mainwindow/AboutBoxRules.h"
 #include "mainwindow/Main.h"
 #include "mainwindow/TipsDraw.h"
-#include "platform/Twips.h"
 #include "platform/Modal.h"
 #include "platform/Paths.h"
 #include "platform/StepRunner.h"
+#include "platform/Twips.h"
 #include "platform/VbRuntime.h"
 
 #include <QApplication>

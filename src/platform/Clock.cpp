@@ -9,6 +9,12 @@ std::function<QDateTime()>& slot() {
 
 } // namespace
 
-QDateTime now() { return slot() ? slot()() : QDateTime::currentDateTime(); }
-QDate today() { return now().date(); }
-void setClock(std::function<QDateTime()> clock) { slot() = std::move(clock); }
+QDateTime now() {
+    return slot() ? slot()() : QDateTime::currentDateTime();
+}
+QDate today() {
+    return now().date();
+}
+void setClock(std::function<QDateTime()> clock) {
+    slot() = std::move(clock);
+}

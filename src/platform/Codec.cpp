@@ -43,7 +43,9 @@ QString decode(const char* data, qsizetype size) {
     return out;
 }
 
-QString decode(const QByteArray& bytes) { return decode(bytes.constData(), bytes.size()); }
+QString decode(const QByteArray& bytes) {
+    return decode(bytes.constData(), bytes.size());
+}
 
 QByteArray encode(const QString& text) {
     const auto& map = tables().fromUnicode;
@@ -61,11 +63,19 @@ QByteArray encode(const QString& text) {
     return out;
 }
 
-int toByte(QChar c) { return tables().fromUnicode[c.unicode()]; }
-QChar fromByte(unsigned char b) { return QChar(tables().toUnicode[b]); }
+int toByte(QChar c) {
+    return tables().fromUnicode[c.unicode()];
+}
+QChar fromByte(unsigned char b) {
+    return QChar(tables().toUnicode[b]);
+}
 
 } // namespace cp1252
 
-int Asc(const QString& s) { return s.isEmpty() ? 0 : cp1252::toByte(s.at(0)); }
+int Asc(const QString& s) {
+    return s.isEmpty() ? 0 : cp1252::toByte(s.at(0));
+}
 
-QString Chr(int code) { return QString(cp1252::fromByte(static_cast<unsigned char>(code & 0xFF))); }
+QString Chr(int code) {
+    return QString(cp1252::fromByte(static_cast<unsigned char>(code & 0xFF)));
+}

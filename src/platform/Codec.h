@@ -19,5 +19,5 @@ QChar fromByte(unsigned char b);
 } // namespace cp1252
 
 // The runtime's Asc/Chr work on Windows-1252 codes (° = 176, € = 128).
-int Asc(const QString& s);   // code of the first character; 0 for an empty text
-QString Chr(int code);       // code 0..255
+int Asc(const QString& s); // code of the first character; 0 for an empty text
+QString Chr(int code);     // code 0..255

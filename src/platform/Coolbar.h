@@ -40,4 +40,3 @@ private:
     QHash<QString, QToolButton*> m_buttons;
     QStringList m_order;
 };
-

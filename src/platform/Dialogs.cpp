@@ -20,25 +20,31 @@ QPointer<QWidget>& parentSlot() {
 } // namespace
 
 Dialogs& dialogs() {
-    if (!slot())
-        slot() = std::make_unique<QtDialogs>();
+    if (!slot()) slot() = std::make_unique<QtDialogs>();
     return *slot();
 }
 
-void setDialogs(std::unique_ptr<Dialogs> impl) { slot() = std::move(impl); }
+void setDialogs(std::unique_ptr<Dialogs> impl) {
+    slot() = std::move(impl);
+}
 
-void setDialogParent(QWidget* parent) { parentSlot() = parent; }
-QWidget* dialogParent() { return parentSlot().data(); }
+void setDialogParent(QWidget* parent) {
+    parentSlot() = parent;
+}
+QWidget* dialogParent() {
+    return parentSlot().data();
+}
 
-int MsgBox(const QString& prompt, int style, const QString& title) { return dialogs().msgBox(prompt, style, title); }
+int MsgBox(const QString& prompt, int style, const QString& title) {
+    return dialogs().msgBox(prompt, style, title);
+}
 
 QString InputBox(const QString& prompt, const QString& title, const QString& defaultText) {
     return dialogs().inputBox(prompt, title, defaultText).value_or(QString());
 }
 
 QString toQtFilter(const QString& runtimeFilter) {
-    if (runtimeFilter.isEmpty())
-        return {};
+    if (runtimeFilter.isEmpty()) return {};
     const QStringList parts = runtimeFilter.split(u'|');
     QStringList out;
     for (qsizetype i = 0; i + 1 < parts.size(); i += 2) {
@@ -46,11 +52,9 @@ QString toQtFilter(const QString& runtimeFilter) {
         patterns.replace(u';', u' ');
         QString name = parts.at(i);
         // The description often repeats the patterns already: keep Qt's form "Name (patterns)".
-        if (!name.contains(u'('))
-            name += QStringLiteral(" (") + patterns + u')';
+        if (!name.contains(u'(')) name += QStringLiteral(" (") + patterns + u')';
         out << name;
     }
-    if (parts.size() % 2 == 1 && !parts.last().isEmpty())
-        out << parts.last();
+    if (parts.size() % 2 == 1 && !parts.last().isEmpty()) out << parts.last();
     return out.join(QStringLiteral(";;"));
 }

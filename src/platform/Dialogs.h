@@ -31,13 +31,21 @@ enum MsgBoxStyle : int {
     vbSystemModal = 4096,
 };
 
-enum MsgBoxResult : int { vbOK = 1, vbCancel = 2, vbAbort = 3, vbRetry = 4, vbIgnore = 5, vbYes = 6, vbNo = 7 };
+enum MsgBoxResult : int {
+    vbOK = 1,
+    vbCancel = 2,
+    vbAbort = 3,
+    vbRetry = 4,
+    vbIgnore = 5,
+    vbYes = 6,
+    vbNo = 7
+};
 
 struct FileDialogRequest {
     QString title;
     QString initialDir;
-    QString fileName;  // proposed name
-    QString filter;    // runtime style: "Adressdateien (*.dat)|*.dat|Alle (*.*)|*.*"
+    QString fileName; // proposed name
+    QString filter;   // runtime style: "Adressdateien (*.dat)|*.dat|Alle (*.*)|*.*"
     int filterIndex = 1;
 };
 
@@ -52,7 +60,8 @@ public:
     virtual ~Dialogs() = default;
     virtual int msgBox(const QString& prompt, int style, const QString& title) = 0;
     // nullopt when cancelled (the runtime then returns "").
-    virtual std::optional<QString> inputBox(const QString& prompt, const QString& title, const QString& defaultText) = 0;
+    virtual std::optional<QString> inputBox(const QString& prompt, const QString& title,
+                                            const QString& defaultText) = 0;
     virtual std::optional<QString> openFile(const FileDialogRequest& request) = 0;
     virtual std::optional<QStringList> openFiles(const FileDialogRequest& request) = 0;
     virtual std::optional<QString> saveFile(const FileDialogRequest& request) = 0;

@@ -6,8 +6,7 @@
 
 bool installGermanQtTexts() {
     auto* app = QCoreApplication::instance();
-    if (!app)
-        return false;
+    if (!app) return false;
     auto* translator = new QTranslator(app);
     if (!translator->load(QStringLiteral("qtbase_de"), QLibraryInfo::path(QLibraryInfo::TranslationsPath))) {
         delete translator;

@@ -12,10 +12,8 @@ std::function<int()>& keySource() {
 }
 
 int modifiers() {
-    if (keySource())
-        return keySource()();
-    if (!qobject_cast<QGuiApplication*>(QCoreApplication::instance()))
-        return 0;
+    if (keySource()) return keySource()();
+    if (!qobject_cast<QGuiApplication*>(QCoreApplication::instance())) return 0;
     return int(QGuiApplication::queryKeyboardModifiers());
 }
 
@@ -33,12 +31,24 @@ QElapsedTimer& sinceStart() {
 
 } // namespace
 
-bool ShiftKey() { return modifiers() & Qt::ShiftModifier; }
-bool CtrlKey() { return modifiers() & Qt::ControlModifier; }
-bool AltKey() { return modifiers() & Qt::AltModifier; }
+bool ShiftKey() {
+    return modifiers() & Qt::ShiftModifier;
+}
+bool CtrlKey() {
+    return modifiers() & Qt::ControlModifier;
+}
+bool AltKey() {
+    return modifiers() & Qt::AltModifier;
+}
 
-void setKeyStateSource(std::function<int()> source) { keySource() = std::move(source); }
+void setKeyStateSource(std::function<int()> source) {
+    keySource() = std::move(source);
+}
 
-QString NewGuid() { return QUuid::createUuid().toString(QUuid::WithBraces).toUpper(); }
+QString NewGuid() {
+    return QUuid::createUuid().toString(QUuid::WithBraces).toUpper();
+}
 
-qint64 TickCount() { return sinceStart().elapsed(); }
+qint64 TickCount() {
+    return sinceStart().elapsed();
+}

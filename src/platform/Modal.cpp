@@ -18,8 +18,7 @@ class HideWatcher : public QObject {
 public:
     HideWatcher(QWidget* form, QEventLoop* loop) : m_loop(loop) { form->installEventFilter(this); }
     bool eventFilter(QObject*, QEvent* e) override {
-        if (e->type() == QEvent::Hide || e->type() == QEvent::Close)
-            m_loop->quit();
+        if (e->type() == QEvent::Hide || e->type() == QEvent::Close) m_loop->quit();
         return false;
     }
 
@@ -29,13 +28,13 @@ private:
 
 } // namespace
 
-void setModalHandler(ModalHandler handler) { handlerSlot() = std::move(handler); }
+void setModalHandler(ModalHandler handler) {
+    handlerSlot() = std::move(handler);
+}
 
 int showModal(QWidget* form) {
-    if (handlerSlot())
-        return handlerSlot()(form);
-    if (auto* dlg = qobject_cast<QDialog*>(form))
-        return dlg->exec();
+    if (handlerSlot()) return handlerSlot()(form);
+    if (auto* dlg = qobject_cast<QDialog*>(form)) return dlg->exec();
     QPointer<QWidget> guard(form);
     QEventLoop loop;
     HideWatcher watcher(form, &loop);

@@ -32,9 +32,9 @@ QString resolveCaseInsensitive(const QString& path);
 
 // Roots as the conventions set them. None of them creates the configuration
 // or data folder; that is the folder set-up's job.
-QString programFolder();      // the executable's folder
-QString configRoot();         // $XDG_CONFIG_HOME/Zadaziz-Ezovaduda
-QString defaultDataFolder();  // $XDG_DATA_HOME/Zadaziz-Ezovaduda/Verzalen
+QString programFolder();     // the executable's folder
+QString configRoot();        // $XDG_CONFIG_HOME/Zadaziz-Ezovaduda
+QString defaultDataFolder(); // $XDG_DATA_HOME/Zadaziz-Ezovaduda/Verzalen
 // Per user, mode 0700, created on first use below $TMPDIR (else /tmp).
 // Throws VbError::kPathFileAccess when no such folder can be had.
 QString tempRoot();

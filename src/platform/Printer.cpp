@@ -24,8 +24,7 @@ std::optional<QList<PrinterInfo>>& printerListOverride() {
 PrinterInfo defaultDevice() {
     const QList<PrinterInfo> all = Printers();
     for (const PrinterInfo& p : all)
-        if (p.isDefault)
-            return p;
+        if (p.isDefault) return p;
     return all.isEmpty() ? PrinterInfo{} : all.first();
 }
 
@@ -58,8 +57,7 @@ double twipsPerUnit(int mode, bool across, const std::function<double()>& dpi) {
 } // namespace
 
 QList<PrinterInfo> Printers() {
-    if (printerListOverride())
-        return *printerListOverride();
+    if (printerListOverride()) return *printerListOverride();
     QList<PrinterInfo> out;
     const QString defaultName = QPrinterInfo::defaultPrinterName();
     for (const QPrinterInfo& info : QPrinterInfo::availablePrinters())
@@ -68,9 +66,13 @@ QList<PrinterInfo> Printers() {
     return out;
 }
 
-void setInstalledPrinters(std::optional<QList<PrinterInfo>> printers) { printerListOverride() = std::move(printers); }
+void setInstalledPrinters(std::optional<QList<PrinterInfo>> printers) {
+    printerListOverride() = std::move(printers);
+}
 
-Printer::Printer() { reset(); }
+Printer::Printer() {
+    reset();
+}
 
 Printer::~Printer() = default;
 
@@ -97,35 +99,35 @@ void Printer::reset() {
 bool Printer::selectDevice(const QString& deviceName) {
     std::optional<PrinterInfo> found;
     for (const PrinterInfo& p : Printers())
-        if (p.deviceName.compare(deviceName, Qt::CaseInsensitive) == 0)
-            found = p;
-    if (!found)
-        return false;
-    if (found->deviceName != m_device.deviceName)
-        m_deviceBackend.reset();
+        if (p.deviceName.compare(deviceName, Qt::CaseInsensitive) == 0) found = p;
+    if (!found) return false;
+    if (found->deviceName != m_device.deviceName) m_deviceBackend.reset();
     m_device = *found;
     return true;
 }
 
-void Printer::setBackend(std::shared_ptr<PrintBackend> backend) { m_override = std::move(backend); }
+void Printer::setBackend(std::shared_ptr<PrintBackend> backend) {
+    m_override = std::move(backend);
+}
 
-void Printer::printToPdf(const QString& path) { setBackend(QPainterBackend::forPdf(path)); }
+void Printer::printToPdf(const QString& path) {
+    setBackend(QPainterBackend::forPdf(path));
+}
 
 std::shared_ptr<PrintBackend> Printer::targetBackend() const {
-    if (m_override)
-        return m_override;
-    if (!m_deviceBackend)
-        m_deviceBackend = QPainterBackend::forPrinter(m_device.deviceName);
+    if (m_override) return m_override;
+    if (!m_deviceBackend) m_deviceBackend = QPainterBackend::forPrinter(m_device.deviceName);
     return m_deviceBackend;
 }
 
-PrintBackend& Printer::measuringBackend() const { return m_docBackend ? *m_docBackend : *targetBackend(); }
+PrintBackend& Printer::measuringBackend() const {
+    return m_docBackend ? *m_docBackend : *targetBackend();
+}
 
 // --- Scale and position ---
 
 void Printer::setScaleMode(int mode) {
-    if (mode < vbTwips || mode > vbCentimeters)
-        throw VbError(380, QStringLiteral("ScaleMode %1").arg(mode));
+    if (mode < vbTwips || mode > vbCentimeters) throw VbError(380, QStringLiteral("ScaleMode %1").arg(mode));
     m_scaleMode = mode;
     m_scaleLeft = m_scaleTop = 0;
 }
@@ -138,19 +140,33 @@ double Printer::unitY() const {
     return twipsPerUnit(m_scaleMode, false, [this] { return measuringBackend().resolution(); });
 }
 
-double Printer::ScaleWidth() const { return measuringBackend().printableSize(m_setup).width() / unitX(); }
+double Printer::ScaleWidth() const {
+    return measuringBackend().printableSize(m_setup).width() / unitX();
+}
 
-double Printer::ScaleHeight() const { return measuringBackend().printableSize(m_setup).height() / unitY(); }
+double Printer::ScaleHeight() const {
+    return measuringBackend().printableSize(m_setup).height() / unitY();
+}
 
-double Printer::CurrentX() const { return m_pos.x() / unitX() + m_scaleLeft; }
+double Printer::CurrentX() const {
+    return m_pos.x() / unitX() + m_scaleLeft;
+}
 
-double Printer::CurrentY() const { return m_pos.y() / unitY() + m_scaleTop; }
+double Printer::CurrentY() const {
+    return m_pos.y() / unitY() + m_scaleTop;
+}
 
-void Printer::setCurrentX(double x) { m_pos.setX((x - m_scaleLeft) * unitX()); }
+void Printer::setCurrentX(double x) {
+    m_pos.setX((x - m_scaleLeft) * unitX());
+}
 
-void Printer::setCurrentY(double y) { m_pos.setY((y - m_scaleTop) * unitY()); }
+void Printer::setCurrentY(double y) {
+    m_pos.setY((y - m_scaleTop) * unitY());
+}
 
-QPointF Printer::toTwips(double x, double y) const { return {(x - m_scaleLeft) * unitX(), (y - m_scaleTop) * unitY()}; }
+QPointF Printer::toTwips(double x, double y) const {
+    return {(x - m_scaleLeft) * unitX(), (y - m_scaleTop) * unitY()};
+}
 
 double Printer::TextWidth(const QString& text) const {
     const QFont f = font();
@@ -168,13 +184,11 @@ double Printer::TextHeight(const QString& text) const {
 // --- Font and colour ---
 
 void Printer::setFontName(const QString& name) {
-    if (!name.trimmed().isEmpty())
-        m_fontName = name.trimmed();
+    if (!name.trimmed().isEmpty()) m_fontName = name.trimmed();
 }
 
 void Printer::setFontSize(double points) {
-    if (!(points > 0) || points > 2160)
-        throw VbError(380, QStringLiteral("FontSize %1").arg(points));
+    if (!(points > 0) || points > 2160) throw VbError(380, QStringLiteral("FontSize %1").arg(points));
     m_fontSize = points;
 }
 
@@ -191,19 +205,19 @@ QFont Printer::font() const {
     return f;
 }
 
-int Printer::FontCount() const { return int(printerFontNames().size()); }
+int Printer::FontCount() const {
+    return int(printerFontNames().size());
+}
 
 QString Printer::Fonts(int index) const {
     const QStringList names = printerFontNames();
-    if (index < 0 || index >= names.size())
-        throw VbError(9, QStringLiteral("Fonts(%1)").arg(index));
+    if (index < 0 || index >= names.size()) throw VbError(9, QStringLiteral("Fonts(%1)").arg(index));
     return names.at(index);
 }
 
 QColor Printer::color(int value) const {
     // System colours (negative numbers) are the dark text colours on paper.
-    if (value < 0)
-        return Qt::black;
+    if (value < 0) return Qt::black;
     return QColor(value & 0xFF, (value >> 8) & 0xFF, (value >> 16) & 0xFF);
 }
 
@@ -229,16 +243,14 @@ void Printer::setPaperSizeMm(double widthMm, double heightMm) {
 }
 
 void Printer::setCopies(int copies) {
-    if (copies < 1)
-        throw VbError(380, QStringLiteral("Copies %1").arg(copies));
+    if (copies < 1) throw VbError(380, QStringLiteral("Copies %1").arg(copies));
     m_setup.copies = copies;
 }
 
 // --- Output ---
 
 void Printer::ensureDocument() {
-    if (m_docBackend)
-        return;
+    if (m_docBackend) return;
     std::shared_ptr<PrintBackend> target = targetBackend();
     target->begin(m_setup);
     m_docBackend = std::move(target);
@@ -246,8 +258,7 @@ void Printer::ensureDocument() {
 }
 
 void Printer::closeDocument(void (PrintBackend::*finish)()) {
-    if (!m_docBackend)
-        return;
+    if (!m_docBackend) return;
     // Closed first, so that a failing device leaves no half-open document.
     const std::shared_ptr<PrintBackend> doc = std::move(m_docBackend);
     m_docBackend.reset();
@@ -267,15 +278,12 @@ void Printer::Print(const QString& text, bool lineEnd) {
     const QColor c = color(m_foreColor);
     const QStringList lines = splitLines(text);
     for (qsizetype i = 0; i < lines.size(); ++i) {
-        if (i > 0)
-            newLine();
-        if (lines[i].isEmpty())
-            continue;
+        if (i > 0) newLine();
+        if (lines[i].isEmpty()) continue;
         m_docBackend->text(m_pos, lines[i], f, c);
         m_pos.setX(m_pos.x() + m_docBackend->textSize(lines[i], f).width());
     }
-    if (lineEnd)
-        newLine();
+    if (lineEnd) newLine();
 }
 
 void Printer::Line(double x1, double y1, double x2, double y2, std::optional<int> lineColor, LineKind kind) {
@@ -292,8 +300,7 @@ void Printer::Line(double x1, double y1, double x2, double y2, std::optional<int
 
 void Printer::PaintPicture(const QImage& picture, double x, double y, std::optional<double> width,
                            std::optional<double> height) {
-    if (picture.isNull())
-        throw VbError(481, QStringLiteral("Ungültiges Bild"));
+    if (picture.isNull()) throw VbError(481, QStringLiteral("Ungültiges Bild"));
     ensureDocument();
     // A picture without resolution counts as a 96 dpi screen picture.
     const double dpmX = picture.dotsPerMeterX() > 0 ? picture.dotsPerMeterX() : 96 / 0.0254;
@@ -311,9 +318,13 @@ void Printer::NewPage() {
     m_pos = {};
 }
 
-void Printer::EndDoc() { closeDocument(&PrintBackend::end); }
+void Printer::EndDoc() {
+    closeDocument(&PrintBackend::end);
+}
 
-void Printer::KillDoc() { closeDocument(&PrintBackend::abort); }
+void Printer::KillDoc() {
+    closeDocument(&PrintBackend::abort);
+}
 
 Printer& printer() {
     static Printer instance;

@@ -149,7 +149,7 @@ private:
     PrinterInfo m_device;
     std::shared_ptr<PrintBackend> m_override;
     mutable std::shared_ptr<PrintBackend> m_deviceBackend; // made on first use
-    std::shared_ptr<PrintBackend> m_docBackend; // set while a document is open
+    std::shared_ptr<PrintBackend> m_docBackend;            // set while a document is open
 
     PageSetup m_setup;
     int m_scaleMode = vbTwips;

@@ -18,8 +18,8 @@ constexpr double kTwipsPerMm = kTwipsPerInch / 25.4;
 
 // Page properties that must reach the device before a page starts.
 struct PageSetup {
-    int orientation = 1; // 1 portrait, 2 landscape
-    int paperSize = 9;   // the runtime's paper codes (PrinterPaper.h)
+    int orientation = 1;  // 1 portrait, 2 landscape
+    int paperSize = 9;    // the runtime's paper codes (PrinterPaper.h)
     QSizeF customPaperMm; // paper of code 256, portrait width x height
     int copies = 1;
     bool operator==(const PageSetup&) const = default;

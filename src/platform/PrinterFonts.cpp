@@ -25,21 +25,20 @@ const std::pair<const char*, const char*> kSubstitutes[] = {
 };
 
 // Design names offered in the font list, in their usual spelling.
-const char* const kDesignNames[] = {"Arial", "Arial Narrow", "Courier New", "MS Sans Serif", "Times New Roman"};
+const char* const kDesignNames[] = {"Arial", "Arial Narrow", "Courier New", "MS Sans Serif",
+                                    "Times New Roman"};
 
 QString installedSpelling(const QString& name) {
     const QStringList families = QFontDatabase::families();
     for (const QString& f : families)
-        if (f.compare(name, Qt::CaseInsensitive) == 0)
-            return f;
+        if (f.compare(name, Qt::CaseInsensitive) == 0) return f;
     return {};
 }
 
 QString substituteOf(const QString& name) {
     const QString key = name.trimmed().toLower();
     for (const auto& [design, substitute] : kSubstitutes)
-        if (key == QLatin1String(design))
-            return installedSpelling(QLatin1String(substitute));
+        if (key == QLatin1String(design)) return installedSpelling(QLatin1String(substitute));
     return {};
 }
 
@@ -47,8 +46,7 @@ QString substituteOf(const QString& name) {
 
 QString printerFontFamily(const QString& name) {
     const QString installed = installedSpelling(name.trimmed());
-    if (!installed.isEmpty())
-        return installed;
+    if (!installed.isEmpty()) return installed;
     const QString substitute = substituteOf(name);
     return substitute.isEmpty() ? name.trimmed() : substitute;
 }
@@ -56,12 +54,10 @@ QString printerFontFamily(const QString& name) {
 QStringList printerFontNames() {
     QStringList names;
     for (const QString& f : QFontDatabase::families())
-        if (!QFontDatabase::isPrivateFamily(f))
-            names << f;
+        if (!QFontDatabase::isPrivateFamily(f)) names << f;
     for (const char* design : kDesignNames) {
         const QString d = QLatin1String(design);
-        if (installedSpelling(d).isEmpty() && !substituteOf(d).isEmpty())
-            names << d;
+        if (installedSpelling(d).isEmpty() && !substituteOf(d).isEmpty()) names << d;
     }
     std::sort(names.begin(), names.end(),
               [](const QString& a, const QString& b) { return a.compare(b, Qt::CaseInsensitive) < 0; });

@@ -15,7 +15,9 @@
 
 namespace {
 
-QString partPath(const QString& pdfPath) { return pdfPath + QStringLiteral(".part"); }
+QString partPath(const QString& pdfPath) {
+    return pdfPath + QStringLiteral(".part");
+}
 
 } // namespace
 
@@ -42,7 +44,9 @@ QPainterBackend::QPainterBackend(const QString& deviceName, const QString& pdfPa
 
 QPainterBackend::~QPainterBackend() = default;
 
-double QPainterBackend::resolution() const { return m_printer->resolution(); }
+double QPainterBackend::resolution() const {
+    return m_printer->resolution();
+}
 
 void QPainterBackend::applySetup(const PageSetup& setup) {
     const QPageSize size = pageSizeOf(setup);
@@ -68,17 +72,22 @@ QSizeF QPainterBackend::textSize(const QString& line, const QFont& font) {
 
 void QPainterBackend::begin(const PageSetup& setup) {
     if (m_pdfPath.isEmpty() && !m_installed)
-        throw VbError(482, m_deviceName.isEmpty() ? QStringLiteral("Kein Drucker eingerichtet.")
-                                                  : QStringLiteral("Drucker »%1« nicht gefunden.").arg(m_deviceName));
+        throw VbError(482, m_deviceName.isEmpty()
+                               ? QStringLiteral("Kein Drucker eingerichtet.")
+                               : QStringLiteral("Drucker »%1« nicht gefunden.").arg(m_deviceName));
     if (!m_pdfPath.isEmpty() && !QFileInfo(m_pdfPath).absoluteDir().exists())
         throw VbError(VbError::kPathNotFound, m_pdfPath);
     m_firstPage = setup;
     m_steps.clear();
 }
 
-void QPainterBackend::newPage(const PageSetup& setup) { m_steps.push_back({{}, setup}); }
+void QPainterBackend::newPage(const PageSetup& setup) {
+    m_steps.push_back({{}, setup});
+}
 
-void QPainterBackend::paint(std::function<void(QPainter&)> step) { m_steps.push_back({std::move(step), {}}); }
+void QPainterBackend::paint(std::function<void(QPainter&)> step) {
+    m_steps.push_back({std::move(step), {}});
+}
 
 void QPainterBackend::end() {
     const std::vector<Step> steps = std::move(m_steps);
@@ -103,10 +112,8 @@ void QPainterBackend::end() {
         applySetup(step.nextPage);
         m_printer->newPage();
     }
-    if (!painter.end())
-        throw VbError(482, m_pdfPath.isEmpty() ? m_deviceName : m_pdfPath);
-    if (m_pdfPath.isEmpty())
-        return;
+    if (!painter.end()) throw VbError(482, m_pdfPath.isEmpty() ? m_deviceName : m_pdfPath);
+    if (m_pdfPath.isEmpty()) return;
     QFile::remove(m_pdfPath);
     if (!QFile::rename(partPath(m_pdfPath), m_pdfPath)) {
         QFile::remove(partPath(m_pdfPath));
@@ -114,9 +121,13 @@ void QPainterBackend::end() {
     }
 }
 
-void QPainterBackend::abort() { m_steps.clear(); }
+void QPainterBackend::abort() {
+    m_steps.clear();
+}
 
-QPointF QPainterBackend::toDevice(const QPointF& twips) const { return twips * (resolution() / kTwipsPerInch); }
+QPointF QPainterBackend::toDevice(const QPointF& twips) const {
+    return twips * (resolution() / kTwipsPerInch);
+}
 
 QRectF QPainterBackend::toDevice(const QRectF& twips) const {
     return {toDevice(twips.topLeft()), twips.size() * (resolution() / kTwipsPerInch)};

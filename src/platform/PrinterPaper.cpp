@@ -31,30 +31,25 @@ constexpr std::array<std::pair<int, QPageSize::PageSizeId>, 18> kPapers = {{
 } // namespace
 
 bool isKnownPaperSize(int code) {
-    if (code == vbPRPSUser)
-        return true;
+    if (code == vbPRPSUser) return true;
     for (const auto& [c, id] : kPapers)
-        if (c == code)
-            return true;
+        if (c == code) return true;
     return false;
 }
 
 QPageSize pageSizeOf(const PageSetup& setup) {
     if (setup.paperSize == vbPRPSUser) {
-        if (setup.customPaperMm.width() <= 0 || setup.customPaperMm.height() <= 0)
-            return {};
+        if (setup.customPaperMm.width() <= 0 || setup.customPaperMm.height() <= 0) return {};
         return QPageSize(setup.customPaperMm, QPageSize::Millimeter, QString(), QPageSize::ExactMatch);
     }
     for (const auto& [c, id] : kPapers)
-        if (c == setup.paperSize)
-            return QPageSize(id);
+        if (c == setup.paperSize) return QPageSize(id);
     return {};
 }
 
 int paperCodeOf(const QPageSize& size) {
     for (const auto& [c, id] : kPapers)
-        if (id == size.id())
-            return c;
+        if (id == size.id()) return c;
     return vbPRPSUser;
 }
 

@@ -15,16 +15,14 @@ RecordingBackend::RecordingBackend(double dpi, const QMarginsF& margins)
 QStringList RecordingBackend::texts(int page) const {
     QStringList out;
     for (const PrintOp& op : m_ops)
-        if (op.kind == PrintOp::Text && (page == 0 || op.page == page))
-            out << op.text;
+        if (op.kind == PrintOp::Text && (page == 0 || op.page == page)) out << op.text;
     return out;
 }
 
 QList<PrintOp> RecordingBackend::ops(PrintOp::Kind kind) const {
     QList<PrintOp> out;
     for (const PrintOp& op : m_ops)
-        if (op.kind == kind)
-            out << op;
+        if (op.kind == kind) out << op;
     return out;
 }
 
@@ -68,7 +66,9 @@ void RecordingBackend::end() {
     ++m_ended;
 }
 
-void RecordingBackend::abort() { add(PrintOp::Abort); }
+void RecordingBackend::abort() {
+    add(PrintOp::Abort);
+}
 
 void RecordingBackend::text(const QPointF& pos, const QString& text, const QFont& font, const QColor& color) {
     PrintOp& op = add(PrintOp::Text);

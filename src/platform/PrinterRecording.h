@@ -11,15 +11,15 @@
 struct PrintOp {
     enum Kind { Begin, Text, Line, Rect, FilledRect, Image, NewPage, End, Abort };
     Kind kind = Begin;
-    int page = 0;     // 1 for the first page of a document
-    QString text;     // Text
-    QPointF pos;      // top left (Text, Rect, Image) or start (Line)
-    QPointF to;       // end of a Line
-    QSizeF size;      // measured text, rectangle or image area
-    QFont font;       // Text
-    QColor color;     // Text, Line, Rect
-    QSize imageSize;  // Image: the picture's own pixels
-    PageSetup setup;  // Begin, NewPage
+    int page = 0;    // 1 for the first page of a document
+    QString text;    // Text
+    QPointF pos;     // top left (Text, Rect, Image) or start (Line)
+    QPointF to;      // end of a Line
+    QSizeF size;     // measured text, rectangle or image area
+    QFont font;      // Text
+    QColor color;    // Text, Line, Rect
+    QSize imageSize; // Image: the picture's own pixels
+    PageSetup setup; // Begin, NewPage
 };
 
 class RecordingBackend : public PrintBackend {

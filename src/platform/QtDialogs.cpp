@@ -29,7 +29,8 @@ std::vector<ButtonSpec> buttonsFor(int set) {
     using R = QMessageBox::ButtonRole;
     switch (set) {
     case vbOKCancel:
-        return {{QStringLiteral("OK"), vbOK, R::AcceptRole}, {QStringLiteral("Abbrechen"), vbCancel, R::RejectRole}};
+        return {{QStringLiteral("OK"), vbOK, R::AcceptRole},
+                {QStringLiteral("Abbrechen"), vbCancel, R::RejectRole}};
     case vbAbortRetryIgnore:
         return {{QStringLiteral("Abbrechen"), vbAbort, R::RejectRole},
                 {QStringLiteral("Wiederholen"), vbRetry, R::AcceptRole},
@@ -55,51 +56,54 @@ int QtDialogs::msgBox(const QString& prompt, int style, const QString& title) {
     box.setWindowTitle(titleOr(title));
     box.setText(prompt);
     switch (style & 0x70) {
-    case vbCritical: box.setIcon(QMessageBox::Critical); break;
-    case vbQuestion: box.setIcon(QMessageBox::Question); break;
-    case vbExclamation: box.setIcon(QMessageBox::Warning); break;
-    case vbInformation: box.setIcon(QMessageBox::Information); break;
-    default: break;
+    case vbCritical:
+        box.setIcon(QMessageBox::Critical);
+        break;
+    case vbQuestion:
+        box.setIcon(QMessageBox::Question);
+        break;
+    case vbExclamation:
+        box.setIcon(QMessageBox::Warning);
+        break;
+    case vbInformation:
+        box.setIcon(QMessageBox::Information);
+        break;
+    default:
+        break;
     }
     const auto specs = buttonsFor(style & 0x7);
     std::vector<QPushButton*> buttons;
     for (const auto& s : specs)
         buttons.push_back(box.addButton(s.caption, s.role));
     const int defaultIndex = (style & 0x300) >> 8;
-    if (defaultIndex < int(buttons.size()))
-        box.setDefaultButton(buttons[defaultIndex]);
+    if (defaultIndex < int(buttons.size())) box.setDefaultButton(buttons[defaultIndex]);
     // Escape answers as the runtime does: Cancel where there is one, else the only button.
     for (size_t i = 0; i < specs.size(); ++i)
-        if (specs[i].result == vbCancel || specs.size() == 1)
-            box.setEscapeButton(buttons[i]);
-    if (style & vbSystemModal)
-        box.setWindowModality(Qt::ApplicationModal);
+        if (specs[i].result == vbCancel || specs.size() == 1) box.setEscapeButton(buttons[i]);
+    if (style & vbSystemModal) box.setWindowModality(Qt::ApplicationModal);
     box.exec();
     for (size_t i = 0; i < buttons.size(); ++i)
-        if (box.clickedButton() == buttons[i])
-            return specs[i].result;
+        if (box.clickedButton() == buttons[i]) return specs[i].result;
     return specs.size() == 1 ? specs[0].result : vbCancel;
 }
 
-std::optional<QString> QtDialogs::inputBox(const QString& prompt, const QString& title, const QString& defaultText) {
+std::optional<QString> QtDialogs::inputBox(const QString& prompt, const QString& title,
+                                           const QString& defaultText) {
     QInputDialog dlg(dialogParent());
     dlg.setWindowTitle(titleOr(title));
     dlg.setLabelText(prompt);
     dlg.setTextValue(defaultText);
     dlg.setOkButtonText(QStringLiteral("OK"));
     dlg.setCancelButtonText(QStringLiteral("Abbrechen"));
-    if (dlg.exec() != QDialog::Accepted)
-        return std::nullopt;
+    if (dlg.exec() != QDialog::Accepted) return std::nullopt;
     return dlg.textValue();
 }
 
 namespace {
 
 QString startPath(const FileDialogRequest& r) {
-    if (r.fileName.isEmpty())
-        return r.initialDir;
-    if (r.initialDir.isEmpty())
-        return r.fileName;
+    if (r.fileName.isEmpty()) return r.initialDir;
+    if (r.initialDir.isEmpty()) return r.fileName;
     return QDir(r.initialDir).filePath(r.fileName);
 }
 
@@ -113,9 +117,9 @@ QString selectedFilter(const FileDialogRequest& r) {
 
 std::optional<QString> QtDialogs::openFile(const FileDialogRequest& r) {
     QString sel = selectedFilter(r);
-    const QString path = QFileDialog::getOpenFileName(dialogParent(), r.title, startPath(r), toQtFilter(r.filter), &sel);
-    if (path.isEmpty())
-        return std::nullopt;
+    const QString path =
+        QFileDialog::getOpenFileName(dialogParent(), r.title, startPath(r), toQtFilter(r.filter), &sel);
+    if (path.isEmpty()) return std::nullopt;
     return path;
 }
 
@@ -123,38 +127,34 @@ std::optional<QStringList> QtDialogs::openFiles(const FileDialogRequest& r) {
     QString sel = selectedFilter(r);
     const QStringList paths =
         QFileDialog::getOpenFileNames(dialogParent(), r.title, startPath(r), toQtFilter(r.filter), &sel);
-    if (paths.isEmpty())
-        return std::nullopt;
+    if (paths.isEmpty()) return std::nullopt;
     return paths;
 }
 
 std::optional<QString> QtDialogs::saveFile(const FileDialogRequest& r) {
     QString sel = selectedFilter(r);
-    const QString path = QFileDialog::getSaveFileName(dialogParent(), r.title, startPath(r), toQtFilter(r.filter), &sel);
-    if (path.isEmpty())
-        return std::nullopt;
+    const QString path =
+        QFileDialog::getSaveFileName(dialogParent(), r.title, startPath(r), toQtFilter(r.filter), &sel);
+    if (path.isEmpty()) return std::nullopt;
     return path;
 }
 
 std::optional<QString> QtDialogs::pickFolder(const QString& title, const QString& initialDir) {
     const QString dir = QFileDialog::getExistingDirectory(dialogParent(), title, initialDir);
-    if (dir.isEmpty())
-        return std::nullopt;
+    if (dir.isEmpty()) return std::nullopt;
     return dir;
 }
 
 std::optional<QFont> QtDialogs::pickFont(const QFont& initial, const QString& title) {
     bool ok = false;
     const QFont f = QFontDialog::getFont(&ok, initial, dialogParent(), title);
-    if (!ok)
-        return std::nullopt;
+    if (!ok) return std::nullopt;
     return f;
 }
 
 std::optional<QColor> QtDialogs::pickColor(const QColor& initial, const QString& title) {
     const QColor c = QColorDialog::getColor(initial, dialogParent(), title);
-    if (!c.isValid())
-        return std::nullopt;
+    if (!c.isValid()) return std::nullopt;
     return c;
 }
 
@@ -162,8 +162,7 @@ std::optional<PrintSetupResult> QtDialogs::printSetup(const QString& title) {
     QPrinter printer;
     QPrintDialog dlg(&printer, dialogParent());
     dlg.setWindowTitle(titleOr(title));
-    if (dlg.exec() != QDialog::Accepted)
-        return std::nullopt;
+    if (dlg.exec() != QDialog::Accepted) return std::nullopt;
     PrintSetupResult r;
     r.printerName = printer.printerName();
     r.copies = printer.copyCount();

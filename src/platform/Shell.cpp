@@ -24,8 +24,7 @@ Opener& openerSlot() {
 }
 
 bool handOver(const QUrl& url) {
-    if (openerSlot())
-        return openerSlot()(url);
+    if (openerSlot()) return openerSlot()(url);
     return QDesktopServices::openUrl(url);
 }
 
@@ -37,32 +36,27 @@ bool looksLikeUrl(const QString& text) {
 
 bool hasControlCharacters(const QString& text) {
     for (const QChar c : text) {
-        if (c.unicode() < 0x20 || c.unicode() == 0x7f)
-            return true;
+        if (c.unicode() < 0x20 || c.unicode() == 0x7f) return true;
     }
     return false;
 }
 
 QString urlRefusal(const QString& text) {
     const QString refused = QStringLiteral("Diese Adresse kann nicht geöffnet werden: ") + text;
-    if (!looksLikeUrl(text) || hasControlCharacters(text))
-        return refused;
+    if (!looksLikeUrl(text) || hasControlCharacters(text)) return refused;
     const QUrl url(text);
     const QString scheme = url.scheme().toLower();
-    if (!url.isValid())
-        return refused;
-    if (scheme == u"http" || scheme == u"https")
-        return url.host().isEmpty() ? refused : QString();
-    if (scheme == u"mailto" || scheme == u"tel")
-        return url.path().trimmed().isEmpty() ? refused : QString();
+    if (!url.isValid()) return refused;
+    if (scheme == u"http" || scheme == u"https") return url.host().isEmpty() ? refused : QString();
+    if (scheme == u"mailto" || scheme == u"tel") return url.path().trimmed().isEmpty() ? refused : QString();
     return refused;
 }
 
 bool namedLikeAProgram(const QString& fileName) {
     static const QStringList programSuffixes = {
-        QStringLiteral("exe"), QStringLiteral("bat"),  QStringLiteral("cmd"), QStringLiteral("com"),
+        QStringLiteral("exe"), QStringLiteral("bat"),     QStringLiteral("cmd"), QStringLiteral("com"),
         QStringLiteral("sh"),  QStringLiteral("desktop"), QStringLiteral("jar"), QStringLiteral("msi"),
-        QStringLiteral("ps1"), QStringLiteral("vbs"),  QStringLiteral("scr"), QStringLiteral("pif"),
+        QStringLiteral("ps1"), QStringLiteral("vbs"),     QStringLiteral("scr"), QStringLiteral("pif"),
     };
     const qsizetype dot = fileName.lastIndexOf(u'.');
     return dot >= 0 && programSuffixes.contains(fileName.mid(dot + 1).trimmed().toLower());
@@ -72,38 +66,33 @@ bool namedLikeAProgram(const QString& fileName) {
 bool startsLikeAProgram(const QString& path, bool* readable) {
     QFile file(path);
     *readable = file.open(QIODevice::ReadOnly);
-    if (!*readable)
-        return false;
+    if (!*readable) return false;
     const QByteArray head = file.read(4);
     return head.startsWith("#!") || head.startsWith("\x7f"
                                                     "ELF");
 }
 
 // Stored paths come from Windows, where case does not matter.
-QString localPath(const QString& given) { return paths::resolveCaseInsensitive(paths::fromStored(given)); }
+QString localPath(const QString& given) {
+    return paths::resolveCaseInsensitive(paths::fromStored(given));
+}
 
 QString documentRefusal(const QString& given) {
     const QString path = localPath(given);
     const QFileInfo info(path);
-    if (path.isEmpty() || !info.exists())
-        return QStringLiteral("Die Datei wurde nicht gefunden: ") + given;
-    if (info.isDir())
-        return {};
+    if (path.isEmpty() || !info.exists()) return QStringLiteral("Die Datei wurde nicht gefunden: ") + given;
+    if (info.isDir()) return {};
     const QString program = QStringLiteral("Diese Datei ist ein Programm und wird nicht geöffnet: ") + given;
     // A link is judged by both its own name and what it points to.
     const QString target = info.canonicalFilePath();
-    if (namedLikeAProgram(info.fileName()) || namedLikeAProgram(QFileInfo(target).fileName()))
-        return program;
+    if (namedLikeAProgram(info.fileName()) || namedLikeAProgram(QFileInfo(target).fileName())) return program;
     struct stat st {};
     if (::stat(QFile::encodeName(target).constData(), &st) != 0 || !S_ISREG(st.st_mode))
         return QStringLiteral("Diese Datei kann nicht geöffnet werden: ") + given;
-    if (st.st_mode & (S_IXUSR | S_IXGRP | S_IXOTH))
-        return program;
+    if (st.st_mode & (S_IXUSR | S_IXGRP | S_IXOTH)) return program;
     bool readable = false;
-    if (startsLikeAProgram(target, &readable))
-        return program;
-    if (!readable)
-        return QStringLiteral("Diese Datei kann nicht gelesen werden: ") + given;
+    if (startsLikeAProgram(target, &readable)) return program;
+    if (!readable) return QStringLiteral("Diese Datei kann nicht gelesen werden: ") + given;
     return {};
 }
 
@@ -114,7 +103,9 @@ bool refuse(const QString& reason) {
 
 } // namespace
 
-void setOpener(Opener opener) { openerSlot() = std::move(opener); }
+void setOpener(Opener opener) {
+    openerSlot() = std::move(opener);
+}
 
 QString refusalReason(const QString& urlOrPath) {
     return looksLikeUrl(urlOrPath) ? urlRefusal(urlOrPath) : documentRefusal(urlOrPath);
@@ -122,8 +113,7 @@ QString refusalReason(const QString& urlOrPath) {
 
 bool openUrl(const QString& url) {
     const QString reason = urlRefusal(url);
-    if (!reason.isEmpty())
-        return refuse(reason);
+    if (!reason.isEmpty()) return refuse(reason);
     if (!handOver(QUrl(url)))
         return refuse(QStringLiteral("Die Adresse konnte nicht geöffnet werden: ") + url);
     return true;
@@ -131,8 +121,7 @@ bool openUrl(const QString& url) {
 
 bool openDocument(const QString& path) {
     const QString reason = documentRefusal(path);
-    if (!reason.isEmpty())
-        return refuse(reason);
+    if (!reason.isEmpty()) return refuse(reason);
     // The checked file, not whatever the link may point to by the time it opens.
     const QFileInfo info(localPath(path));
     if (!handOver(QUrl::fromLocalFile(info.canonicalFilePath())))
@@ -142,15 +131,12 @@ bool openDocument(const QString& path) {
 
 RunResult run(const QString& program, const QStringList& args, int timeoutMs, const QString& workingDir) {
     RunResult result;
-    if (program.isEmpty())
-        return result;
+    if (program.isEmpty()) return result;
     QProcess process;
     process.setProcessChannelMode(QProcess::MergedChannels);
-    if (!workingDir.isEmpty())
-        process.setWorkingDirectory(workingDir);
+    if (!workingDir.isEmpty()) process.setWorkingDirectory(workingDir);
     process.start(program, args);
-    if (!process.waitForStarted(-1))
-        return result;
+    if (!process.waitForStarted(-1)) return result;
     result.started = true;
 
     if (!QCoreApplication::instance()) {
@@ -164,8 +150,7 @@ RunResult run(const QString& program, const QStringList& args, int timeoutMs, co
             result.timedOut = true;
             loop.quit();
         });
-        if (timeoutMs >= 0)
-            timer.start(timeoutMs);
+        if (timeoutMs >= 0) timer.start(timeoutMs);
         loop.exec(QEventLoop::ExcludeUserInputEvents);
     }
     if (result.timedOut) {
@@ -180,8 +165,7 @@ RunResult run(const QString& program, const QStringList& args, int timeoutMs, co
 }
 
 bool startDetached(const QString& program, const QStringList& args, const QString& workingDir) {
-    if (program.isEmpty())
-        return false;
+    if (program.isEmpty()) return false;
     return QProcess::startDetached(program, args, workingDir);
 }
 
@@ -207,23 +191,21 @@ QStringList splitCommand(const QString& commandTemplate) {
             if (c == u'"') {
                 quote = Quote::None;
             } else if (c == u'\\' && hasNext && QStringView(u"$`\"\\\n").contains(s.at(i + 1))) {
-                if (s.at(++i) != u'\n')
-                    current += s.at(i);
+                if (s.at(++i) != u'\n') current += s.at(i);
             } else {
                 current += c;
             }
             break;
         case Quote::None:
             if (c == u' ' || c == u'\t' || c == u'\n' || c == u'\r') {
-                if (inArgument)
-                    args << current;
+                if (inArgument) args << current;
                 current.clear();
                 inArgument = false;
             } else if (c == u'\\') {
                 if (!hasNext) {
                     current += c;
                     inArgument = true;
-                } else if (s.at(++i) != u'\n') {  // backslash-newline joins lines
+                } else if (s.at(++i) != u'\n') { // backslash-newline joins lines
                     current += s.at(i);
                     inArgument = true;
                 }
@@ -240,14 +222,12 @@ QStringList splitCommand(const QString& commandTemplate) {
             break;
         }
     }
-    if (inArgument)
-        args << current;
+    if (inArgument) args << current;
     return args;
 }
 
 QStringList substitute(const QStringList& args, const QString& placeholder, const QString& value) {
-    if (placeholder.isEmpty())
-        return args;
+    if (placeholder.isEmpty()) return args;
     QStringList out;
     out.reserve(args.size());
     for (const QString& arg : args)
@@ -257,4 +237,6 @@ QStringList substitute(const QStringList& args, const QString& placeholder, cons
 
 } // namespace shell
 
-void DoEvents() { QCoreApplication::processEvents(); }
+void DoEvents() {
+    QCoreApplication::processEvents();
+}

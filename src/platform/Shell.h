@@ -28,8 +28,8 @@ void setOpener(Opener opener);
 struct RunResult {
     bool started = false;
     bool timedOut = false;
-    int exitCode = -1;  // -1 when the program did not start, crashed or was stopped
-    QString output;     // standard output and error, merged, as UTF-8
+    int exitCode = -1; // -1 when the program did not start, crashed or was stopped
+    QString output;    // standard output and error, merged, as UTF-8
 };
 // Waits with the event loop running; timeoutMs < 0 waits for ever. A program
 // still running at the time-out is killed. User input waits until the program

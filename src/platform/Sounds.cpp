@@ -12,8 +12,7 @@ public:
         const bool known = name.startsWith(QLatin1String("#System"), Qt::CaseInsensitive) ||
                            name.endsWith(QLatin1String(".wav"), Qt::CaseInsensitive);
         // beep() needs a widget application; without one there is nothing to ring.
-        if (known && qobject_cast<QApplication*>(QCoreApplication::instance()))
-            QApplication::beep();
+        if (known && qobject_cast<QApplication*>(QCoreApplication::instance())) QApplication::beep();
     }
 };
 
@@ -25,9 +24,10 @@ std::unique_ptr<Sounds>& slot() {
 } // namespace
 
 Sounds& sounds() {
-    if (!slot())
-        slot() = std::make_unique<BeepSounds>();
+    if (!slot()) slot() = std::make_unique<BeepSounds>();
     return *slot();
 }
 
-void setSounds(std::unique_ptr<Sounds> impl) { slot() = std::move(impl); }
+void setSounds(std::unique_ptr<Sounds> impl) {
+    slot() = std::move(impl);
+}

@@ -16,13 +16,21 @@ constexpr int kErrorKeyNotUnique = 35602;
 StatusPanel::StatusPanel(StatusBarPanels* bar, const QString& key, QLabel* label)
     : m_bar(bar), m_key(key), m_label(label) {}
 
-QString StatusPanel::text() const { return m_label->text(); }
+QString StatusPanel::text() const {
+    return m_label->text();
+}
 
-void StatusPanel::setText(const QString& text) { m_label->setText(text); }
+void StatusPanel::setText(const QString& text) {
+    m_label->setText(text);
+}
 
-QString StatusPanel::toolTipText() const { return m_label->toolTip(); }
+QString StatusPanel::toolTipText() const {
+    return m_label->toolTip();
+}
 
-void StatusPanel::setToolTipText(const QString& tip) { m_label->setToolTip(tip); }
+void StatusPanel::setToolTipText(const QString& tip) {
+    m_label->setToolTip(tip);
+}
 
 void StatusPanel::setWidth(int twips) {
     m_widthTwips = qMax(0, twips);
@@ -45,8 +53,7 @@ void StatusPanel::setVisible(bool visible) {
 }
 
 void StatusPanel::setAutoSize(PanelAutoSize mode) {
-    if (mode == m_autoSize)
-        return;
+    if (mode == m_autoSize) return;
     m_autoSize = mode;
     // The stretch is fixed when a widget joins the bar: put it back in place.
     const int index = m_bar->indexOf(*this);
@@ -58,7 +65,9 @@ void StatusPanel::setAutoSize(PanelAutoSize mode) {
         p->m_label->setVisible(p->m_visible);
 }
 
-StatusBarPanels::StatusBarPanels(QWidget* parent) : QStatusBar(parent) { setSizeGripEnabled(false); }
+StatusBarPanels::StatusBarPanels(QWidget* parent) : QStatusBar(parent) {
+    setSizeGripEnabled(false);
+}
 
 StatusBarPanels::~StatusBarPanels() = default;
 
@@ -81,15 +90,15 @@ StatusPanel& StatusBarPanels::addPanel(const QString& key, const QString& text, 
 
 StatusPanel* StatusBarPanels::findPanel(const QString& key) const {
     for (const auto& p : m_panels)
-        if (p->key().compare(key, Qt::CaseInsensitive) == 0)
-            return p.get();
+        if (p->key().compare(key, Qt::CaseInsensitive) == 0) return p.get();
     return nullptr;
 }
 
 StatusPanel& StatusBarPanels::panel(const QString& key) {
     StatusPanel* p = findPanel(key);
     if (!p)
-        throw VbError(kErrorElementNotFound, QStringLiteral("Statusleisten-Feld »%1« nicht gefunden").arg(key));
+        throw VbError(kErrorElementNotFound,
+                      QStringLiteral("Statusleisten-Feld »%1« nicht gefunden").arg(key));
     return *p;
 }
 
@@ -102,17 +111,17 @@ QStringList StatusBarPanels::keys() const {
 
 int StatusBarPanels::indexOf(const StatusPanel& panel) const {
     for (size_t i = 0; i < m_panels.size(); ++i)
-        if (m_panels[i].get() == &panel)
-            return int(i);
+        if (m_panels[i].get() == &panel) return int(i);
     return -1;
 }
 
-void StatusBarPanels::refresh() { repaint(); }
+void StatusBarPanels::refresh() {
+    repaint();
+}
 
 bool StatusBarPanels::eventFilter(QObject* watched, QEvent* event) {
     if (event->type() == QEvent::MouseButtonRelease)
         for (const auto& p : m_panels)
-            if (p->label() == watched)
-                emit panelClicked(p->key());
+            if (p->label() == watched) emit panelClicked(p->key());
     return QStatusBar::eventFilter(watched, event);
 }

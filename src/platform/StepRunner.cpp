@@ -21,8 +21,7 @@ void noteQuietSkip(const VbError& error, const std::function<QString()>& context
     // reads its setting from the INI files); a skip on that way is not noted,
     // or a failing log would note its own failures without end.
     thread_local bool noting = false;
-    if (noting || !quietSinkSlot())
-        return;
+    if (noting || !quietSinkSlot()) return;
     struct Noting {
         Noting() { noting = true; }
         ~Noting() { noting = false; }
@@ -37,13 +36,16 @@ void noteQuietSkip(const VbError& error, const std::function<QString()>& context
 
 } // namespace
 
-void setErrorHandler(ErrorHandler handler) { handlerSlot() = std::move(handler); }
+void setErrorHandler(ErrorHandler handler) {
+    handlerSlot() = std::move(handler);
+}
 
-void setQuietSkipSink(QuietSkipSink sink) { quietSinkSlot() = std::move(sink); }
+void setQuietSkipSink(QuietSkipSink sink) {
+    quietSinkSlot() = std::move(sink);
+}
 
 int reportError(const VbError& error, const QString& context) {
-    if (handlerSlot())
-        return handlerSlot()(error, context);
+    if (handlerSlot()) return handlerSlot()(error, context);
     std::fprintf(stderr, "Fehler %d (%s): %s\n", error.number(), qPrintable(context),
                  qPrintable(error.description()));
     return 2;
@@ -56,8 +58,7 @@ StepRunner::StepRunner(std::function<QString()> contextAtFailure, Mode mode)
     : m_context(std::move(contextAtFailure)), m_mode(mode) {}
 
 bool StepRunner::step(int number, const std::function<void()>& body) {
-    if (m_left)
-        return false;
+    if (m_left) return false;
     m_step = number;
     for (;;) {
         VbError error(0);
@@ -77,10 +78,8 @@ bool StepRunner::step(int number, const std::function<void()>& body) {
             return false;
         }
         m_lastCode = reportError(error, m_context());
-        if (m_lastCode == 5)
-            return false;
-        if (m_lastCode == 4)
-            continue;
+        if (m_lastCode == 5) return false;
+        if (m_lastCode == 4) continue;
         m_left = true;
         return false;
     }

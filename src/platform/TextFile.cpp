@@ -12,12 +12,9 @@ namespace textfile {
 namespace {
 
 [[noreturn]] void raiseOpenError(const QFileDevice& f, const QString& path, bool forWrite = false) {
-    if (!QFileInfo(QFileInfo(path).absolutePath()).exists())
-        throw VbError(VbError::kPathNotFound, path);
-    if (!forWrite && !QFileInfo::exists(path))
-        throw VbError(VbError::kFileNotFound, path);
-    if (f.error() == QFileDevice::PermissionsError)
-        throw VbError(VbError::kPermissionDenied, path);
+    if (!QFileInfo(QFileInfo(path).absolutePath()).exists()) throw VbError(VbError::kPathNotFound, path);
+    if (!forWrite && !QFileInfo::exists(path)) throw VbError(VbError::kFileNotFound, path);
+    if (f.error() == QFileDevice::PermissionsError) throw VbError(VbError::kPermissionDenied, path);
     throw VbError(VbError::kPathFileAccess, path);
 }
 
@@ -25,11 +22,9 @@ namespace {
 
 QString readAll(const QString& path) {
     QFile f(path);
-    if (!f.open(QIODevice::ReadOnly))
-        raiseOpenError(f, path);
+    if (!f.open(QIODevice::ReadOnly)) raiseOpenError(f, path);
     const QByteArray bytes = f.readAll();
-    if (f.error() != QFileDevice::NoError)
-        throw VbError(VbError::kDeviceIoError, path);
+    if (f.error() != QFileDevice::NoError) throw VbError(VbError::kDeviceIoError, path);
     return cp1252::decode(bytes);
 }
 
@@ -40,34 +35,32 @@ QStringList splitLines(const QString& text) {
     for (qsizetype i = 0; i < n; ++i) {
         if (text.at(i) == u'\n') {
             qsizetype end = i;
-            if (end > start && text.at(end - 1) == u'\r')
-                --end;
+            if (end > start && text.at(end - 1) == u'\r') --end;
             lines.append(text.mid(start, end - start));
             start = i + 1;
         }
     }
     if (start < n) {
         qsizetype end = n;
-        if (text.at(end - 1) == u'\r')
-            --end;
+        if (text.at(end - 1) == u'\r') --end;
         lines.append(text.mid(start, end - start));
     }
     return lines;
 }
 
-QStringList readLines(const QString& path) { return splitLines(readAll(path)); }
+QStringList readLines(const QString& path) {
+    return splitLines(readAll(path));
+}
 
 void writeAll(const QString& path, const QString& text) {
     QSaveFile f(path);
-    if (!f.open(QIODevice::WriteOnly))
-        raiseOpenError(f, path, true);
+    if (!f.open(QIODevice::WriteOnly)) raiseOpenError(f, path, true);
     const QByteArray bytes = cp1252::encode(text);
     if (f.write(bytes) != bytes.size()) {
         f.cancelWriting();
         throw VbError(VbError::kDiskFull, path);
     }
-    if (!f.commit())
-        throw VbError(VbError::kPathFileAccess, path);
+    if (!f.commit()) throw VbError(VbError::kPathFileAccess, path);
 }
 
 void writeLines(const QString& path, const QStringList& lines) {
@@ -85,11 +78,9 @@ void writeLines(const QString& path, const QStringList& lines) {
 
 void appendLine(const QString& path, const QString& line) {
     QFile f(path);
-    if (!f.open(QIODevice::WriteOnly | QIODevice::Append))
-        raiseOpenError(f, path, true);
+    if (!f.open(QIODevice::WriteOnly | QIODevice::Append)) raiseOpenError(f, path, true);
     const QByteArray bytes = cp1252::encode(line) + "\r\n";
-    if (f.write(bytes) != bytes.size())
-        throw VbError(VbError::kDiskFull, path);
+    if (f.write(bytes) != bytes.size()) throw VbError(VbError::kDiskFull, path);
 }
 
 } // namespace textfile

@@ -25,7 +25,8 @@ public:
     // Our own number n.
     static constexpr int ownNumber(int n) { return kOwnErrorBase + n; }
 
-    explicit VbError(int number, const QString& detail = {}, const QString& source = QStringLiteral("Verzalen"));
+    explicit VbError(int number, const QString& detail = {},
+                     const QString& source = QStringLiteral("Verzalen"));
 
     int number() const { return m_number; }
     // The runtime's standard message for the number, with the detail appended.
@@ -49,4 +50,3 @@ private:
     int m_line = 0;
     std::string m_what;
 };
-

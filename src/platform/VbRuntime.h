@@ -30,8 +30,8 @@ int Fix(double value);
 int Int(double value);
 bool IsNumeric(const QString& text);
 
-bool IsDate(const QString& text);           // strict: 31.02.2024 is no date
-QDateTime CDate(const QString& text);       // throws VbError 13 when IsDate is false
+bool IsDate(const QString& text);     // strict: 31.02.2024 is no date
+QDateTime CDate(const QString& text); // throws VbError 13 when IsDate is false
 int Weekday(const QDate& date, int firstDayOfWeek = vbSunday);
 QString WeekdayName(int weekday, bool abbreviate = false, int firstDayOfWeek = vbSunday);
 QString MonthName(int month, bool abbreviate = false);
@@ -60,7 +60,7 @@ QString UCase(const QString& s);
 QString Left(const QString& s, int n);
 QString Right(const QString& s, int n);
 QString Mid(const QString& s, int start, int length = -1); // 1-based
-QString Trim(const QString& s);   // blanks only, never TABs or line breaks
+QString Trim(const QString& s);                            // blanks only, never TABs or line breaks
 QString LTrim(const QString& s);
 QString RTrim(const QString& s);
 QString Space(int n);

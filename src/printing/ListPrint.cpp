@@ -5,12 +5,12 @@
 #include "common/MessageText.h"
 #include "common/SoundsKeys.h"
 #include "common/WaitCursor.h"
+#include "env/Ini.h"
 #include "platform/Clock.h"
 #include "platform/Dialogs.h"
 #include "platform/Printer.h"
 #include "platform/StepRunner.h"
 #include "platform/VbRuntime.h"
-#include "env/Ini.h"
 
 #include <algorithm>
 

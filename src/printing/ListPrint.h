@@ -30,4 +30,3 @@ void ListPrinterFonts(ListControl& list);
 // Makes the installed printer of that name (any case; the last of several)
 // current; false when none is named so.
 bool PrinterSelect(const QString& deviceName);
-

@@ -2,6 +2,7 @@
 #include "records/RecordDisplay.h"
 
 #include "common/MessageText.h"
+#include "env/Folders.h"
 #include "platform/Clock.h"
 #include "platform/Dialogs.h"
 #include "platform/StatusBarPanels.h"
@@ -13,10 +14,9 @@
 #include "records/AddressIndex.h"
 #include "records/AddressListUndo.h"
 #include "records/AddressNavigation.h"
+#include "records/AddressWindow.h"
 #include "records/FileSettings.h"
 #include "records/RecordList.h"
-#include "env/Folders.h"
-#include "records/AddressWindow.h"
 #include "records/RecordsState.h"
 
 #include <QClipboard>
@@ -49,7 +49,9 @@ bool copyMarked(int& count) {
     return clipboard->text() == text;
 }
 
-QString quoted(const QString& text) { return u'"' + text + u'"'; }
+QString quoted(const QString& text) {
+    return u'"' + text + u'"';
+}
 
 } // namespace
 
@@ -62,7 +64,8 @@ void mnuAdrKopieren_Click() {
     run.step(1, [] { AddressListUndo(0); });
     int count = 0;
     run.step(4, [&] { copyMarked(count); });
-    run.step(5, [&] { addressWindow().status(countText(count) + QStringLiteral(" in Zwischenablage kopiert")); });
+    run.step(
+        5, [&] { addressWindow().status(countText(count) + QStringLiteral(" in Zwischenablage kopiert")); });
 }
 
 void mnuAdrAusschneiden_Click() {
@@ -74,16 +77,19 @@ void mnuAdrAusschneiden_Click() {
     run.step(3, [&] { copied = copyMarked(count); });
     if (!copied) {
         // Nothing is deleted that the clipboard does not hold.
-        MsgBox(QStringLiteral("Die Adressen konnten nicht in die Zwischenablage kopiert werden; es wurde nichts "
-                              "gelöscht."),
-               vbExclamation + vbOKOnly, QStringLiteral("Adresse(n) ausschneiden"));
+        MsgBox(
+            QStringLiteral("Die Adressen konnten nicht in die Zwischenablage kopiert werden; es wurde nichts "
+                           "gelöscht."),
+            vbExclamation + vbOKOnly, QStringLiteral("Adresse(n) ausschneiden"));
         return;
     }
     run.step(4, [] {
         DeleteWithoutQuestion = -1;
         mnuAdrLöschen_Click();
     });
-    run.step(5, [&] { addressWindow().status(countText(marked) + QStringLiteral(" gelöscht und in Zwischenablage kopiert")); });
+    run.step(5, [&] {
+        addressWindow().status(countText(marked) + QStringLiteral(" gelöscht und in Zwischenablage kopiert"));
+    });
 }
 
 void mnuAdrEinfügen_Click() {
@@ -96,8 +102,7 @@ void mnuAdrEinfügen_Click() {
         const QClipboard* clipboard = QGuiApplication::clipboard();
         const QString header = AddressClipboardHeader();
         const QString held = clipboard->text();
-        if (held.startsWith(header))
-            text = held.mid(header.size());
+        if (held.startsWith(header)) text = held.mid(header.size());
     });
     if (text.isEmpty()) {
         MsgBox(QStringLiteral("Bitte vor dem Einfügen eine Adresse kopieren oder ausschneiden."),
@@ -141,10 +146,11 @@ void mnuAdrKopierenNach_Click() {
                vbCritical + vbOKOnly, QStringLiteral("Adresse kopieren nach"));
         return;
     }
-    const bool written =
-        run.step(3, [&] { textfile::appendLine(DataFolder() + u'/' + target, liste.List(liste.ListIndex())); });
+    const bool written = run.step(
+        3, [&] { textfile::appendLine(DataFolder() + u'/' + target, liste.List(liste.ListIndex())); });
     if (!written) {
-        MsgBox(QStringLiteral("Die aktuelle Adresse konnte nicht nach »") + target + QStringLiteral("« kopiert werden."),
+        MsgBox(QStringLiteral("Die aktuelle Adresse konnte nicht nach »") + target +
+                   QStringLiteral("« kopiert werden."),
                vbExclamation + vbOKOnly, QStringLiteral("Adresse kopieren nach"));
         return;
     }
@@ -156,11 +162,11 @@ void mnuAdrLink_Click(int index) {
     // Quoted, so that a path with blanks stays one argument.
     QString text;
     if (index == 0 || index == 1)
-        text = quoted(QCoreApplication::applicationFilePath()) + u' ' + quoted(QStringLiteral("Datei=") + DataFilePath);
+        text = quoted(QCoreApplication::applicationFilePath()) + u' ' +
+               quoted(QStringLiteral("Datei=") + DataFilePath);
     if (index == 1)
         text += u' ' + quoted(QStringLiteral("Suche=i:") + addressWindow().Feld(FieldIndex).Text());
-    if (text.isEmpty())
-        return;
+    if (text.isEmpty()) return;
     QClipboard* clipboard = QGuiApplication::clipboard();
     clipboard->clear();
     clipboard->setText(text);

@@ -2,6 +2,8 @@
 #include "records/RecordDisplay.h"
 
 #include "common/MessageText.h"
+#include "env/Folders.h"
+#include "env/Ini.h"
 #include "platform/Clock.h"
 #include "platform/Dialogs.h"
 #include "platform/Keys.h"
@@ -13,11 +15,9 @@
 #include "records/AddressIndex.h"
 #include "records/AddressListUndo.h"
 #include "records/AddressNavigation.h"
+#include "records/AddressWindow.h"
 #include "records/FileSettings.h"
 #include "records/RecordList.h"
-#include "env/Folders.h"
-#include "env/Ini.h"
-#include "records/AddressWindow.h"
 #include "records/RecordsState.h"
 
 #include <QApplication>
@@ -28,7 +28,9 @@ namespace {
 const QString kSpaceTitle = QStringLiteral("Verzalen meldet Speicherproblem");
 const QString kNoSpace = QStringLiteral("Kein Platz mehr in der aktuellen Adressenliste.");
 
-QString todayText() { return Format(today(), QStringLiteral("dd.mm.yyyy")); }
+QString todayText() {
+    return Format(today(), QStringLiteral("dd.mm.yyyy"));
+}
 
 // Fields 15, 16 and 23 of a new or duplicated address.
 void stampNewAddress(AddressWindow& m) {
@@ -49,8 +51,8 @@ void mnuAdrAnlegen_Click() {
     RecordList& liste = m.Liste();
     if (liste.ListCount() >= AddressListLimit) {
         sounds().play(QStringLiteral("#SystemHand"));
-        MsgBox(kNoSpace + QStringLiteral("\r\n\r\nEs kann keine Adresse mehr angelegt werden!"), vbExclamation + vbOKOnly,
-               kSpaceTitle);
+        MsgBox(kNoSpace + QStringLiteral("\r\n\r\nEs kann keine Adresse mehr angelegt werden!"),
+               vbExclamation + vbOKOnly, kSpaceTitle);
         return;
     }
     AddressListUndo(0);
@@ -60,11 +62,11 @@ void mnuAdrAnlegen_Click() {
     DataModified = -1;
     for (int i = 0; i < FieldCount; ++i) {
         TextBox& box = m.Feld(i);
-        if (box.Locked() || !box.isVisibleTo(m.widget()))
-            continue;
+        if (box.Locked() || !box.isVisibleTo(m.widget())) continue;
         // Asked for each box, as the user may let go of Shift meanwhile.
-        box.setText(ShiftKey() ? FileSettingRead(QStringLiteral("Vorgabe_") + Format(double(i), QStringLiteral("00")))
-                               : QString());
+        box.setText(
+            ShiftKey() ? FileSettingRead(QStringLiteral("Vorgabe_") + Format(double(i), QStringLiteral("00")))
+                       : QString());
     }
     stampNewAddress(m);
     Satz_Zusammenfügen(0);
@@ -76,8 +78,8 @@ void mnuAdrDuplizieren_Click() {
     RecordList& liste = m.Liste();
     AddressListUndo(0);
     if (liste.ListIndex() < 0) {
-        MsgBox(QStringLiteral("Bitte eine Adresse auswählen, die dupliziert werden soll."), vbExclamation + vbOKOnly,
-               QStringLiteral("Adresse duplizieren"));
+        MsgBox(QStringLiteral("Bitte eine Adresse auswählen, die dupliziert werden soll."),
+               vbExclamation + vbOKOnly, QStringLiteral("Adresse duplizieren"));
         return;
     }
     if (liste.ListCount() >= AddressListLimit) {
@@ -94,14 +96,14 @@ void mnuAdrDuplizieren_Click() {
 
     QString exceptions = FileSettingRead(QStringLiteral("DuplizierAusnahmen"));
     if (exceptions.isEmpty()) {
-        exceptions = QStringLiteral("Felder welche nicht dupliziert werden sollen hier durch ein Semikolon getrennt "
-                                    "eingeben;Beispiel1;erstellt am;geändert am;");
+        exceptions =
+            QStringLiteral("Felder welche nicht dupliziert werden sollen hier durch ein Semikolon getrennt "
+                           "eingeben;Beispiel1;erstellt am;geändert am;");
         FileSettingWrite(QStringLiteral("DuplizierAusnahmen"), exceptions);
     }
     const QString list = LCase(u';' + Trim(exceptions) + u';');
     for (int i = 0; i < FieldCount; ++i) {
-        if (list.contains(LCase(u';' + Trim(m.Bezeichnung1(i).text()) + u';')))
-            m.Feld(i).setText(QString());
+        if (list.contains(LCase(u';' + Trim(m.Bezeichnung1(i).text()) + u';'))) m.Feld(i).setText(QString());
     }
     stampNewAddress(m);
     Satz_Zusammenfügen(0);
@@ -122,8 +124,7 @@ void mnuAdrLöschen_Click() {
             stop = true;
         }
     });
-    if (stop)
-        return;
+    if (stop) return;
     run.step(3, [] { AddressListUndo(0); });
 
     QString archive;
@@ -134,20 +135,23 @@ void mnuAdrLöschen_Click() {
             return;
         QString question;
         if (liste.SelCount() > 1) {
-            question = QStringLiteral("Sind Sie sicher, dass ") + Format(double(liste.SelCount()), QStringLiteral("#,##0")) +
+            question = QStringLiteral("Sind Sie sicher, dass ") +
+                       Format(double(liste.SelCount()), QStringLiteral("#,##0")) +
                        QStringLiteral(" Adressen gelöscht werden sollen?");
         } else {
-            question = QStringLiteral("Sind Sie sicher, dass die Adresse #") + m.Feld(FieldIndex).Text() + QStringLiteral("~»") +
-                       Trim(m.Feld(FieldFirstName).Text() + u' ' + m.Feld(FieldLastName).Text()) + QStringLiteral("«~gelöscht werden soll?");
+            question = QStringLiteral("Sind Sie sicher, dass die Adresse #") + m.Feld(FieldIndex).Text() +
+                       QStringLiteral("~»") +
+                       Trim(m.Feld(FieldFirstName).Text() + u' ' + m.Feld(FieldLastName).Text()) +
+                       QStringLiteral("«~gelöscht werden soll?");
         }
         if (!archive.isEmpty())
             question += QStringLiteral("~~Vor dem Löschen würde die Daten noch nach~»") + archive +
                         QStringLiteral("« kopiert werden.");
-        if (MsgBox(MsgTextFormat(question), vbYesNo + vbQuestion, QStringLiteral("Adresse(n) löschen?")) != vbYes)
+        if (MsgBox(MsgTextFormat(question), vbYesNo + vbQuestion, QStringLiteral("Adresse(n) löschen?")) !=
+            vbYes)
             stop = true;
     });
-    if (stop)
-        return;
+    if (stop) return;
 
     const QString archivePath = archive.isEmpty() ? QString() : DataFolder() + u'/' + archive;
     QStringList archiveFailed;
@@ -156,8 +160,7 @@ void mnuAdrLöschen_Click() {
     while (i < liste.ListCount()) {
         run.step(51, [&] {
             const int rows = liste.ListCount();
-            if (rows > 1)
-                m.progress(int(qint64(i) * 100 / (rows - 1)) % 100);
+            if (rows > 1) m.progress(int(qint64(i) * 100 / (rows - 1)) % 100);
             QCoreApplication::processEvents();
         });
         if (!liste.Selected(i)) {
@@ -180,8 +183,7 @@ void mnuAdrLöschen_Click() {
             }
         }
         lastDeleted = i;
-        if (!run.step(54, [&] { liste.RemoveItem(i); }))
-            ++i;
+        if (!run.step(54, [&] { liste.RemoveItem(i); })) ++i;
     }
     if (!archiveFailed.isEmpty()) {
         sounds().play(QStringLiteral("#SystemHand"));
@@ -193,8 +195,7 @@ void mnuAdrLöschen_Click() {
     }
     run.step(6, [&] {
         int target = lastDeleted;
-        if (target >= liste.ListCount() - 1)
-            target = liste.ListCount() - 2;
+        if (target >= liste.ListCount() - 1) target = liste.ListCount() - 2;
         AddressSelect(target, false);
     });
 }

@@ -1,8 +1,8 @@
 #include "AddressFile.h"
-#include "records/AddressFile.h"
 #include "common/FilePaths.h"
-#include "records/RecordsState.h"
 #include "env/NetWatch.h"
+#include "records/AddressFile.h"
+#include "records/RecordsState.h"
 
 void Daten_Schließen() {
     // Read-only only because of the record limit: this run holds the reservation.

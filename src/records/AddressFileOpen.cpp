@@ -1,7 +1,5 @@
 // Opening an address file into the record list.
 #include "AddressFile.h"
-#include "records/AddressFile.h"
-#include "env/NameCapitalize.h"
 #include "AddressFileFormat.h"
 #include "AddressListUndo.h"
 #include "FileSettings.h"
@@ -11,6 +9,10 @@
 #include "common/FilePaths.h"
 #include "common/NameCase.h"
 #include "common/WaitCursor.h"
+#include "env/DebugLog.h"
+#include "env/Ini.h"
+#include "env/NameCapitalize.h"
+#include "env/NetWatch.h"
 #include "platform/Codec.h"
 #include "platform/Dialogs.h"
 #include "platform/Keys.h"
@@ -20,13 +22,11 @@
 #include "platform/TextFile.h"
 #include "platform/VbError.h"
 #include "platform/VbRuntime.h"
-#include "env/DebugLog.h"
-#include "env/Ini.h"
+#include "records/AddressFile.h"
 #include "records/AddressWindow.h"
 #include "records/ListPosition.h"
-#include "records/RecordsState.h"
 #include "records/ReadOnlyUse.h"
-#include "env/NetWatch.h"
+#include "records/RecordsState.h"
 
 #include <QFile>
 

@@ -1,25 +1,25 @@
 // Saving the record list to the address file, with backup and read-back check.
 #include "AddressFile.h"
-#include "records/RecordDisplay.h"
-#include "records/AddressFile.h"
 #include "AddressFileFormat.h"
 #include "FileSettings.h"
 #include "RecordLine.h"
 #include "RecordList.h"
-#include "env/FileBackup.h"
 #include "common/FilePaths.h"
 #include "common/WaitCursor.h"
+#include "env/DebugLog.h"
+#include "env/FileBackup.h"
+#include "env/Ini.h"
+#include "env/NetWatch.h"
 #include "platform/Shell.h"
 #include "platform/StatusBarPanels.h"
 #include "platform/StepRunner.h"
 #include "platform/VbError.h"
 #include "platform/VbRuntime.h"
-#include "env/DebugLog.h"
-#include "env/Ini.h"
+#include "records/AddressFile.h"
 #include "records/AddressWindow.h"
 #include "records/ListPosition.h"
+#include "records/RecordDisplay.h"
 #include "records/RecordsState.h"
-#include "env/NetWatch.h"
 
 #include <QTabWidget>
 
@@ -55,7 +55,8 @@ void DataFileSave() {
             DebugLog(QStringLiteral("Save: BAK-Kopie anlegen"));
             showStatus(QStringLiteral("Speichere Adressen...Backup"));
             if (!FileBackup(DataFilePath, 1))
-                throw VbError(VbError::kPathFileAccess, QStringLiteral("Sicherungskopie von ") + DataFilePath);
+                throw VbError(VbError::kPathFileAccess,
+                              QStringLiteral("Sicherungskopie von ") + DataFilePath);
         });
 
         QString firstLine;
@@ -106,8 +107,7 @@ void DataFileSave() {
     steps.step(6, [&] { DebugLog(QStringLiteral("Save: Ende")); });
     steps.step(7, [&] { ListPositionSave(); });
     steps.step(8, [&] {
-        FileSettingWrite(QStringLiteral("TabLast"),
-                         Format(double(w.tabPage()), QStringLiteral("0")));
+        FileSettingWrite(QStringLiteral("TabLast"), Format(double(w.tabPage()), QStringLiteral("0")));
     });
     steps.step(9, [&] { status.setText(QStringLiteral("Bereit")); });
 }

@@ -86,7 +86,8 @@ AddressFileWriteResult AddressFileWrite(const QString& path, const QString& titl
                         QStringLiteral(".XXXXXX"));
     temp.setAutoRemove(true);
     if (!temp.open())
-        throw VbError(QFileInfo(target.absolutePath()).isWritable() ? VbError::kPathFileAccess : VbError::kPermissionDenied,
+        throw VbError(QFileInfo(target.absolutePath()).isWritable() ? VbError::kPathFileAccess
+                                                                    : VbError::kPermissionDenied,
                       path);
     if (temp.write(bytes) != bytes.size() || !temp.flush() || ::fsync(temp.handle()) != 0)
         throw VbError(VbError::kDeviceIoError, path);

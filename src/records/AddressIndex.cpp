@@ -1,10 +1,10 @@
 #include "records/AddressIndex.h"
 
+#include "env/Folders.h"
+#include "env/Ini.h"
 #include "platform/FileLock.h"
 #include "platform/VbError.h"
 #include "platform/VbRuntime.h"
-#include "env/Folders.h"
-#include "env/Ini.h"
 #include "records/RecordsState.h"
 
 #include <algorithm>
@@ -21,10 +21,8 @@ QString programIni() {
 qint64 storedIndex(const QString& file, const QString& section) {
     QString text = Trim(IniRead(file, section, kKey, QStringLiteral("2")));
     // An emptied key counts as never written.
-    if (text.isEmpty())
-        text = QStringLiteral("2");
-    if (!IsNumeric(text))
-        throw VbError(13, kKey + QStringLiteral(" = ") + text);
+    if (text.isEmpty()) text = QStringLiteral("2");
+    if (!IsNumeric(text)) throw VbError(13, kKey + QStringLiteral(" = ") + text);
     return qint64(Round(Val(text)));
 }
 
@@ -33,19 +31,16 @@ qint64 storedIndex(const QString& file, const QString& section) {
 qint32 AddressIndexNext(qint32 step) {
     const QString file = programIni();
     FileLock lock(file + QStringLiteral(".AdressIndex"));
-    if (!lock.lock(10000))
-        throw VbError(VbError::kPermissionDenied, lock.lockFilePath());
+    if (!lock.lock(10000)) throw VbError(VbError::kPermissionDenied, lock.lockFilePath());
 
     const qint64 a = storedIndex(file, kSection) + step;
     const qint64 b = storedIndex(QString(), QString()) + step;
     qint64 result = std::max(a, b);
-    if (result > 2147483600)
-        result = 1;
+    if (result > 2147483600) result = 1;
     const QString text = QString::number(result);
     IniWrite(file, kSection, kKey, text);
     IniWrite(QString(), QString(), kKey, text);
     // What another user reads next is what the file holds: confirm it.
-    if (IniRead(file, kSection, kKey) != text)
-        throw VbError(VbError::kPathFileAccess, file);
+    if (IniRead(file, kSection, kKey) != text) throw VbError(VbError::kPathFileAccess, file);
     return qint32(result);
 }

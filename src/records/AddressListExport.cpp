@@ -2,16 +2,15 @@
 
 #include "platform/TextFile.h"
 #include "platform/VbError.h"
-#include "records/RecordList.h"
 #include "records/AddressWindow.h"
+#include "records/RecordList.h"
 #include "records/RecordsState.h"
 
 #include <QLabel>
 
 bool AddressListExportLines(const QString& filePath, QString separator, const QStringList& captions,
                             const QStringList& lines, const std::vector<bool>& marks, bool onlySelected) {
-    if (separator.isEmpty())
-        separator = QStringLiteral("\t");
+    if (separator.isEmpty()) separator = QStringLiteral("\t");
     QStringList out;
     out.reserve(lines.size() + 1);
     QString header;
@@ -19,8 +18,7 @@ bool AddressListExportLines(const QString& filePath, QString separator, const QS
         header += caption + separator;
     out << header;
     for (qsizetype i = 0; i < lines.size(); ++i) {
-        if (onlySelected && !(size_t(i) < marks.size() && marks[size_t(i)]))
-            continue;
+        if (onlySelected && !(size_t(i) < marks.size() && marks[size_t(i)])) continue;
         QString line = lines.at(i);
         out << line.replace(QStringLiteral("\t"), separator);
     }

@@ -4,11 +4,11 @@
 #include "AddressListUndo.h"
 #include "RecordList.h"
 #include "common/WaitCursor.h"
-#include "platform/StepRunner.h"
+#include "env/Folders.h"
 #include "platform/Sounds.h"
 #include "platform/StatusBarPanels.h"
+#include "platform/StepRunner.h"
 #include "platform/VbRuntime.h"
-#include "env/Folders.h"
 #include "records/AddressWindow.h"
 #include "records/RecordsState.h"
 

@@ -48,10 +48,8 @@ QString keyLineFromFields(const std::array<QStringView, kFields>& f, const SortC
 } // namespace
 
 std::optional<SortCriterion> SortCriterionFromIndex(int index) {
-    if (index == 91)
-        return SortCriterion{20, SortKeyKind::MonthDay};
-    if (index < 0 || index >= kFields)
-        return std::nullopt;
+    if (index == 91) return SortCriterion{20, SortKeyKind::MonthDay};
+    if (index < 0 || index >= kFields) return std::nullopt;
     SortKeyKind kind = SortKeyKind::Text;
     if (index == 15 || index == 16 || index == 20)
         kind = SortKeyKind::Date;
@@ -65,18 +63,15 @@ QString SortFieldKey(const QString& value, SortKeyKind kind) {
     case SortKeyKind::Text:
         return value;
     case SortKeyKind::Date:
-        if (value.size() != 10)
-            return value;
+        if (value.size() != 10) return value;
         return value.mid(6, 4) + u'.' + value.mid(3, 2) + u'.' + value.mid(0, 2);
     case SortKeyKind::MonthDay: {
-        if (value.isEmpty())
-            return value;
+        if (value.isEmpty()) return value;
         const QString v = value.leftJustified(10, u' ', true);
         return v.mid(3, 2) + u'.' + v.mid(0, 2) + u'.' + v.mid(6, 4);
     }
     case SortKeyKind::Number:
-        if (value.isEmpty())
-            return value;
+        if (value.isEmpty()) return value;
         return (QString(10, u' ') + value).right(10);
     }
     return value;
@@ -87,8 +82,7 @@ QString SortKeyLine(const QString& recordLine, const SortCriterion& criterion) {
 }
 
 QString RecordLineNormalised(const QString& recordLine) {
-    if (recordLine.endsWith(kTab) && recordLine.count(kTab) == kFields)
-        return recordLine;
+    if (recordLine.endsWith(kTab) && recordLine.count(kTab) == kFields) return recordLine;
     const auto f = fieldViews(recordLine);
     QString out;
     out.reserve(recordLine.size() + kFields);
@@ -151,8 +145,7 @@ qsizetype nextTab(const QString& line, qsizetype from) {
     const QChar* p = line.constData();
     const qsizetype n = line.size();
     for (qsizetype i = from; i < n; ++i)
-        if (p[i] == kTab)
-            return i;
+        if (p[i] == kTab) return i;
     return -1;
 }
 
@@ -166,7 +159,8 @@ void keyPieces(const QString& line, const SortCriterion& c, KeyPieces& out) {
         out.transformed = SortFieldKey(key.toString(), c.kind);
         key = out.transformed;
     }
-    out.piece = {key, QStringView(&kTab, 1), QStringView(line).mid(fieldEnd + 1), QStringView(line).left(fieldStart)};
+    out.piece = {key, QStringView(&kTab, 1), QStringView(line).mid(fieldEnd + 1),
+                 QStringView(line).left(fieldStart)};
 }
 
 // Writes up to `limit` weights of the pieces to `out`; returns how many.
@@ -177,13 +171,11 @@ qsizetype writeWeights(const KeyPieces& k, char16_t* out, qsizetype limit) {
         const char16_t* p = piece.utf16();
         const qsizetype size = piece.size();
         for (qsizetype i = 0; i < size; ++i) {
-            if (n == limit)
-                return n;
+            if (n == limit) return n;
             const char16_t w = t.weight[p[i]];
             if (Q_UNLIKELY(w == kTwoWeights)) {
                 out[n++] = t.first[p[i]];
-                if (n < limit)
-                    out[n++] = t.second[p[i]];
+                if (n < limit) out[n++] = t.second[p[i]];
             } else {
                 out[n++] = w;
             }
@@ -221,8 +213,7 @@ QStringList SortRecordLines(QStringList lines, const SortCriterion& criterion, i
         QString& l = line[i];
         if (l.isEmpty() || l.back() != kTab || tabCount(l) != kFields) {
             l = RecordLineNormalised(l);
-            if (tracked && *tracked == i)
-                trackedChanged = true;
+            if (tracked && *tracked == i) trackedChanged = true;
         }
         SortEntry& e = entries[size_t(i)];
         e.index = i;
@@ -237,23 +228,20 @@ QStringList SortRecordLines(QStringList lines, const SortCriterion& criterion, i
     std::vector<QString> whole(static_cast<size_t>(n));
     const auto weightsOf = [&](qsizetype i) -> const QString& {
         QString& w = whole[size_t(i)];
-        if (w.isNull())
-            w = fullWeights(line[i], criterion);
+        if (w.isNull()) w = fullWeights(line[i], criterion);
         return w;
     };
     std::sort(entries.begin(), entries.end(), [&](const SortEntry& a, const SortEntry& b) {
         for (int k = 0; k < kPrefix / 4; ++k) {
-            if (a.prefix[size_t(k)] != b.prefix[size_t(k)])
-                return a.prefix[size_t(k)] < b.prefix[size_t(k)];
+            if (a.prefix[size_t(k)] != b.prefix[size_t(k)]) return a.prefix[size_t(k)] < b.prefix[size_t(k)];
         }
         const int primary = QStringView(weightsOf(a.index)).compare(QStringView(weightsOf(b.index)));
-        if (primary != 0)
-            return primary < 0;
+        if (primary != 0) return primary < 0;
         // Equal but for case and accents: the exact characters of the key
         // lines decide, so the result does not depend on the input order.
-        const int exact = SortKeyLine(line[a.index], criterion).compare(SortKeyLine(line[b.index], criterion));
-        if (exact != 0)
-            return exact < 0;
+        const int exact =
+            SortKeyLine(line[a.index], criterion).compare(SortKeyLine(line[b.index], criterion));
+        if (exact != 0) return exact < 0;
         return a.index < b.index;
     });
 
@@ -261,14 +249,12 @@ QStringList SortRecordLines(QStringList lines, const SortCriterion& criterion, i
     out.reserve(n);
     int trackedAt = -1;
     for (const SortEntry& e : entries) {
-        if (tracked && e.index == *tracked)
-            trackedAt = int(out.size());
+        if (tracked && e.index == *tracked) trackedAt = int(out.size());
         out.append(std::move(line[e.index]));
     }
     if (tracked) {
         // The first line equal to the tracked one: equal lines sort side by side.
-        if (trackedChanged)
-            trackedAt = -1;
+        if (trackedChanged) trackedAt = -1;
         while (trackedAt > 0 && out.at(trackedAt - 1) == out.at(trackedAt))
             --trackedAt;
         *tracked = trackedAt;

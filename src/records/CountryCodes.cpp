@@ -3,11 +3,11 @@
 #include "common/MessageText.h"
 #include "common/TextHelpers.h"
 #include "common/TokenList.h"
+#include "env/Folders.h"
+#include "env/Ini.h"
 #include "platform/Paths.h"
 #include "platform/TextFile.h"
 #include "platform/VbRuntime.h"
-#include "env/Folders.h"
-#include "env/Ini.h"
 
 namespace {
 
@@ -22,22 +22,18 @@ QString underscoresToBlanks(QString text) {
 } // namespace
 
 QString CountryFromPostcode(const QString& postcode, const QString& country) {
-    if (Trim(country).size() >= 3)
-        return country;
+    if (Trim(country).size() >= 3) return country;
     const QString prefix = TextFirstWord(postcode, QStringLiteral(" 0123456789"));
-    if (prefix.isEmpty())
-        return {};
+    if (prefix.isEmpty()) return {};
     return Trim(IniRead(countryListPath(), QStringLiteral("Länderkürzel"), prefix, QString()));
 }
 
 QString CountryCodeFind(const QString& text) {
-    if (Trim(text).isEmpty())
-        return {};
+    if (Trim(text).isEmpty()) return {};
     const QString needle = LCase(text);
     QString result;
     for (const QString& line : textfile::readLines(countryListPath())) {
-        if (LCase(line).contains(needle))
-            result = TextFirstWord(line, QStringLiteral("=\t"));
+        if (LCase(line).contains(needle)) result = TextFirstWord(line, QStringLiteral("=\t"));
     }
     return result;
 }
@@ -49,8 +45,7 @@ QString ExchangeEntriesApply(QString text, const std::vector<ExchangeEntry>& ent
         // own replacement contains would otherwise be replaced twice
         // ("Str" -> "Straße" -> "Straßeaße").
         const QString blankKey = underscoresToBlanks(key);
-        if (blankKey != key)
-            text = ReplaceAll(text, blankKey, underscoresToBlanks(replacement));
+        if (blankKey != key) text = ReplaceAll(text, blankKey, underscoresToBlanks(replacement));
     }
     return text;
 }

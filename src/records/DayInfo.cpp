@@ -1,11 +1,11 @@
 #include "records/DayInfo.h"
-#include "env/RelativeDateText.h"
 #include "env/NameCapitalize.h"
+#include "env/RelativeDateText.h"
 
 #include "common/Dates.h"
-#include "env/Holidays.h"
 #include "common/MessageText.h"
 #include "common/NameCase.h"
+#include "env/Holidays.h"
 #include "platform/Clock.h"
 #include "platform/VbRuntime.h"
 
@@ -21,8 +21,7 @@ QString DayInfoText(const QString& dateText) {
             Format(double(d.year()), QStringLiteral("0000")) + u'~';
 
     const QString holiday = DateHolidayName(d);
-    if (!holiday.isEmpty())
-        text += holiday + u'~';
+    if (!holiday.isEmpty()) text += holiday + u'~';
 
     const QDate now = today();
     const qint64 days = now.daysTo(d);
@@ -30,7 +29,8 @@ QString DayInfoText(const QString& dateText) {
     if (std::llabs(days) > 2 && std::llabs(days) < 366) {
         QString first = Format(now, QStringLiteral("dd.mm.yyyy"));
         QString last = dayText;
-        text += QStringLiteral(" (=") + QString::number(DateDaysCount(first, last, 11)) + QStringLiteral(" Werkstagen).");
+        text += QStringLiteral(" (=") + QString::number(DateDaysCount(first, last, 11)) +
+                QStringLiteral(" Werkstagen).");
     }
     return MsgTextFormat(text);
 }

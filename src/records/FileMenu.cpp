@@ -1,9 +1,11 @@
 #include "records/FileMenu.h"
-#include "records/RecordDisplay.h"
 #include "records/AddressFile.h"
+#include "records/RecordDisplay.h"
 
 #include "common/FilePaths.h"
 #include "common/MessageText.h"
+#include "env/Folders.h"
+#include "env/Ini.h"
 #include "platform/Dialogs.h"
 #include "platform/Paths.h"
 #include "platform/Sounds.h"
@@ -14,11 +16,9 @@
 #include "records/AddressCommands.h"
 #include "records/AddressListUndo.h"
 #include "records/AddressNavigation.h"
-#include "records/RecordList.h"
-#include "env/Folders.h"
-#include "env/Ini.h"
 #include "records/AddressWindow.h"
 #include "records/ListPosition.h"
+#include "records/RecordList.h"
 #include "records/RecordsState.h"
 
 #include <QCoreApplication>
@@ -32,19 +32,19 @@ const QString kFilter = QStringLiteral("Daten|*.dat");
 // Offers to save the changes. False when the user wanted them saved and the
 // save failed: the caller then stays on this file.
 bool saveQuestion(const QString& title) {
-    if (DataModified != -1)
-        return true;
+    if (DataModified != -1) return true;
     sounds().play(QStringLiteral("#SystemQuestion"));
     const int answer = MsgBox(QStringLiteral("Möchten Sie die Änderungen in »") + DataFilePath +
                                   QStringLiteral("« speichern?"),
                               vbYesNo + vbQuestion, title);
-    if (answer != vbYes)
-        return true;
+    if (answer != vbYes) return true;
     DataFileSave();
     return !(DataModified == -1 && ReadOnlyMode == 0);
 }
 
-void programFolderCurrent() { QDir::setCurrent(ProgramFolder()); }
+void programFolderCurrent() {
+    QDir::setCurrent(ProgramFolder());
+}
 
 // Leaves the open file (its changes already saved or dropped) for `path`.
 void switchTo(const QString& path) {
@@ -69,17 +69,14 @@ FileDialogRequest request(const QString& what) {
 } // namespace
 
 void PulÖffnen_Click() {
-    if (!saveQuestion(QStringLiteral("Korvins-Verzalen")))
-        return;
+    if (!saveQuestion(QStringLiteral("Korvins-Verzalen"))) return;
     StepRunner run(QStringLiteral("Datei öffnen"), StepRunner::Mode::Quiet);
     run.step(2, [] { ListPositionSave(); });
     const std::optional<QString> chosen = dialogs().openFile(request(QStringLiteral("-Datei öffnen")));
-    if (!chosen)
-        return;
+    if (!chosen) return;
     QCoreApplication::processEvents();
     run.step(6, [] { programFolderCurrent(); });
-    if (chosen->isEmpty())
-        return;
+    if (chosen->isEmpty()) return;
     switchTo(*chosen);
 }
 
@@ -87,8 +84,7 @@ void PulAnlegen_Click() {
     AddressWindow& m = addressWindow();
     StepRunner run(QStringLiteral("Datei anlegen"), StepRunner::Mode::Quiet);
     const std::optional<QString> chosen = dialogs().saveFile(request(QStringLiteral("-Datei anlegen")));
-    if (!chosen)
-        return;
+    if (!chosen) return;
     QCoreApplication::processEvents();
     run.step(3, [] { programFolderCurrent(); });
     run.step(4, [] { AddressListUndo(-1); });
@@ -119,12 +115,10 @@ void mnuDateiHinzufügen_Click() {
     RecordList& liste = m.Liste();
     StepRunner run(QStringLiteral("Datei hinzufügen"), StepRunner::Mode::Quiet);
     const std::optional<QString> chosen = dialogs().openFile(request(QStringLiteral("-Datei hinzufügen")));
-    if (!chosen)
-        return;
+    if (!chosen) return;
     QCoreApplication::processEvents();
     run.step(2, [] { programFolderCurrent(); });
-    if (chosen->isEmpty())
-        return;
+    if (chosen->isEmpty()) return;
     const int first = liste.ListCount();
     QStringList lines;
     run.step(4, [&] { lines = textfile::readLines(*chosen); });
@@ -133,10 +127,8 @@ void mnuDateiHinzufügen_Click() {
     for (qsizetype i = from; i < lines.size(); ++i) {
         QString line = lines.at(i);
         line.replace(u';', u'\t');
-        if (line.startsWith(u'\t'))
-            line.prepend(u' ');
-        if (line.isEmpty())
-            continue;
+        if (line.startsWith(u'\t')) line.prepend(u' ');
+        if (line.isEmpty()) continue;
         if (liste.ListCount() >= AddressListLimit) {
             sounds().play(QStringLiteral("#SystemHand"));
             MsgBox(QStringLiteral("Kein Platz mehr in der aktuellen Adressenliste.\r\n\r\n"
@@ -159,23 +151,23 @@ void mnuDateiBeschreiben_Click() {
     const QString answer = InputBox(QStringLiteral("Geben Sie bitte eine Beschreibung für »") + DataFilePath +
                                         QStringLiteral("« ein."),
                                     QStringLiteral("Beschreibung"), DataFileTitle);
-    if (answer.isEmpty())
-        return;
+    if (answer.isEmpty()) return;
     DataFileTitle = answer;
     DataModified = -1;
-    addressWindow().setCaption(DataFileTitle + (ReadOnlyMode == -1 ? QStringLiteral(" - nur Leserechte") : QString()));
+    addressWindow().setCaption(DataFileTitle +
+                               (ReadOnlyMode == -1 ? QStringLiteral(" - nur Leserechte") : QString()));
 }
 
 void mnuZuletzt_Click(int index) {
-    if (!saveQuestion(QStringLiteral("Verzalen")))
-        return;
+    if (!saveQuestion(QStringLiteral("Verzalen"))) return;
     StepRunner run(QStringLiteral("Zuletzt geöffnete Datei"), StepRunner::Mode::Quiet);
     run.step(2, [] { ListPositionSave(); });
-    const QString path =
-        paths::fromStored(IniRead(QString(), QString(), QStringLiteral("MnuZuletzt") + QString::number(index), QString()));
+    const QString path = paths::fromStored(
+        IniRead(QString(), QString(), QStringLiteral("MnuZuletzt") + QString::number(index), QString()));
     QFile probe(path);
     if (path.isEmpty() || !probe.open(QIODevice::ReadOnly)) {
-        MsgBox(MsgTextFormat(QStringLiteral("Die Datei '") + path + QStringLiteral("' konnte nicht gefunden werden.")),
+        MsgBox(MsgTextFormat(QStringLiteral("Die Datei '") + path +
+                             QStringLiteral("' konnte nicht gefunden werden.")),
                vbCritical + vbOKOnly, QStringLiteral("Verzalen") + QStringLiteral("-Datei öffnen"));
         return;
     }

@@ -1,11 +1,11 @@
 // Restoring and storing the remembered list position of the open file.
 #include "env/Ini.h"
-#include "records/ListPosition.h"
 #include "env/UserIdentity.h"
-#include "records/AddressWindow.h"
-#include "records/RecordsState.h"
 #include "records/AddressNavigation.h"
+#include "records/AddressWindow.h"
+#include "records/ListPosition.h"
 #include "records/RecordList.h"
+#include "records/RecordsState.h"
 
 void ListPositionRestore() {
     RecordList& list = addressWindow().Liste();

@@ -2,27 +2,26 @@
 
 #include "common/FilePaths.h"
 #include "common/MessageText.h"
+#include "env/DebugLog.h"
+#include "env/Help.h"
+#include "env/Ini.h"
+#include "env/ProgramEnd.h"
+#include "env/Statistics.h"
 #include "platform/Dialogs.h"
 #include "platform/StatusBarPanels.h"
 #include "platform/StepRunner.h"
 #include "platform/VbRuntime.h"
-#include "records/AddressListExport.h"
-#include "records/FileSettings.h"
-#include "records/SortCommand.h"
-#include "env/DebugLog.h"
-#include "env/Help.h"
-#include "env/Ini.h"
 #include "records/AddressFile.h"
+#include "records/AddressListExport.h"
 #include "records/AddressWindow.h"
+#include "records/FileSettings.h"
 #include "records/RecordsState.h"
-#include "env/ProgramEnd.h"
-#include "env/Statistics.h"
+#include "records/SortCommand.h"
 
 #include <QCoreApplication>
 #include <QFile>
 
 namespace {
-
 
 bool endWithoutSaving() {
     return MsgBox(MsgTextFormat(QStringLiteral("Die Adressdatei »") + DataFilePath +
@@ -46,9 +45,15 @@ std::function<QString(const QString&)>& backupNameExpand() {
 
 } // namespace
 
-UnattendedEnd::UnattendedEnd() { ++g_unattended; }
-UnattendedEnd::~UnattendedEnd() { --g_unattended; }
-bool UnattendedEnd::active() { return g_unattended > 0; }
+UnattendedEnd::UnattendedEnd() {
+    ++g_unattended;
+}
+UnattendedEnd::~UnattendedEnd() {
+    --g_unattended;
+}
+bool UnattendedEnd::active() {
+    return g_unattended > 0;
+}
 
 void ProgramEndTransferFilesSet(std::function<void()> write) {
     transferFilesWrite() = std::move(write);
@@ -77,8 +82,7 @@ void ProgramEndSaving(bool unattended) {
         addressWindow().status(QStringLiteral("Beende Programm...Seriendruck-Datei anlegen"));
         const QString file = FileSettingRead(QStringLiteral("SerBrfFile"));
         DebugLog(QStringLiteral("Programm-Ende: Seriendruck-Datei anlegen '") + file + u'\'');
-        if (!file.isEmpty())
-            AddressListExport(file, QStringLiteral("\t"), false);
+        if (!file.isEmpty()) AddressListExport(file, QStringLiteral("\t"), false);
     });
     run.step(4, [&] {
         addressWindow().status(QStringLiteral("Beende Programm...DataSave"));
@@ -105,16 +109,13 @@ void ProgramEndSaving(bool unattended) {
     });
     run.step(7, [] {
         addressWindow().status(QStringLiteral("Beende Programm...Datensicherung"));
-        if (ReadOnlyMode != 0)
-            return;
+        if (ReadOnlyMode != 0) return;
         const QString setting = IniRead(QString(), QString(), QStringLiteral("DateiDS"), QString());
-        if (setting.isEmpty())
-            return;
+        if (setting.isEmpty()) return;
         const QString target = backupNameExpand() ? backupNameExpand()(setting) : setting;
         DebugLog(QStringLiteral("Beende Programm...Datensicherung: ") + target);
         // An existing copy is never overwritten.
-        if (!QFile::exists(target))
-            QFile::copy(DataFilePath, target);
+        if (!QFile::exists(target)) QFile::copy(DataFilePath, target);
     });
     addressWindow().status(QStringLiteral("Beende Programm...Das wars"));
     DebugLog(QStringLiteral("Programm-Ende: -> beenden"));

@@ -2,15 +2,15 @@
 // state that follows from it.
 #include "records/ReadOnlyUse.h"
 
-#include "records/FileSettings.h"
-#include "records/RecordsState.h"
-#include "env/IdleTime.h"
 #include "common/FilePaths.h"
+#include "env/IdleTime.h"
+#include "env/Ini.h"
+#include "env/NetWatch.h"
 #include "platform/TextBox.h"
 #include "platform/VbRuntime.h"
-#include "env/Ini.h"
 #include "records/AddressWindow.h"
-#include "env/NetWatch.h"
+#include "records/FileSettings.h"
+#include "records/RecordsState.h"
 
 #include <QFileInfo>
 
@@ -21,10 +21,9 @@ namespace {
 // The file's own read-only mark: no write permission for anybody.
 bool fileMarkedReadOnly(const QString& path) {
     const QFileInfo info(path);
-    if (!info.exists())
-        return false;
-    const auto writable = QFileDevice::WriteOwner | QFileDevice::WriteUser | QFileDevice::WriteGroup |
-                          QFileDevice::WriteOther;
+    if (!info.exists()) return false;
+    const auto writable =
+        QFileDevice::WriteOwner | QFileDevice::WriteUser | QFileDevice::WriteGroup | QFileDevice::WriteOther;
     return !(info.permissions() & writable) || !info.isWritable();
 }
 
@@ -33,10 +32,8 @@ bool fileMarkedReadOnly(const QString& path) {
 void ReadOnlySet() {
     AddressWindow& w = addressWindow();
     ReadOnlyCheck();
-    if (fileMarkedReadOnly(DataFilePath))
-        ReadOnlyMode = -1;
-    if (std::fabs(Val(FileSettingRead(QStringLiteral("ReadOnly")))) == 1)
-        ReadOnlyMode = -1;
+    if (fileMarkedReadOnly(DataFilePath)) ReadOnlyMode = -1;
+    if (std::fabs(Val(FileSettingRead(QStringLiteral("ReadOnly")))) == 1) ReadOnlyMode = -1;
     idleState().IdleLimitMinutes = float(Val(FileSettingRead(QStringLiteral("LogOutTimer"))));
     // Before the window state: a fall-back to read-only use shows at once.
     NetWatch(1, PathPart(DataFilePath, 3));

@@ -1,8 +1,8 @@
 #include "records/RecentFiles.h"
 
 #include "common/NameCase.h"
-#include "platform/VbRuntime.h"
 #include "env/Ini.h"
+#include "platform/VbRuntime.h"
 #include "records/AddressWindow.h"
 #include "records/RecordsState.h"
 #include "records/WindowMenu.h"
@@ -18,8 +18,7 @@ struct RecentList {
 };
 
 RecentList listOf(const QString& kind) {
-    if (LCase(Trim(kind)) == u"maske")
-        return {QStringLiteral("MnuZuletzt_Msk"), 10, false};
+    if (LCase(Trim(kind)) == u"maske") return {QStringLiteral("MnuZuletzt_Msk"), 10, false};
     return {QStringLiteral("MnuZuletzt"), 6, true};
 }
 
@@ -35,8 +34,7 @@ QStringList RecentListUpdate(QStringList stored, const QString& entry) {
         return stored;
     qsizetype place = stored.size() - 1;
     for (qsizetype i = 0; i < stored.size(); ++i)
-        if (StrComp(stored.at(i), entry, vbTextCompare) == 0)
-            place = i;
+        if (StrComp(stored.at(i), entry, vbTextCompare) == 0) place = i;
     for (qsizetype i = place; i >= 1; --i)
         stored[i] = stored[i - 1];
     stored[0] = entry.left(255);
@@ -60,8 +58,7 @@ void RecentMenuUpdate(const QString& entry, const QString& kind) {
             menu->setCaption(QStringLiteral("mnuZuletzt"), i, caption);
             menu->setVisible(QStringLiteral("mnuZuletzt"), i, visible);
         }
-        if (view)
-            view(i, caption, visible);
+        if (view) view(i, caption, visible);
     }
 }
 

@@ -1,11 +1,11 @@
 // Showing the current record in the field boxes and storing it back.
 #include "AddressFields.h"
-#include "env/IdleTime.h"
 #include "AddressNavigation.h"
 #include "FileSettings.h"
 #include "RecordAges.h"
 #include "RecordLine.h"
 #include "RecordList.h"
+#include "env/IdleTime.h"
 #include "platform/Clock.h"
 #include "platform/Sounds.h"
 #include "platform/StatusBarPanels.h"

@@ -2,11 +2,11 @@
 
 #include "records/AddressClipboard.h"
 #include "records/AddressCommands.h"
+#include "records/AddressFile.h"
 #include "records/AddressListUndo.h"
 #include "records/FileMenu.h"
-#include "records/SortCommand.h"
-#include "records/AddressFile.h"
 #include "records/ProgramEndCommands.h"
+#include "records/SortCommand.h"
 #include "records/WindowMenu.h"
 
 void RecordsCommandsRegister(WindowMenu& menu) {

@@ -14,19 +14,24 @@ enum CharClass : int { Tab = 0, Blank = 1, Control = 2, Sign = 3, Digit = 4, Let
 // first character (é -> e, ǖ -> u), plus the few letters that have none.
 char16_t baseLetter(char16_t c) {
     switch (c) {
-    case 0x00F8: case 0x00D8: return u'o'; // ø
-    case 0x0142: case 0x0141: return u'l'; // ł
-    case 0x0111: case 0x0110: return u'd'; // đ
-    default: break;
+    case 0x00F8:
+    case 0x00D8:
+        return u'o'; // ø
+    case 0x0142:
+    case 0x0141:
+        return u'l'; // ł
+    case 0x0111:
+    case 0x0110:
+        return u'd'; // đ
+    default:
+        break;
     }
     QChar ch(c);
     for (int guard = 0; guard < 4; ++guard) {
         const QChar::Decomposition tag = ch.decompositionTag();
-        if (tag != QChar::Canonical && tag != QChar::Compat && tag != QChar::Font)
-            break;
+        if (tag != QChar::Canonical && tag != QChar::Compat && tag != QChar::Font) break;
         const QString d = ch.decomposition();
-        if (d.isEmpty() || d.at(0).isHighSurrogate() || !d.at(0).isLetter())
-            break;
+        if (d.isEmpty() || d.at(0).isHighSurrogate() || !d.at(0).isLetter()) break;
         ch = d.at(0);
     }
     return ch.toLower().unicode();
@@ -86,8 +91,7 @@ Table buildTable() {
     expand(0x0153, u'o', u'e'); // œ
     expand(0x0152, u'o', u'e');
     for (int c = 0; c < 65536; ++c)
-        if (t.first[size_t(c)])
-            t.weight[size_t(c)] = kTwoWeights;
+        if (t.first[size_t(c)]) t.weight[size_t(c)] = kTwoWeights;
     return t;
 }
 
@@ -124,7 +128,6 @@ QString SortWeights(QStringView text) {
 
 int SortKeyCompare(QStringView a, QStringView b) {
     const int primary = QStringView(SortWeights(a)).compare(SortWeights(b));
-    if (primary != 0)
-        return primary;
+    if (primary != 0) return primary;
     return a.compare(b);
 }

@@ -5,20 +5,15 @@
 #include "platform/StepRunner.h"
 #include "records/AddressNavigation.h"
 #include "records/AddressSort.h"
-#include "records/RecordList.h"
 #include "records/AddressWindow.h"
+#include "records/RecordList.h"
 #include "records/RecordsState.h"
 
-
-namespace {
-
-
-} // namespace
+namespace {} // namespace
 
 void mnuSort_Click(int index) {
     const std::optional<SortCriterion> criterion = SortCriterionFromIndex(index);
-    if (!criterion)
-        return;
+    if (!criterion) return;
     AddressWindow& m = addressWindow();
     RecordList& liste = m.Liste();
     WaitCursor wait;
@@ -52,8 +47,7 @@ void mnuSort_Click(int index) {
     run.step(11, [] { AddressSelect(-1, false); });
     run.step(12, [&] {
         // The list's click shows the record.
-        if (current >= 0)
-            AddressSelect(current, false);
+        if (current >= 0) AddressSelect(current, false);
     });
     run.step(13, [&] {
         addressWindow().status(QStringLiteral("Bereit"));

@@ -2,11 +2,11 @@
 
 #include "common/MessageText.h"
 #include "common/TextHelpers.h"
+#include "env/Folders.h"
+#include "env/Ini.h"
 #include "platform/Paths.h"
 #include "platform/VbRuntime.h"
 #include "records/CountryCodes.h"
-#include "env/Folders.h"
-#include "env/Ini.h"
 
 namespace {
 
@@ -34,8 +34,7 @@ QString markerText(QString marker) {
 QString webAddressCut(const QString& value) {
     const int p = InStr(1, value, QStringLiteral("&item="), vbTextCompare);
     const int q = InStr(p + 1, value, QStringLiteral("&"));
-    if (q > 1 && q > p)
-        return Left(value, q - 1);
+    if (q > 1 && q > p) return Left(value, q - 1);
     return value;
 }
 
@@ -47,10 +46,8 @@ QString TradeRulesEvaluate(int fieldNumber, const QString& page, const QString& 
     const QString flat = keep ? page : flatten(page);
     QString value = fixedValue;
     for (const QString& line : rules) {
-        if (!value.isEmpty())
-            break;
-        if (Trim(line).isEmpty())
-            continue;
+        if (!value.isEmpty()) break;
+        if (Trim(line).isEmpty()) continue;
         QString start = line;
         QString end = QStringLiteral("~");
         const qsizetype bar = line.indexOf(u'|');
@@ -63,10 +60,8 @@ QString TradeRulesEvaluate(int fieldNumber, const QString& page, const QString& 
         const bool lineMarkers = start.contains(kCrLf) || end.contains(kCrLf);
         value = Trim(TextBetween(lineMarkers ? page : flat, start, end));
     }
-    if (fieldNumber == 22)
-        value = webAddressCut(value);
-    if (!keep)
-        value = Trim(flatten(value));
+    if (fieldNumber == 22) value = webAddressCut(value);
+    if (!keep) value = Trim(flatten(value));
     return value;
 }
 
@@ -76,10 +71,9 @@ QString TradeFieldExtract(int fieldNumber, const QString& platformSection, const
     const QString key = Format(double(fieldNumber), QStringLiteral("00"));
     const QString page = ExchangeListApply(file, QStringLiteral("Austauschliste"), pageText);
     const QString fixedValue = IniRead(file, platformSection, key + QStringLiteral(" Fix"), QString());
-    const QStringList rules =
-        IniSectionRead(file, key + u' ' + platformSection, QStringLiteral("^"), false).split(u'^', Qt::SkipEmptyParts);
+    const QStringList rules = IniSectionRead(file, key + u' ' + platformSection, QStringLiteral("^"), false)
+                                  .split(u'^', Qt::SkipEmptyParts);
     QString value = TradeRulesEvaluate(fieldNumber, page, fixedValue, rules, keepLineBreaks);
-    if (value.isEmpty())
-        value = IniRead(file, platformSection, QStringLiteral("Dummy"), QString());
+    if (value.isEmpty()) value = IniRead(file, platformSection, QStringLiteral("Dummy"), QString());
     return value;
 }

@@ -35,8 +35,8 @@ void WindowControls::create(QWidget* parent) {
     bezInfo2_20 = new QLabel(parent);
 
     statusBar = new StatusBarPanels(parent);
-    statusBar->addPanel(QStringLiteral("Status"), QStringLiteral("Status"), QStringLiteral("Allgemeiner Hinweis"),
-                        PanelAutoSize::Spring);
+    statusBar->addPanel(QStringLiteral("Status"), QStringLiteral("Status"),
+                        QStringLiteral("Allgemeiner Hinweis"), PanelAutoSize::Spring);
     statusBar->addPanel(QStringLiteral("Position"), QStringLiteral(" Pos. 888 von 888 "),
                         QStringLiteral("Position innerhalb der Adressenliste"));
     statusBar->addPanel(QStringLiteral("Sel"), QStringLiteral(" Sel 8 "),

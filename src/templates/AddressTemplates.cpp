@@ -1,10 +1,10 @@
 #include "templates/AddressTemplates.h"
 
 #include "common/MessageText.h"
+#include "env/Folders.h"
 #include "platform/Paths.h"
 #include "platform/TextBox.h"
 #include "platform/VbRuntime.h"
-#include "env/Folders.h"
 #include "records/AddressWindow.h"
 #include "records/RecordsState.h"
 #include "templates/AddressPlaceholders.h"
@@ -28,8 +28,7 @@ QString PersonSheetMaskChoose(const QString& maskNames) {
     AutoSheetMasks.clear();
     const QStringList candidates = (Trim(maskNames) + QStringLiteral(";Personenbogen;")).split(u';');
     for (const QString& candidate : candidates) {
-        if (candidate.isEmpty())
-            continue;
+        if (candidate.isEmpty()) continue;
         const QString path = paths::findCaseInsensitive(DataFolder(), candidate + QStringLiteral(".msk"));
         const QFileInfo info(path);
         if (info.isFile()) {

@@ -3,16 +3,16 @@
 
 #include "common/MessageText.h"
 #include "common/WaitCursor.h"
+#include "env/Ini.h"
 #include "platform/Dialogs.h"
 #include "platform/StatusBarPanels.h"
 #include "platform/StepRunner.h"
 #include "records/AddressFields.h"
 #include "records/AddressListUndo.h"
 #include "records/AddressNavigation.h"
+#include "records/AddressWindow.h"
 #include "records/RecordLine.h"
 #include "records/RecordList.h"
-#include "env/Ini.h"
-#include "records/AddressWindow.h"
 #include "records/RecordsState.h"
 #include "templates/Variables.h"
 
@@ -34,8 +34,7 @@ namespace {
 // unchanged, so the field can be put in place directly. `start` and `end`
 // receive the field's bounds.
 bool spliceable(const QString& line, int field, qsizetype& start, qsizetype& end) {
-    if (line.isEmpty() || line.back() != u'\t' || line.front() == u'\t')
-        return false;
+    if (line.isEmpty() || line.back() != u'\t' || line.front() == u'\t') return false;
     int tabs = 0;
     start = field == 0 ? 0 : -1;
     end = -1;
@@ -43,15 +42,11 @@ bool spliceable(const QString& line, int field, qsizetype& start, qsizetype& end
     const qsizetype n = line.size();
     for (qsizetype i = 0; i < n; ++i) {
         const char16_t c = p[i].unicode();
-        if (c >= 32)
-            continue;
-        if (c != u'\t')
-            return false;
+        if (c >= 32) continue;
+        if (c != u'\t') return false;
         // This TAB ends field `tabs`.
-        if (tabs == field - 1)
-            start = i + 1;
-        if (tabs == field)
-            end = i;
+        if (tabs == field - 1) start = i + 1;
+        if (tabs == field) end = i;
         ++tabs;
     }
     return tabs == FieldCount;
@@ -63,8 +58,7 @@ int FieldFillLines(QStringList& lines, int field, const QString& value, const st
                    const std::function<bool(int filled)>& stop) {
     int filled = 0;
     QString stored = RecordFieldStored(value);
-    if (field == FieldCategory && stored.isEmpty())
-        stored = QStringLiteral(" ");
+    if (field == FieldCategory && stored.isEmpty()) stored = QStringLiteral(" ");
     const auto fill = [&](int i) {
         QString& line = lines[i];
         qsizetype start = 0;
@@ -81,22 +75,19 @@ int FieldFillLines(QStringList& lines, int field, const QString& value, const st
     if (rows.empty()) {
         for (int i = 0; i < lines.size(); ++i) {
             fill(i);
-            if (stop && stop(filled))
-                break;
+            if (stop && stop(filled)) break;
         }
     } else {
         for (int i : rows) {
             fill(i);
-            if (stop && stop(filled))
-                break;
+            if (stop && stop(filled)) break;
         }
     }
     return filled;
 }
 
 void mnuErsetzenFillFeld_Click() {
-    if (ActiveFieldValid == 0)
-        return;
+    if (ActiveFieldValid == 0) return;
     AddressWindow& m = addressWindow();
     RecordList& liste = m.Liste();
     const int field = ActiveFieldIndex;
@@ -106,15 +97,15 @@ void mnuErsetzenFillFeld_Click() {
     QString question = QStringLiteral("Bitte legen Sie einen Text fest, welcher im~Feld »") + caption +
                        QStringLiteral("« aller ");
     if (onlySelected)
-        question += QString::number(liste.SelCount()) + QStringLiteral(" selektierter Adressen eingetragen werden soll?");
+        question += QString::number(liste.SelCount()) +
+                    QStringLiteral(" selektierter Adressen eingetragen werden soll?");
     else
         question += QString::number(liste.ListCount()) + QStringLiteral(" Adressen eingetragen werden soll?");
     question += QStringLiteral("~~Eine Eingabe von {Nichts} dient als spezieller Platzhalter zum Löschen der "
                                "Feldinhalte.");
     const QString answer = InputBox(MsgTextFormat(question), QStringLiteral("Füllen des Feldes ") + caption,
                                     IniRead(QString(), QString(), QStringLiteral("FillField")));
-    if (answer.isEmpty())
-        return;
+    if (answer.isEmpty()) return;
     IniWrite(QString(), QString(), QStringLiteral("FillField"), answer);
     const QString value = VariablesExpand(answer);
 
@@ -123,12 +114,11 @@ void mnuErsetzenFillFeld_Click() {
     std::vector<int> rows;
     for (int i = 0; i < liste.ListCount(); ++i) {
         marks[size_t(i)] = liste.Selected(i);
-        if (onlySelected && marks[size_t(i)])
-            rows.push_back(i);
+        if (onlySelected && marks[size_t(i)]) rows.push_back(i);
     }
     AddressListUndo(0);
-    const QString statusText = QStringLiteral("Fülle Inhalt von »") + caption + QStringLiteral("« mit »") + value +
-                               QStringLiteral("« ...");
+    const QString statusText = QStringLiteral("Fülle Inhalt von »") + caption + QStringLiteral("« mit »") +
+                               value + QStringLiteral("« ...");
 
     StepRunner run(QStringLiteral("Felder füllen"), StepRunner::Mode::Quiet);
     WaitCursor wait;
@@ -146,10 +136,8 @@ void mnuErsetzenFillFeld_Click() {
         QStringList lines = liste.items();
         liste.setItems({});
         FieldFillLines(lines, field, value, rows, [&](int filled) {
-            if (filled % kEventsEvery != 0)
-                return false;
-            if (total > 0)
-                m.progress(int(qint64(filled) * 100 / total));
+            if (filled % kEventsEvery != 0) return false;
+            if (total > 0) m.progress(int(qint64(filled) * 100 / total));
             QCoreApplication::processEvents();
             return LastKeyAscii == 27;
         });
@@ -159,8 +147,7 @@ void mnuErsetzenFillFeld_Click() {
 
     run.step(15, [&] {
         for (int i = 0; i < liste.ListCount() && size_t(i) < marks.size(); ++i)
-            if (marks[size_t(i)])
-                liste.setSelected(i, true);
+            if (marks[size_t(i)]) liste.setSelected(i, true);
         liste.setListIndex(current);
         Satz_Zerlegen();
     });

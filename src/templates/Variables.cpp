@@ -5,8 +5,7 @@
 #include "platform/VbRuntime.h"
 
 QString VariablesExpand(const QString& text) {
-    if (!text.contains(u'{'))
-        return text;
+    if (!text.contains(u'{')) return text;
     const QDate d = today();
     const std::pair<const char*, QString> variables[] = {
         {"{CRLF}", QStringLiteral("\r\n")},

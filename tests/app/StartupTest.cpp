@@ -13,7 +13,9 @@
 
 namespace {
 
-QString textOf(const QString& path) { return cp1252::decode(readBytes(path)); }
+QString textOf(const QString& path) {
+    return cp1252::decode(readBytes(path));
+}
 
 } // namespace
 
@@ -52,7 +54,8 @@ TEST_F(StartupTest, StartSetsUpFoldersAndSwitchesTheDebugLogOn) {
     EXPECT_EQ(st.st_mode & 0777, 0700u);
     const QString programFolder = QFileInfo(testenv::programPath()).absolutePath();
     // The folder keys come first; the main window's start-up adds its own after them.
-    EXPECT_TRUE(textOf(family).startsWith("[Verzalen]\r\nOrdnerPrg=" + programFolder + "\r\nOrdnerDat#=" + data + "\r\n"))
+    EXPECT_TRUE(textOf(family).startsWith("[Verzalen]\r\nOrdnerPrg=" + programFolder +
+                                          "\r\nOrdnerDat#=" + data + "\r\n"))
         << textOf(family).toStdString();
     // The data folder was given: the default one is not made.
     EXPECT_FALSE(QFileInfo::exists(dataHome + "/Zadaziz-Ezovaduda/Verzalen"));

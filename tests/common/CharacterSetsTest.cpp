@@ -1,6 +1,6 @@
-#include "support/PrintQString.h"
 #include "common/CharacterSets.h"
 #include "platform/Codec.h"
+#include "support/PrintQString.h"
 
 #include <gtest/gtest.h>
 
@@ -71,10 +71,8 @@ TEST(TextToAscii, WindowsPunctuation) {
     for (int b = 0x80; b <= 0x9F; ++b) {
         const QString c(cp1252::fromByte(uchar(b)));
         QString expected = c;
-        if (b == 0x84 || b == 0x93)
-            expected = QStringLiteral("\"");
-        if (b == 0x88)
-            expected = QStringLiteral("'");
+        if (b == 0x84 || b == 0x93) expected = QStringLiteral("\"");
+        if (b == 0x88) expected = QStringLiteral("'");
         EXPECT_EQ(TextToAscii(c), expected) << std::hex << b;
     }
 }
@@ -87,7 +85,8 @@ TEST(TextToAscii, TableHoldsEachCharacterOnce) {
         EXPECT_FALSE(seen.contains(c)) << int(c.unicode());
         seen += c;
         for (const auto& [other, unused] : table)
-            EXPECT_FALSE(with.contains(other)) << "a row produces what another row looks for: " << int(c.unicode());
+            EXPECT_FALSE(with.contains(other))
+                << "a row produces what another row looks for: " << int(c.unicode());
     }
 }
 

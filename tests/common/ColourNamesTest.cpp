@@ -1,5 +1,5 @@
-#include "support/PrintQString.h"
 #include "common/ColourNames.h"
+#include "support/PrintQString.h"
 
 #include <gtest/gtest.h>
 

@@ -1,5 +1,4 @@
 #include "common/ControlsEnable.h"
-#include "common/ControlsEnable.h"
 #include "common/SoundsKeys.h"
 #include "platform/Keys.h"
 #include "platform/VbError.h"

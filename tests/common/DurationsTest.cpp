@@ -1,5 +1,5 @@
-#include "support/PrintQString.h"
 #include "common/Durations.h"
+#include "support/PrintQString.h"
 
 #include <gtest/gtest.h>
 
@@ -101,7 +101,8 @@ TEST(DurationFormat, Styles) {
         {7170, "HH:M0", QStringLiteral("02:00")},
     };
     for (const auto& c : cases)
-        EXPECT_EQ(DurationFormat(c.seconds, QString::fromUtf8(c.style)), c.out) << c.seconds << " " << c.style;
+        EXPECT_EQ(DurationFormat(c.seconds, QString::fromUtf8(c.style)), c.out)
+            << c.seconds << " " << c.style;
 }
 
 TEST(DurationFormat, EveryWholeSecondOfADayReadsBack) {

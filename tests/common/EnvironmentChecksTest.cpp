@@ -1,6 +1,6 @@
 #include "common/EnvironmentChecks.h"
-#include "support/PrintQString.h"
 #include "platform/Keys.h"
+#include "support/PrintQString.h"
 #include "support/TestEnv.h"
 
 #include <gtest/gtest.h>

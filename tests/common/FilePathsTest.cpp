@@ -1,8 +1,8 @@
 #include "common/FilePaths.h"
-#include "support/PrintQString.h"
 #include "common/FileLists.h"
 #include "platform/ScopedEnv.h"
 #include "platform/VbError.h"
+#include "support/PrintQString.h"
 #include "support/TestEnv.h"
 #include "support/TestFiles.h"
 

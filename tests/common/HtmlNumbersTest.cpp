@@ -1,5 +1,5 @@
-#include "support/PrintQString.h"
 #include "common/HtmlNumbers.h"
+#include "support/PrintQString.h"
 
 #include <gtest/gtest.h>
 
@@ -15,7 +15,8 @@ TEST(HtmlToText, Cases) {
         {QStringLiteral("a &lt; b &gt; c"), false, QStringLiteral("a &lt; b > c")},
         {QStringLiteral("A&amp;B"), false, QStringLiteral("A&B")},
         {QStringLiteral("&amp;auml;"), false, QStringLiteral("&auml;")},
-        {QStringLiteral("&Auml;rger &OUML;l &uuml;ber Stra&szlig;e"), false, QStringLiteral("ärger öl über Straße")},
+        {QStringLiteral("&Auml;rger &OUML;l &uuml;ber Stra&szlig;e"), false,
+         QStringLiteral("ärger öl über Straße")},
         {QStringLiteral("&quot;x&quot;&nbsp;y &#228;"), false, QStringLiteral("\"x\" y &#228;")},
         {QStringLiteral("zwei\r\nWorte\nhier\rso"), false, QStringLiteral("zweiWortehierso")},
         {QStringLiteral("a  b     c"), false, QStringLiteral("a b  c")},

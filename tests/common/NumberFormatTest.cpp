@@ -1,6 +1,6 @@
-#include "support/PrintQString.h"
 #include "common/NumberFormat.h"
 #include "platform/VbError.h"
+#include "support/PrintQString.h"
 
 #include <gtest/gtest.h>
 
@@ -66,7 +66,8 @@ TEST(NumberFormatPadded, Cases) {
         {-7, "0", QStringLiteral("-7")},
     };
     for (const auto& c : cases)
-        EXPECT_EQ(NumberFormatPadded(c.number, QString::fromUtf8(c.mask)), c.out) << c.number << " " << c.mask;
+        EXPECT_EQ(NumberFormatPadded(c.number, QString::fromUtf8(c.mask)), c.out)
+            << c.number << " " << c.mask;
 }
 
 TEST(BarText, Cases) {
@@ -88,7 +89,8 @@ TEST(BarText, Cases) {
         {0.5f, 0, 4, QString(), QStringLiteral("..::")},
     };
     for (const auto& c : cases)
-        EXPECT_EQ(BarText(c.value, c.maximum, c.width, c.fill), c.out) << c.value << "/" << c.maximum << " w" << c.width;
+        EXPECT_EQ(BarText(c.value, c.maximum, c.width, c.fill), c.out)
+            << c.value << "/" << c.maximum << " w" << c.width;
 }
 
 TEST(BarText, ValueOutsideTheRangeIsAnInvalidArgument) {

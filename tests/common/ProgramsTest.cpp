@@ -1,7 +1,7 @@
 #include "common/Programs.h"
-#include "support/PrintQString.h"
 #include "platform/Shell.h"
 #include "platform/StepRunner.h"
+#include "support/PrintQString.h"
 #include "support/TestEnv.h"
 #include "support/TestFiles.h"
 

@@ -1,6 +1,6 @@
 #include "common/QuotedTextSelect.h"
-#include "support/PrintQString.h"
 #include "platform/TextBox.h"
+#include "support/PrintQString.h"
 
 #include <gtest/gtest.h>
 

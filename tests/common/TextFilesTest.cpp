@@ -1,6 +1,6 @@
 #include "common/TextFiles.h"
-#include "support/PrintQString.h"
 #include "platform/VbError.h"
+#include "support/PrintQString.h"
 #include "support/TestEnv.h"
 #include "support/TestFiles.h"
 

@@ -1,5 +1,5 @@
-#include "support/PrintQString.h"
 #include "common/TokenList.h"
+#include "support/PrintQString.h"
 
 #include <gtest/gtest.h>
 
@@ -16,8 +16,7 @@ QStringList tokens() {
 
 bool restEmpty() {
     for (int i = TokenCount + 1; i <= 255; ++i)
-        if (!TokenList[i].isEmpty())
-            return false;
+        if (!TokenList[i].isEmpty()) return false;
     return true;
 }
 
@@ -30,23 +29,39 @@ TEST(TokensSplit, Cases) {
         QStringList out;
     };
     const Case cases[] = {
-        {"separators in a row and at the end", QStringLiteral("eins;;zwei;"), QStringLiteral(";"),
+        {"separators in a row and at the end",
+         QStringLiteral("eins;;zwei;"),
+         QStringLiteral(";"),
          {QStringLiteral("eins"), QStringLiteral("zwei")}},
         {"empty text", QString(), QStringLiteral(";"), {}},
         {"leading separators", QStringLiteral(";;a"), QStringLiteral(";"), {QStringLiteral("a")}},
-        {"CR LF gives lines", QStringLiteral("a\r\nb\r\n\r\nc"), QStringLiteral("\r\n"),
+        {"CR LF gives lines",
+         QStringLiteral("a\r\nb\r\n\r\nc"),
+         QStringLiteral("\r\n"),
          {QStringLiteral("a"), QStringLiteral("b"), QStringLiteral("c")}},
-        {"token wholly in quotes loses them", QStringLiteral("\"a b\" c"), QStringLiteral(" "),
+        {"token wholly in quotes loses them",
+         QStringLiteral("\"a b\" c"),
+         QStringLiteral(" "),
          {QStringLiteral("a b"), QStringLiteral("c")}},
-        {"quotes inside a token stay", QStringLiteral("x=\"a b\" c"), QStringLiteral(" "),
+        {"quotes inside a token stay",
+         QStringLiteral("x=\"a b\" c"),
+         QStringLiteral(" "),
          {QStringLiteral("x=\"a b\""), QStringLiteral("c")}},
-        {"two quotes only: an empty entry that counts", QStringLiteral("a \"\" b"), QStringLiteral(" "),
+        {"two quotes only: an empty entry that counts",
+         QStringLiteral("a \"\" b"),
+         QStringLiteral(" "),
          {QStringLiteral("a"), QString(), QStringLiteral("b")}},
-        {"an unclosed quote swallows the rest", QStringLiteral("eins \"zwei drei vier"), QStringLiteral(" "),
+        {"an unclosed quote swallows the rest",
+         QStringLiteral("eins \"zwei drei vier"),
+         QStringLiteral(" "),
          {QStringLiteral("eins")}},
-        {"letters as separators are case-sensitive", QStringLiteral("axbXc"), QStringLiteral("x"),
+        {"letters as separators are case-sensitive",
+         QStringLiteral("axbXc"),
+         QStringLiteral("x"),
          {QStringLiteral("a"), QStringLiteral("bXc")}},
-        {"umlauts are plain characters", QStringLiteral("Köln|Würzburg"), QStringLiteral("|"),
+        {"umlauts are plain characters",
+         QStringLiteral("Köln|Würzburg"),
+         QStringLiteral("|"),
          {QStringLiteral("Köln"), QStringLiteral("Würzburg")}},
     };
     for (const Case& c : cases) {
@@ -98,11 +113,11 @@ TEST(TokenValue, Cases) {
         QString prefix, out;
     };
     const Case cases[] = {
-        {QStringLiteral("DATEI="), QStringLiteral("b")},    // the later of two matches wins
-        {QStringLiteral("größe="), QStringLiteral("1")},    // umlauts ignore case; ß is not SS
+        {QStringLiteral("DATEI="), QStringLiteral("b")}, // the later of two matches wins
+        {QStringLiteral("größe="), QStringLiteral("1")}, // umlauts ignore case; ß is not SS
         {QStringLiteral("GRÖSSE="), QStringLiteral("2")},
-        {QStringLiteral("Suche="), QString()},              // the token is exactly the prefix
-        {QString(), QStringLiteral("x")},                   // an empty prefix matches every token
+        {QStringLiteral("Suche="), QString()}, // the token is exactly the prefix
+        {QString(), QStringLiteral("x")},      // an empty prefix matches every token
         {QStringLiteral("x="), QString()},
     };
     for (const Case& c : cases)

@@ -1,8 +1,8 @@
 #include "common/Dates.h"
 #include "env/RelativeDateText.h"
-#include "support/PrintQString.h"
 #include "platform/Clock.h"
 #include "platform/VbError.h"
+#include "support/PrintQString.h"
 #include "support/ScriptedDialogs.h"
 #include "support/TestEnv.h"
 

@@ -1,11 +1,11 @@
-#include "support/HomeRedirect.h"
-#include "platform/Clock.h"
-#include "platform/Codec.h"
 #include "env/DebugLog.h"
 #include "env/ErrorShow.h"
 #include "env/Ini.h"
 #include "env/RunState.h"
+#include "platform/Clock.h"
+#include "platform/Codec.h"
 #include "platform/StepRunner.h"
+#include "support/HomeRedirect.h"
 
 namespace {
 qint64 g_tick = 0;
@@ -29,9 +29,7 @@ protected:
         ShellTest::TearDown();
     }
     void debugModeInIni(const QString& value) { IniWrite({}, "Allgemein", "DebugMode", value); }
-    QStringList logLines() const {
-        return cp1252::decode(readBytes(DebugLogPath())).split("\r\n");
-    }
+    QStringList logLines() const { return cp1252::decode(readBytes(DebugLogPath())).split("\r\n"); }
 };
 
 TEST_F(DebugLogTest, MissingKeyIsWrittenAsOffAndReadOnce) {
@@ -53,7 +51,7 @@ TEST_F(DebugLogTest, LinesCarryStampTickTextAndDuration) {
     DebugLog(QString(2000, u'x'));
     DebugLog("   ");
     const QStringList lines = logLines();
-    ASSERT_EQ(lines.size(), 6);  // five lines and the empty rest after the last CR LF
+    ASSERT_EQ(lines.size(), 6); // five lines and the empty rest after the last CR LF
     EXPECT_EQ(lines[0], "26-12-15 14:03:22\t00012345\tStart\t");
     EXPECT_EQ(lines[1], "26-12-15 14:03:22\t00012595\tzwei~Zeilen~und~mehr\t[250 ms]");
     const QString title = ("Dokumente verwalten und suchen " + QString(99, u'-')).left(80);

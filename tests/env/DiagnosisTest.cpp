@@ -1,10 +1,10 @@
-#include "support/FolderRedirect.h"
-#include "platform/Clock.h"
-#include "platform/VbRuntime.h"
 #include "env/DiagnoseReport.h"
 #include "env/Ini.h"
 #include "env/RunState.h"
 #include "env/SystemInfo.h"
+#include "platform/Clock.h"
+#include "platform/VbRuntime.h"
+#include "support/FolderRedirect.h"
 #include "support/TestEnv.h"
 #include "support/TestFiles.h"
 

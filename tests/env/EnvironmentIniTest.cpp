@@ -1,18 +1,18 @@
-#include "support/PrintQString.h"
-#include "env/RegionalSettings.h"
-#include "env/ProgramOpeners.h"
-#include "env/ListLayout.h"
-#include "env/ActivityLog.h"
 #include "common/EnvironmentChecks.h"
 #include "common/ListHelpers.h"
 #include "common/Programs.h"
+#include "env/ActivityLog.h"
+#include "env/Folders.h"
+#include "env/Ini.h"
+#include "env/ListLayout.h"
+#include "env/ProgramOpeners.h"
+#include "env/RegionalSettings.h"
+#include "env/RunState.h"
 #include "platform/Clock.h"
 #include "platform/ScopedEnv.h"
 #include "platform/VbError.h"
-#include "env/Folders.h"
-#include "env/Ini.h"
-#include "env/RunState.h"
 #include "support/FolderRedirect.h"
+#include "support/PrintQString.h"
 #include "support/ScriptedDialogs.h"
 #include "support/TestEnv.h"
 #include "support/TestFiles.h"
@@ -44,11 +44,13 @@ protected:
     // A script that writes each of its arguments on a line of `out`.
     QString argumentRecorder(const QString& out) {
         const QString script = dir() + QStringLiteral("/zeige argumente.sh");
-        writeBytes(script, QStringLiteral(
-                               "#!/bin/sh\nfor a in \"$@\"; do echo \"$a\"; done > '%1.part'\nmv '%1.part' '%1'\n")
-                               .arg(out)
-                               .toUtf8());
-        QFile::setPermissions(script, QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ExeOwner);
+        writeBytes(script,
+                   QStringLiteral(
+                       "#!/bin/sh\nfor a in \"$@\"; do echo \"$a\"; done > '%1.part'\nmv '%1.part' '%1'\n")
+                       .arg(out)
+                       .toUtf8());
+        QFile::setPermissions(script,
+                              QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ExeOwner);
         return script;
     }
     // What the recorder wrote, once it has: a detached program ends in its own time.

@@ -1,12 +1,12 @@
 #include "env/ErrorShow.h"
-#include "support/HomeRedirect.h"
 #include "common/EnvironmentChecks.h"
+#include "env/Ini.h"
 #include "platform/Clock.h"
 #include "platform/Dialogs.h"
 #include "platform/Shell.h"
 #include "platform/Sounds.h"
 #include "platform/StepRunner.h"
-#include "env/Ini.h"
+#include "support/HomeRedirect.h"
 #include "support/ScriptedDialogs.h"
 
 #include <QClipboard>
@@ -143,7 +143,8 @@ TEST_F(ErrorShowTest, YesOnAFreshVersionMailsTheReport) {
     ASSERT_EQ(m_mails.size(), 1u);
     EXPECT_EQ(m_mails[0].to, "support@zadaziz-ezovaduda.example");
     EXPECT_EQ(m_mails[0].subject, "Vertrieb - Probleme (Diagnose-Bericht)");
-    EXPECT_EQ(m_mails[0].body, "Fügen Sie hier bitte den Fehler-Bericht aus der Zwischenablage per Strg-V ein.");
+    EXPECT_EQ(m_mails[0].body,
+              "Fügen Sie hier bitte den Fehler-Bericht aus der Zwischenablage per Strg-V ein.");
     const QString clip = QGuiApplication::clipboard()->text();
     EXPECT_TRUE(clip.startsWith(kOpening + "Beim Lesen.\r\n\r\nFehler »")) << qPrintable(clip);
     EXPECT_TRUE(clip.endsWith("\r\n-"));

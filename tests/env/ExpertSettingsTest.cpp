@@ -1,22 +1,21 @@
 #include "env/ExpertSettings.h"
-#include "support/FolderRedirect.h"
+#include "env/HomepageOpen.h"
+#include "env/Ini.h"
+#include "env/ProgramVersion.h"
+#include "env/RunState.h"
 #include "platform/Clock.h"
 #include "platform/Dialogs.h"
 #include "platform/Printer.h"
 #include "platform/PrinterRecording.h"
 #include "platform/Shell.h"
 #include "platform/VbRuntime.h"
-#include "env/HomepageOpen.h"
-#include "env/Ini.h"
-#include "env/RunState.h"
-#include "env/ProgramVersion.h"
+#include "support/FolderRedirect.h"
 #include "support/ScriptedDialogs.h"
 #include "support/TestEnv.h"
 #include "support/TestFiles.h"
 
 #include <QFile>
 #include <QUrl>
-
 
 namespace {
 // The open address file as the records would hand it to the environment.

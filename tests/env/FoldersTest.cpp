@@ -1,8 +1,8 @@
-#include "support/HomeRedirect.h"
 #include "env/CommandLine.h"
+#include "env/Ini.h"
 #include "platform/Codec.h"
 #include "platform/Paths.h"
-#include "env/Ini.h"
+#include "support/HomeRedirect.h"
 
 #include <QFileInfo>
 

@@ -1,6 +1,6 @@
 #include "env/Help.h"
-#include "support/HomeRedirect.h"
 #include "platform/Dialogs.h"
+#include "support/HomeRedirect.h"
 #include "support/ScriptedDialogs.h"
 
 class HelpTest : public ShellTest {

@@ -1,12 +1,12 @@
 #include "env/Holidays.h"
-#include "env/RelativeDateText.h"
-#include "support/PrintQString.h"
 #include "common/Dates.h"
-#include "platform/TextFile.h"
-#include "platform/VbError.h"
 #include "env/Folders.h"
 #include "env/Ini.h"
+#include "env/RelativeDateText.h"
+#include "platform/TextFile.h"
+#include "platform/VbError.h"
 #include "support/FolderRedirect.h"
+#include "support/PrintQString.h"
 #include "support/TestEnv.h"
 
 #include <QApplication>

@@ -1,8 +1,8 @@
 // Walks tests/fixtures/ini: each folder runs its script on a copy of
 // before.ini and compares the file with after.ini byte for byte.
+#include "env/Ini.h"
 #include "support/HomeRedirect.h"
 #include "support/TestFiles.h"
-#include "env/Ini.h"
 
 #include <QDirIterator>
 #include <QFile>

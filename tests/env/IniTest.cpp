@@ -1,9 +1,9 @@
 #include "env/Ini.h"
 #include "env/IniFile.h"
+#include "platform/Codec.h"
 #include "support/ChildRole.h"
 #include "support/HomeRedirect.h"
 #include "support/TestFiles.h"
-#include "platform/Codec.h"
 
 #include <QDateTime>
 #include <QHash>
@@ -22,13 +22,15 @@ QByteArray cp(const QString& s) {
 // Waits until the file's time stamps are old enough that the next read keeps
 // it in the cache instead of parsing it again at every read.
 bool settled(const QString& path) {
-    return waitUntil([&] {
-        struct stat st;
-        if (::stat(QFile::encodeName(path).constData(), &st) != 0) return false;
-        const qint64 mtime = qint64(st.st_mtim.tv_sec) * 1'000'000'000 + st.st_mtim.tv_nsec;
-        const qint64 ctime = qint64(st.st_ctim.tv_sec) * 1'000'000'000 + st.st_ctim.tv_nsec;
-        return !inifile::mayStillChange(mtime, ctime, QDateTime::currentMSecsSinceEpoch() * 1'000'000);
-    }, 10000);
+    return waitUntil(
+        [&] {
+            struct stat st;
+            if (::stat(QFile::encodeName(path).constData(), &st) != 0) return false;
+            const qint64 mtime = qint64(st.st_mtim.tv_sec) * 1'000'000'000 + st.st_mtim.tv_nsec;
+            const qint64 ctime = qint64(st.st_ctim.tv_sec) * 1'000'000'000 + st.st_ctim.tv_nsec;
+            return !inifile::mayStillChange(mtime, ctime, QDateTime::currentMSecsSinceEpoch() * 1'000'000);
+        },
+        10000);
 }
 
 } // namespace
@@ -239,8 +241,9 @@ TEST_F(IniTest, CounterHoldsAcrossProcesses) {
     std::vector<std::unique_ptr<QProcess>> children;
     for (int i = 0; i < 2; ++i) {
         auto p = std::make_unique<QProcess>();
-        testenv::startChild(*p, "IniCounterAdd",
-                            {{"VERZALEN_COUNTER_FILE", file}, {"VERZALEN_COUNTER_TIMES", QString::number(kTimes)}});
+        testenv::startChild(
+            *p, "IniCounterAdd",
+            {{"VERZALEN_COUNTER_FILE", file}, {"VERZALEN_COUNTER_TIMES", QString::number(kTimes)}});
         children.push_back(std::move(p));
     }
     for (auto& p : children) {

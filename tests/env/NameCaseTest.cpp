@@ -1,7 +1,7 @@
 #include "common/NameCase.h"
+#include "env/Ini.h"
 #include "env/NameCapitalize.h"
 #include "support/PrintQString.h"
-#include "env/Ini.h"
 #include "support/TestEnv.h"
 
 namespace {

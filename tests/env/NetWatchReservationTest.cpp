@@ -1,8 +1,8 @@
 #include "env/NetWatchReservation.h"
-#include "support/FolderRedirect.h"
+#include "env/Ini.h"
 #include "platform/Clock.h"
 #include "platform/VbRuntime.h"
-#include "env/Ini.h"
+#include "support/FolderRedirect.h"
 #include "support/TestEnv.h"
 #include "support/TestFiles.h"
 
@@ -77,8 +77,8 @@ TEST_F(NetWatchReservationTest, FreeFileIsTakenAndRecordedWithHostAndProcess) {
     EXPECT_EQ(r.outcome, ReservationOutcome::Taken);
     EXPECT_EQ(readBytes(ini),
               QByteArray("[UserJetzt_Verzalen.dat]\r\nUser=Anna\r\nSeit=05.03.2026 14:07:09\r\nRechner=") +
-                  QSysInfo::machineHostName().toUtf8() +
-                  "\r\nProzess=" + QByteArray::number(QCoreApplication::applicationPid()) + "\r\nLebenszeichen=\r\n");
+                  QSysInfo::machineHostName().toUtf8() + "\r\nProzess=" +
+                  QByteArray::number(QCoreApplication::applicationPid()) + "\r\nLebenszeichen=\r\n");
     EXPECT_FALSE(QFile::exists(reservationLockPath(ini) + QStringLiteral(".lock")));
 }
 

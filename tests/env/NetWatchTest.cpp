@@ -1,21 +1,20 @@
 #include "env/NetWatch.h"
-#include "support/FolderRedirect.h"
 #include "env/CommandLine.h"
+#include "env/Ini.h"
+#include "env/NetWatchReservation.h"
+#include "env/ProgramEnd.h"
+#include "env/RunState.h"
 #include "platform/Clock.h"
 #include "platform/Dialogs.h"
 #include "platform/Sounds.h"
 #include "platform/VbError.h"
 #include "platform/VbRuntime.h"
-#include "env/Ini.h"
-#include "env/RunState.h"
-#include "env/NetWatchReservation.h"
-#include "env/ProgramEnd.h"
+#include "support/FolderRedirect.h"
 #include "support/ScriptedDialogs.h"
 #include "support/TestEnv.h"
 #include "support/TestFiles.h"
 
 #include <QFile>
-
 
 namespace {
 // The open address file as the records would hand it to the environment.

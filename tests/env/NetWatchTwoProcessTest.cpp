@@ -1,14 +1,14 @@
 // Two real runs on one data folder: each is this test binary started again as
 // a child that opens the same address file through NetWatch and holds it
 // until the parent lets it go.
-#include "support/ChildRole.h"
-#include "support/FolderRedirect.h"
-#include "platform/Clock.h"
-#include "platform/Dialogs.h"
-#include "platform/VbRuntime.h"
 #include "env/Ini.h"
 #include "env/NetWatch.h"
 #include "env/NetWatchReservation.h"
+#include "platform/Clock.h"
+#include "platform/Dialogs.h"
+#include "platform/VbRuntime.h"
+#include "support/ChildRole.h"
+#include "support/FolderRedirect.h"
 #include "support/ScriptedDialogs.h"
 #include "support/TestEnv.h"
 #include "support/TestFiles.h"
@@ -63,8 +63,9 @@ protected:
     }
     ChildRun start(const QString& user) {
         ChildRun run;
-        testenv::startChild(*run.process, QStringLiteral("NetWatchHolder"),
-                            {{QString::fromLatin1(kDataVariable), data}, {QString::fromLatin1(kUserVariable), user}});
+        testenv::startChild(
+            *run.process, QStringLiteral("NetWatchHolder"),
+            {{QString::fromLatin1(kDataVariable), data}, {QString::fromLatin1(kUserVariable), user}});
         return run;
     }
     QString ini() const { return data + QStringLiteral("/NetWatch.ini"); }

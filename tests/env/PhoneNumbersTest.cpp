@@ -1,8 +1,8 @@
 #include "common/PhoneNumbers.h"
-#include "env/PhoneInternational.h"
-#include "support/PrintQString.h"
 #include "env/Folders.h"
 #include "env/Ini.h"
+#include "env/PhoneInternational.h"
+#include "support/PrintQString.h"
 #include "support/TestEnv.h"
 #include "support/TestFiles.h"
 

@@ -1,15 +1,14 @@
-#include "support/FolderRedirect.h"
 #include "env/CommandLine.h"
-#include "platform/Dialogs.h"
 #include "env/Ini.h"
-#include "env/RunState.h"
 #include "env/NetWatch.h"
+#include "env/RunState.h"
+#include "platform/Dialogs.h"
+#include "support/FolderRedirect.h"
 #include "support/ScriptedDialogs.h"
 #include "support/TestEnv.h"
 #include "support/TestFiles.h"
 
 #include <QFile>
-
 
 namespace {
 // The open address file as the records would hand it to the environment.

@@ -1,6 +1,6 @@
 #include "env/RegistryValue.h"
-#include "support/HomeRedirect.h"
 #include "platform/Registry.h"
+#include "support/HomeRedirect.h"
 
 class RegistryValueTest : public ShellTest {
 protected:

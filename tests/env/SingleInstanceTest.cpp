@@ -1,11 +1,11 @@
 // A second start on the same data folder finds the first, brings it to the
 // front and ends; the first is a real second process (this test binary).
 #include "env/SingleInstance.h"
-#include "support/ChildRole.h"
-#include "support/FolderRedirect.h"
 #include "env/Ini.h"
 #include "env/NetWatch.h"
 #include "env/ProgramEnd.h"
+#include "support/ChildRole.h"
+#include "support/FolderRedirect.h"
 #include "support/TestEnv.h"
 #include "support/TestFiles.h"
 
@@ -150,4 +150,3 @@ TEST_F(SingleInstanceTest, ProgramEndClosesWindowsAndEndsTheProcess) {
     EXPECT_TRUE(output.contains(QLatin1String("CLOSED-BY-PROGRAM"))) << output.toStdString();
     EXPECT_FALSE(output.contains(QLatin1String("RETURNED"))) << output.toStdString();
 }
-

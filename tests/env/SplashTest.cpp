@@ -1,11 +1,11 @@
-#include "support/HomeRedirect.h"
-#include "platform/Clock.h"
-#include "platform/Keys.h"
 #include "env/DebugLog.h"
 #include "env/Ini.h"
 #include "env/ProgramVersion.h"
 #include "env/SplashPictures.h"
 #include "env/Titel.h"
+#include "platform/Clock.h"
+#include "platform/Keys.h"
+#include "support/HomeRedirect.h"
 
 #include <QCoreApplication>
 #include <QLabel>
@@ -136,12 +136,12 @@ TEST_F(TitelTest, DebugSwitchTurnsTheLogOnAndRemovesTheOldOne) {
 }
 
 TEST_F(TitelTest, StillLoadedOnTheSecondTickUnloadsItself) {
-    QWidget mainWindow;  // shown, so the run goes on without the splash
+    QWidget mainWindow; // shown, so the run goes on without the splash
     mainWindow.show();
     Titel* titel = TitelStart();
     ASSERT_EQ(TitelForm(), titel);
     titel->Zeit.stop();
-    titel->TickNumber = 1;  // the hand-over tick has been
+    titel->TickNumber = 1; // the hand-over tick has been
     QPointer<Titel> watch(titel);
     titel->Zeit_Timer();
     EXPECT_EQ(TitelForm(), nullptr);

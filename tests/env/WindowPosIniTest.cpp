@@ -1,9 +1,9 @@
-#include "support/FolderRedirect.h"
 #include "env/CommandLine.h"
-#include "platform/VbRuntime.h"
 #include "env/Ini.h"
 #include "env/RunState.h"
 #include "env/WindowPositions.h"
+#include "platform/VbRuntime.h"
+#include "support/FolderRedirect.h"
 #include "support/TestEnv.h"
 
 #include <cmath>

@@ -1,17 +1,16 @@
 #include "fields/TextEditorLarge.h"
-#include "support/FolderRedirect.h"
-#include "support/TestEnv.h"
+#include "env/Ini.h"
 #include "platform/Clock.h"
 #include "platform/Modal.h"
 #include "platform/Printer.h"
 #include "platform/PrinterRecording.h"
 #include "platform/StatusBarPanels.h"
 #include "platform/TextBox.h"
-#include "records/RecordList.h"
-#include "env/Ini.h"
 #include "records/AddressWindow.h"
 #include "records/RecordList.h"
 #include "records/RecordsState.h"
+#include "support/FolderRedirect.h"
+#include "support/TestEnv.h"
 
 #include <QLabel>
 

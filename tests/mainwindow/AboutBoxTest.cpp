@@ -1,12 +1,12 @@
 #include "mainwindow/AboutBox.h"
-#include "support/FolderRedirect.h"
-#include "support/TestEnv.h"
-#include "support/TestFiles.h"
-#include "platform/Shell.h"
 #include "env/DebugLog.h"
 #include "mainwindow/Main.h"
+#include "platform/Shell.h"
 #include "platform/Twips.h"
+#include "support/FolderRedirect.h"
 #include "support/ScriptedDialogs.h"
+#include "support/TestEnv.h"
+#include "support/TestFiles.h"
 
 #include <QCloseEvent>
 #include <QCoreApplication>

@@ -1,8 +1,8 @@
 #include "mainwindow/Bildanzeige.h"
-#include "support/FolderRedirect.h"
-#include "support/TestEnv.h"
 #include "env/Ini.h"
 #include "mainwindow/PhotoRules.h"
+#include "support/FolderRedirect.h"
+#include "support/TestEnv.h"
 
 #include <QCloseEvent>
 #include <QCoreApplication>

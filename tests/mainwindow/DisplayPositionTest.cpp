@@ -1,7 +1,7 @@
-#include "support/PrintQString.h"
 #include "mainwindow/DisplayColours.h"
-#include "records/ListPosition.h"
 #include "platform/Twips.h"
+#include "records/ListPosition.h"
+#include "support/PrintQString.h"
 
 #include <gtest/gtest.h>
 

@@ -1,12 +1,12 @@
 #include "mainwindow/DisplaySettings.h"
-#include "support/PrintQString.h"
-#include "platform/TextBox.h"
-#include "mainwindow/DisplayColours.h"
 #include "env/Folders.h"
 #include "env/FontTexts.h"
 #include "env/Ini.h"
+#include "mainwindow/DisplayColours.h"
 #include "mainwindow/Main.h"
 #include "mainwindow/MainForm.h"
+#include "platform/TextBox.h"
+#include "support/PrintQString.h"
 #include "support/TestEnv.h"
 
 #include <QFile>

@@ -1,5 +1,5 @@
-#include "mainwindow/AboutBoxRules.h"
 #include "fields/TextEditorLargeRules.h"
+#include "mainwindow/AboutBoxRules.h"
 #include "mainwindow/TipsDraw.h"
 #include "support/TestEnv.h"
 #include "support/TestFiles.h"

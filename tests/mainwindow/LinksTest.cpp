@@ -1,15 +1,15 @@
 #include "mainwindow/Links.h"
-#include "support/FolderRedirect.h"
-#include "support/TestEnv.h"
-#include "support/RecordLines.h"
-#include "support/TestFiles.h"
-#include "platform/Shell.h"
-#include "platform/TextBox.h"
-#include "records/RecordList.h"
 #include "env/Ini.h"
 #include "mainwindow/Main.h"
 #include "mainwindow/MainMenu.h"
+#include "platform/Shell.h"
+#include "platform/TextBox.h"
+#include "records/RecordList.h"
+#include "support/FolderRedirect.h"
+#include "support/RecordLines.h"
 #include "support/ScriptedDialogs.h"
+#include "support/TestEnv.h"
+#include "support/TestFiles.h"
 
 #include <QApplication>
 #include <QClipboard>

@@ -1,5 +1,5 @@
-#include "platform/Shell.h"
 #include "mainwindow/Links.h"
+#include "platform/Shell.h"
 #include "support/RecordLines.h"
 #include "support/ScriptedDialogs.h"
 #include "support/TestEnv.h"

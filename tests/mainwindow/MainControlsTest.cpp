@@ -1,8 +1,8 @@
+#include "mainwindow/Main.h"
 #include "platform/StatusBarPanels.h"
 #include "platform/TextBox.h"
 #include "platform/VbError.h"
 #include "records/RecordList.h"
-#include "mainwindow/Main.h"
 
 #include <QLabel>
 #include <QTabWidget>

@@ -1,7 +1,7 @@
 // The real program started offscreen with its own folders: the command-line
 // jobs run, the file is saved and the program ends by itself.
-#include "support/PrintQString.h"
 #include "platform/Codec.h"
+#include "support/PrintQString.h"
 #include "support/TestEnv.h"
 #include "support/TestFiles.h"
 

@@ -1,18 +1,18 @@
 // The main window's toolbar, keys, tab pages and clock on the real form,
 // with the commands of other subsystems watched through the hooks.
-#include "support/PrintQString.h"
-#include "platform/Clock.h"
-#include "platform/StatusBarPanels.h"
-#include "platform/TextBox.h"
-#include "records/RecordList.h"
-#include "platform/Coolbar.h"
-#include "mainwindow/IdleClock.h"
 #include "env/Ini.h"
-#include "records/ListPosition.h"
+#include "mainwindow/IdleClock.h"
 #include "mainwindow/Main.h"
 #include "mainwindow/MainForm.h"
 #include "mainwindow/MainHooks.h"
 #include "mainwindow/MainListView.h"
+#include "platform/Clock.h"
+#include "platform/Coolbar.h"
+#include "platform/StatusBarPanels.h"
+#include "platform/TextBox.h"
+#include "records/ListPosition.h"
+#include "records/RecordList.h"
+#include "support/PrintQString.h"
 #include "support/TestEnv.h"
 
 #include <QCheckBox>

@@ -1,11 +1,11 @@
 #include "mainwindow/MainForm.h"
-#include "support/PrintQString.h"
+#include "mainwindow/CommandLineWords.h"
+#include "mainwindow/Main.h"
+#include "platform/Coolbar.h"
 #include "platform/StatusBarPanels.h"
 #include "platform/TextBox.h"
 #include "records/RecordList.h"
-#include "mainwindow/CommandLineWords.h"
-#include "platform/Coolbar.h"
-#include "mainwindow/Main.h"
+#include "support/PrintQString.h"
 #include "support/TestEnv.h"
 
 #include <QFile>

@@ -1,10 +1,10 @@
 #include "mainwindow/MainMenu.h"
-#include "support/FolderRedirect.h"
+#include "env/Ini.h"
+#include "mainwindow/MenuStates.h"
 #include "platform/VbError.h"
 #include "records/FileSettings.h"
-#include "env/Ini.h"
 #include "records/RecordsState.h"
-#include "mainwindow/MenuStates.h"
+#include "support/FolderRedirect.h"
 #include "support/TestEnv.h"
 
 #include <QAction>

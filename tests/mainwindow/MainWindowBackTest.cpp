@@ -2,8 +2,8 @@
 #include "env/ProgramEnd.h"
 #include "env/SingleInstance.h"
 #include "mainwindow/Main.h"
-#include "support/TestEnv.h"
 #include "support/FolderRedirect.h"
+#include "support/TestEnv.h"
 
 #include <QCoreApplication>
 #include <QElapsedTimer>

@@ -1,10 +1,10 @@
 // What the program installs at start reaches the layers that call upward:
 // the error dialog's support mail goes to the mail program as a mailto link
 // (the end-to-end runs cover the splash's hand-over to the window).
-#include "env/ErrorShow.h"
-#include "env/Titel.h"
 #include "mainwindow/ProgramWiring.h"
 #include "common/EnvironmentChecks.h"
+#include "env/ErrorShow.h"
+#include "env/Titel.h"
 #include "platform/Clock.h"
 #include "platform/Dialogs.h"
 #include "platform/Shell.h"
@@ -45,4 +45,3 @@ TEST_F(ProgramWiringTest, TheErrorDialogsSupportMailIsAMailtoLink) {
     EXPECT_EQ(QUrlQuery(*mail).queryItemValue("subject", QUrl::FullyDecoded),
               "Vertrieb - Probleme (Diagnose-Bericht)");
 }
-

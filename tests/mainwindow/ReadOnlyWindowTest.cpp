@@ -47,7 +47,8 @@ TEST_F(ReadOnlyWindowTest, CopyToEntryAndTradeMenuFollowTheFileSwitches) {
     FileSettingWrite(QStringLiteral("Shopping"), QStringLiteral("1"));
     ReadOnlySet();
     EXPECT_TRUE(menu().visible(QStringLiteral("mnuAdrKopierenNach")));
-    EXPECT_EQ(menu().caption(QStringLiteral("mnuAdrKopierenNach")), QStringLiteral("Adresse kopieren nac&h »Archiv.dat«"));
+    EXPECT_EQ(menu().caption(QStringLiteral("mnuAdrKopierenNach")),
+              QStringLiteral("Adresse kopieren nac&h »Archiv.dat«"));
     EXPECT_TRUE(menu().visible(QStringLiteral("mnuHandelX")));
     FileSettingWrite(QStringLiteral("LöschenNach"), QString());
     FileSettingWrite(QStringLiteral("Shopping"), QStringLiteral("ja"));

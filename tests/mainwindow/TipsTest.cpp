@@ -1,8 +1,8 @@
 #include "mainwindow/Tips.h"
+#include "env/Ini.h"
 #include "support/FolderRedirect.h"
 #include "support/TestEnv.h"
 #include "support/TestFiles.h"
-#include "env/Ini.h"
 
 #include <QCheckBox>
 #include <QCloseEvent>

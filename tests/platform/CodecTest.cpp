@@ -33,7 +33,8 @@ TEST(Codec, KnownCharacters) {
 
 TEST(Codec, CharactersOutsideTheCodePageBecomeQuestionMarks) {
     // C1 controls other than the five unassigned bytes, CJK, and an emoji (one "?", not two).
-    const QString text = QString(QChar(0x0080)) + QChar(0x0085) + QStringLiteral("中") + QStringLiteral("😀") + u'x';
+    const QString text =
+        QString(QChar(0x0080)) + QChar(0x0085) + QStringLiteral("中") + QStringLiteral("😀") + u'x';
     EXPECT_EQ(cp1252::encode(text), QByteArray("????x"));
 }
 
@@ -52,8 +53,8 @@ TEST_F(TextFileTest, ReadsCrLfAndLfKeepsLoneCr) {
     const QString path = dir() + QStringLiteral("/a.txt");
     ASSERT_TRUE(writeBytes(path, "eins\r\nzwei\nd\rrei\r\n\r\nf\xfcnf"));
     const QStringList lines = textfile::readLines(path);
-    EXPECT_EQ(lines, (QStringList{QStringLiteral("eins"), QStringLiteral("zwei"), QStringLiteral("d\rrei"), QString(),
-                                  QStringLiteral("fünf")}));
+    EXPECT_EQ(lines, (QStringList{QStringLiteral("eins"), QStringLiteral("zwei"), QStringLiteral("d\rrei"),
+                                  QString(), QStringLiteral("fünf")}));
 }
 
 TEST_F(TextFileTest, WritesCrLfInWindows1252) {

@@ -51,8 +51,7 @@ qint64 pidOfAFinishedProcess() {
 // times, each under the lock.
 TEST_CHILD_ROLE(FileLockIncrement) {
     const QString counter = qEnvironmentVariable(kCounterVariable);
-    if (counter.isEmpty())
-        return 1;
+    if (counter.isEmpty()) return 1;
     for (int i = 0; i < 500; ++i) {
         FileLock lock(counter);
         if (!lock.lock(60000)) {
@@ -64,8 +63,7 @@ TEST_CHILD_ROLE(FileLockIncrement) {
             ADD_FAILURE() << "no counter at increment " << i;
             return 1;
         }
-        if (!writeBytes(counter, QByteArray::number(value + 1)))
-            return 1;
+        if (!writeBytes(counter, QByteArray::number(value + 1))) return 1;
     }
     return 0;
 }
@@ -77,7 +75,8 @@ TEST_F(FileLockTest, TwoProcessesNeverLoseAnIncrement) {
     ASSERT_TRUE(writeBytes(counter, "0"));
     QProcess children[2];
     for (auto& child : children)
-        testenv::startChild(child, QStringLiteral("FileLockIncrement"), {{QString::fromLatin1(kCounterVariable), counter}});
+        testenv::startChild(child, QStringLiteral("FileLockIncrement"),
+                            {{QString::fromLatin1(kCounterVariable), counter}});
     for (auto& child : children) {
         ASSERT_TRUE(child.waitForFinished(100000));
         const QString output = QString::fromUtf8(child.readAll());

@@ -10,9 +10,11 @@ TEST(GermanQtTexts, MenuShortcutsUseGermanKeyNames) {
     const struct {
         const char* portable;
         const char* shown;
-    } cases[] = {{"Ctrl+O", "Strg+O"}, {"Ctrl+Shift+S", "Strg+Umschalt+S"}, {"Alt+F4", "Alt+F4"}, {"Del", "Entf"}};
+    } cases[] = {
+        {"Ctrl+O", "Strg+O"}, {"Ctrl+Shift+S", "Strg+Umschalt+S"}, {"Alt+F4", "Alt+F4"}, {"Del", "Entf"}};
     for (const auto& c : cases)
-        EXPECT_EQ(QKeySequence(QString::fromLatin1(c.portable)).toString(QKeySequence::NativeText).toStdString(),
-                  c.shown)
+        EXPECT_EQ(
+            QKeySequence(QString::fromLatin1(c.portable)).toString(QKeySequence::NativeText).toStdString(),
+            c.shown)
             << c.portable;
 }

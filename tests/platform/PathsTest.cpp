@@ -1,5 +1,5 @@
-#include "ScopedEnv.h"
 #include "platform/Paths.h"
+#include "ScopedEnv.h"
 #include "platform/VbError.h"
 #include "support/TestEnv.h"
 #include "support/TestFiles.h"
@@ -68,11 +68,12 @@ TEST(Paths, JoinUsesExactlyOneSeparator) {
     const struct {
         const char *folder, *name, *expected;
     } cases[] = {
-        {"/a", "b", "/a/b"},   {"/a/", "b", "/a/b"}, {"/a//", "/b", "/a/b"}, {"/", "b", "/b"},
-        {"", "b", "b"},        {"/a", "", "/a"},     {"a", "b/c", "a/b/c"},
+        {"/a", "b", "/a/b"}, {"/a/", "b", "/a/b"}, {"/a//", "/b", "/a/b"}, {"/", "b", "/b"},
+        {"", "b", "b"},      {"/a", "", "/a"},     {"a", "b/c", "a/b/c"},
     };
     for (const auto& c : cases)
-        EXPECT_EQ(paths::join(QString::fromUtf8(c.folder), QString::fromUtf8(c.name)), QString::fromUtf8(c.expected))
+        EXPECT_EQ(paths::join(QString::fromUtf8(c.folder), QString::fromUtf8(c.name)),
+                  QString::fromUtf8(c.expected))
             << c.folder << " + " << c.name;
 }
 
@@ -85,7 +86,8 @@ TEST_F(PathsFiles, FindsEntriesIgnoringCaseAndPrefersTheExactName) {
     touch(dir() + "/plz.TXT");
     EXPECT_EQ(paths::findCaseInsensitive(dir(), "verzalen.ini"), dir() + "/Verzalen.INI");
     EXPECT_EQ(paths::findCaseInsensitive(dir(), "Verzalen.INI"), dir() + "/Verzalen.INI");
-    EXPECT_EQ(paths::findCaseInsensitive(dir(), QStringLiteral("übersicht.TXT")), dir() + QStringLiteral("/Übersicht.txt"));
+    EXPECT_EQ(paths::findCaseInsensitive(dir(), QStringLiteral("übersicht.TXT")),
+              dir() + QStringLiteral("/Übersicht.txt"));
     EXPECT_EQ(paths::findCaseInsensitive(dir(), "plz.TXT"), dir() + "/plz.TXT");
     EXPECT_EQ(paths::findCaseInsensitive(dir(), "PLZ.txt"), dir() + "/PLZ.txt");
     const QString either = paths::findCaseInsensitive(dir() + "/", "Plz.Txt");
@@ -99,7 +101,8 @@ TEST_F(PathsFiles, ResolvesEveryExistingComponent) {
     touch(dir() + "/Masken/Brief.Msk");
     EXPECT_EQ(paths::resolveCaseInsensitive(dir() + "/MASKEN/brief.msk"), dir() + "/Masken/Brief.Msk");
     // From the first missing component on, the rest stays as given.
-    EXPECT_EQ(paths::resolveCaseInsensitive(dir() + "/masken/Neu/brief.msk"), dir() + "/Masken/Neu/brief.msk");
+    EXPECT_EQ(paths::resolveCaseInsensitive(dir() + "/masken/Neu/brief.msk"),
+              dir() + "/Masken/Neu/brief.msk");
     EXPECT_EQ(paths::resolveCaseInsensitive(dir() + "/masken/"), dir() + "/Masken/");
     EXPECT_EQ(paths::findCaseInsensitive(dir(), "masken/BRIEF.msk"), dir() + "/Masken/Brief.Msk");
     // The dir() of a test is a real, exactly named path: resolving keeps it.
@@ -123,7 +126,8 @@ TEST(Paths, RootsFollowTheXdgFoldersWithoutCreatingThem) {
         EXPECT_EQ(paths::configRoot(), base + "/home/.config/Zadaziz-Ezovaduda");
         EXPECT_EQ(paths::defaultDataFolder(), base + "/home/.local/share/Zadaziz-Ezovaduda/Verzalen");
     }
-    EXPECT_TRUE(QFileInfo::exists(paths::programFolder() + "/" + QFileInfo(QCoreApplication::applicationFilePath()).fileName()));
+    EXPECT_TRUE(QFileInfo::exists(paths::programFolder() + "/" +
+                                  QFileInfo(QCoreApplication::applicationFilePath()).fileName()));
 }
 
 TEST(Paths, TempRootIsAPrivateFolderBelowTmpdir) {

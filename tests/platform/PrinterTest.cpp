@@ -61,8 +61,8 @@ QString pdfText(const QString& path, const QStringList& extra = {}) {
 TEST_F(PrinterTest, TextLandsWhereThePrintPositionSays) {
     struct Expect {
         QString text;
-        double x;    // twips
-        double y;    // twips, plus `lines` line heights
+        double x; // twips
+        double y; // twips, plus `lines` line heights
         int lines;
     };
     struct Case {
@@ -74,20 +74,47 @@ TEST_F(PrinterTest, TextLandsWhereThePrintPositionSays) {
         double unit = 1;   // twips per unit of that scale
     } cases[] = {
         {"line end starts the next line",
-         [](Printer& pr) { pr.Print("AB"); pr.Print("C"); },
-         {{"AB", 0, 0, 0}, {"C", 0, 0, 1}}, 0, 0, 2},
+         [](Printer& pr) {
+             pr.Print("AB");
+             pr.Print("C");
+         },
+         {{"AB", 0, 0, 0}, {"C", 0, 0, 1}},
+         0,
+         0,
+         2},
         {"no line end continues on the line",
-         [](Printer& pr) { pr.Print("AB", false); pr.Print("C", false); },
-         {{"AB", 0, 0, 0}, {"C", 2 * kChar, 0, 0}}, 3 * kChar, 0, 0},
+         [](Printer& pr) {
+             pr.Print("AB", false);
+             pr.Print("C", false);
+         },
+         {{"AB", 0, 0, 0}, {"C", 2 * kChar, 0, 0}},
+         3 * kChar,
+         0,
+         0},
         {"line break inside the text",
          [](Printer& pr) { pr.Print("AB\r\nCDE\rF\nG", false); },
-         {{"AB", 0, 0, 0}, {"CDE", 0, 0, 1}, {"F", 0, 0, 2}, {"G", 0, 0, 3}}, kChar, 0, 3},
+         {{"AB", 0, 0, 0}, {"CDE", 0, 0, 1}, {"F", 0, 0, 2}, {"G", 0, 0, 3}},
+         kChar,
+         0,
+         3},
         {"trailing carriage return ends the line",
-         [](Printer& pr) { pr.Print("AB\r", false); pr.Print("C", false); },
-         {{"AB", 0, 0, 0}, {"C", 0, 0, 1}}, kChar, 0, 1},
+         [](Printer& pr) {
+             pr.Print("AB\r", false);
+             pr.Print("C", false);
+         },
+         {{"AB", 0, 0, 0}, {"C", 0, 0, 1}},
+         kChar,
+         0,
+         1},
         {"empty line moves down only",
-         [](Printer& pr) { pr.Print(); pr.Print("A"); },
-         {{"A", 0, 0, 1}}, 0, 0, 2},
+         [](Printer& pr) {
+             pr.Print();
+             pr.Print("A");
+         },
+         {{"A", 0, 0, 1}},
+         0,
+         0,
+         2},
         {"millimetre position",
          [](Printer& pr) {
              pr.setScaleMode(vbMillimeters);
@@ -95,7 +122,11 @@ TEST_F(PrinterTest, TextLandsWhereThePrintPositionSays) {
              pr.setCurrentY(20);
              pr.Print("A", false);
          },
-         {{"A", 10 * kMm, 20 * kMm, 0}}, 10 + kChar / kMm, 20, 0, kMm},
+         {{"A", 10 * kMm, 20 * kMm, 0}},
+         10 + kChar / kMm,
+         20,
+         0,
+         kMm},
         {"origin moved by negative scale left and top",
          [](Printer& pr) {
              pr.setScaleMode(vbCentimeters);
@@ -107,7 +138,11 @@ TEST_F(PrinterTest, TextLandsWhereThePrintPositionSays) {
              pr.Print("B");
          },
          // The line end goes back to the edge of the printable area, not to 0.
-         {{"A", 2 * kCm, kCm, 0}, {"B", 0, kCm, 1}}, -2, 0, 2, kCm},
+         {{"A", 2 * kCm, kCm, 0}, {"B", 0, kCm, 1}},
+         -2,
+         0,
+         2,
+         kCm},
         {"scale mode change resets the origin, keeps the point",
          [](Printer& pr) {
              pr.setScaleMode(vbCentimeters);
@@ -116,7 +151,11 @@ TEST_F(PrinterTest, TextLandsWhereThePrintPositionSays) {
              pr.setScaleMode(vbMillimeters);
              pr.Print("A", false);
          },
-         {{"A", 3 * kCm, 0, 0}}, 30 + kChar / kMm, 0, 0, kMm},
+         {{"A", 3 * kCm, 0, 0}},
+         30 + kChar / kMm,
+         0,
+         0,
+         kMm},
         {"points and inches",
          [](Printer& pr) {
              pr.setScaleMode(vbPoints);
@@ -125,7 +164,11 @@ TEST_F(PrinterTest, TextLandsWhereThePrintPositionSays) {
              pr.setCurrentY(0.5);
              pr.Print("A", false);
          },
-         {{"A", 1440, 720, 0}}, 1 + kChar / 1440, 0.5, 0, 1440},
+         {{"A", 1440, 720, 0}},
+         1 + kChar / 1440,
+         0.5,
+         0,
+         1440},
         {"characters",
          [](Printer& pr) {
              pr.setScaleMode(vbCharacters);
@@ -133,7 +176,11 @@ TEST_F(PrinterTest, TextLandsWhereThePrintPositionSays) {
              pr.setCurrentY(3);
              pr.Print("A", false);
          },
-         {{"A", 240, 720, 0}}, 2 + kChar / 120, 3, 0, 120},
+         {{"A", 240, 720, 0}},
+         2 + kChar / 120,
+         3,
+         0,
+         120},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
@@ -145,7 +192,8 @@ TEST_F(PrinterTest, TextLandsWhereThePrintPositionSays) {
         for (size_t i = 0; i < c.expect.size(); ++i) {
             EXPECT_EQ(texts[i].text, c.expect[i].text);
             EXPECT_NEAR(texts[i].pos.x(), c.expect[i].x, 1.0) << c.expect[i].text.toStdString();
-            EXPECT_NEAR(texts[i].pos.y(), c.expect[i].y + c.expect[i].lines * lh, 1.0) << c.expect[i].text.toStdString();
+            EXPECT_NEAR(texts[i].pos.y(), c.expect[i].y + c.expect[i].lines * lh, 1.0)
+                << c.expect[i].text.toStdString();
         }
         const double unitY = p.TextHeight(QStringLiteral("A"));
         EXPECT_NEAR(p.CurrentX(), c.curX, 1.0 / c.unit);
@@ -208,12 +256,9 @@ TEST_F(PrinterTest, DesignFontsPrintWithTheirMetricCompatibleFonts) {
         const char* name;
         const char* family;
     } cases[] = {
-        {"Arial", "Liberation Sans"},
-        {"ARIAL", "Liberation Sans"},
-        {"MS Sans Serif", "Liberation Sans"},
-        {"Times New Roman", "Liberation Serif"},
-        {"Courier NEW", "Liberation Mono"},
-        {"Liberation Serif", "Liberation Serif"},
+        {"Arial", "Liberation Sans"},         {"ARIAL", "Liberation Sans"},
+        {"MS Sans Serif", "Liberation Sans"}, {"Times New Roman", "Liberation Serif"},
+        {"Courier NEW", "Liberation Mono"},   {"Liberation Serif", "Liberation Serif"},
     };
     for (const auto& c : cases) {
         p.setFontName(QLatin1String(c.name));
@@ -260,7 +305,8 @@ TEST_F(PrinterTest, PrintableAreaFollowsPaperOrientationAndScale) {
         double width, height;
     } cases[] = {
         {"A4 portrait in mm", [](Printer&) {}, vbMillimeters, 210, 297},
-        {"A4 landscape in cm", [](Printer& pr) { pr.setOrientation(vbPRORLandscape); }, vbCentimeters, 29.7, 21.0},
+        {"A4 landscape in cm", [](Printer& pr) { pr.setOrientation(vbPRORLandscape); }, vbCentimeters, 29.7,
+         21.0},
         {"A4 in twips", [](Printer&) {}, vbTwips, 210 * kMm, 297 * kMm},
         {"A5", [](Printer& pr) { pr.setPaperSize(vbPRPSA5); }, vbMillimeters, 148, 210},
         {"A3", [](Printer& pr) { pr.setPaperSize(vbPRPSA3); }, vbMillimeters, 297, 420},
@@ -377,14 +423,10 @@ TEST_F(PrinterTest, PagesAndDocuments) {
 
 TEST_F(PrinterTest, InvalidPropertyValuesAreRefused) {
     const std::function<void()> cases[] = {
-        [&] { p.setScaleMode(vbUser); },
-        [&] { p.setScaleMode(8); },
-        [&] { p.setOrientation(0); },
-        [&] { p.setOrientation(3); },
-        [&] { p.setPaperSize(999); },
-        [&] { p.setPaperSize(vbPRPSUser); }, // no size given yet
-        [&] { p.setPaperSizeMm(0, 100); },
-        [&] { p.setFontSize(0); },
+        [&] { p.setScaleMode(vbUser); },   [&] { p.setScaleMode(8); },
+        [&] { p.setOrientation(0); },      [&] { p.setOrientation(3); },
+        [&] { p.setPaperSize(999); },      [&] { p.setPaperSize(vbPRPSUser); }, // no size given yet
+        [&] { p.setPaperSizeMm(0, 100); }, [&] { p.setFontSize(0); },
         [&] { p.setCopies(0); },
     };
     for (size_t i = 0; i < std::size(cases); ++i) {
@@ -477,8 +519,9 @@ TEST_F(PrinterTest, PdfHoldsThePagesInOrder) {
     EXPECT_GT(c, b) << first.toStdString();
     EXPECT_TRUE(pages[1].contains(QStringLiteral("Zweite Seite")));
     EXPECT_FALSE(pages[1].contains(QStringLiteral("Marke")));
-    const QString info = poppler(QStringLiteral("pdfinfo"), {QStringLiteral("-f"), QStringLiteral("1"),
-                                                              QStringLiteral("-l"), QStringLiteral("2"), path});
+    const QString info =
+        poppler(QStringLiteral("pdfinfo"),
+                {QStringLiteral("-f"), QStringLiteral("1"), QStringLiteral("-l"), QStringLiteral("2"), path});
     const QRegularExpression sizes(QStringLiteral("Page +1 size: +([0-9.]+) x ([0-9.]+)[^\\n]*\\n"
                                                   "[^\\n]*\\nPage +2 size: +([0-9.]+) x ([0-9.]+)"));
     const QRegularExpressionMatch pm = sizes.match(info);

@@ -1,6 +1,6 @@
+#include "platform/Registry.h"
 #include "ScopedEnv.h"
 #include "platform/Codec.h"
-#include "platform/Registry.h"
 #include "support/TestEnv.h"
 #include "support/TestFiles.h"
 
@@ -37,7 +37,8 @@ TEST_F(RegistryTest, RoundTripInWindows1252WithCrLf) {
     EXPECT_EQ(registry::read(kKey, "Dir"), folder);
     // Keys and value names match ignoring case, as in the registry.
     EXPECT_EQ(registry::read(kKey.toLower(), "DIR"), folder);
-    EXPECT_EQ(readBytes(file()), "[SOFTWARE\\Zadaziz-Ezovaduda\\Korvins-Verzalen]\r\nDir=" + cp1252::encode(folder) + "\r\n");
+    EXPECT_EQ(readBytes(file()),
+              "[SOFTWARE\\Zadaziz-Ezovaduda\\Korvins-Verzalen]\r\nDir=" + cp1252::encode(folder) + "\r\n");
     EXPECT_FALSE(QFile::exists(file() + ".lock"));
 }
 
@@ -50,8 +51,9 @@ TEST_F(RegistryTest, UpdatesInPlaceAndKeepsWhatElseIsInTheFile) {
     EXPECT_EQ(registry::read("Software\\Andere", "Dir"), "x");
     EXPECT_EQ(registry::read(kKey, "Dir"), "neu");
     EXPECT_EQ(registry::read("SOFTWARE\\Neu", "Dir", "vorgabe"), "");
-    EXPECT_EQ(readBytes(file()), "; von Hand\r\n[Software\\Andere]\r\nDIR=x\r\n\r\n[" + cp1252::encode(kKey) +
-                                   "]\r\nDir=neu\r\nZ\xe4hler=7\r\n\r\n[Zuletzt]\r\nA=1\r\n[SOFTWARE\\Neu]\r\nDir=\r\n");
+    EXPECT_EQ(readBytes(file()),
+              "; von Hand\r\n[Software\\Andere]\r\nDIR=x\r\n\r\n[" + cp1252::encode(kKey) +
+                  "]\r\nDir=neu\r\nZ\xe4hler=7\r\n\r\n[Zuletzt]\r\nA=1\r\n[SOFTWARE\\Neu]\r\nDir=\r\n");
 }
 
 TEST_F(RegistryTest, MissingValuesGiveTheDefaultUnchanged) {

@@ -1,5 +1,5 @@
-#include "ScopedEnv.h"
 #include "platform/Shell.h"
+#include "ScopedEnv.h"
 #include "support/ScriptedDialogs.h"
 #include "support/TestEnv.h"
 #include "support/TestFiles.h"
@@ -121,7 +121,8 @@ TEST_F(ShellRun, TheEventLoopKeepsRunningWhileWaiting) {
     EXPECT_TRUE(ticked);
 
     bool queued = false;
-    QMetaObject::invokeMethod(qApp, [&] { queued = true; }, Qt::QueuedConnection);
+    QMetaObject::invokeMethod(
+        qApp, [&] { queued = true; }, Qt::QueuedConnection);
     DoEvents();
     EXPECT_TRUE(queued);
 }
@@ -174,8 +175,7 @@ TEST_F(ShellOpen, OpensOnlyWebMailAndPhoneLinks) {
     for (const auto& c : cases) {
         scriptedDialogs().clear();
         opened.clear();
-        if (!c.opens)
-            scriptedDialogs().answer(vbOK);
+        if (!c.opens) scriptedDialogs().answer(vbOK);
         EXPECT_EQ(shell::openUrl(c.url), c.opens) << c.url.toStdString();
         if (c.opens) {
             ASSERT_EQ(opened.size(), 1) << c.url.toStdString();
@@ -189,7 +189,8 @@ TEST_F(ShellOpen, OpensOnlyWebMailAndPhoneLinks) {
         }
     }
     EXPECT_EQ(shell::refusalReason("https://example.de"), "");
-    EXPECT_EQ(shell::refusalReason("javascript:alert(1)"), "Diese Adresse kann nicht geöffnet werden: javascript:alert(1)");
+    EXPECT_EQ(shell::refusalReason("javascript:alert(1)"),
+              "Diese Adresse kann nicht geöffnet werden: javascript:alert(1)");
 }
 
 TEST_F(ShellOpen, OpensDocumentsAndFoldersButNoPrograms) {
@@ -212,7 +213,7 @@ TEST_F(ShellOpen, OpensDocumentsAndFoldersButNoPrograms) {
     const QString program = "Diese Datei ist ein Programm und wird nicht geöffnet: ";
     const struct {
         QString name;
-        QString refusal;  // "" opens
+        QString refusal; // "" opens
     } cases[] = {
         {"Rechnung.pdf", ""},
         {"Brief.odt", ""},
@@ -234,8 +235,7 @@ TEST_F(ShellOpen, OpensDocumentsAndFoldersButNoPrograms) {
         scriptedDialogs().clear();
         opened.clear();
         const bool opens = c.refusal.isEmpty();
-        if (!opens)
-            scriptedDialogs().answer(vbOK);
+        if (!opens) scriptedDialogs().answer(vbOK);
         EXPECT_EQ(shell::openDocument(path), opens) << c.name.toStdString();
         EXPECT_EQ(shell::refusalReason(path), opens ? QString() : c.refusal + path) << c.name.toStdString();
         if (opens) {
@@ -265,7 +265,9 @@ TEST_F(ShellOpen, SaysSoWhenTheDesktopCannotOpenIt) {
     scriptedDialogs().answer(vbOK);
     scriptedDialogs().answer(vbOK);
     EXPECT_FALSE(shell::openDocument(dir() + "/Rechnung.pdf"));
-    EXPECT_EQ(scriptedDialogs().calls()[0].text, "Die Datei konnte nicht geöffnet werden: " + dir() + "/Rechnung.pdf");
+    EXPECT_EQ(scriptedDialogs().calls()[0].text,
+              "Die Datei konnte nicht geöffnet werden: " + dir() + "/Rechnung.pdf");
     EXPECT_FALSE(shell::openUrl("https://example.de"));
-    EXPECT_EQ(scriptedDialogs().calls()[1].text, "Die Adresse konnte nicht geöffnet werden: https://example.de");
+    EXPECT_EQ(scriptedDialogs().calls()[1].text,
+              "Die Adresse konnte nicht geöffnet werden: https://example.de");
 }

@@ -14,7 +14,8 @@ void addMainPanels(StatusBarPanels& bar) {
                  PanelAutoSize::Spring);
     bar.addPanel(QStringLiteral("Position"), QStringLiteral(" Pos. 888 von 888 "),
                  QStringLiteral("Position innerhalb der Adressenliste"));
-    bar.addPanel(QStringLiteral("Sel"), QStringLiteral(" Sel 8 "), QStringLiteral("Anzahl selektierter Adressen"));
+    bar.addPanel(QStringLiteral("Sel"), QStringLiteral(" Sel 8 "),
+                 QStringLiteral("Anzahl selektierter Adressen"));
     bar.addPanel(QStringLiteral("Index"), QStringLiteral(" #88888 "), QStringLiteral("Adress-Index"));
     bar.addPanel(QStringLiteral("Unsaved"), QStringLiteral(" * "), QStringLiteral("* für nicht gespeichert"));
     bar.addPanel(QStringLiteral("Datum"), QString(), QStringLiteral("Aktuelles Datum"));
@@ -40,7 +41,8 @@ TEST(StatusBarPanels, PanelsAreFoundByKeyInAnyCase) {
     const struct {
         const char* key;
         const char* text;
-    } writes[] = {{"Status", "Bereit"}, {"position", " Pos. 3 von 10 "}, {"SEL", " Sel 2 "}, {"Index", " #17 "}};
+    } writes[] = {
+        {"Status", "Bereit"}, {"position", " Pos. 3 von 10 "}, {"SEL", " Sel 2 "}, {"Index", " #17 "}};
     for (const auto& w : writes)
         bar.panel(QLatin1String(w.key)).setText(QLatin1String(w.text));
     for (const auto& w : writes) {
@@ -86,11 +88,9 @@ TEST(StatusBarPanels, WidthsInTwips) {
         int minPx;
         int maxPx; // -1: no limit
     } cases[] = {
-        {PanelAutoSize::None, 1500, 100, 100},
-        {PanelAutoSize::None, 1005, 67, 67},
+        {PanelAutoSize::None, 1500, 100, 100},    {PanelAutoSize::None, 1005, 67, 67},
         {PanelAutoSize::None, 8, 1, 1}, // rounds to the nearest pixel
-        {PanelAutoSize::Contents, 1500, 100, -1},
-        {PanelAutoSize::Spring, 300, 20, -1},
+        {PanelAutoSize::Contents, 1500, 100, -1}, {PanelAutoSize::Spring, 300, 20, -1},
     };
     for (const auto& c : cases) {
         StatusBarPanels bar;

@@ -13,8 +13,7 @@ struct Answering {
             contexts.push_back(context);
             lines.push_back(e.line());
             const int c = m_codes.empty() ? 2 : m_codes.front();
-            if (!m_codes.empty())
-                m_codes.erase(m_codes.begin());
+            if (!m_codes.empty()) m_codes.erase(m_codes.begin());
             return c;
         });
     }
@@ -32,13 +31,11 @@ std::vector<int> runProcedure(StepRunner& run, int failures) {
     int attempts = 0;
     run.step(1, [&] { done.push_back(1); });
     run.step(2, [&] {
-        if (attempts++ < failures)
-            throw VbError(VbError::kFileNotFound, QStringLiteral("x.dat"));
+        if (attempts++ < failures) throw VbError(VbError::kFileNotFound, QStringLiteral("x.dat"));
         done.push_back(2);
     });
     run.step(3, [&] { done.push_back(3); });
-    if (run.left())
-        return done;
+    if (run.left()) return done;
     done.push_back(4);
     return done;
 }
@@ -52,9 +49,9 @@ TEST(StepRunner, AnswerDecidesHowTheProcedureGoesOn) {
         std::vector<int> expectDone;
         bool expectLeft;
     } cases[] = {
-        {{5}, 1, {1, 3, 4}, false},   // carry on after the failed step
-        {{2}, 1, {1}, true},          // leave
-        {{3}, 1, {1}, true},          // leave where 3 is named
+        {{5}, 1, {1, 3, 4}, false},    // carry on after the failed step
+        {{2}, 1, {1}, true},           // leave
+        {{3}, 1, {1}, true},           // leave where 3 is named
         {{4, 5}, 2, {1, 3, 4}, false}, // repeat once, then carry on
         {{4}, 1, {1, 2, 3, 4}, false}, // repeat succeeds
         {{}, 0, {1, 2, 3, 4}, false},
@@ -94,8 +91,7 @@ struct NotingSkips {
     explicit NotingSkips(std::function<void()> alsoOnEachNote = {}) {
         setQuietSkipSink([this, also = std::move(alsoOnEachNote)](const VbError& e, const QString& context) {
             notes.push_back({e.number(), e.line(), context});
-            if (also)
-                also();
+            if (also) also();
         });
     }
     ~NotingSkips() { setQuietSkipSink({}); }

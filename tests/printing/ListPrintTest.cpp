@@ -1,10 +1,10 @@
 #include "printing/ListPrint.h"
-#include "support/PrintQString.h"
+#include "env/Ini.h"
 #include "platform/Clock.h"
 #include "platform/Printer.h"
 #include "platform/PrinterRecording.h"
 #include "platform/StepRunner.h"
-#include "env/Ini.h"
+#include "support/PrintQString.h"
 #include "support/ScriptedDialogs.h"
 #include "support/TestEnv.h"
 

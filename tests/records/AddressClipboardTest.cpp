@@ -1,11 +1,11 @@
-#include "support/RecordLines.h"
-#include "records/RecordDisplay.h"
-#include "Records2Fixture.h"
-#include "platform/Clock.h"
 #include "records/AddressClipboard.h"
+#include "Records2Fixture.h"
+#include "env/Ini.h"
+#include "platform/Clock.h"
 #include "records/AddressCommands.h"
 #include "records/FileSettings.h"
-#include "env/Ini.h"
+#include "records/RecordDisplay.h"
+#include "support/RecordLines.h"
 #include "support/ScriptedDialogs.h"
 
 #include <QClipboard>
@@ -21,7 +21,8 @@ protected:
         Records2Test::SetUp();
         setClock([] { return QDateTime(QDate(2026, 6, 10), QTime(9, 0)); });
         IniWrite(QString(), QString(), QStringLiteral("AdressIndex"), QStringLiteral("50"));
-        IniWrite(ProgramIniPath, QStringLiteral("Allgemein"), QStringLiteral("AdressIndex"), QStringLiteral("50"));
+        IniWrite(ProgramIniPath, QStringLiteral("Allgemein"), QStringLiteral("AdressIndex"),
+                 QStringLiteral("50"));
         IniWrite(QString(), QString(), QStringLiteral("BestätigeLöschen"), QStringLiteral("1"));
         clipboard()->clear();
     }
@@ -29,8 +30,10 @@ protected:
     void load(int count) {
         QStringList lines;
         for (int i = 0; i < count; ++i)
-            lines << make({{1, QStringLiteral("Name%1").arg(i)}, {11, QStringLiteral("a°°b")},
-                           {15, QStringLiteral("01.01.2000")}, {16, QStringLiteral("02.02.2002")},
+            lines << make({{1, QStringLiteral("Name%1").arg(i)},
+                           {11, QStringLiteral("a°°b")},
+                           {15, QStringLiteral("01.01.2000")},
+                           {16, QStringLiteral("02.02.2002")},
                            {23, QString::number(100 + i)}});
         main->Liste().setItems(lines);
     }
@@ -47,8 +50,8 @@ TEST_F(AddressClipboardTest, CopyPutsHeaderAndMarkedLinesWithCount) {
     mark({1, 3});
     mnuAdrKopieren_Click();
     EXPECT_EQ(clipboard()->text(), QStringLiteral("Korvins-Verzalen / Kopie für Zwischenablage\r\n") +
-                                       main->Liste().List(1) + QStringLiteral("\r\n") + main->Liste().List(3) +
-                                       QStringLiteral("\r\n"));
+                                       main->Liste().List(1) + QStringLiteral("\r\n") +
+                                       main->Liste().List(3) + QStringLiteral("\r\n"));
     EXPECT_EQ(status(), QStringLiteral("2 Adressen in Zwischenablage kopiert"));
     main->Liste().setSelected(3, false);
     mnuAdrKopieren_Click();
@@ -62,7 +65,8 @@ TEST_F(AddressClipboardTest, CopyOfNothingGivesTheHeaderAloneWhichPastesNothing)
     EXPECT_EQ(clipboard()->text(), AddressClipboardHeader());
     scriptedDialogs().answer(vbOK);
     mnuAdrEinfügen_Click();
-    EXPECT_EQ(scriptedDialogs().last().text, QStringLiteral("Bitte vor dem Einfügen eine Adresse kopieren oder ausschneiden."));
+    EXPECT_EQ(scriptedDialogs().last().text,
+              QStringLiteral("Bitte vor dem Einfügen eine Adresse kopieren oder ausschneiden."));
     EXPECT_EQ(main->Liste().ListCount(), 2);
 }
 
@@ -106,9 +110,9 @@ TEST_F(AddressClipboardTest, PasteStopsAtTheLimit) {
     for (int i = 0; i < AddressListLimit - 1; ++i)
         lines << QStringLiteral("x\t");
     main->Liste().setItems(lines);
-    clipboard()->setText(AddressClipboardHeader() + make({{1, QStringLiteral("A")}}) + QStringLiteral("\r\n") +
-                         make({{1, QStringLiteral("B")}}) + QStringLiteral("\r\n") + make({{1, QStringLiteral("C")}}) +
-                         QStringLiteral("\r\n"));
+    clipboard()->setText(AddressClipboardHeader() + make({{1, QStringLiteral("A")}}) +
+                         QStringLiteral("\r\n") + make({{1, QStringLiteral("B")}}) + QStringLiteral("\r\n") +
+                         make({{1, QStringLiteral("C")}}) + QStringLiteral("\r\n"));
     scriptedDialogs().answer(vbOK);
     mnuAdrEinfügen_Click();
     EXPECT_EQ(main->Liste().ListCount(), AddressListLimit);
@@ -144,8 +148,8 @@ TEST_F(AddressClipboardTest, CopyToArchiveTwiceAppendsTwice) {
     scriptedDialogs().answer(vbOK);
     mnuAdrKopierenNach_Click();
     mnuAdrKopierenNach_Click();
-    EXPECT_EQ(scriptedDialogs().last().text, QStringLiteral("Aktuelle Adresse wurde in »") + archive +
-                                                 QStringLiteral("« kopiert."));
+    EXPECT_EQ(scriptedDialogs().last().text,
+              QStringLiteral("Aktuelle Adresse wurde in »") + archive + QStringLiteral("« kopiert."));
     const QString line = main->Liste().List(1) + QStringLiteral("\r\n");
     EXPECT_EQ(readBytes(DataFolder() + u'/' + archive), cp1252::encode(line + line));
     QFile::remove(DataFolder() + u'/' + archive);
@@ -161,13 +165,15 @@ TEST_F(AddressClipboardTest, LinkTextsQuotePaths) {
     EXPECT_EQ(clipboard()->text(),
               program + QStringLiteral(" \"Datei=/home/anna/Meine Daten/Adressen.dat\" \"Suche=i:100\""));
     EXPECT_EQ(scriptedDialogs().last().text,
-              QStringLiteral("Folgender Text wurde in die Zwischenablage kopiert:\r\n\r\n") + clipboard()->text());
+              QStringLiteral("Folgender Text wurde in die Zwischenablage kopiert:\r\n\r\n") +
+                  clipboard()->text());
     main->Feld(23).setText(QString());
     scriptedDialogs().answer(vbOK);
     mnuAdrLink_Click(1);
     EXPECT_TRUE(clipboard()->text().endsWith(QStringLiteral("\"Suche=i:\"")));
     scriptedDialogs().answer(vbOK);
     mnuAdrLink_Click(0);
-    EXPECT_EQ(clipboard()->text(), program + QStringLiteral(" \"Datei=/home/anna/Meine Daten/Adressen.dat\""));
+    EXPECT_EQ(clipboard()->text(),
+              program + QStringLiteral(" \"Datei=/home/anna/Meine Daten/Adressen.dat\""));
     mnuAdrLink_Click(2); // nothing
 }

@@ -1,11 +1,11 @@
-#include "support/RecordLines.h"
-#include "records/RecordDisplay.h"
+#include "records/AddressCommands.h"
 #include "Records2Fixture.h"
+#include "env/Ini.h"
 #include "platform/Clock.h"
 #include "platform/Keys.h"
-#include "records/AddressCommands.h"
 #include "records/FileSettings.h"
-#include "env/Ini.h"
+#include "records/RecordDisplay.h"
+#include "support/RecordLines.h"
 #include "support/ScriptedDialogs.h"
 
 #include <QDir>
@@ -20,7 +20,8 @@ protected:
         Records2Test::SetUp();
         setClock([] { return QDateTime(QDate(2026, 6, 10), QTime(9, 0)); });
         IniWrite(QString(), QString(), QStringLiteral("AdressIndex"), QStringLiteral("2"));
-        IniWrite(ProgramIniPath, QStringLiteral("Allgemein"), QStringLiteral("AdressIndex"), QStringLiteral("2"));
+        IniWrite(ProgramIniPath, QStringLiteral("Allgemein"), QStringLiteral("AdressIndex"),
+                 QStringLiteral("2"));
         IniWrite(QString(), QString(), QStringLiteral("BestätigeLöschen"), QStringLiteral("1"));
     }
     void TearDown() override {
@@ -30,8 +31,10 @@ protected:
     void load(int count) {
         QStringList lines;
         for (int i = 0; i < count; ++i)
-            lines << make({{1, QStringLiteral("Name%1").arg(i)}, {2, QStringLiteral("Vor%1").arg(i)},
-                           {15, QStringLiteral("01.01.2000")}, {23, QString::number(100 + i)}});
+            lines << make({{1, QStringLiteral("Name%1").arg(i)},
+                           {2, QStringLiteral("Vor%1").arg(i)},
+                           {15, QStringLiteral("01.01.2000")},
+                           {23, QString::number(100 + i)}});
         main->Liste().setItems(lines);
     }
     void mark(std::initializer_list<int> rows) {
@@ -72,7 +75,8 @@ TEST_F(AddressCommandsTest, NewAddressWithShiftTakesTheDefaultsOfTheVisibleBoxes
     setKeyStateSource([] { return int(Qt::ShiftModifier); });
     mnuAdrAnlegen_Click();
     const QString line = main->Liste().List(1);
-    EXPECT_EQ(field(line, 5), main->Feld(5).isVisibleTo(main->widget()) ? QStringLiteral("Musterstadt") : QString());
+    EXPECT_EQ(field(line, 5),
+              main->Feld(5).isVisibleTo(main->widget()) ? QStringLiteral("Musterstadt") : QString());
     // The index box is always hidden: its default never applies.
     EXPECT_EQ(field(line, 23), QStringLiteral("3"));
 }
@@ -86,11 +90,13 @@ TEST_F(AddressCommandsTest, NewAndDuplicateRefuseAtTheLimit) {
     scriptedDialogs().answer(vbOK);
     mnuAdrAnlegen_Click();
     EXPECT_EQ(scriptedDialogs().last().title, QStringLiteral("Verzalen meldet Speicherproblem"));
-    EXPECT_EQ(scriptedDialogs().last().text, QStringLiteral("Kein Platz mehr in der aktuellen Adressenliste.\r\n\r\n"
-                                                            "Es kann keine Adresse mehr angelegt werden!"));
+    EXPECT_EQ(scriptedDialogs().last().text,
+              QStringLiteral("Kein Platz mehr in der aktuellen Adressenliste.\r\n\r\n"
+                             "Es kann keine Adresse mehr angelegt werden!"));
     scriptedDialogs().answer(vbOK);
     mnuAdrDuplizieren_Click();
-    EXPECT_TRUE(scriptedDialogs().last().text.endsWith(QStringLiteral("Die Adressen kann nicht mehr dupliziert werden!")));
+    EXPECT_TRUE(scriptedDialogs().last().text.endsWith(
+        QStringLiteral("Die Adressen kann nicht mehr dupliziert werden!")));
     EXPECT_EQ(main->Liste().ListCount(), AddressListLimit);
     EXPECT_EQ(played->played.count(QStringLiteral("#SystemHand")), 2);
 }
@@ -108,7 +114,8 @@ TEST_F(AddressCommandsTest, DuplicateKeepsAllButDatesAndIndex) {
     EXPECT_EQ(field(copy, 15), QStringLiteral("10.06.2026"));
     EXPECT_EQ(field(copy, 16), QStringLiteral("10.06.2026"));
     EXPECT_EQ(field(copy, 23), QStringLiteral("3"));
-    EXPECT_TRUE(FileSettingRead(QStringLiteral("DuplizierAusnahmen")).startsWith(QStringLiteral("Felder welche")));
+    EXPECT_TRUE(
+        FileSettingRead(QStringLiteral("DuplizierAusnahmen")).startsWith(QStringLiteral("Felder welche")));
 }
 
 TEST_F(AddressCommandsTest, DuplizierAusnahmenByCaptionIgnoringCase) {
@@ -131,7 +138,8 @@ TEST_F(AddressCommandsTest, DuplicateWithoutCurrentAddress) {
     load(2);
     scriptedDialogs().answer(vbOK);
     mnuAdrDuplizieren_Click();
-    EXPECT_EQ(scriptedDialogs().last().text, QStringLiteral("Bitte eine Adresse auswählen, die dupliziert werden soll."));
+    EXPECT_EQ(scriptedDialogs().last().text,
+              QStringLiteral("Bitte eine Adresse auswählen, die dupliziert werden soll."));
     EXPECT_EQ(main->Liste().ListCount(), 2);
 }
 
@@ -141,7 +149,8 @@ TEST_F(AddressCommandsTest, DeleteMarkedRowsAfterTheQuestion) {
     scriptedDialogs().answer(vbYes);
     mnuAdrLöschen_Click();
     EXPECT_EQ(scriptedDialogs().last().title, QStringLiteral("Adresse(n) löschen?"));
-    EXPECT_EQ(scriptedDialogs().last().text, QStringLiteral("Sind Sie sicher, dass 3 Adressen gelöscht werden sollen?"));
+    EXPECT_EQ(scriptedDialogs().last().text,
+              QStringLiteral("Sind Sie sicher, dass 3 Adressen gelöscht werden sollen?"));
     EXPECT_EQ(surnames(), (QStringList{"Name0", "Name1", "Name4", "Name5", "Name6", "Name8", "Name9"}));
     EXPECT_EQ(DataModified, -1);
 }
@@ -151,8 +160,9 @@ TEST_F(AddressCommandsTest, DeleteAnsweredNoChangesNothing) {
     mark({1});
     scriptedDialogs().answer(vbNo);
     mnuAdrLöschen_Click();
-    EXPECT_EQ(scriptedDialogs().last().text,
-              QStringLiteral("Sind Sie sicher, dass die Adresse #101\r\n»Vor1 Name1«\r\ngelöscht werden soll?"));
+    EXPECT_EQ(
+        scriptedDialogs().last().text,
+        QStringLiteral("Sind Sie sicher, dass die Adresse #101\r\n»Vor1 Name1«\r\ngelöscht werden soll?"));
     EXPECT_EQ(main->Liste().ListCount(), 3);
 }
 
@@ -165,10 +175,11 @@ TEST_F(AddressCommandsTest, DeleteWithArchiveAppendsInListOrderAndNamesTheFile) 
     mark({3, 0});
     scriptedDialogs().answer(vbYes);
     mnuAdrLöschen_Click();
-    EXPECT_TRUE(scriptedDialogs().last().text.endsWith(QStringLiteral("\r\n\r\nVor dem Löschen würde die Daten noch nach\r\n»") +
-                                                       archive + QStringLiteral("« kopiert werden.")));
-    EXPECT_EQ(readBytes(DataFolder() + u'/' + archive), cp1252::encode(row0 + QStringLiteral("\r\n") + row3 +
-                                                                       QStringLiteral("\r\n")));
+    EXPECT_TRUE(scriptedDialogs().last().text.endsWith(
+        QStringLiteral("\r\n\r\nVor dem Löschen würde die Daten noch nach\r\n»") + archive +
+        QStringLiteral("« kopiert werden.")));
+    EXPECT_EQ(readBytes(DataFolder() + u'/' + archive),
+              cp1252::encode(row0 + QStringLiteral("\r\n") + row3 + QStringLiteral("\r\n")));
     EXPECT_EQ(surnames(), (QStringList{"Name1", "Name2"}));
     QFile::remove(DataFolder() + u'/' + archive);
 }
@@ -217,6 +228,7 @@ TEST_F(AddressCommandsTest, DeleteWithoutCurrentAddressKeepsTheNextQuestion) {
     DeleteWithoutQuestion = -1;
     scriptedDialogs().answer(vbOK);
     mnuAdrLöschen_Click();
-    EXPECT_EQ(scriptedDialogs().last().text, QStringLiteral("Bitte eine Adresse auswählen, welche gelöscht werden soll."));
+    EXPECT_EQ(scriptedDialogs().last().text,
+              QStringLiteral("Bitte eine Adresse auswählen, welche gelöscht werden soll."));
     EXPECT_EQ(DeleteWithoutQuestion, 0);
 }

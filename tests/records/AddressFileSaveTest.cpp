@@ -1,11 +1,11 @@
-#include "support/RecordLines.h"
-#include "support/TestFiles.h"
-#include "records/RecordDisplay.h"
 #include "RecordsFixture.h"
 #include "env/FileBackup.h"
+#include "env/Ini.h"
 #include "platform/Clock.h"
 #include "records/AddressFile.h"
-#include "env/Ini.h"
+#include "records/RecordDisplay.h"
+#include "support/RecordLines.h"
+#include "support/TestFiles.h"
 
 #include <QDir>
 #include <QFileInfo>

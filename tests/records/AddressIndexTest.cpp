@@ -1,7 +1,7 @@
-#include "DataFolderFixture.h"
-#include "platform/VbError.h"
 #include "records/AddressIndex.h"
+#include "DataFolderFixture.h"
 #include "env/Ini.h"
+#include "platform/VbError.h"
 #include "records/RecordsState.h"
 #include "support/ChildRole.h"
 #include "support/FolderRedirect.h"
@@ -20,7 +20,9 @@ namespace {
 
 const char* kChildEnv = "VERZALEN_INDEX_CHILD";
 
-QString programIni(const QString& dir) { return dir + QStringLiteral("/Verzalen.ini"); }
+QString programIni(const QString& dir) {
+    return dir + QStringLiteral("/Verzalen.ini");
+}
 
 } // namespace
 
@@ -38,9 +40,9 @@ protected:
     }
     void store(const QString& programValue, const QString& familyValue) {
         if (!programValue.isNull())
-            IniWrite(ProgramIniPath, QStringLiteral("Allgemein"), QStringLiteral("AdressIndex"), programValue);
-        if (!familyValue.isNull())
-            IniWrite(QString(), QString(), QStringLiteral("AdressIndex"), familyValue);
+            IniWrite(ProgramIniPath, QStringLiteral("Allgemein"), QStringLiteral("AdressIndex"),
+                     programValue);
+        if (!familyValue.isNull()) IniWrite(QString(), QString(), QStringLiteral("AdressIndex"), familyValue);
     }
     QString stored(bool family) const {
         return family ? IniRead(QString(), QString(), QStringLiteral("AdressIndex"))
@@ -105,7 +107,8 @@ TEST_F(AddressIndexTest, TwoProgramsNeverHandOutTheSameIndex) {
         const QString job =
             QStringLiteral("%1|%2|%3").arg(dir(), dir() + QStringLiteral("/out%1.txt").arg(c)).arg(kEach);
         auto p = std::make_unique<QProcess>();
-        testenv::startChild(*p, QStringLiteral("AddressIndexHandOut"), {{QString::fromLatin1(kChildEnv), job}});
+        testenv::startChild(*p, QStringLiteral("AddressIndexHandOut"),
+                            {{QString::fromLatin1(kChildEnv), job}});
         children.push_back(std::move(p));
     }
     for (auto& p : children) {
@@ -118,8 +121,7 @@ TEST_F(AddressIndexTest, TwoProgramsNeverHandOutTheSameIndex) {
         ASSERT_TRUE(QFile::exists(out)) << out.toStdString();
         const QList<QByteArray> lines = readBytes(out).split('\n');
         for (const QByteArray& l : lines) {
-            if (l.isEmpty())
-                continue;
+            if (l.isEmpty()) continue;
             EXPECT_FALSE(seen.contains(l.toInt())) << "index " << l.toInt() << " handed out twice";
             seen.insert(l.toInt());
         }

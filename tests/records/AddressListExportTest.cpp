@@ -1,10 +1,9 @@
-#include "support/RecordLines.h"
-#include "support/PrintQString.h"
 #include "records/AddressListExport.h"
-#include "records/RecordList.h"
+#include "platform/TextBox.h"
 #include "records/AddressWindow.h"
 #include "records/RecordList.h"
-#include "platform/TextBox.h"
+#include "support/PrintQString.h"
+#include "support/RecordLines.h"
 #include "support/TestEnv.h"
 #include "support/TestFiles.h"
 
@@ -41,7 +40,10 @@ TEST_F(AddressListExportTest, EmptySeparatorIsTabAndEveryLineEndsWithOne) {
     const QStringList lines = {make({{1, QStringLiteral("Müller")}, {11, QStringLiteral("a°°b")}})};
     ASSERT_TRUE(AddressListExportLines(path, QString(), captions(), lines, {}, false));
     QByteArray expected = headerBytes("\t");
-    expected += QByteArray("\t") + "M\xFCller" + QByteArray(10, '\t') + "a\xB0\xB0" "b" + QByteArray(25, '\t') + "\r\n";
+    expected += QByteArray("\t") + "M\xFCller" + QByteArray(10, '\t') +
+                "a\xB0\xB0"
+                "b" +
+                QByteArray(25, '\t') + "\r\n";
     EXPECT_EQ(readBytes(path), expected);
 }
 
@@ -63,7 +65,8 @@ TEST_F(AddressListExportTest, OnlySelectedRows) {
 }
 
 TEST_F(AddressListExportTest, FailureIsReported) {
-    EXPECT_FALSE(AddressListExportLines(dir() + QStringLiteral("/fehlt/x.txt"), QString(), captions(), {}, {}, false));
+    EXPECT_FALSE(
+        AddressListExportLines(dir() + QStringLiteral("/fehlt/x.txt"), QString(), captions(), {}, {}, false));
     // A folder of that name: nothing can be written there, and it stays.
     const QString folder = dir() + QStringLiteral("/Ordner.txt");
     QDir().mkpath(folder);
@@ -78,7 +81,8 @@ TEST_F(AddressListExportTest, FromTheMainWindowWithItsCaptions) {
     const QString path = dir() + QStringLiteral("/main.txt");
     ASSERT_TRUE(AddressListExport(path, QStringLiteral(";"), true));
     const QByteArray bytes = readBytes(path);
-    EXPECT_TRUE(bytes.startsWith("Rubrik zum Einsortieren;Nachname;Vorname;")) << bytes.left(60).toStdString();
+    EXPECT_TRUE(bytes.startsWith("Rubrik zum Einsortieren;Nachname;Vorname;"))
+        << bytes.left(60).toStdString();
     EXPECT_TRUE(bytes.endsWith(";B" + QByteArray(35, ';') + "\r\n"));
     EXPECT_EQ(bytes.count("\r\n"), 2);
     m.Liste().Clear();

@@ -1,10 +1,10 @@
 #include "records/AddressNavigation.h"
-#include "support/RecordLines.h"
 #include "RecordsFixture.h"
+#include "env/Ini.h"
 #include "records/AddressListUndo.h"
 #include "records/FileSettings.h"
-#include "env/Ini.h"
 #include "records/WindowMenu.h"
+#include "support/RecordLines.h"
 #include "support/ScriptedDialogs.h"
 
 #include <QSignalSpy>

@@ -1,7 +1,7 @@
-#include "DataFolderFixture.h"
-#include "support/PrintQString.h"
-#include "platform/VbError.h"
 #include "records/CountryCodes.h"
+#include "DataFolderFixture.h"
+#include "platform/VbError.h"
+#include "support/PrintQString.h"
 
 #include <QFile>
 
@@ -45,7 +45,8 @@ TEST_F(CountryCodesTest, CountryFromPostcode) {
 TEST_F(CountryCodesTest, CountryCodeFindLastMatchingLineIgnoringCase) {
     EXPECT_EQ(CountryCodeFind(QStringLiteral("ÖSTERREICH")), QStringLiteral("A-"));
     EXPECT_EQ(CountryCodeFind(QStringLiteral("liechten")), QStringLiteral("FL")); // inside a word, TAB code
-    EXPECT_EQ(CountryCodeFind(QStringLiteral("lu")), QStringLiteral("L-"));       // Luxemburg is the last line with "lu"
+    EXPECT_EQ(CountryCodeFind(QStringLiteral("lu")),
+              QStringLiteral("L-")); // Luxemburg is the last line with "lu"
     EXPECT_EQ(CountryCodeFind(QStringLiteral("schland")), QStringLiteral("D-"));
     EXPECT_EQ(CountryCodeFind(QStringLiteral("Atlantis")), QString());
     EXPECT_EQ(CountryCodeFind(QStringLiteral("  ")), QString());
@@ -67,7 +68,8 @@ class ExchangeListTest : public DataFolderTest {};
 TEST_F(ExchangeListTest, EntriesInFileOrderUnderscoresAndEmptyValues) {
     const QString ini = writeFile(QStringLiteral("Import_Handel.ini"), "[Austauschliste]\r\n"
                                                                        "; Kommentar\r\n"
-                                                                       "Stra\xDF" "e=Str.\r\n"
+                                                                       "Stra\xDF"
+                                                                       "e=Str.\r\n"
                                                                        "Str.=Strasse\r\n"
                                                                        "Herrn_Dr=Dr_med\r\n"
                                                                        "Frau=\r\n"
@@ -77,16 +79,19 @@ TEST_F(ExchangeListTest, EntriesInFileOrderUnderscoresAndEmptyValues) {
               QStringLiteral("HauptStrasse 1"));
     // An underscore key replaces its underscore and its blank form; the value's
     // underscore becomes a blank only in the second pass.
-    EXPECT_EQ(ExchangeListApply(ini, QStringLiteral("Austauschliste"), QStringLiteral("Herrn_Dr Meier, herrn dr Kurz")),
+    EXPECT_EQ(ExchangeListApply(ini, QStringLiteral("Austauschliste"),
+                                QStringLiteral("Herrn_Dr Meier, herrn dr Kurz")),
               QStringLiteral("Dr_med Meier, Dr med Kurz"));
     // An empty value deletes its key in any letter case.
-    EXPECT_EQ(ExchangeListApply(ini, QStringLiteral("Austauschliste"), QStringLiteral("FRAU Lehmann, frau X")),
-              QStringLiteral(" Lehmann,  X"));
+    EXPECT_EQ(
+        ExchangeListApply(ini, QStringLiteral("Austauschliste"), QStringLiteral("FRAU Lehmann, frau X")),
+        QStringLiteral(" Lehmann,  X"));
 }
 
 TEST_F(ExchangeListTest, AKeyItsOwnReplacementContainsIsReplacedOnce) {
-    EXPECT_EQ(ExchangeEntriesApply(QStringLiteral("Str 5"), {{QStringLiteral("Str"), QStringLiteral("Straße")}}),
-              QStringLiteral("Straße 5"));
+    EXPECT_EQ(
+        ExchangeEntriesApply(QStringLiteral("Str 5"), {{QStringLiteral("Str"), QStringLiteral("Straße")}}),
+        QStringLiteral("Straße 5"));
 }
 
 TEST_F(ExchangeListTest, MissingFileOrSectionLeavesTheText) {
@@ -94,5 +99,6 @@ TEST_F(ExchangeListTest, MissingFileOrSectionLeavesTheText) {
                                 QStringLiteral("Text")),
               QStringLiteral("Text"));
     const QString ini = writeFile(QStringLiteral("x.ini"), "[Anders]\r\na=b\r\n");
-    EXPECT_EQ(ExchangeListApply(ini, QStringLiteral("Austauschliste"), QStringLiteral("a")), QStringLiteral("a"));
+    EXPECT_EQ(ExchangeListApply(ini, QStringLiteral("Austauschliste"), QStringLiteral("a")),
+              QStringLiteral("a"));
 }

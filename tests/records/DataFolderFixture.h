@@ -13,10 +13,8 @@ protected:
     void SetUp() override {
         VerzalenTest::SetUp();
         testFolders.data(dir());
-        if (ConfigFolder().isEmpty())
-            testFolders.config(dir());
-        if (TempFolder().isEmpty())
-            testFolders.temp(dir());
+        if (ConfigFolder().isEmpty()) testFolders.config(dir());
+        if (TempFolder().isEmpty()) testFolders.temp(dir());
     }
     // Writes a data-folder file in Windows-1252 with the given bytes.
     QString writeFile(const QString& name, const QByteArray& bytes) {

@@ -1,8 +1,8 @@
-#include "support/RecordLines.h"
-#include "records/AddressFile.h"
-#include "Records2Fixture.h"
 #include "records/FileMenu.h"
+#include "Records2Fixture.h"
 #include "env/Ini.h"
+#include "records/AddressFile.h"
+#include "support/RecordLines.h"
 #include "support/ScriptedDialogs.h"
 
 #include <QDir>
@@ -31,8 +31,8 @@ TEST_F(FileMenuTest, NoThenCancelKeepsTheChanges) {
     scriptedDialogs().answer(vbNo);
     scriptedDialogs().cancel();
     PulÖffnen_Click();
-    EXPECT_EQ(scriptedDialogs().calls()[0].text, QStringLiteral("Möchten Sie die Änderungen in »") + DataFilePath +
-                                                     QStringLiteral("« speichern?"));
+    EXPECT_EQ(scriptedDialogs().calls()[0].text, QStringLiteral("Möchten Sie die Änderungen in »") +
+                                                     DataFilePath + QStringLiteral("« speichern?"));
     EXPECT_EQ(scriptedDialogs().calls()[0].title, QStringLiteral("Korvins-Verzalen"));
     EXPECT_EQ(scriptedDialogs().calls()[1].title, QStringLiteral("Verzalen-Datei öffnen"));
     EXPECT_EQ(DataModified, -1);
@@ -125,8 +125,8 @@ TEST_F(FileMenuTest, RecentEntries) {
     IniWrite(QString(), QString(), QStringLiteral("MnuZuletzt4"), gone);
     scriptedDialogs().answer(vbOK);
     mnuZuletzt_Click(4);
-    EXPECT_EQ(scriptedDialogs().last().text, QStringLiteral("Die Datei '") + gone +
-                                                 QStringLiteral("' konnte nicht gefunden werden."));
+    EXPECT_EQ(scriptedDialogs().last().text,
+              QStringLiteral("Die Datei '") + gone + QStringLiteral("' konnte nicht gefunden werden."));
     EXPECT_EQ(scriptedDialogs().last().title, QStringLiteral("Verzalen-Datei öffnen"));
     EXPECT_EQ(DataFilePath, other);
 }

@@ -1,9 +1,9 @@
-#include "support/RecordLines.h"
+#include "env/ProgramEnd.h"
 #include "Records2Fixture.h"
+#include "env/Ini.h"
 #include "records/FileSettings.h"
 #include "records/ProgramEndCommands.h"
-#include "env/Ini.h"
-#include "env/ProgramEnd.h"
+#include "support/RecordLines.h"
 #include "support/ScriptedDialogs.h"
 
 #include <QDir>
@@ -96,7 +96,8 @@ TEST_F(ProgramEndTest, ReadOnlyEndsWithoutSavingOrCopying) {
 TEST_F(ProgramEndTest, DateiDSCopiesOncePerDay) {
     // The program expands the name with the template variables; one of them does here.
     ProgramEndBackupNameSet([](const QString& setting) {
-        return QString(setting).replace(QStringLiteral("{jjjj-mm-tt}"), QDate::currentDate().toString(Qt::ISODate));
+        return QString(setting).replace(QStringLiteral("{jjjj-mm-tt}"),
+                                        QDate::currentDate().toString(Qt::ISODate));
     });
     writeFile(DataFilePath, {QStringLiteral("..Titel")});
     const QString copy = dir() + QStringLiteral("/Kopie-{jjjj-mm-tt}.dat");

@@ -1,8 +1,7 @@
 #include "Records2Fixture.h"
-#include "records/ReadOnlyUse.h"
 #include "env/IdleTime.h"
 #include "records/FileSettings.h"
-
+#include "records/ReadOnlyUse.h"
 
 class ReadOnlySetTest : public Records2Test {
 protected:

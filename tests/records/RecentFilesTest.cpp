@@ -1,6 +1,6 @@
-#include "support/PrintQString.h"
 #include "records/RecentFiles.h"
 #include "env/Ini.h"
+#include "support/PrintQString.h"
 #include "support/TestEnv.h"
 
 #include <gtest/gtest.h>
@@ -37,7 +37,8 @@ TEST(RecentListUpdate, Rules) {
         {"an empty entry changes nothing", full, QString(), full},
         {"the first entry again", full, QStringLiteral("/d/1.dat"), full},
         {"into a short list", six({"/a.dat"}), QStringLiteral("/b.dat"), six({"/b.dat", "/a.dat"})},
-        {"a stored Windows path counts as a path", six({}), QStringLiteral("C:\\Daten\\x.dat"), six({"C:\\Daten\\x.dat"})},
+        {"a stored Windows path counts as a path", six({}), QStringLiteral("C:\\Daten\\x.dat"),
+         six({"C:\\Daten\\x.dat"})},
     };
     for (const Case& c : cases)
         EXPECT_EQ(RecentListUpdate(c.stored, c.entry), c.result) << c.name;
@@ -57,7 +58,8 @@ TEST_F(RecentMenuUpdateTest, KeysOfBothKindsAndTheMaskMenu) {
     });
     RecentMenuUpdate(QStringLiteral("/m/neue maske.msk"), QStringLiteral(" MASKE "));
     setRecentMenuView(QStringLiteral("Maske"), {});
-    EXPECT_EQ(IniRead(QString(), QString(), QStringLiteral("MnuZuletzt_Msk0")), QStringLiteral("/m/neue maske.msk"));
+    EXPECT_EQ(IniRead(QString(), QString(), QStringLiteral("MnuZuletzt_Msk0")),
+              QStringLiteral("/m/neue maske.msk"));
     EXPECT_EQ(IniRead(QString(), QString(), QStringLiteral("MnuZuletzt_Msk1")), QStringLiteral("/m/alt.msk"));
     EXPECT_EQ(captions[0], QStringLiteral("&1 /M/Neue Maske.msk"));
     EXPECT_EQ(captions[9], QStringLiteral("&10 "));
@@ -65,6 +67,8 @@ TEST_F(RecentMenuUpdateTest, KeysOfBothKindsAndTheMaskMenu) {
     EXPECT_FALSE(visible[2]);
     // The address files' list is another one.
     RecentMenuUpdate(QStringLiteral("/d/Adressen.dat"), QStringLiteral("Main"));
-    EXPECT_EQ(IniRead(QString(), QString(), QStringLiteral("MnuZuletzt0")), QStringLiteral("/d/Adressen.dat"));
-    EXPECT_EQ(IniRead(QString(), QString(), QStringLiteral("MnuZuletzt_Msk0")), QStringLiteral("/m/neue maske.msk"));
+    EXPECT_EQ(IniRead(QString(), QString(), QStringLiteral("MnuZuletzt0")),
+              QStringLiteral("/d/Adressen.dat"));
+    EXPECT_EQ(IniRead(QString(), QString(), QStringLiteral("MnuZuletzt_Msk0")),
+              QStringLiteral("/m/neue maske.msk"));
 }

@@ -1,12 +1,12 @@
-#include "support/RecordLines.h"
 #include "records/RecordDisplay.h"
 #include "RecordsFixture.h"
+#include "env/Ini.h"
 #include "platform/Clock.h"
 #include "records/AddressFields.h"
 #include "records/AddressNavigation.h"
 #include "records/RecordAges.h"
 #include "records/RecordLine.h"
-#include "env/Ini.h"
+#include "support/RecordLines.h"
 
 #include <QLabel>
 

@@ -1,10 +1,9 @@
 #include "records/RecordLine.h"
-#include "support/PrintQString.h"
+#include "platform/TextBox.h"
 #include "records/AddressFileFormat.h"
-#include "records/RecordList.h"
 #include "records/AddressWindow.h"
 #include "records/RecordList.h"
-#include "platform/TextBox.h"
+#include "support/PrintQString.h"
 
 #include <gtest/gtest.h>
 

@@ -2,19 +2,18 @@
 // A stand-in window with a fresh address file and program INI per test; the list
 // click shows the record as the window's handler does; sounds and errors are
 // recorded.
-#include "support/PrintQString.h"
-#include "records/RecordDisplay.h"
+#include "env/Folders.h"
 #include "platform/Codec.h"
 #include "platform/Sounds.h"
 #include "platform/StatusBarPanels.h"
 #include "platform/StepRunner.h"
 #include "platform/TextBox.h"
 #include "records/AddressFile.h"
-#include "records/RecordList.h"
-#include "env/Folders.h"
 #include "records/AddressWindowStandIn.h"
 #include "records/RecordDisplay.h"
+#include "records/RecordList.h"
 #include "records/RecordsState.h"
+#include "support/PrintQString.h"
 #include "support/TestEnv.h"
 #include "support/TestFiles.h"
 

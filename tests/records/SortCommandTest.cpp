@@ -1,9 +1,9 @@
-#include "support/RecordLines.h"
-#include "records/RecordDisplay.h"
-#include "Records2Fixture.h"
 #include "records/SortCommand.h"
+#include "Records2Fixture.h"
+#include "records/RecordDisplay.h"
 #include "records/RecordsCommands.h"
 #include "records/WindowMenu.h"
+#include "support/RecordLines.h"
 
 using recordlines::field;
 using recordlines::make;
@@ -45,8 +45,9 @@ TEST_F(SortCommandTest, SeparatorDoesNothingAndAnEmptyListIsChanged) {
 TEST_F(SortCommandTest, TheMenuEntriesRunTheCommands) {
     WindowMenu* menu = main->menu();
     RecordsCommandsRegister(*menu);
-    for (const char* name : {"mnuAdrAnlegen", "mnuAdrDuplizieren", "mnuAdrLöschen", "mnuAdrKopieren", "mnuAdrEinfügen",
-                             "PulÖffnen", "PulAnlegen", "mnuDateiHinzufügen", "mnuZuletzt", "mnuSort", "PulEnde"})
+    for (const char* name :
+         {"mnuAdrAnlegen", "mnuAdrDuplizieren", "mnuAdrLöschen", "mnuAdrKopieren", "mnuAdrEinfügen",
+          "PulÖffnen", "PulAnlegen", "mnuDateiHinzufügen", "mnuZuletzt", "mnuSort", "PulEnde"})
         EXPECT_TRUE(menu->hasHandler(QString::fromUtf8(name))) << name;
     main->Liste().setItems({make({{1, "Zahn"}}), make({{1, "Adler"}})});
     menu->setEnabled(QStringLiteral("PulSort"), true);

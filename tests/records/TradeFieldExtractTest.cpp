@@ -1,12 +1,13 @@
+#include "records/TradeFieldExtract.h"
 #include "DataFolderFixture.h"
 #include "support/PrintQString.h"
-#include "records/TradeFieldExtract.h"
 
 #include <gtest/gtest.h>
 
 namespace {
 
-QString eval(const QString& page, const QStringList& rules, int field = 1, int keep = 0, const QString& fix = {}) {
+QString eval(const QString& page, const QStringList& rules, int field = 1, int keep = 0,
+             const QString& fix = {}) {
     return TradeRulesEvaluate(field, page, fix, rules, keep);
 }
 
@@ -26,18 +27,25 @@ TEST(TradeRulesEvaluate, RuleLanguage) {
         QString value;
     };
     const Case cases[] = {
-        {"label alone: rest of the line, trimmed and flattened", {QStringLiteral("Verkäufer:")},
+        {"label alone: rest of the line, trimmed and flattened",
+         {QStringLiteral("Verkäufer:")},
          QStringLiteral("Max Muster")},
         {"label ending its line: the next line", {QStringLiteral("name:")}, QStringLiteral("Erika Beispiel")},
-        {"two labels across lines search the flat text", {QStringLiteral("Anschrift:_|_Ende")},
+        {"two labels across lines search the flat text",
+         {QStringLiteral("Anschrift:_|_Ende")},
          QStringLiteral("Hauptstr. 1 12345 Musterstadt")},
         {"first rule finds nothing: the second counts",
          {QStringLiteral("Käufer-ID:"), QStringLiteral("   "), QStringLiteral("Anschrift:")},
          QStringLiteral("Hauptstr. 1")},
-        {"empty end marker: to the end of the flat page", {QStringLiteral("Musterstadt|")}, QStringLiteral("Ende")},
-        {"a blank as end skips the blank right after the label", {QStringLiteral("Anschrift:|_")},
+        {"empty end marker: to the end of the flat page",
+         {QStringLiteral("Musterstadt|")},
+         QStringLiteral("Ende")},
+        {"a blank as end skips the blank right after the label",
+         {QStringLiteral("Anschrift:|_")},
          QStringLiteral("Hauptstr.")},
-        {"a tilde marks a line break in a marker", {QStringLiteral("1~|~")}, QStringLiteral("12345 Musterstadt")},
+        {"a tilde marks a line break in a marker",
+         {QStringLiteral("1~|~")},
+         QStringLiteral("12345 Musterstadt")},
         {"no rule finds anything", {QStringLiteral("Telefon:")}, QString()},
     };
     for (const Case& c : cases)

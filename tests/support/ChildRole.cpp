@@ -44,8 +44,7 @@ int runChildRole(const QString& name) {
         return 3;
     }
     std::fflush(stdout);
-    if (result == 0 && ::testing::UnitTest::GetInstance()->Failed())
-        return 1;
+    if (result == 0 && ::testing::UnitTest::GetInstance()->Failed()) return 1;
     return result;
 }
 

@@ -30,8 +30,8 @@ void startChild(QProcess& process, const QString& role,
 } // namespace testenv
 
 // Defines a role: TEST_CHILD_ROLE(Name) { ...; return 0; }
-#define TEST_CHILD_ROLE(name)                                                                  \
-    static int name##ChildRole();                                                              \
-    [[maybe_unused]] static const bool name##ChildRoleRegistered =                             \
-        ::testenv::registerChildRole(#name, &name##ChildRole);                                 \
+#define TEST_CHILD_ROLE(name)                                                                                \
+    static int name##ChildRole();                                                                            \
+    [[maybe_unused]] static const bool name##ChildRoleRegistered =                                           \
+        ::testenv::registerChildRole(#name, &name##ChildRole);                                               \
     static int name##ChildRole()

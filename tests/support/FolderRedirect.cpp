@@ -10,8 +10,7 @@
 namespace {
 
 std::optional<QByteArray> environmentValue(const char* name) {
-    if (const char* value = std::getenv(name))
-        return QByteArray(value);
+    if (const char* value = std::getenv(name)) return QByteArray(value);
     return std::nullopt;
 }
 
@@ -54,10 +53,18 @@ void FolderRedirect::under(const QString& root, const QString& dataFolder) {
     f.DataFolderParameter.clear();
 }
 
-void FolderRedirect::data(const QString& folder) { set(&FolderState::DataFolder, folder); }
-void FolderRedirect::config(const QString& folder) { set(&FolderState::ConfigFolder, folder); }
-void FolderRedirect::program(const QString& folder) { set(&FolderState::ProgramFolder, folder); }
-void FolderRedirect::temp(const QString& folder) { set(&FolderState::TempFolder, folder); }
+void FolderRedirect::data(const QString& folder) {
+    set(&FolderState::DataFolder, folder);
+}
+void FolderRedirect::config(const QString& folder) {
+    set(&FolderState::ConfigFolder, folder);
+}
+void FolderRedirect::program(const QString& folder) {
+    set(&FolderState::ProgramFolder, folder);
+}
+void FolderRedirect::temp(const QString& folder) {
+    set(&FolderState::TempFolder, folder);
+}
 
 void FolderRedirect::homesUnder(const QString& root) {
     if (!m_homes) {

@@ -2,8 +2,8 @@
 // A fresh configuration and data home for the folder set-up: the XDG homes
 // point at folders of this test and the run's folders are forgotten, so that
 // the next INI access sets them up afresh.
-#include "env/Folders.h"
 #include "env/CommandLine.h"
+#include "env/Folders.h"
 #include "env/IniFile.h"
 #include "support/FolderRedirect.h"
 #include "support/TestEnv.h"

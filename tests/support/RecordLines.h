@@ -22,6 +22,8 @@ inline QString make(std::initializer_list<std::pair<int, QString>> fields) {
     return fromFields(f);
 }
 
-inline QString field(const QString& line, int n) { return line.split(u'\t').value(n); }
+inline QString field(const QString& line, int n) {
+    return line.split(u'\t').value(n);
+}
 
 } // namespace recordlines

@@ -9,10 +9,11 @@
 #include <vector>
 
 struct DialogCall {
-    QString kind;    // "MsgBox", "InputBox", "OpenFile", "OpenFiles", "SaveFile", "Folder", "Font", "Color", "Print"
+    QString
+        kind; // "MsgBox", "InputBox", "OpenFile", "OpenFiles", "SaveFile", "Folder", "Font", "Color", "Print"
     QString title;
-    QString text;    // prompt, or the file dialog's initial folder and name
-    int style = 0;   // message-box style value
+    QString text;  // prompt, or the file dialog's initial folder and name
+    int style = 0; // message-box style value
 };
 
 class ScriptedDialogs : public Dialogs {
@@ -35,7 +36,8 @@ public:
     }
 
     int msgBox(const QString& prompt, int style, const QString& title) override;
-    std::optional<QString> inputBox(const QString& prompt, const QString& title, const QString& defaultText) override;
+    std::optional<QString> inputBox(const QString& prompt, const QString& title,
+                                    const QString& defaultText) override;
     std::optional<QString> openFile(const FileDialogRequest& request) override;
     std::optional<QStringList> openFiles(const FileDialogRequest& request) override;
     std::optional<QString> saveFile(const FileDialogRequest& request) override;

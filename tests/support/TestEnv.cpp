@@ -21,17 +21,21 @@ QString freshDir(const QString& hint) {
     return path;
 }
 
-QString fixturesDir() { return QStringLiteral(VERZALEN_FIXTURES); }
-QString fixture(const QString& relativePath) { return QDir(fixturesDir()).filePath(relativePath); }
-QString programPath() { return QStringLiteral(VERZALEN_EXE); }
+QString fixturesDir() {
+    return QStringLiteral(VERZALEN_FIXTURES);
+}
+QString fixture(const QString& relativePath) {
+    return QDir(fixturesDir()).filePath(relativePath);
+}
+QString programPath() {
+    return QStringLiteral(VERZALEN_EXE);
+}
 
 QProcessEnvironment childProcessEnvironment(const QString& configHome, const QString& dataHome) {
     QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
     env.insert(QStringLiteral("QT_QPA_PLATFORM"), QStringLiteral("offscreen"));
-    if (!configHome.isEmpty())
-        env.insert(QStringLiteral("XDG_CONFIG_HOME"), configHome);
-    if (!dataHome.isEmpty())
-        env.insert(QStringLiteral("XDG_DATA_HOME"), dataHome);
+    if (!configHome.isEmpty()) env.insert(QStringLiteral("XDG_CONFIG_HOME"), configHome);
+    if (!dataHome.isEmpty()) env.insert(QStringLiteral("XDG_DATA_HOME"), dataHome);
     return env;
 }
 
@@ -45,7 +49,8 @@ void VerzalenTest::SetUp() {
     scriptedDialogs().clear();
     setClock({});
     setModalHandler({});
-    m_dir = testenv::freshDir(QString::fromUtf8(::testing::UnitTest::GetInstance()->current_test_info()->name()));
+    m_dir =
+        testenv::freshDir(QString::fromUtf8(::testing::UnitTest::GetInstance()->current_test_info()->name()));
 }
 
 void VerzalenTest::TearDown() {

@@ -48,8 +48,7 @@ std::string escaped(const QByteArray& line) {
 std::string firstDifference(const QByteArray& got, const QByteArray& want) {
     const QList<QByteArray> g = got.split('\n'), w = want.split('\n');
     for (qsizetype i = 0; i < std::max(g.size(), w.size()); ++i) {
-        if (i < g.size() && i < w.size() && g[i] == w[i])
-            continue;
+        if (i < g.size() && i < w.size() && g[i] == w[i]) continue;
         const std::string a = i < g.size() ? "'" + escaped(g[i]) + "'" : "<none>";
         const std::string b = i < w.size() ? "'" + escaped(w[i]) + "'" : "<none>";
         return "line " + std::to_string(i + 1) + ": got " + a + " want " + b;
@@ -60,8 +59,7 @@ std::string firstDifference(const QByteArray& got, const QByteArray& want) {
 bool waitUntil(const std::function<bool()>& condition, int timeoutMs) {
     const QDeadlineTimer deadline(timeoutMs);
     while (!condition()) {
-        if (deadline.hasExpired())
-            return condition();
+        if (deadline.hasExpired()) return condition();
         QThread::msleep(10);
     }
     return true;

@@ -17,7 +17,9 @@ namespace {
 ScriptedDialogs* g_dialogs = nullptr;
 }
 
-ScriptedDialogs& scriptedDialogs() { return *g_dialogs; }
+ScriptedDialogs& scriptedDialogs() {
+    return *g_dialogs;
+}
 
 namespace testenv {
 QTemporaryDir& root() {

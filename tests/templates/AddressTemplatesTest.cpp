@@ -1,12 +1,11 @@
-#include "../records/DataFolderFixture.h"
-#include "support/RecordLines.h"
-#include "support/PrintQString.h"
-#include "platform/TextBox.h"
 #include "templates/AddressTemplates.h"
-#include "records/AddressWindow.h"
-#include "records/RecordsState.h"
-#include "records/RecordList.h"
+#include "../records/DataFolderFixture.h"
 #include "platform/TextBox.h"
+#include "records/AddressWindow.h"
+#include "records/RecordList.h"
+#include "records/RecordsState.h"
+#include "support/PrintQString.h"
+#include "support/RecordLines.h"
 
 #include <gtest/gtest.h>
 
@@ -28,7 +27,8 @@ TEST_F(AddressTemplatesTest, TemplateFillMarkedTextPlaceholdersAndVariables) {
     m.Feld(11).setSelStart(5);
     m.Feld(11).setSelLength(10);
     const QString line = recordlines::make({{1, QStringLiteral("Meier")}});
-    EXPECT_EQ(TemplateFill(QStringLiteral("{Nachname}: {MARKIERUNG}{Nichts}!"), line), QStringLiteral("Meier: Rückruf!"));
+    EXPECT_EQ(TemplateFill(QStringLiteral("{Nachname}: {MARKIERUNG}{Nichts}!"), line),
+              QStringLiteral("Meier: Rückruf!"));
     m.Feld(11).setSelLength(0);
     EXPECT_EQ(TemplateFill(QStringLiteral("[{Markierung}]"), line), QStringLiteral("[]"));
     m.Feld(11).setText(QString());

@@ -1,8 +1,8 @@
-#include "support/RecordLines.h"
-#include "../records/Records2Fixture.h"
 #include "templates/FieldFill.h"
-#include "records/RecordLine.h"
+#include "../records/Records2Fixture.h"
 #include "env/Ini.h"
+#include "records/RecordLine.h"
+#include "support/RecordLines.h"
 #include "support/ScriptedDialogs.h"
 
 #include <QLabel>
@@ -15,7 +15,9 @@ protected:
     void load(int count) {
         QStringList lines;
         for (int i = 0; i < count; ++i)
-            lines << make({{1, QStringLiteral("N%1").arg(i)}, {5, QStringLiteral("Alt")}, {16, QStringLiteral("01.01.2001")}});
+            lines << make({{1, QStringLiteral("N%1").arg(i)},
+                           {5, QStringLiteral("Alt")},
+                           {16, QStringLiteral("01.01.2001")}});
         main->Liste().setItems(lines);
         ActiveFieldIndex = 5;
         ActiveFieldValid = -1;
@@ -36,9 +38,10 @@ TEST_F(FieldFillTest, OneSelectedRowFillsAllAndKeepsTheChangedDate) {
     mnuErsetzenFillFeld_Click();
     const DialogCall& ask = scriptedDialogs().last();
     EXPECT_EQ(ask.title, QStringLiteral("Füllen des Feldes Ort"));
-    EXPECT_EQ(ask.text, QStringLiteral("Bitte legen Sie einen Text fest, welcher im\r\nFeld »Ort« aller 3 Adressen "
-                                       "eingetragen werden soll?\r\n\r\nEine Eingabe von {Nichts} dient als spezieller "
-                                       "Platzhalter zum Löschen der Feldinhalte."));
+    EXPECT_EQ(ask.text,
+              QStringLiteral("Bitte legen Sie einen Text fest, welcher im\r\nFeld »Ort« aller 3 Adressen "
+                             "eingetragen werden soll?\r\n\r\nEine Eingabe von {Nichts} dient als spezieller "
+                             "Platzhalter zum Löschen der Feldinhalte."));
     EXPECT_EQ(towns(), (QStringList{"Neustadt", "Neustadt", "Neustadt"}));
     EXPECT_EQ(field(main->Liste().List(2), 16), QStringLiteral("01.01.2001"));
     EXPECT_EQ(IniRead(QString(), QString(), QStringLiteral("FillField")), QStringLiteral("Neustadt"));
@@ -81,9 +84,9 @@ TEST(FieldFillLines, StopsAfterTheRowBeingFilled) {
 }
 
 TEST(FieldFillLines, SameAsJoiningTheFieldsAgain) {
-    const QStringList lines = {
-        make({{0, "K"}, {1, "Name"}, {11, "a°°b"}}), make({{1, "ohne Rubrik"}}), QStringLiteral("kurz\tzeile"),
-        make({{0, "K"}, {3, "mit\x01Steuerzeichen"}}), make({{0, "K"}, {35, "letztes"}})};
+    const QStringList lines = {make({{0, "K"}, {1, "Name"}, {11, "a°°b"}}), make({{1, "ohne Rubrik"}}),
+                               QStringLiteral("kurz\tzeile"), make({{0, "K"}, {3, "mit\x01Steuerzeichen"}}),
+                               make({{0, "K"}, {35, "letztes"}})};
     for (int f : {0, 1, 11, 35}) {
         for (const QString& value : {QStringLiteral("neu"), QString(), QStringLiteral("zwei\r\nZeilen")}) {
             QStringList filled = lines;
