@@ -18,7 +18,7 @@ class RecordList;
 class StatusBarPanels;
 class TextBox;
 
-class Main : public QWidget, public AddressWindow {
+class Main : public QWidget, public ControlsWindow {
     Q_OBJECT
 public:
     // The one main window of the run, created on first use.
@@ -36,15 +36,6 @@ public:
     // The shared working surface that other windows reach by name. Created
     // with the window; the form arranges them.
     // Field boxes 0..35 (11 is the multi-line remarks box) and their captions.
-    TextBox& Feld(int index) const override { return m_controls.Feld(index); }
-    QLabel& Bezeichnung1(int index) const override { return m_controls.Bezeichnung1(index); }
-    QLabel& Bezeichnung2(int index) const override { return m_controls.Bezeichnung2(index); }
-    QLabel& bezInfo2(int index) const override { return m_controls.bezInfo2(index); }
-    RecordList& Liste() const override { return *m_controls.liste; }
-    RecordList& ListeLast() const override { return *m_controls.listeLast; }
-    RecordList& ListeSort() const override { return *m_controls.listeSort; }
-    RecordList& ListeUnSort() const override { return *m_controls.listeUnSort; }
-    StatusBarPanels& StatusBar() const override { return *m_controls.statusBar; }
     // Frames 0 (search) to 3 and the tab control with its four pages.
     QGroupBox& Rahmen(int index) const;
     QTabWidget& Tab1() const { return *m_tab1; }
@@ -109,7 +100,6 @@ private:
     void formWire();
 
     bool m_loaded = false;
-    WindowControls m_controls;
     MainMenu* m_menu = nullptr;
     std::array<QGroupBox*, 4> m_rahmen{};
     QTabWidget* m_tab1 = nullptr;

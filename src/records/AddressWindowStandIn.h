@@ -42,20 +42,11 @@ private:
     std::map<QString, Handler> m_handlers;
 };
 
-class AddressWindowStandIn : public AddressWindow {
+class AddressWindowStandIn : public ControlsWindow {
 public:
     AddressWindowStandIn();
     ~AddressWindowStandIn() override;
 
-    TextBox& Feld(int index) const override { return m_controls.Feld(index); }
-    QLabel& Bezeichnung1(int index) const override { return m_controls.Bezeichnung1(index); }
-    QLabel& Bezeichnung2(int index) const override { return m_controls.Bezeichnung2(index); }
-    QLabel& bezInfo2(int index) const override { return m_controls.bezInfo2(index); }
-    RecordList& Liste() const override { return *m_controls.liste; }
-    RecordList& ListeLast() const override { return *m_controls.listeLast; }
-    RecordList& ListeSort() const override { return *m_controls.listeSort; }
-    RecordList& ListeUnSort() const override { return *m_controls.listeUnSort; }
-    StatusBarPanels& StatusBar() const override { return *m_controls.statusBar; }
     void progress(int percent) override { ProgressValue = percent; }
     void progressVisible(bool visible) override { ProgressShown = visible; }
     int tabPage() const override { return TabPage; }
@@ -83,5 +74,4 @@ public:
 private:
     std::unique_ptr<QWidget> m_widget;
     std::unique_ptr<WindowMenuStandIn> m_menu;
-    WindowControls m_controls;
 };

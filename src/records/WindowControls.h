@@ -3,6 +3,7 @@
 // the 36 field boxes and captions, the age labels, the record lists and the
 // status-bar panels. The main window places them; the stand-in only has them.
 #include "records/AddressFields.h"
+#include "records/AddressWindow.h"
 
 #include <array>
 
@@ -32,4 +33,22 @@ struct WindowControls {
     RecordList* listeSort = nullptr;
     RecordList* listeUnSort = nullptr;
     StatusBarPanels* statusBar = nullptr;
+};
+
+// An address window whose shared controls are a WindowControls: the main
+// window and the stand-in both are.
+class ControlsWindow : public AddressWindow {
+public:
+    TextBox& Feld(int index) const override { return m_controls.Feld(index); }
+    QLabel& Bezeichnung1(int index) const override { return m_controls.Bezeichnung1(index); }
+    QLabel& Bezeichnung2(int index) const override { return m_controls.Bezeichnung2(index); }
+    QLabel& bezInfo2(int index) const override { return m_controls.bezInfo2(index); }
+    RecordList& Liste() const override { return *m_controls.liste; }
+    RecordList& ListeLast() const override { return *m_controls.listeLast; }
+    RecordList& ListeSort() const override { return *m_controls.listeSort; }
+    RecordList& ListeUnSort() const override { return *m_controls.listeUnSort; }
+    StatusBarPanels& StatusBar() const override { return *m_controls.statusBar; }
+
+protected:
+    WindowControls m_controls;
 };

@@ -6,6 +6,7 @@
 #include "env/ProgramEnd.h"
 #include "support/ChildRole.h"
 #include "support/FolderRedirect.h"
+#include "support/SingleInstanceFixture.h"
 #include "support/TestEnv.h"
 #include "support/TestFiles.h"
 
@@ -25,25 +26,6 @@ constexpr const char* kDataVariable = "VERZALEN_INSTANCE_DATA";
 // The first copy's temp folder must be this process's: the test main gives
 // every test process a temp folder of its own.
 constexpr const char* kTempVariable = "VERZALEN_INSTANCE_TMP";
-
-struct Ended {};
-
-class SingleInstanceTest : public VerzalenTest {
-protected:
-    void SetUp() override {
-        VerzalenTest::SetUp();
-        m_folders.under(dir());
-        setProcessEnder([](int) { throw Ended{}; });
-    }
-    void TearDown() override {
-        setProcessEnder({});
-        instanceServerStop();
-        VerzalenTest::TearDown();
-    }
-
-private:
-    FolderRedirect m_folders;
-};
 
 } // namespace
 

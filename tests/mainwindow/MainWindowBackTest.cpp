@@ -3,34 +3,12 @@
 #include "env/SingleInstance.h"
 #include "mainwindow/Main.h"
 #include "support/FolderRedirect.h"
+#include "support/SingleInstanceFixture.h"
 #include "support/TestEnv.h"
 
 #include <QCoreApplication>
 #include <QElapsedTimer>
 #include <QLocalSocket>
-
-namespace {
-
-struct Ended {};
-
-class SingleInstanceTest : public VerzalenTest {
-protected:
-    void SetUp() override {
-        VerzalenTest::SetUp();
-        m_folders.under(dir());
-        setProcessEnder([](int) { throw Ended{}; });
-    }
-    void TearDown() override {
-        setProcessEnder({});
-        instanceServerStop();
-        VerzalenTest::TearDown();
-    }
-
-private:
-    FolderRedirect m_folders;
-};
-
-} // namespace
 
 TEST_F(SingleInstanceTest, KnockBringsTheMainWindowBack) {
     ASSERT_TRUE(instanceServerStart());
