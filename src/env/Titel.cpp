@@ -214,7 +214,13 @@ void Titel::Zeit_Timer() {
     });
     if (TickNumber == 1) {
         QPointer<Titel> self(this);
+        // A message of the main window's start-up runs its own event loop: the
+        // splash must not tick on and unload itself meanwhile, or closing the
+        // message would leave no window and end the run.
+        const bool ticking = Zeit.isActive();
+        Zeit.stop();
         run.step(6, [this] { handOver(); });
+        if (self && ticking) Zeit.start();
         // The splash may be gone now: nothing of it is touched any more, but a
         // start the user cancelled must not leave a process without a window.
         if (run.left() && !anotherWindowShown(self)) {

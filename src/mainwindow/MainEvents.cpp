@@ -2,6 +2,8 @@
 // page, to the status bar and to the tray icon.
 #include "mainwindow/Main.h"
 
+#include "fields/FieldBoxEvents.h"
+
 #include "mainwindow/IdleClock.h"
 #include "mainwindow/Links.h"
 #include "mainwindow/MainForm.h"
@@ -198,8 +200,9 @@ void Main::formWire() {
     connect(&form.TimerAutoMakros, &QTimer::timeout, this, &Main::TimerAutoMakros_Timer);
     connect(&form.zeitSuche, &QTimer::timeout, this, &Main::zeitSuche_Timer);
     connect(form.txtSuche, &TextBox::Change, this, &Main::txtSuche_Change);
-    for (int i = 0; i < 36; ++i)
+    for (int i = 0; i < FieldCount; ++i)
         connect(&Feld(i), &TextBox::Change, this, [] { IdleReset(); });
+    FieldBoxEventsConnect(*this);
     setLinksToolTipSink([this](const QString& tip) {
         if (QToolButton* b = Form().coolbar->Button(QStringLiteral("btnLinks"))) b->setToolTip(tip);
     });

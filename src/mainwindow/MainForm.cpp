@@ -1,11 +1,13 @@
 #include "mainwindow/MainForm.h"
 
-#include "mainwindow/DisplayColours.h"
+#include "mainwindow/MainTabWalk.h"
+
 #include "mainwindow/Main.h"
 #include "mainwindow/MainListView.h"
 #include "mainwindow/MainToolbarTable.h"
 #include "mainwindow/Photo.h"
 #include "platform/Coolbar.h"
+#include "platform/DisplayColours.h"
 #include "platform/StatusBarPanels.h"
 #include "platform/TextBox.h"
 #include "platform/Twips.h"
@@ -252,6 +254,10 @@ void MainForm::build() {
     std::sort(order.begin(), order.end(), [](const auto& a, const auto& b) { return a.first < b.first; });
     for (size_t i = 1; i < order.size(); ++i)
         QWidget::setTabOrder(order[i - 1].second, order[i].second);
+    std::vector<QWidget*> walk;
+    for (const auto& entry : order)
+        walk.push_back(entry.second);
+    MainTabWalkInstall(main.Tab1(), walk);
 
     main.resize(TwipsToPixels(geometry.SW), TwipsToPixels(geometry.SH) + 22);
     place();

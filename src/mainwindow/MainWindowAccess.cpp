@@ -1,6 +1,5 @@
 // What the records and features reach of the main window, carried out on its
 // controls.
-#include "mainwindow/DisplayColours.h"
 #include "mainwindow/DisplaySettings.h"
 #include "mainwindow/Links.h"
 #include "mainwindow/Main.h"
@@ -9,6 +8,7 @@
 #include "mainwindow/MenuStates.h"
 #include "mainwindow/Photo.h"
 #include "platform/Coolbar.h"
+#include "platform/DisplayColours.h"
 
 #include <QGroupBox>
 #include <QProgressBar>

@@ -31,6 +31,9 @@ TextBox::TextBox(bool multiLine, QWidget* parent) : QWidget(parent), m_multiLine
     if (m_multiLine) {
         m_plain = new QPlainTextEdit(this);
         m_plain->setLineWrapMode(QPlainTextEdit::NoWrap);
+        // Tab and Shift+Tab move on as in every other box of a form; a TAB
+        // pasted in stays in the text (the record line stores it as a blank).
+        m_plain->setTabChangesFocus(true);
         connect(m_plain, &QPlainTextEdit::textChanged, this, &TextBox::takeUserText);
         inner = m_plain;
     } else {
@@ -86,10 +89,12 @@ void TextBox::takeUserText() {
         showText();
         setEditorSelection(prefix + int(inserted.length()), 0);
         emit Change();
+        emit Edited();
         return;
     }
     m_text = typed;
     emit Change();
+    emit Edited();
 }
 
 void TextBox::setMaxLength(int length) {

@@ -49,6 +49,8 @@ public:
 signals:
     // Any change of Text, by the user or the program.
     void Change();
+    // A change the user typed or pasted (never one the program made).
+    void Edited();
     void GotFocus();
     void LostFocus();
 

@@ -36,6 +36,7 @@ void DataFileSave() {
         DebugLog(QStringLiteral("Save: Exit - Datei wird gerade geöffnet"));
         return;
     }
+    FieldBoxesTakeOver();
     WaitCursor hourglass;
     StatusBarPanels& bar = w.StatusBar();
     StatusPanel& status = bar.panel(QStringLiteral("Status"));

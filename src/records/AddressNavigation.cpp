@@ -42,6 +42,7 @@ void SelectionFirstShow() {
 
 void Blättern(int movePos, int moveModus) {
     AddressWindow& w = addressWindow();
+    FieldBoxesTakeOver();
     AddressListUndo(0);
     RecordList& liste = w.Liste();
     const int c = liste.ListIndex();

@@ -15,6 +15,7 @@
 #include "records/AddressListExport.h"
 #include "records/AddressWindow.h"
 #include "records/FileSettings.h"
+#include "records/RecordDisplay.h"
 #include "records/RecordsState.h"
 #include "records/SortCommand.h"
 
@@ -67,6 +68,8 @@ void ProgramEndSaving(bool unattended) {
     AddressWindow& m = addressWindow();
     StepRunner run(QStringLiteral("Programm-Ende"), StepRunner::Mode::Quiet);
     DebugLog(QStringLiteral("Programm-Ende: Speichern und Ende"));
+    // Before the sort at the end moves the record the boxes show.
+    FieldBoxesTakeOver();
 
     run.step(2, [] {
         addressWindow().status(QStringLiteral("Beende Programm...AutoSort"));

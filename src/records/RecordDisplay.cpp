@@ -11,6 +11,7 @@
 #include "platform/StatusBarPanels.h"
 #include "platform/TextBox.h"
 #include "platform/VbRuntime.h"
+#include "records/AddressFile.h"
 #include "records/AddressWindow.h"
 #include "records/RecordsState.h"
 
@@ -30,6 +31,8 @@ QString indexPanelText(const QString& field23) {
 
 void Satz_Zerlegen() {
     AddressWindow& w = addressWindow();
+    // The boxes show the record again: nothing typed is pending.
+    FieldBoxesEdited = 0;
     RecordList& liste = w.Liste();
     const int current = liste.ListIndex();
     if (current < 0) {
@@ -120,4 +123,24 @@ void Satz_Zusammenfügen(int dateMode) {
         liste.setList(current, line);
     }
     Satz_Zerlegen();
+}
+
+void FieldBoxesTakeOver() {
+    // Only what the user typed: a record changed by a command while the boxes
+    // still show it must not be written over with the boxes' older text.
+    if (!FieldBoxesEdited || ReadOnlyMode != 0 || DataFileLoading) return;
+    AddressWindow& w = addressWindow();
+    RecordList& liste = w.Liste();
+    const int current = liste.ListIndex();
+    bool differs = false;
+    if (current < 0) {
+        for (int i = 0; i < FieldCount && !differs; ++i)
+            differs = !w.Feld(i).Text().isEmpty();
+    } else {
+        const RecordFieldArray fields = RecordLineSplit(liste.List(current));
+        for (int i = 0; i < FieldCount && !differs; ++i)
+            differs = i != FieldChanged && w.Feld(i).Text() != fields[i];
+    }
+    FieldBoxesEdited = 0;
+    if (differs) Satz_Zusammenfügen(0);
 }

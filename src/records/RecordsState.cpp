@@ -14,3 +14,4 @@ int SelectionRunning = 0;
 int DeleteWithoutQuestion = 0;
 int PhotoLoadingOff = 0;
 int LastKeyAscii = 0;
+int FieldBoxesEdited = 0;

@@ -31,5 +31,7 @@ extern int SelectionRunning;
 extern int DeleteWithoutQuestion;
 // Long jobs over the list switch photo loading off while they run.
 extern int PhotoLoadingOff;
+// -1 once the user edited a field box since the boxes last showed the record.
+extern int FieldBoxesEdited;
 // The last key typed in the main window; 27 stops a long loop.
 extern int LastKeyAscii;

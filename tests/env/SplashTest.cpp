@@ -8,6 +8,7 @@
 #include "support/HomeRedirect.h"
 
 #include <QCoreApplication>
+#include <QElapsedTimer>
 #include <QLabel>
 #include <QPointer>
 #include <QWidget>
@@ -147,4 +148,25 @@ TEST_F(TitelTest, StillLoadedOnTheSecondTickUnloadsItself) {
     EXPECT_EQ(TitelForm(), nullptr);
     QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
     EXPECT_TRUE(watch.isNull());
+}
+
+TEST_F(TitelTest, AMessageDuringTheHandOverKeepsTheSplashUntilTheWindowIsThere) {
+    // The main window's start-up shows a message: its own event loop runs
+    // while the splash's timer would tick on.
+    bool splashKept = false;
+    TitelHandOverSet([&](std::optional<int>) {
+        QElapsedTimer open;
+        open.start();
+        while (open.elapsed() < 700)
+            QCoreApplication::processEvents(QEventLoop::AllEvents, 20);
+        splashKept = TitelForm() != nullptr;
+    });
+    Titel* titel = TitelStart();
+    titel->Zeit.stop();
+    titel->Zeit.start();
+    QPointer<Titel> watch(titel);
+    titel->Zeit_Timer(); // the first tick without start keys hands over
+    EXPECT_TRUE(splashKept);
+    EXPECT_TRUE(!watch.isNull() && watch->Zeit.isActive()); // and ticks on afterwards
+    TitelUnload();
 }

@@ -1,4 +1,4 @@
-#include "mainwindow/DisplayColours.h"
+#include "platform/DisplayColours.h"
 #include "platform/Twips.h"
 #include "records/ListPosition.h"
 #include "support/PrintQString.h"

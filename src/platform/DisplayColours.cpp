@@ -1,4 +1,4 @@
-#include "mainwindow/DisplayColours.h"
+#include "platform/DisplayColours.h"
 
 #include <QGuiApplication>
 #include <QPalette>

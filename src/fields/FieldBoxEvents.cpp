@@ -1,0 +1,46 @@
+#include "fields/FieldBoxEvents.h"
+
+#include "env/DisplayValues.h"
+#include "platform/DisplayColours.h"
+#include "platform/TextBox.h"
+#include "records/AddressWindow.h"
+#include "records/RecordDisplay.h"
+#include "records/RecordsState.h"
+
+#include <QObject>
+#include <QPalette>
+
+namespace {
+
+// As the display settings colour the boxes: the box's base colour, and the
+// colour number kept with it.
+void setBackground(TextBox& box, int colour) {
+    QPalette p = box.palette();
+    p.setColor(QPalette::Base, ColourFromNumber(colour));
+    box.setPalette(p);
+    box.setProperty("BackColor", colour);
+}
+
+} // namespace
+
+void Feld_GotFocus(int index) {
+    if (index < 0 || index >= FieldCount) return;
+    ActiveFieldIndex = index;
+    ActiveFieldValid = -1;
+    setBackground(addressWindow().Feld(index), FieldFocusBackColor);
+}
+
+void Feld_LostFocus(int index) {
+    if (index < 0 || index >= FieldCount) return;
+    FieldBoxesTakeOver();
+    setBackground(addressWindow().Feld(index), FieldBackColor);
+}
+
+void FieldBoxEventsConnect(AddressWindow& window) {
+    for (int i = 0; i < FieldCount; ++i) {
+        TextBox& box = window.Feld(i);
+        QObject::connect(&box, &TextBox::GotFocus, &box, [i] { Feld_GotFocus(i); });
+        QObject::connect(&box, &TextBox::LostFocus, &box, [i] { Feld_LostFocus(i); });
+        QObject::connect(&box, &TextBox::Edited, &box, [] { FieldBoxesEdited = -1; });
+    }
+}
