@@ -9,6 +9,9 @@
 
 int main(int argc, char** argv) {
     QApplication app(argc, argv);
+    // The run ends through its end commands, never because a last window
+    // closed: during the start a message may be the only window for a moment.
+    QApplication::setQuitOnLastWindowClosed(false);
     // The program's INI section is named after the executable ("Verzalen").
     const QString name = QFileInfo(QCoreApplication::applicationFilePath()).completeBaseName();
     QApplication::setApplicationName(name.compare(QLatin1String("verzalen"), Qt::CaseInsensitive) == 0
