@@ -4,7 +4,9 @@
 #include "platform/VbRuntime.h"
 
 #include <QDir>
+
 #include <QFileInfo>
+#include <algorithm>
 
 QString FileNameBadChars;
 
@@ -119,4 +121,9 @@ void FolderPathCreate(const QString& folderPath) {
             if (!QFileInfo(folder).isDir()) QDir().mkdir(folder);
         }
     }
+}
+
+QString PathWithFileNameAs(const QString& path, const std::function<QString(const QString&)>& caseRule) {
+    const qsizetype cut = std::max(path.lastIndexOf(u'/'), path.lastIndexOf(u'\\')) + 1;
+    return path.left(cut) + caseRule(path.mid(cut));
 }

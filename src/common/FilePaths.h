@@ -6,6 +6,8 @@
 // wherever a file is touched.
 #include <QString>
 
+#include <functional>
+
 // Characters that must not appear in a file name beyond the ones FileNameClean
 // always replaces; the start-up statistics set it once per start.
 extern QString FileNameBadChars;
@@ -20,6 +22,11 @@ bool FileExists(const QString& path);
 // its first "/" (a switch behind a program path). A path of this system is
 // split at "/" and cut at its first " /" (the blank stays).
 QString PathPart(const QString& path, int selector);
+
+// The path with a case rule applied to its file name only: folder names on
+// this system are case-sensitive, so a path shown in other capitals would
+// name another folder.
+QString PathWithFileNameAs(const QString& path, const std::function<QString(const QString&)>& caseRule);
 
 // ? * : \ become blanks, a double quote two apostrophes, / | < > and every
 // character of FileNameBadChars "-"; blanks trimmed at both ends.

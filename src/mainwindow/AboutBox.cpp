@@ -155,7 +155,7 @@ void Info::Form_Load() {
                        QStringLiteral(" (Alter: ") + DurationText(seconds, 0) + u')');
     });
     // Folders are shown as the user knows them; what opens is the real path.
-    run.step(6, [&] { SysInfoAdd(QStringLiteral("Programm-Ordner"), NameCapitalize(ProgramFolder())); });
+    run.step(6, [&] { SysInfoAdd(QStringLiteral("Programm-Ordner"), ProgramFolder()); });
     run.step(6, [&] { SysInfoAdd(QStringLiteral("Daten-Ordner"), NameCapitalize(DataFolder())); });
     run.step(6, [&] {
         SysInfoAdd(QStringLiteral("$:Einstellungen"),

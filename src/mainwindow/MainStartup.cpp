@@ -3,6 +3,7 @@
 // Form_Load, the tips on the first paint, and closing the window.
 #include "mainwindow/Main.h"
 
+#include "common/FilePaths.h"
 #include "env/Folders.h"
 #include "env/Ini.h"
 #include "mainwindow/CommandLineWords.h"
@@ -191,9 +192,11 @@ void Main::Form_Load() {
                                            [](const QString& p) { return QFileInfo(p).isFile(); });
         if (!QFileInfo(DataFilePath).isFile()) {
             sounds().play(QStringLiteral("#SystemExclamation"));
-            dialogs().msgBox(QStringLiteral("Angegebene Datei ") + UCase(DataFilePath) +
-                                 QStringLiteral(" nicht gefunden.\r\nBenutze Standarddatei."),
-                             vbExclamation, QStringLiteral("Datei öffnen"));
+            dialogs().msgBox(
+                QStringLiteral("Angegebene Datei ") +
+                    PathWithFileNameAs(DataFilePath, [](const QString& name) { return UCase(name); }) +
+                    QStringLiteral(" nicht gefunden.\r\nBenutze Standarddatei."),
+                vbExclamation, QStringLiteral("Datei öffnen"));
             DataFilePath.clear();
         }
     });

@@ -113,7 +113,7 @@ void PulInfo_Click() {
     for (const QString& line : list.items())
         characters += double(line.size());
     Info info(&main);
-    info.SysInfoAdd(QStringLiteral("Akt. Datei:"), NameCapitalize(DataFilePath));
+    info.SysInfoAdd(QStringLiteral("Akt. Datei:"), PathWithFileNameAs(DataFilePath, NameCapitalize));
     info.SysInfoAdd(QStringLiteral(" "), Format(double(list.ListCount()), QStringLiteral("#,##0")) +
                                              QStringLiteral(" Datensätze mit ") +
                                              UnitFormat(characters, QStringLiteral("byte")));

@@ -1,5 +1,6 @@
 #include "records/RecentFiles.h"
 
+#include "common/FilePaths.h"
 #include "common/NameCase.h"
 #include "env/Ini.h"
 #include "platform/VbRuntime.h"
@@ -52,7 +53,7 @@ void RecentMenuUpdate(const QString& entry, const QString& kind) {
     const RecentMenuView view = list.mainWindow ? RecentMenuView() : views().value(LCase(Trim(kind)));
     for (int i = 0; i < list.entries; ++i) {
         const QString path = IniWrite(QString(), QString(), list.stem + QString::number(i), stored.at(i));
-        const QString caption = u'&' + QString::number(i + 1) + u' ' + ProperCase(path);
+        const QString caption = u'&' + QString::number(i + 1) + u' ' + PathWithFileNameAs(path, ProperCase);
         const bool visible = !Trim(path).isEmpty();
         if (menu && menu->exists(QStringLiteral("mnuZuletzt"), i)) {
             menu->setCaption(QStringLiteral("mnuZuletzt"), i, caption);

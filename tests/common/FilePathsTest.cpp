@@ -156,3 +156,19 @@ TEST_F(FilePathsTest, FileListGetJoinsOrCountsSortedByName) {
     EXPECT_EQ(FolderFilesCount(dir(), QString(), 2), 0);
     EXPECT_EQ(FolderFilesCount(dir() + QStringLiteral("/fehlt"), QString(), 0), 0);
 }
+
+TEST(PathWithFileNameAs, TheRuleTouchesTheFileNameOnly) {
+    const auto upper = [](const QString& s) { return s.toUpper(); };
+    const struct {
+        const char* path;
+        const char* want;
+    } cases[] = {
+        {"/home/anna/Daten/kunden.dat", "/home/anna/Daten/KUNDEN.DAT"},
+        {"C:\\Daten\\kunden.dat", "C:\\Daten\\KUNDEN.DAT"},
+        {"kunden.dat", "KUNDEN.DAT"},
+        {"/ordner/", "/ordner/"},
+        {"", ""},
+    };
+    for (const auto& c : cases)
+        EXPECT_EQ(PathWithFileNameAs(QString::fromUtf8(c.path), upper), QString::fromUtf8(c.want)) << c.path;
+}

@@ -75,7 +75,7 @@ TEST_F(MainStartup, DateiWordFindsTheFileHereOrInTheDataFolder) {
     EXPECT_TRUE(Main::instance().Form().TimerAutoMakros.isActive());
 }
 
-TEST_F(MainStartup, MissingFileIsNamedInCapitalsAndTheDefaultOpens) {
+TEST_F(MainStartup, MissingFileIsNamedWithItsNameInCapitalsAndTheDefaultOpens) {
     FoldersInit();
     scriptedDialogs().answer(vbOK);
     load({QStringLiteral("Datei=/nirgends/fehlt")});
@@ -83,7 +83,7 @@ TEST_F(MainStartup, MissingFileIsNamedInCapitalsAndTheDefaultOpens) {
     const DialogCall& c = scriptedDialogs().last();
     EXPECT_EQ(c.title, QStringLiteral("Datei öffnen"));
     EXPECT_EQ(c.text, QStringLiteral(
-                          "Angegebene Datei /NIRGENDS/FEHLT.DAT nicht gefunden.\r\nBenutze Standarddatei."));
+                          "Angegebene Datei /nirgends/FEHLT.DAT nicht gefunden.\r\nBenutze Standarddatei."));
     EXPECT_EQ(c.style, int(vbExclamation));
     EXPECT_EQ(opened, (QStringList{DataFolder() + QStringLiteral("/Verzalen.dat")}));
 }

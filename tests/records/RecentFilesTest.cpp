@@ -61,7 +61,7 @@ TEST_F(RecentMenuUpdateTest, KeysOfBothKindsAndTheMaskMenu) {
     EXPECT_EQ(IniRead(QString(), QString(), QStringLiteral("MnuZuletzt_Msk0")),
               QStringLiteral("/m/neue maske.msk"));
     EXPECT_EQ(IniRead(QString(), QString(), QStringLiteral("MnuZuletzt_Msk1")), QStringLiteral("/m/alt.msk"));
-    EXPECT_EQ(captions[0], QStringLiteral("&1 /M/Neue Maske.msk"));
+    EXPECT_EQ(captions[0], QStringLiteral("&1 /m/Neue Maske.msk"));
     EXPECT_EQ(captions[9], QStringLiteral("&10 "));
     EXPECT_TRUE(visible[1]);
     EXPECT_FALSE(visible[2]);
