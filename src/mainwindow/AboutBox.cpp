@@ -37,15 +37,13 @@
 #include <QStyledItemDelegate>
 #include <QSysInfo>
 
-namespace {
-
-const QString kProgramName = QStringLiteral("Korvins-Verzalen");
-constexpr int kTopBandTwips = 1200;
-
 // Label and value in two columns, as the list box's tab stop set them.
 class TabStopDelegate : public QStyledItemDelegate {
 public:
     using QStyledItemDelegate::QStyledItemDelegate;
+    // The stop: 70 dialog units of the list's font (a dialog unit is a
+    // quarter of its average character width), further when a label needs it.
+    int stop = 0;
     void paint(QPainter* painter, const QStyleOptionViewItem& option,
                const QModelIndex& index) const override {
         QStyleOptionViewItem opt = option;
@@ -55,7 +53,6 @@ public:
         opt.widget->style()->drawControl(QStyle::CE_ItemViewItem, &opt, painter, opt.widget);
         const qsizetype tab = text.indexOf(u'\t');
         const QRect r = opt.rect.adjusted(3, 0, -3, 0);
-        const int stop = TwipsToPixels(1400); // 70 dialog units
         painter->save();
         painter->setPen(opt.palette.color(opt.state & QStyle::State_Selected ? QPalette::HighlightedText
                                                                              : QPalette::Text));
@@ -65,6 +62,11 @@ public:
         painter->restore();
     }
 };
+
+namespace {
+
+const QString kProgramName = QStringLiteral("Korvins-Verzalen");
+constexpr int kTopBandTwips = 1200;
 
 QString applicationTitle() {
     return QCoreApplication::applicationName();
@@ -103,7 +105,9 @@ Info::Info(QWidget* parent) : QDialog(parent) {
     CopyrightHinweis->setWordWrap(true);
     SysInfo = new QListWidget(this);
     SysInfo->setGeometry(TwipsToPixels(120), TwipsToPixels(3405), TwipsToPixels(6855), TwipsToPixels(1230));
-    SysInfo->setItemDelegate(new TabStopDelegate(SysInfo));
+    m_tabStops = new TabStopDelegate(SysInfo);
+    m_tabStops->stop = SysInfo->fontMetrics().averageCharWidth() * 70 / 4;
+    SysInfo->setItemDelegate(m_tabStops);
     befLizenz = new QPushButton(QStringLiteral("AGB..."), this);
     befLizenz->setToolTip(QStringLiteral("Allgemeine Geschäftsbedingungen zur Nutzung der Software"));
     befLizenz->setGeometry(TwipsToPixels(120), TwipsToPixels(4800), TwipsToPixels(2055), TwipsToPixels(495));
@@ -124,8 +128,32 @@ Info::Info(QWidget* parent) : QDialog(parent) {
     Form_Load();
 }
 
+int Info::SysInfoTabStop() const {
+    return m_tabStops->stop;
+}
+
+void Info::linksFit() {
+    const int left = CopyrightEmail->x();
+    const int right = CopyrightWww->geometry().right();
+    const auto needed = [](const QLabel* l) { return l->fontMetrics().horizontalAdvance(l->text()) + 4; };
+    // Both on their line: a smaller font where the two do not fit side by side.
+    QFont font = CopyrightEmail->font();
+    while (needed(CopyrightEmail) + needed(CopyrightWww) > right - left + 1 && font.pointSizeF() > 6) {
+        font.setPointSizeF(font.pointSizeF() - 0.5);
+        CopyrightEmail->setFont(font);
+        CopyrightWww->setFont(font);
+    }
+    const int email = needed(CopyrightEmail);
+    if (CopyrightEmail->width() < email) CopyrightEmail->resize(email, CopyrightEmail->height());
+    const int www = needed(CopyrightWww);
+    if (CopyrightWww->width() < www)
+        CopyrightWww->setGeometry(right - www + 1, CopyrightWww->y(), www, CopyrightWww->height());
+}
+
 void Info::SysInfoAdd(const QString& label, const QString& value) {
     SysInfo->addItem(label + u'\t' + value);
+    const int labelWidth = SysInfo->fontMetrics().horizontalAdvance(label + u' ');
+    if (m_tabStops->stop < labelWidth) m_tabStops->stop = labelWidth;
 }
 
 void Info::Form_Load() {
@@ -138,6 +166,7 @@ void Info::Form_Load() {
     run.step(4, [&] {
         CopyrightEmail->setText(u' ' + MakerEmailAddress());
         CopyrightWww->setText(MakerWebAddress() + u' ');
+        linksFit();
     });
     run.step(5, [&] { CopyrightHinweis->setText(QStringLiteral("Doppelklick: Anwender-Statistik")); });
     run.step(6, [&] {
@@ -156,7 +185,7 @@ void Info::Form_Load() {
     });
     // Folders are shown as the user knows them; what opens is the real path.
     run.step(6, [&] { SysInfoAdd(QStringLiteral("Programm-Ordner"), ProgramFolder()); });
-    run.step(6, [&] { SysInfoAdd(QStringLiteral("Daten-Ordner"), NameCapitalize(DataFolder())); });
+    run.step(6, [&] { SysInfoAdd(QStringLiteral("Daten-Ordner"), DataFolder()); });
     run.step(6, [&] {
         SysInfoAdd(QStringLiteral("$:Einstellungen"),
                    paths::findCaseInsensitive(ConfigFolder(), QStringLiteral("Korvin.ini")));

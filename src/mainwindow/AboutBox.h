@@ -39,9 +39,18 @@ public:
     // Shows the box modal (the help menu's Info command).
     void showModalBox();
 
+    // Where the values of the system list begin, in pixels.
+    int SysInfoTabStop() const;
+
 protected:
     void paintEvent(QPaintEvent* event) override;
     void closeEvent(QCloseEvent* event) override;
     void reject() override;
     bool eventFilter(QObject* watched, QEvent* event) override;
+
+private:
+    // The two link lines take the room their texts need in the font shown,
+    // the e-mail address growing to the right, the web address to the left.
+    void linksFit();
+    class TabStopDelegate* m_tabStops = nullptr;
 };

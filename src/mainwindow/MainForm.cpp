@@ -302,6 +302,12 @@ void MainForm::placeFieldsAndCaptions() {
     const TwipRect age16{geometry.bezeichnung2Left[16], 2040 - kTabPageOffset, 1215, 255};
     main.Bezeichnung2(FieldCreated).setGeometry(pixels(age15));
     main.Bezeichnung2(FieldChanged).setGeometry(pixels(age16));
+    // The design width was measured in another font: the age text must fit
+    // in the font shown ("vor 99999 Tg." is the longest it gets).
+    for (QLabel* age : {&main.Bezeichnung2(FieldCreated), &main.Bezeichnung2(FieldChanged)}) {
+        const int needed = age->fontMetrics().horizontalAdvance(QStringLiteral("vor ~99999 Tg.")) + 4;
+        if (age->width() < needed) age->resize(needed, age->height());
+    }
     main.bezInfo2(FieldBirthday).setGeometry(pixels(TwipRect{120, 1080 - kTabPageOffset, 2895, 375}));
 }
 

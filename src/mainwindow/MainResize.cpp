@@ -2,6 +2,9 @@
 // the way into the notification area on minimising.
 #include "mainwindow/Main.h"
 
+#include "mainwindow/MainListView.h"
+#include "records/RecordList.h"
+
 #include "env/Ini.h"
 #include "mainwindow/MainForm.h"
 #include "mainwindow/MainHooks.h"
@@ -30,6 +33,12 @@ void Main::Form_Resize() {
     steps.step(4, [&] { LayoutHeights(g); });
     form.place();
     form.resizing = false;
+    // The list keeps the current address in view at its new height.
+    steps.step(6, [&] {
+        QListView& view = *form.listeView;
+        const QModelIndex current = view.model()->index(Liste().ListIndex(), 0);
+        if (current.isValid()) view.scrollTo(current);
+    });
     steps.step(5, [] { mainHooks().photoShow(); });
 }
 

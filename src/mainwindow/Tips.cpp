@@ -81,6 +81,12 @@ Tips::Tips(QWidget* parent) : QDialog(parent) {
     Anzeige->setPixmap(bulbPicture());
     befNext = new QPushButton(QStringLiteral("&Nächster Tipp"), this);
     befNext->setGeometry(TwipsToPixels(4560), TwipsToPixels(2040), TwipsToPixels(1215), TwipsToPixels(375));
+    // The caption must fit in the font shown: the button grows to the left.
+    if (befNext->width() < befNext->sizeHint().width()) {
+        const int grow = befNext->sizeHint().width() - befNext->width();
+        befNext->setGeometry(befNext->x() - grow, befNext->y(), befNext->sizeHint().width(),
+                             befNext->height());
+    }
     befAbbrechen = new QPushButton(QStringLiteral("&Schließen"), this);
     befAbbrechen->setGeometry(TwipsToPixels(4560), TwipsToPixels(2520), TwipsToPixels(1215),
                               TwipsToPixels(375));
