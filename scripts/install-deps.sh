@@ -9,7 +9,7 @@ PACKAGES=(
   libgl-dev
   libcurl4-openssl-dev libzip-dev
   libgtest-dev libgmock-dev libbenchmark-dev
-  poppler-utils socat python3-aiosmtpd xvfb xauth fonts-liberation2
+  poppler-utils socat python3-aiosmtpd xvfb xauth xdotool fonts-liberation2
   qt6-qpa-plugins qt6-translations-l10n
 )
 
