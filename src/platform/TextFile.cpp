@@ -28,22 +28,25 @@ QString readAll(const QString& path) {
     return cp1252::decode(bytes);
 }
 
-QStringList splitLines(const QString& text) {
+QStringList splitLines(const QString& text, QList<int>* endLengths) {
+    // A line ends at CR LF, at a lone CR (as older Mac programs and some
+    // exports write) or at a lone LF, as the runtime's line input reads it.
     QStringList lines;
+    if (endLengths) endLengths->clear();
     qsizetype start = 0;
     const qsizetype n = text.size();
     for (qsizetype i = 0; i < n; ++i) {
-        if (text.at(i) == u'\n') {
-            qsizetype end = i;
-            if (end > start && text.at(end - 1) == u'\r') --end;
-            lines.append(text.mid(start, end - start));
-            start = i + 1;
-        }
+        const QChar c = text.at(i);
+        if (c != u'\r' && c != u'\n') continue;
+        const int endLength = c == u'\r' && i + 1 < n && text.at(i + 1) == u'\n' ? 2 : 1;
+        lines.append(text.mid(start, i - start));
+        if (endLengths) endLengths->append(endLength);
+        i += endLength - 1;
+        start = i + 1;
     }
     if (start < n) {
-        qsizetype end = n;
-        if (text.at(end - 1) == u'\r') --end;
-        lines.append(text.mid(start, end - start));
+        lines.append(text.mid(start));
+        if (endLengths) endLengths->append(0);
     }
     return lines;
 }

@@ -11,8 +11,11 @@ namespace textfile {
 // kPathFileAccess; kDeviceIoError or kDiskFull while reading or writing).
 QString readAll(const QString& path);
 QStringList readLines(const QString& path);
-// Splits decoded text into lines the way readLines does.
-QStringList splitLines(const QString& text);
+// Splits decoded text into lines the way readLines does: a line ends at CR
+// LF, a lone CR or a lone LF; a last line without an end counts too. With
+// endLengths, the length of each line's end (2, 1, or 0 for the last line
+// without one).
+QStringList splitLines(const QString& text, QList<int>* endLengths = nullptr);
 
 // Writes through a temporary file renamed into place: the old file is either
 // untouched or wholly replaced. Every line gets CR LF.

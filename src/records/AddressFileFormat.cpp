@@ -38,13 +38,14 @@ AddressFileContent AddressFileParse(const QString& text, const QString& defaultT
                                     const AddressFileProgress& progress) {
     AddressFileContent content;
     AddressFileReader reader(defaultTitle);
-    const QStringList lines = textfile::splitLines(text);
+    QList<int> ends;
+    const QStringList lines = textfile::splitLines(text, &ends);
     content.records.reserve(std::min<qsizetype>(lines.size(), limit));
     qint64 charsRead = 0;
     qsizetype i = 0;
     while (i < lines.size() && content.records.size() < limit) {
+        charsRead += lines[i].size() + ends[i];
         QString line = lines[i++];
-        charsRead += line.size() + 2;
         const bool examined = reader.title().isEmpty();
         const AddressFileReader::Line kind = reader.take(line);
         if (examined && progress.titleExamined) progress.titleExamined(reader.title());

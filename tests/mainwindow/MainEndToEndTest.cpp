@@ -116,3 +116,45 @@ TEST(MainEndToEnd, DirectDebitJobEndsBeforeTheMacroTimer) {
     EXPECT_FALSE(log.contains(QStringLiteral("Main geladen, unload Title")));
     EXPECT_FALSE(log.contains(QStringLiteral("Timer: Makros in")));
 }
+
+TEST(MainEndToEnd, FilesWithLoneCrOrMixedLineEndsKeepEveryAddress) {
+    // The fixture's lines written with other line ends; the save writes CR LF.
+    const QByteArray crLf = readBytes(testenv::fixture(QStringLiteral("main/Kunden.dat")));
+    const QStringList before = cp1252::decode(crLf).split(QStringLiteral("\r\n"), Qt::SkipEmptyParts);
+    const struct {
+        const char* name;
+        QByteArray bytes;
+    } cases[] = {
+        {"lone CR", QByteArray(crLf).replace("\r\n", "\r")},
+        {"CR LF, LF and lone CR mixed",
+         [&] {
+             QByteArray mixed;
+             const QList<QByteArray> lines = crLf.split('\n');
+             const char* ends[] = {"\r\n", "\n", "\r"};
+             for (int i = 0; i < lines.size(); ++i) {
+                 QByteArray line = lines[i];
+                 if (line.endsWith('\r')) line.chop(1);
+                 if (line.isEmpty()) continue;
+                 mixed += line + ends[i % 3];
+             }
+             return mixed;
+         }()},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        const QString home = testenv::freshDir(QStringLiteral("e2e"));
+        const QString data = home + QStringLiteral("/Daten");
+        QDir().mkpath(data);
+        const QString file = data + QStringLiteral("/Kunden.dat");
+        ASSERT_TRUE(writeBytes(file, c.bytes));
+        const ProgramRun r =
+            runProgram(home, {QStringLiteral("/OrdnerDat=") + data, QStringLiteral("Datei=") + file,
+                              QStringLiteral("makro=NeueAdresse"), QStringLiteral("AutoEnde=1")});
+        ASSERT_TRUE(r.finished) << r.output.toStdString();
+        EXPECT_EQ(r.exitCode, 0) << r.output.toStdString();
+        const QStringList after = fileLines(file);
+        ASSERT_EQ(after.size(), before.size() + 1);
+        for (const QString& line : before)
+            EXPECT_TRUE(after.contains(line)) << "lost: " << line.toStdString();
+    }
+}

@@ -49,12 +49,16 @@ TEST(Codec, AscAndChrUseWindows1252Codes) {
 
 class TextFileTest : public VerzalenTest {};
 
-TEST_F(TextFileTest, ReadsCrLfAndLfKeepsLoneCr) {
+TEST_F(TextFileTest, LinesEndAtCrLfLoneLfAndLoneCr) {
     const QString path = dir() + QStringLiteral("/a.txt");
-    ASSERT_TRUE(writeBytes(path, "eins\r\nzwei\nd\rrei\r\n\r\nf\xfcnf"));
+    ASSERT_TRUE(writeBytes(path, "eins\r\nzwei\nd\rrei\r\n\r\n\r\rf\xfcnf"));
     const QStringList lines = textfile::readLines(path);
-    EXPECT_EQ(lines, (QStringList{QStringLiteral("eins"), QStringLiteral("zwei"), QStringLiteral("d\rrei"),
-                                  QString(), QStringLiteral("fünf")}));
+    EXPECT_EQ(lines,
+              (QStringList{QStringLiteral("eins"), QStringLiteral("zwei"), QStringLiteral("d"),
+                           QStringLiteral("rei"), QString(), QString(), QString(), QStringLiteral("fünf")}));
+    QList<int> ends;
+    textfile::splitLines(QStringLiteral("a\r\nb\rc\nd"), &ends);
+    EXPECT_EQ(ends, (QList<int>{2, 1, 1, 0}));
 }
 
 TEST_F(TextFileTest, WritesCrLfInWindows1252) {

@@ -175,10 +175,15 @@ TEST(AddressFileFormat, ReadingRules) {
          QStringLiteral("Datei"),
          {}},
         {"LF line ends", QStringLiteral("..T\na\t\nb\t\n"), QStringLiteral("T"), {"a\t", "b\t"}},
-        {"a lone CR stays inside its line",
-         QStringLiteral("..T\r\na\rb\t\r\n"),
+        {"a lone CR ends its line",
+         QStringLiteral("..T\r\na\t\rb\t\r\n"),
          QStringLiteral("T"),
-         {"a\rb\t"}},
+         {"a\t", "b\t"}},
+        {"lone CR line ends only", QStringLiteral("..T\ra\t\rb\t\r"), QStringLiteral("T"), {"a\t", "b\t"}},
+        {"all three line ends mixed",
+         QStringLiteral("..T\ra\t\r\nb\t\nc\t"),
+         QStringLiteral("T"),
+         {"a\t", "b\t", "c\t"}},
     };
     for (const auto& c : cases) {
         const AddressFileContent got = AddressFileParse(c.text, QStringLiteral("Datei"));
