@@ -17,6 +17,7 @@
 
 #include <memory>
 #include <unordered_map>
+#include <utility>
 #include <vector>
 
 namespace inifile {
@@ -111,8 +112,22 @@ bool sameText(const QString& a, const QString& b) {
     return a.size() == b.size() && (a.constData() == b.constData() || a == b);
 }
 
-// Splits decoded text into lines; each keeps its own line end ("\r\n", "\n"
-// or none for an unterminated last line), so rewriting leaves them alone.
+// Where the line that starts at `start` ends: the index of its CR, LF or CR LF
+// (a lone CR ends a line as the runtime's line input reads it), and the
+// length of that end; the text's size and 0 for a last line without one.
+std::pair<qsizetype, int> lineEndAt(const QString& text, qsizetype start) {
+    const QChar* data = text.constData();
+    const qsizetype n = text.size();
+    for (qsizetype i = start; i < n; ++i) {
+        const char16_t c = data[i].unicode();
+        if (c == u'\n') return {i, 1};
+        if (c == u'\r') return {i, i + 1 < n && data[i + 1] == u'\n' ? 2 : 1};
+    }
+    return {n, 0};
+}
+
+// Splits decoded text into lines; each keeps its own line end ("\r\n", "\n",
+// "\r" or none for an unterminated last line), so rewriting leaves them alone.
 struct Line {
     QString text;
     QString end;
@@ -122,15 +137,10 @@ std::vector<Line> splitKeepingEnds(const QString& text) {
     std::vector<Line> lines;
     qsizetype start = 0;
     while (start < text.size()) {
-        const qsizetype lf = text.indexOf(u'\n', start);
-        if (lf < 0) {
-            lines.push_back({text.mid(start), {}});
-            break;
-        }
-        qsizetype endOfText = lf;
-        if (endOfText > start && text[endOfText - 1] == u'\r') --endOfText;
-        lines.push_back({text.mid(start, endOfText - start), text.mid(endOfText, lf + 1 - endOfText)});
-        start = lf + 1;
+        const auto [end, length] = lineEndAt(text, start);
+        lines.push_back({text.mid(start, end - start), text.mid(end, length)});
+        start = end + length;
+        if (length == 0) break;
     }
     return lines;
 }
@@ -139,11 +149,9 @@ void parseInto(const QString& text, Parsed& parsed) {
     Section* current = nullptr;
     qsizetype start = 0;
     while (start < text.size()) {
-        qsizetype lf = text.indexOf(u'\n', start);
-        if (lf < 0) lf = text.size();
-        QStringView line = QStringView(text).mid(start, lf - start);
-        if (line.endsWith(u'\r')) line.chop(1);
-        start = lf + 1;
+        const auto [end, length] = lineEndAt(text, start);
+        const QStringView line = QStringView(text).mid(start, end - start);
+        start = end + (length == 0 ? 1 : length);
         QStringView name, value;
         if (headerName(line, &name)) {
             // A second section of the same name is never looked at.
