@@ -116,14 +116,15 @@ bool sameText(const QString& a, const QString& b) {
 // (a lone CR ends a line as the runtime's line input reads it), and the
 // length of that end; the text's size and 0 for a last line without one.
 std::pair<qsizetype, int> lineEndAt(const QString& text, qsizetype start) {
-    const QChar* data = text.constData();
-    const qsizetype n = text.size();
-    for (qsizetype i = start; i < n; ++i) {
-        const char16_t c = data[i].unicode();
-        if (c == u'\n') return {i, 1};
-        if (c == u'\r') return {i, i + 1 < n && data[i + 1] == u'\n' ? 2 : 1};
+    // Two vectorised searches are cheaper than looking at every character.
+    qsizetype lf = text.indexOf(u'\n', start);
+    if (lf < 0) lf = text.size();
+    const qsizetype cr = QStringView(text).mid(start, lf - start).indexOf(u'\r');
+    if (cr >= 0) {
+        const qsizetype at = start + cr;
+        return {at, at + 1 == lf ? 2 : 1};
     }
-    return {n, 0};
+    return {lf, lf < text.size() ? 1 : 0};
 }
 
 // Splits decoded text into lines; each keeps its own line end ("\r\n", "\n",
