@@ -71,10 +71,7 @@ void ListLoad(ListControl& list, const QString& file) {
     WaitCursor hourglass;
     const QString path = LocalPath(file);
     if (!FileExists(path)) return;
-    QString text = TextFileRead(path);
-    static const QRegularExpression lineEnd(QStringLiteral("\r\n|\r|\n"));
-    QStringList lines = text.split(lineEnd);
-    if (!lines.isEmpty() && lines.last().isEmpty()) lines.removeLast();
+    const QStringList lines = textfile::splitLines(TextFileRead(path));
     for (const QString& line : lines)
         list.AddItem(line);
 }
