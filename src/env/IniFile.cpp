@@ -4,6 +4,7 @@
 
 #include "platform/Codec.h"
 #include "platform/FileLock.h"
+#include "platform/TextFile.h"
 #include "platform/VbRuntime.h"
 
 #include <QDateTime>
@@ -112,21 +113,6 @@ bool sameText(const QString& a, const QString& b) {
     return a.size() == b.size() && (a.constData() == b.constData() || a == b);
 }
 
-// Where the line that starts at `start` ends: the index of its CR, LF or CR LF
-// (a lone CR ends a line as the runtime's line input reads it), and the
-// length of that end; the text's size and 0 for a last line without one.
-std::pair<qsizetype, int> lineEndAt(const QString& text, qsizetype start) {
-    // Two vectorised searches are cheaper than looking at every character.
-    qsizetype lf = text.indexOf(u'\n', start);
-    if (lf < 0) lf = text.size();
-    const qsizetype cr = QStringView(text).mid(start, lf - start).indexOf(u'\r');
-    if (cr >= 0) {
-        const qsizetype at = start + cr;
-        return {at, at + 1 == lf ? 2 : 1};
-    }
-    return {lf, lf < text.size() ? 1 : 0};
-}
-
 // Splits decoded text into lines; each keeps its own line end ("\r\n", "\n",
 // "\r" or none for an unterminated last line), so rewriting leaves them alone.
 struct Line {
@@ -138,7 +124,7 @@ std::vector<Line> splitKeepingEnds(const QString& text) {
     std::vector<Line> lines;
     qsizetype start = 0;
     while (start < text.size()) {
-        const auto [end, length] = lineEndAt(text, start);
+        const auto [end, length] = textfile::lineEndAt(text, start);
         lines.push_back({text.mid(start, end - start), text.mid(end, length)});
         start = end + length;
         if (length == 0) break;
@@ -150,7 +136,7 @@ void parseInto(const QString& text, Parsed& parsed) {
     Section* current = nullptr;
     qsizetype start = 0;
     while (start < text.size()) {
-        const auto [end, length] = lineEndAt(text, start);
+        const auto [end, length] = textfile::lineEndAt(text, start);
         const QStringView line = QStringView(text).mid(start, end - start);
         start = end + (length == 0 ? 1 : length);
         QStringView name, value;

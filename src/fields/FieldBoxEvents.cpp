@@ -8,32 +8,18 @@
 #include "records/RecordsState.h"
 
 #include <QObject>
-#include <QPalette>
-
-namespace {
-
-// As the display settings colour the boxes: the box's base colour, and the
-// colour number kept with it.
-void setBackground(TextBox& box, int colour) {
-    QPalette p = box.palette();
-    p.setColor(QPalette::Base, ColourFromNumber(colour));
-    box.setPalette(p);
-    box.setProperty("BackColor", colour);
-}
-
-} // namespace
 
 void Feld_GotFocus(int index) {
     if (index < 0 || index >= FieldCount) return;
     ActiveFieldIndex = index;
     ActiveFieldValid = -1;
-    setBackground(addressWindow().Feld(index), FieldFocusBackColor);
+    BackColorSet(addressWindow().Feld(index), FieldFocusBackColor);
 }
 
 void Feld_LostFocus(int index) {
     if (index < 0 || index >= FieldCount) return;
     FieldBoxesTakeOver();
-    setBackground(addressWindow().Feld(index), FieldBackColor);
+    BackColorSet(addressWindow().Feld(index), FieldBackColor);
 }
 
 void FieldBoxEventsConnect(AddressWindow& window) {

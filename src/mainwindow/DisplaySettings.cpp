@@ -26,13 +26,6 @@ qint32 textColourOf(const QWidget& w) {
     return colorNumber(w.palette().color(w.foregroundRole()));
 }
 
-void setBackground(QWidget& w, qint32 colour) {
-    QPalette p = w.palette();
-    p.setColor(QPalette::Base, ColourFromNumber(colour));
-    w.setPalette(p);
-    w.setProperty("BackColor", colour);
-}
-
 qint32 backgroundOf(const QWidget& w) {
     const QVariant stored = w.property("BackColor");
     if (stored.isValid()) return stored.toInt();
@@ -75,7 +68,7 @@ void DisplaySettingsApply() {
         const QString stored = readSetting("SchriftBackCol", QString());
         FieldBackColor = stored.isEmpty() ? SystemColourWindowBackground : colourNumberOf(stored);
         FieldBackColor = BackgroundAgainstText(FieldBackColor, textColourOf(main.Feld(FieldCategory)));
-        setBackground(main.Feld(FieldCategory), FieldBackColor);
+        BackColorSet(main.Feld(FieldCategory), FieldBackColor);
     });
     steps.step(6, [&] {
         const QString fallback = QString::number(backgroundOf(main.Feld(FieldCategory)));
@@ -88,7 +81,7 @@ void DisplaySettingsApply() {
         const qint32 back = backgroundOf(main.Feld(FieldCategory));
         for (int i = 1; i < FieldCount; ++i) {
             TextBox& box = main.Feld(i);
-            if (!box.Locked()) setBackground(box, back);
+            if (!box.Locked()) BackColorSet(box, back);
             if (i != FieldCreated && i != FieldChanged && !box.MultiLine())
                 FontFromText(&box, entryFont, QStringLiteral("Alles"));
         }

@@ -2,6 +2,7 @@
 
 #include <QGuiApplication>
 #include <QPalette>
+#include <QWidget>
 
 QColor ColourFromNumber(qint32 number) {
     if (number < 0) {
@@ -36,4 +37,11 @@ qint32 BackgroundAgainstText(qint32 background, qint32 textColour) {
     if (background == textColour) background = ColourRgb(255, 255, 255);
     if (background == textColour) background = ColourRgb(0, 0, 0);
     return background;
+}
+
+void BackColorSet(QWidget& control, qint32 colour) {
+    QPalette p = control.palette();
+    p.setColor(QPalette::Base, ColourFromNumber(colour));
+    control.setPalette(p);
+    control.setProperty("BackColor", colour);
 }

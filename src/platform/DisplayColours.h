@@ -11,6 +11,11 @@ constexpr qint32 SystemColourMenu = qint32(0x80000004u);
 constexpr qint32 SystemColourGrayText = qint32(0x80000011u);
 
 QColor ColourFromNumber(qint32 number);
+
+class QWidget;
+// A control's background as the forms set BackColor: the base colour of its
+// palette, and the colour number kept with it (property "BackColor").
+void BackColorSet(QWidget& control, qint32 colour);
 qint32 ColourToNumber(const QColor& colour);
 inline qint32 ColourRgb(int r, int g, int b) {
     return qint32(r + g * 256 + b * 65536);

@@ -28,25 +28,29 @@ QString readAll(const QString& path) {
     return cp1252::decode(bytes);
 }
 
-QStringList splitLines(const QString& text, QList<int>* endLengths) {
+std::pair<qsizetype, int> lineEndAt(const QString& text, qsizetype start) {
     // A line ends at CR LF, at a lone CR (as older Mac programs and some
     // exports write) or at a lone LF, as the runtime's line input reads it.
+    // Two vectorised searches are cheaper than looking at every character.
+    qsizetype lf = text.indexOf(u'\n', start);
+    if (lf < 0) lf = text.size();
+    const qsizetype cr = QStringView(text).mid(start, lf - start).indexOf(u'\r');
+    if (cr >= 0) {
+        const qsizetype at = start + cr;
+        return {at, at + 1 == lf ? 2 : 1};
+    }
+    return {lf, lf < text.size() ? 1 : 0};
+}
+
+QStringList splitLines(const QString& text, QList<int>* endLengths) {
     QStringList lines;
     if (endLengths) endLengths->clear();
     qsizetype start = 0;
-    const qsizetype n = text.size();
-    for (qsizetype i = 0; i < n; ++i) {
-        const QChar c = text.at(i);
-        if (c != u'\r' && c != u'\n') continue;
-        const int endLength = c == u'\r' && i + 1 < n && text.at(i + 1) == u'\n' ? 2 : 1;
-        lines.append(text.mid(start, i - start));
-        if (endLengths) endLengths->append(endLength);
-        i += endLength - 1;
-        start = i + 1;
-    }
-    if (start < n) {
-        lines.append(text.mid(start));
-        if (endLengths) endLengths->append(0);
+    while (start < text.size()) {
+        const auto [end, length] = lineEndAt(text, start);
+        lines.append(text.mid(start, end - start));
+        if (endLengths) endLengths->append(length);
+        start = end + (length == 0 ? 1 : length);
     }
     return lines;
 }

@@ -5,6 +5,8 @@
 #include <QString>
 #include <QStringList>
 
+#include <utility>
+
 namespace textfile {
 
 // Throws VbError on failure (kPathNotFound, kFileNotFound, kPermissionDenied,
@@ -16,6 +18,10 @@ QStringList readLines(const QString& path);
 // endLengths, the length of each line's end (2, 1, or 0 for the last line
 // without one).
 QStringList splitLines(const QString& text, QList<int>* endLengths = nullptr);
+// Where the line that starts at `start` ends: the index of its CR, LF or CR
+// LF and the length of that end; the text's size and 0 for a last line
+// without one. The one rule of line ends that every reader follows.
+std::pair<qsizetype, int> lineEndAt(const QString& text, qsizetype start);
 
 // Writes through a temporary file renamed into place: the old file is either
 // untouched or wholly replaced. Every line gets CR LF.
