@@ -1,27 +1,24 @@
 #include "templates/AddressTemplates.h"
 
-#include "common/MessageText.h"
 #include "env/Folders.h"
 #include "platform/Paths.h"
-#include "platform/TextBox.h"
 #include "platform/VbRuntime.h"
-#include "records/AddressWindow.h"
-#include "records/RecordsState.h"
 #include "templates/AddressPlaceholders.h"
+#include "templates/ValueSeals.h"
 #include "templates/Variables.h"
 
 #include <QFileInfo>
 
 QString AutoSheetMasks;
 
+QString AddressTemplateExpand(const QString& templateText, const QString& recordLine) {
+    const PlaceholderValueRule dataOnly{{}, QStringLiteral("{%")};
+    const QString filled = AddressPlaceholdersRun(templateText, recordLine, PlaceholderCaptions(), dataOnly);
+    return ValueSealsOpen(VariablesExpand(filled));
+}
+
 QString TemplateFill(const QString& templateText, const QString& recordLine) {
-    QString text = templateText;
-    QString marked;
-    if (ActiveFieldIndex >= 0 && ActiveFieldIndex < FieldCount)
-        marked = Trim(addressWindow().Feld(ActiveFieldIndex).SelText());
-    text = ReplaceAll(text, QStringLiteral("{Markierung}"), marked);
-    text = AddressPlaceholdersExpand(text, recordLine);
-    return VariablesExpand(text);
+    return AddressTemplateExpand(templateText, recordLine);
 }
 
 QString PersonSheetMaskChoose(const QString& maskNames) {

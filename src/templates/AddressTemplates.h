@@ -1,16 +1,22 @@
 #pragma once
-// Handing the current address to templates: the marked text of the last
-// field box, the address placeholders and the general variables; and the
-// choice of the person-sheet mask for the automatic sheet print.
+// Templates filled for one address: the address placeholders, then the
+// general variables; and the choice of the person-sheet mask for the
+// automatic sheet print.
 #include <QString>
 
 // Mask names without extension, ";"-separated, that the automatic sheet
 // print of the list printing tries in order; empty keeps its current mask.
 extern QString AutoSheetMasks;
 
-// "{Markierung}" (any case) becomes the text selected in the field box that
-// last had the focus, trimmed; then the placeholders of `recordLine` and the
-// general variables are expanded.
+// The address placeholders of `recordLine` (AddressPlaceholders.h), then the
+// general variables (Variables.h) of the result. What the address brings in
+// (fields, derived values, "{Markierung}", "{Intern00}"...) is data, never
+// template code: it reaches the general variables as plain text, so a
+// customer named "{iniread,,@Mailer,Password}" or "%HOME%" prints as typed.
+QString AddressTemplateExpand(const QString& templateText, const QString& recordLine);
+
+// The envelope and document templates: AddressTemplateExpand, whose
+// "{Markierung}" is the text selected in the field box that last had the focus.
 QString TemplateFill(const QString& templateText, const QString& recordLine);
 
 // Sets AutoSheetMasks to the first of the given names (";"-separated, then
