@@ -3,6 +3,7 @@
 // Goal: the 10,000 cached reads cost less than 5 parses. Each read keeps one
 // stat of the file (another program's change must show at the next read), so
 // 10,000 bare stats of it are measured too: no cached read can be cheaper.
+#include "BenchFolders.h"
 #include "BenchTimes.h"
 #include "env/Ini.h"
 #include "env/IniFile.h"
@@ -15,8 +16,6 @@
 #include <QThread>
 
 #include <sys/stat.h>
-
-#include <cstdlib>
 
 namespace {
 
@@ -80,11 +79,8 @@ BENCHMARK(BM_Stat10000)->Unit(benchmark::kMicrosecond);
 } // namespace
 
 int main(int argc, char** argv) {
-    // Never the user's own folders: the first IniRead sets up the folders.
     QTemporaryDir home;
-    setenv("XDG_CONFIG_HOME", qPrintable(home.path() + QStringLiteral("/config")), 1);
-    setenv("XDG_DATA_HOME", qPrintable(home.path() + QStringLiteral("/data")), 1);
-    setenv("TMPDIR", qPrintable(home.path()), 1);
+    bench::foldersBelow(home.path());
     QCoreApplication app(argc, argv);
     QCoreApplication::setApplicationName(QStringLiteral("Verzalen"));
     g_file = home.path() + QStringLiteral("/Gross.ini");

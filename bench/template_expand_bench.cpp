@@ -4,6 +4,7 @@
 // indexOf scans over the line that the two engines would make for their
 // names, replacing nothing. The ratio is printed after the table.
 #include "AddressGenerator.h"
+#include "BenchFolders.h"
 #include "BenchTimes.h"
 #include "records/AddressFields.h"
 #include "templates/AddressTemplates.h"
@@ -14,7 +15,6 @@
 #include <benchmark/benchmark.h>
 
 #include <cstdio>
-#include <cstdlib>
 
 namespace {
 
@@ -144,11 +144,8 @@ BENCHMARK(BM_AddressTemplateExpand)->Unit(benchmark::kMillisecond);
 } // namespace
 
 int main(int argc, char** argv) {
-    // Never the user's own folders: the phone form reads the family INI.
     QTemporaryDir home;
-    setenv("XDG_CONFIG_HOME", qPrintable(home.path() + QStringLiteral("/config")), 1);
-    setenv("XDG_DATA_HOME", qPrintable(home.path() + QStringLiteral("/data")), 1);
-    setenv("TMPDIR", qPrintable(home.path()), 1);
+    bench::foldersBelow(home.path());
     QCoreApplication app(argc, argv);
     QCoreApplication::setApplicationName(QStringLiteral("Verzalen"));
     records();

@@ -170,9 +170,10 @@ void programStateSteps(PlaceholderText& t, const RecordFieldArray& f, Moment& mo
     for (size_t i = 0; i < std::size(intern); ++i)
         t.replace(13, p.intern[i], [&] { return *intern[i]; });
 
-    t.replace(14, p.salutations[0], [&] { return SalutationLetter(f[FieldSalutation]); });
-    t.replace(14, p.salutations[1], [&] { return SalutationAddress(f[FieldSalutation]); });
-    t.replace(14, p.salutations[2], [&] { return SalutationFriendly(f[FieldSalutation]); });
+    const SalutationKind salutations[] = {SalutationKind::Letter, SalutationKind::Address,
+                                          SalutationKind::Friendly};
+    for (size_t i = 0; i < std::size(salutations); ++i)
+        t.replace(14, p.salutations[i], [&] { return SalutationForm(f[FieldSalutation], salutations[i]); });
 
     const QString dayPattern = QStringLiteral("dd.mm.yyyy");
     for (int n = 0; n < 10; ++n)

@@ -22,15 +22,6 @@ bool isDigit(QChar c) {
     return c >= u'0' && c <= u'9';
 }
 
-// The salutation as the three forms compare it: "frau", "herr" or anything else.
-enum class Gender { Woman, Man, Other };
-Gender genderOf(const QString& salutation) {
-    const QString s = LCase(Trim(salutation));
-    if (s == u"frau") return Gender::Woman;
-    if (s == u"herr") return Gender::Man;
-    return Gender::Other;
-}
-
 const char16_t* const kEnglishMonths[] = {u"January",   u"February", u"March",    u"April",
                                           u"May",       u"June",     u"July",     u"August",
                                           u"September", u"October",  u"November", u"December"};
@@ -78,40 +69,23 @@ std::pair<QString, QString> StreetAndNumber(const QString& street) {
     return {Trim(rest), Trim(number)};
 }
 
-QString SalutationLetter(const QString& salutation) {
-    switch (genderOf(salutation)) {
-    case Gender::Woman:
-        return QStringLiteral("Sehr geehrte Frau");
-    case Gender::Man:
-        return QStringLiteral("Sehr geehrter Herr");
-    case Gender::Other:
-        break;
-    }
-    return LCase(Trim(salutation));
-}
-
-QString SalutationAddress(const QString& salutation) {
-    switch (genderOf(salutation)) {
-    case Gender::Woman:
-        return QStringLiteral("Frau");
-    case Gender::Man:
-        return QStringLiteral("Herrn");
-    case Gender::Other:
-        break;
-    }
-    return Trim(salutation);
-}
-
-QString SalutationFriendly(const QString& salutation) {
-    switch (genderOf(salutation)) {
-    case Gender::Woman:
-        return QStringLiteral("Liebe Frau");
-    case Gender::Man:
-        return QStringLiteral("Lieber Herr");
-    case Gender::Other:
-        break;
-    }
-    return Trim(salutation);
+QString SalutationForm(const QString& salutation, SalutationKind kind) {
+    struct Forms {
+        const char16_t* woman;
+        const char16_t* man;
+        bool otherInLowerCase;
+    };
+    static const Forms forms[] = {
+        {u"Sehr geehrte Frau", u"Sehr geehrter Herr", true},
+        {u"Frau", u"Herrn", false},
+        {u"Liebe Frau", u"Lieber Herr", false},
+    };
+    const Forms& f = forms[int(kind)];
+    const QString trimmed = Trim(salutation);
+    const QString folded = LCase(trimmed);
+    if (folded == u"frau") return QString::fromUtf16(f.woman);
+    if (folded == u"herr") return QString::fromUtf16(f.man);
+    return f.otherInLowerCase ? folded : trimmed;
 }
 
 QString DocumentCounterText(int counter) {

@@ -24,10 +24,11 @@ QString PhoneInternationalForm(const QString& phone);
 // letter after them) at the very end of the street, both parts trimmed.
 std::pair<QString, QString> StreetAndNumber(const QString& street);
 
-// "{Anrede2}", "{Anrede3}", "{Anrede4}" from the salutation field.
-QString SalutationLetter(const QString& salutation);
-QString SalutationAddress(const QString& salutation);
-QString SalutationFriendly(const QString& salutation);
+// "{Anrede2}" ("Sehr geehrte Frau", any other salutation in lower case),
+// "{Anrede3}" ("Herrn") and "{Anrede4}" ("Liebe Frau") from the salutation
+// field; "frau" and "herr" in any case, trimmed.
+enum class SalutationKind { Letter, Address, Friendly };
+QString SalutationForm(const QString& salutation, SalutationKind kind);
 
 // "{DocZähler<NN>}": key "Zähler" of section "Bedingter Zähler <NN>" of the
 // templates INI as a whole number; "0" when missing, not numeric or while the

@@ -1,0 +1,13 @@
+#include "BenchFolders.h"
+
+#include <cstdlib>
+
+namespace bench {
+
+void foldersBelow(const QString& root) {
+    setenv("XDG_CONFIG_HOME", qPrintable(root + QStringLiteral("/config")), 1);
+    setenv("XDG_DATA_HOME", qPrintable(root + QStringLiteral("/data")), 1);
+    setenv("TMPDIR", qPrintable(root), 1);
+}
+
+} // namespace bench
