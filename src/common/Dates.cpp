@@ -157,7 +157,10 @@ QString DateTextFormat(const QString& pattern, const QString& dateText) {
 }
 
 QString TodayDatePart(int mode) {
-    const QDate day = today();
+    return TodayDatePart(mode, today());
+}
+
+QString TodayDatePart(int mode, const QDate& day) {
     QString year = QString::number(day.year());
     if (day.year() < 2000) year = year.right(2);
     const QString month = Format(double(day.month()), QStringLiteral("00"));

@@ -44,6 +44,8 @@ QString DateTextFormat(const QString& pattern, const QString& dateText);
 // Today in the program's version style: 1 year, 2 month, 3 "0000",
 // 10 "yyyy.mm.dd", anything else "yyyy.mm".
 QString TodayDatePart(int mode);
+// The same for a given day (a caller that keeps one moment for a whole text).
+QString TodayDatePart(int mode, const QDate& day);
 
 // The same with the switch points given (weeks above, months above, years above).
 QString RelativeDateText(double days, double weeksAbove, double monthsAbove, double yearsAbove);

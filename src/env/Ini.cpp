@@ -149,8 +149,10 @@ QString IniReadInit(const QString& file, const QString& section, const QString& 
     return IniWrite(file, section, key, defaultValue);
 }
 
-double IniCounterAdd(const QString& file, const QString& section, const QString& key, double increment) {
+double IniCounterAdd(const QString& file, const QString& section, const QString& key, double increment,
+                     bool* stored) {
     FoldersEnsure();
+    if (stored) *stored = false;
     const std::optional<QString> path = pathFor(file);
     const QString sec = sectionOrProgram(section);
     if (!path || path->isEmpty() || sec.isEmpty()) return increment;
@@ -159,14 +161,16 @@ double IniCounterAdd(const QString& file, const QString& section, const QString&
     // users, and the value read under the lock, never from the cache.
     FileLock lock(*path);
     lock.lock(kCounterLockTimeoutMs);
-    const QString stored = decodeStored(inifile::readFresh(*path, sec, k).value_or(QStringLiteral("0")));
+    const QString before = decodeStored(inifile::readFresh(*path, sec, k).value_or(QStringLiteral("0")));
     double total = 0;
     try {
-        total = stored.trimmed().isEmpty() ? 0 : CDbl(stored);
+        total = before.trimmed().isEmpty() ? 0 : CDbl(before);
     } catch (const VbError&) {
         total = 0;
     }
     if (std::isfinite(increment)) total += increment;
-    inifile::writeUnlocked(*path, sec, k, encodeValue(Format(total, QStringLiteral("0"))));
+    const bool written =
+        inifile::writeUnlocked(*path, sec, k, encodeValue(Format(total, QStringLiteral("0"))));
+    if (stored) *stored = written;
     return total;
 }

@@ -329,8 +329,7 @@ bool writeUnlocked(const QString& path, const QString& section, const QString& k
     out.setDirectWriteFallback(true);
     bool ok = out.open(QIODevice::WriteOnly);
     if (ok) {
-        const QByteArray bytes = cp1252::encode(text);
-        ok = out.write(bytes) == bytes.size() && out.commit();
+        ok = textfile::saveFileFill(out, cp1252::encode(text)) && out.commit();
     }
     if (!ok) {
         out.cancelWriting();

@@ -15,6 +15,7 @@
 #include "common/SoundsKeys.h"
 #include "platform/Clock.h"
 #include "platform/Keys.h"
+#include "platform/Random.h"
 #include "platform/StepRunner.h"
 #include "platform/VbRuntime.h"
 
@@ -24,7 +25,6 @@
 #include <QLabel>
 #include <QPainter>
 #include <QPointer>
-#include <QRandomGenerator>
 #include <QScreen>
 #include <QThread>
 
@@ -94,6 +94,8 @@ Titel::Titel(QWidget* parent) : QWidget(parent, Qt::SplashScreen | Qt::Frameless
 
 void Titel::Form_Load() {
     StartTick = TickCount();
+    // The one seeding of the run's random generator.
+    Randomize();
     if (const QScreen* screen = QGuiApplication::primaryScreen()) {
         const QRect area = screen->geometry();
         move(area.x() + (area.width() - width()) / 2, area.y() + (area.height() - height()) / 2);
@@ -241,9 +243,8 @@ void Titel::handOver() {
     pause.start();
     while (pause.elapsed() < 100)
         QThread::msleep(10);
-    QRandomGenerator random(quint32(QDateTime::currentMSecsSinceEpoch()));
-    Anzeige->move(TwipsToPixels(300) + int((width() - TwipsToPixels(600)) * random.generateDouble()),
-                  TwipsToPixels(300) + int((BezAutor->y() - TwipsToPixels(600)) * random.generateDouble()));
+    Anzeige->move(TwipsToPixels(300) + int((width() - TwipsToPixels(600)) * Rnd()),
+                  TwipsToPixels(300) + int((BezAutor->y() - TwipsToPixels(600)) * Rnd()));
     Anzeige->show();
     Anzeige->repaint();
     std::optional<int> state;

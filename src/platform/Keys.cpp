@@ -4,6 +4,8 @@
 #include <QGuiApplication>
 #include <QUuid>
 
+#include <time.h>
+
 namespace {
 
 std::function<int()>& keySource() {
@@ -51,4 +53,10 @@ QString NewGuid() {
 
 qint64 TickCount() {
     return sinceStart().elapsed();
+}
+
+qint64 SystemTickCount() {
+    timespec t{};
+    if (clock_gettime(CLOCK_BOOTTIME, &t) != 0) return 0;
+    return qint64(t.tv_sec) * 1000 + t.tv_nsec / 1000000;
 }

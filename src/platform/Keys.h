@@ -1,5 +1,5 @@
 #pragma once
-// Key states, GUIDs and the tick count of the runtime.
+// Key states, GUIDs and the tick counts of the runtime.
 #include <QString>
 
 #include <functional>
@@ -15,3 +15,5 @@ void setKeyStateSource(std::function<int()> source);
 QString NewGuid();
 // Milliseconds since the program started, 64 bit.
 qint64 TickCount();
+// Milliseconds since the system started (time asleep included), 64 bit.
+qint64 SystemTickCount();

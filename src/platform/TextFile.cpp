@@ -59,11 +59,14 @@ QStringList readLines(const QString& path) {
     return splitLines(readAll(path));
 }
 
+bool saveFileFill(QSaveFile& file, const QByteArray& bytes) {
+    return file.write(bytes) == bytes.size() && file.flush();
+}
+
 void writeAll(const QString& path, const QString& text) {
     QSaveFile f(path);
     if (!f.open(QIODevice::WriteOnly)) raiseOpenError(f, path, true);
-    const QByteArray bytes = cp1252::encode(text);
-    if (f.write(bytes) != bytes.size()) {
+    if (!saveFileFill(f, cp1252::encode(text))) {
         f.cancelWriting();
         throw VbError(VbError::kDiskFull, path);
     }

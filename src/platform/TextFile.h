@@ -7,6 +7,8 @@
 
 #include <utility>
 
+class QSaveFile;
+
 namespace textfile {
 
 // Throws VbError on failure (kPathNotFound, kFileNotFound, kPermissionDenied,
@@ -28,5 +30,11 @@ std::pair<qsizetype, int> lineEndAt(const QString& text, qsizetype start);
 void writeLines(const QString& path, const QStringList& lines);
 void writeAll(const QString& path, const QString& text);
 void appendLine(const QString& path, const QString& line);
+
+// Writes every byte into the open file and flushes it: false when any byte
+// did not reach the file. A buffered write takes everything at once and only
+// its flush meets a full disk, which commit() alone lets pass: the short file
+// would replace the old one.
+bool saveFileFill(QSaveFile& file, const QByteArray& bytes);
 
 } // namespace textfile

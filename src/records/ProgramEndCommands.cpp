@@ -115,7 +115,9 @@ void ProgramEndSaving(bool unattended) {
         if (ReadOnlyMode != 0) return;
         const QString setting = IniRead(QString(), QString(), QStringLiteral("DateiDS"), QString());
         if (setting.isEmpty()) return;
-        const QString target = backupNameExpand() ? backupNameExpand()(setting) : setting;
+        // The name may carry variables ("Sicherung_{jjjj-mm-tt}.dat") and be
+        // stored as a Windows path.
+        const QString target = LocalPath(backupNameExpand() ? backupNameExpand()(setting) : setting);
         DebugLog(QStringLiteral("Beende Programm...Datensicherung: ") + target);
         // An existing copy is never overwritten.
         if (!QFile::exists(target)) QFile::copy(DataFilePath, target);

@@ -158,3 +158,47 @@ TEST(MainEndToEnd, FilesWithLoneCrOrMixedLineEndsKeepEveryAddress) {
             EXPECT_TRUE(after.contains(line)) << "lost: " << line.toStdString();
     }
 }
+
+// The end-of-day copy takes its name through the general variables: today's
+// date, the ISO week and a counter kept in the family INI.
+TEST(MainEndToEnd, EndOfDayCopyIsNamedWithDateWeekAndCounter) {
+    const QString home = testenv::freshDir(QStringLiteral("e2e-ds"));
+    const QString data = home + QStringLiteral("/Daten");
+    const QString saved = home + QStringLiteral("/Sicherungen");
+    const QString config = home + QStringLiteral("/config/Zadaziz-Ezovaduda");
+    for (const QString& folder : {data, saved, config})
+        QDir().mkpath(folder);
+    ASSERT_TRUE(QFile::copy(testenv::fixture(QStringLiteral("main/Kunden.dat")),
+                            data + QStringLiteral("/Kunden.dat")));
+    QFile::setPermissions(data + QStringLiteral("/Kunden.dat"), QFile::ReadOwner | QFile::WriteOwner);
+    const QString ini = config + QStringLiteral("/Korvin.ini");
+    ASSERT_TRUE(
+        writeBytes(ini, cp1252::encode(QStringLiteral("[Verzalen]\r\nDateiDS=") + saved +
+                                       QStringLiteral("/Sicherung_{jjjj-mm-tt}_KW{kw}_{Counter7}.dat\r\n"))));
+
+    const QDate before = QDate::currentDate();
+    const ProgramRun r =
+        runProgram(home, {QStringLiteral("/OrdnerDat=") + data, QStringLiteral("Datei=Kunden.dat"),
+                          QStringLiteral("makro=ClrZA"), QStringLiteral("AutoEnde=1")});
+    ASSERT_TRUE(r.finished) << r.output.toStdString();
+    EXPECT_EQ(r.exitCode, 0) << r.output.toStdString();
+
+    const QStringList copies = QDir(saved).entryList(QDir::Files);
+    QStringList expected;
+    for (const QDate& day : {before, QDate::currentDate()})
+        expected << QStringLiteral("Sicherung_%1_KW%2_1.dat")
+                        .arg(day.toString(QStringLiteral("yyyy-MM-dd")))
+                        .arg(day.weekNumber(), 2, 10, QLatin1Char('0'));
+    ASSERT_EQ(copies.size(), 1) << copies.join(u' ').toStdString();
+    EXPECT_TRUE(expected.contains(copies.first())) << copies.first().toStdString();
+    EXPECT_EQ(readBytes(saved + u'/' + copies.first()), readBytes(data + QStringLiteral("/Kunden.dat")));
+
+    const QStringList lines = cp1252::decode(readBytes(ini)).split(QStringLiteral("\r\n"));
+    const qsizetype section = lines.indexOf(QStringLiteral("[Variablen]"));
+    ASSERT_GE(section, 0) << lines.join(u'|').toStdString();
+    qsizetype end = section + 1;
+    while (end < lines.size() && !lines.at(end).startsWith(u'['))
+        ++end;
+    EXPECT_TRUE(lines.mid(section + 1, end - section - 1).contains(QStringLiteral("VarioCount7=1")))
+        << lines.join(u'|').toStdString();
+}
