@@ -171,7 +171,7 @@ protected:
 } // namespace
 
 TEST_F(SessionEndOnDisplay, AReadOnlyRunEndsAndWritesNothing) {
-    const Folder f = prepare(QStringLiteral("readonly"));
+    const Folder f = prepare(QStringLiteral("held"));
     const QString netWatch = f.data + QStringLiteral("/NetWatch.ini");
     // Another user on another computer holds the file since a minute ago.
     const QString since =
@@ -203,7 +203,7 @@ TEST_F(SessionEndOnDisplay, AQuestionOpenAtTheEndIsAnsweredNoAndTheTypedAddressI
     // The first name of the new address, back to the address before it
     // (Page Up) and "Adresse(n) löschen" (Ctrl+Y) for that one.
     keys(main, {"A", "n", "n", "a", "Prior", "ctrl+y"});
-    ASSERT_FALSE(window(QStringLiteral("Adresse(n) löschen?")).isEmpty()) << program.output();
+    ASSERT_FALSE(window(QStringLiteral("Adresse.n. löschen")).isEmpty()) << program.output();
 
     program.signal(SIGTERM);
     ASSERT_TRUE(program.endsWithZero());

@@ -19,7 +19,8 @@ public:
     QString name() const { return m_name; }
     // Runs xdotool on this display; its output.
     QString xdotool(const QStringList& arguments) const;
-    // The first visible window whose title matches, waiting for it; "" when
+    // The first visible window whose title matches the pattern (a regular
+    // expression), waiting for it; "" when
     // none came or `gone` turned true first.
     QString waitForWindow(const QString& title, const std::function<bool()>& gone,
                           int timeoutMs = 30000) const;
