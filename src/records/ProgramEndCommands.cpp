@@ -22,6 +22,8 @@
 #include <QCoreApplication>
 #include <QFile>
 
+#include <optional>
+
 namespace {
 
 bool endWithoutSaving() {
@@ -87,7 +89,7 @@ void ProgramEndSaving(bool unattended) {
     // A timer tick or a request from the system inside this end's own
     // question would save and end a second time.
     if (ProgramEndRunning()) return;
-    const Running running(g_saving);
+    std::optional<Running> saving(std::in_place, g_saving);
     AddressWindow& m = addressWindow();
     StepRunner run(QStringLiteral("Programm-Ende"), StepRunner::Mode::Quiet);
     DebugLog(QStringLiteral("Programm-Ende: Speichern und Ende"));
@@ -145,6 +147,7 @@ void ProgramEndSaving(bool unattended) {
     });
     addressWindow().status(QStringLiteral("Beende Programm...Das wars"));
     DebugLog(QStringLiteral("Programm-Ende: -> beenden"));
+    saving.reset();
     PulAbbruch_Click();
 }
 
@@ -153,7 +156,7 @@ void PulEnde_Click() {
 }
 
 void PulAbbruch_Click() {
-    if (g_closing || UnloadByProgram()) return;
+    if (ProgramEndRunning()) return;
     const Running running(g_closing);
     StepRunner run(QStringLiteral("Programm-Ende"), StepRunner::Mode::Quiet);
     run.step(1, [] {
