@@ -2,13 +2,14 @@
 #include "env/ErrorShow.h"
 #include "env/Titel.h"
 #include "mainwindow/ProgramWiring.h"
+#include "mainwindow/SessionEnd.h"
+#include "platform/Application.h"
 #include "platform/GermanQtTexts.h"
 
-#include <QApplication>
 #include <QFileInfo>
 
 int main(int argc, char** argv) {
-    QApplication app(argc, argv);
+    Application app(argc, argv);
     // The run ends through its end commands, never because a last window
     // closed: during the start a message may be the only window for a moment.
     QApplication::setQuitOnLastWindowClosed(false);
@@ -20,6 +21,9 @@ int main(int argc, char** argv) {
     installGermanQtTexts();
     installErrorShow();
     ProgramWiringInstall();
+    // Logout, shutdown, kill or a closed terminal end the run as closing the
+    // window does: saved, and the address file's reservation released.
+    SessionEndWatchInstall();
     // Keys other than Shift, Ctrl and Alt are known only from the events the
     // program received, so follow them from the first one on.
     KeyStatesTrack();

@@ -66,7 +66,7 @@ void Main::closeEvent(QCloseEvent* event) {
     // Closed by ProgramEnd (unload mode 1): the end commands have run already, or must not.
     const bool byProgram = UnloadByProgram();
     int cancel = 0;
-    Form_QueryUnload(cancel, byProgram ? 1 : 0);
+    Form_QueryUnload(cancel, byProgram ? vbFormCode : vbFormControlMenu);
     // The end commands end the process; coming back means the run goes on
     // (a save that failed and the user keeps the changes), and so does the window.
     if (byProgram)

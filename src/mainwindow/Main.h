@@ -31,6 +31,8 @@ public:
 
     // Shows the window modeless; on the first display runs Form_Load.
     void Show();
+    // Whether the start-up (Form_Load) has begun.
+    bool Loaded() const { return m_loaded; }
     virtual void Form_Load();
 
     // The shared working surface that other windows reach by name. Created
@@ -53,6 +55,11 @@ public:
     // Life cycle: tips on the first paint; closing by the user ends the program.
     void Form_Paint();
     void Form_QueryUnload(int& cancel, int unloadMode);
+    // Its unload modes: the user closes the window, the program unloads it,
+    // the session of the desktop ends.
+    static constexpr int vbFormControlMenu = 0;
+    static constexpr int vbFormCode = 1;
+    static constexpr int vbAppWindows = 2;
     // Timers: status clock and idle time-out, the command-line jobs, the delayed search.
     void ZeitTimeOut_Timer();
     void TimerAutoMakros_Timer();

@@ -258,6 +258,6 @@ void Main::Form_Paint() {
 
 void Main::Form_QueryUnload(int& cancel, int unloadMode) {
     Q_UNUSED(cancel);
-    if (unloadMode == 1) return;
+    if (unloadMode == vbFormCode) return;
     mainHooks().programEnd(ReadOnlyMode != -1);
 }

@@ -22,6 +22,8 @@
 #include <QCoreApplication>
 #include <QFile>
 
+#include <optional>
+
 namespace {
 
 bool endWithoutSaving() {
@@ -32,6 +34,21 @@ bool endWithoutSaving() {
 }
 
 int g_unattended = 0;
+bool g_saving = false;
+bool g_closing = false;
+
+// Set while a command runs; the end command normally never returns, but a
+// test's process ender throws through it.
+class Running {
+public:
+    explicit Running(bool& flag) : m_flag(flag) { m_flag = true; }
+    ~Running() { m_flag = false; }
+    Running(const Running&) = delete;
+    Running& operator=(const Running&) = delete;
+
+private:
+    bool& m_flag;
+};
 
 // The transfer files and the names with variables belong to the templates,
 // which sit above the records: the program installs both at start.
@@ -64,7 +81,15 @@ void ProgramEndBackupNameSet(std::function<QString(const QString& setting)> expa
     backupNameExpand() = std::move(expand);
 }
 
+bool ProgramEndRunning() {
+    return g_saving || g_closing || UnloadByProgram();
+}
+
 void ProgramEndSaving(bool unattended) {
+    // A timer tick or a request from the system inside this end's own
+    // question would save and end a second time.
+    if (ProgramEndRunning()) return;
+    std::optional<Running> saving(std::in_place, g_saving);
     AddressWindow& m = addressWindow();
     StepRunner run(QStringLiteral("Programm-Ende"), StepRunner::Mode::Quiet);
     DebugLog(QStringLiteral("Programm-Ende: Speichern und Ende"));
@@ -124,6 +149,7 @@ void ProgramEndSaving(bool unattended) {
     });
     addressWindow().status(QStringLiteral("Beende Programm...Das wars"));
     DebugLog(QStringLiteral("Programm-Ende: -> beenden"));
+    saving.reset();
     PulAbbruch_Click();
 }
 
@@ -132,6 +158,8 @@ void PulEnde_Click() {
 }
 
 void PulAbbruch_Click() {
+    if (ProgramEndRunning()) return;
+    const Running running(g_closing);
     StepRunner run(QStringLiteral("Programm-Ende"), StepRunner::Mode::Quiet);
     run.step(1, [] {
         DebugLog(QStringLiteral("Programm-Ende: Close Data"));

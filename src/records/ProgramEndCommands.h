@@ -18,6 +18,10 @@ void PulEnde_Click();
 void ProgramEndTransferFilesSet(std::function<void()> write);
 void ProgramEndBackupNameSet(std::function<QString(const QString& setting)> expand);
 void PulAbbruch_Click();
+// True while one of the two commands runs (a question of the save-and-end
+// may be open) or the program closes its windows: a second end must not
+// start then. Either command called meanwhile returns at once.
+bool ProgramEndRunning();
 
 // While one lives, the save-and-end command runs unattended (the idle
 // time-out: nobody is there to answer a question).

@@ -5,55 +5,11 @@
 #include "platform/Codec.h"
 #include "support/TestEnv.h"
 #include "support/TestFiles.h"
+#include "support/XDisplay.h"
 
 #include <QDir>
 #include <QFile>
 #include <QProcess>
-#include <QProcessEnvironment>
-
-namespace {
-
-// A display of this test's own; the server ends with the test.
-class XDisplay {
-public:
-    bool start() {
-        for (int n = 91; n < 140; ++n) {
-            if (QFile::exists(QStringLiteral("/tmp/.X11-unix/X%1").arg(n)) ||
-                QFile::exists(QStringLiteral("/tmp/.X%1-lock").arg(n)))
-                continue;
-            m_name = QStringLiteral(":%1").arg(n);
-            m_server.start(QStringLiteral("Xvfb"),
-                           {m_name, "-screen", "0", "1024x768x24", "-nolisten", "tcp"});
-            if (!m_server.waitForStarted(5000)) return false;
-            if (waitForFile(QStringLiteral("/tmp/.X11-unix/X%1").arg(n), 10000)) return true;
-            m_server.kill();
-            m_server.waitForFinished();
-        }
-        return false;
-    }
-    ~XDisplay() {
-        m_server.terminate();
-        if (!m_server.waitForFinished(5000)) m_server.kill();
-    }
-    QString name() const { return m_name; }
-
-    // Runs xdotool on this display; its output.
-    QString xdotool(const QStringList& arguments) const {
-        QProcess p;
-        QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
-        env.insert(QStringLiteral("DISPLAY"), m_name);
-        p.setProcessEnvironment(env);
-        p.start(QStringLiteral("xdotool"), arguments);
-        p.waitForFinished(10000);
-        return QString::fromUtf8(p.readAllStandardOutput()).trimmed();
-    }
-
-private:
-    QProcess m_server;
-    QString m_name;
-};
-
-} // namespace
 
 using MissingFileStartTest = VerzalenTest;
 
@@ -64,12 +20,7 @@ TEST_F(MissingFileStartTest, TheRunGoesOnWithTheDefaultFileAfterTheMessage) {
     QDir().mkpath(data);
 
     QProcess program;
-    QStringList env = testenv::childEnvironment(dir() + "/config", dir() + "/data");
-    env.removeIf(
-        [](const QString& v) { return v.startsWith("QT_QPA_PLATFORM=") || v.startsWith("DISPLAY="); });
-    env << "QT_QPA_PLATFORM=xcb"
-        << "DISPLAY=" + display.name();
-    program.setEnvironment(env);
+    program.setEnvironment(display.environment(dir() + "/config", dir() + "/data"));
     program.setProcessChannelMode(QProcess::MergedChannels);
     program.start(testenv::programPath(),
                   {"/OrdnerDat=" + data, "Datei=" + data + "/Fehlt", "makro=NeueAdresse", "AutoEnde=1"});

@@ -112,3 +112,26 @@ TEST_F(ProgramEndTest, DateiDSCopiesOncePerDay) {
     IniWrite(QString(), QString(), QStringLiteral("DateiDS"), QString());
     ProgramEndBackupNameSet({});
 }
+
+TEST_F(ProgramEndTest, AnEndAskedForWhileTheEndRunsStartsNoSecondOne) {
+    DataFilePath = dir() + QStringLiteral("/fehlt/Adressen.dat"); // the save fails
+    main->Liste().setItems({make({{1, "A"}})});
+    DataModified = -1;
+    int reported = 0;
+    // While the save's error is reported, the clock or the system asks for an end.
+    setErrorHandler([&](const VbError&, const QString&) {
+        ++reported;
+        EXPECT_TRUE(ProgramEndRunning());
+        PulEnde_Click();
+        PulAbbruch_Click();
+        return 2;
+    });
+    scriptedDialogs().answer(vbNo);
+    EXPECT_FALSE(end()) << "the end beneath the first one ended the program";
+    EXPECT_GT(reported, 0);
+    EXPECT_FALSE(ProgramEndRunning());
+    int questions = 0;
+    for (const DialogCall& call : scriptedDialogs().calls())
+        if (call.title == QStringLiteral("Speichern und Beenden")) ++questions;
+    EXPECT_EQ(questions, 1);
+}

@@ -4,8 +4,8 @@
 #include "ChildRole.h"
 #include "ScriptedDialogs.h"
 #include "TestEnv.h"
+#include "platform/Application.h"
 
-#include <QApplication>
 #include <QDir>
 #include <QTemporaryDir>
 
@@ -39,7 +39,8 @@ int main(int argc, char** argv) {
     setenv("TMPDIR", qPrintable(base + QStringLiteral("/tmp")), 1);
     setenv("QT_QPA_PLATFORM", "offscreen", 1);
 
-    QApplication app(argc, argv);
+    // The program's own application object, which counts nested events.
+    Application app(argc, argv);
     QApplication::setApplicationName(QStringLiteral("Verzalen"));
     auto dialogs = std::make_unique<ScriptedDialogs>();
     g_dialogs = dialogs.get();

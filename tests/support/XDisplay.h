@@ -1,0 +1,33 @@
+#pragma once
+// An X display of a test's own (Xvfb), for tests of the real program that a
+// user answers or types into; the server ends with the object.
+#include <QProcess>
+#include <QString>
+#include <QStringList>
+
+#include <functional>
+
+class XDisplay {
+public:
+    XDisplay() = default;
+    XDisplay(const XDisplay&) = delete;
+    XDisplay& operator=(const XDisplay&) = delete;
+    ~XDisplay();
+
+    // Starts a server on the first free display number from 91 on.
+    bool start();
+    QString name() const { return m_name; }
+    // Runs xdotool on this display; its output.
+    QString xdotool(const QStringList& arguments) const;
+    // The first visible window whose title matches the pattern (a regular
+    // expression), waiting for it; "" when
+    // none came or `gone` turned true first.
+    QString waitForWindow(const QString& title, const std::function<bool()>& gone,
+                          int timeoutMs = 30000) const;
+    // The program's environment for this display.
+    QStringList environment(const QString& configHome, const QString& dataHome) const;
+
+private:
+    QProcess m_server;
+    QString m_name;
+};
