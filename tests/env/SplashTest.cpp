@@ -162,6 +162,10 @@ TEST_F(TitelTest, AMessageDuringTheHandOverKeepsTheSplashUntilTheWindowIsThere) 
         splashKept = TitelForm() != nullptr;
     });
     Titel* titel = TitelStart();
+    // On a slow machine the timer can tick while the splash is being shown;
+    // the tick under test is the next one.
+    titel->TickNumber = 0;
+    splashKept = false;
     titel->Zeit.stop();
     titel->Zeit.start();
     QPointer<Titel> watch(titel);
