@@ -330,7 +330,7 @@ bool writeUnlocked(const QString& path, const QString& section, const QString& k
     bool ok = out.open(QIODevice::WriteOnly);
     if (ok) {
         const QByteArray bytes = cp1252::encode(text);
-        ok = out.write(bytes) == bytes.size() && out.commit();
+        ok = out.write(bytes) == bytes.size() && textfile::commitWhole(out);
     }
     if (!ok) {
         out.cancelWriting();

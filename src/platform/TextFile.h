@@ -5,6 +5,8 @@
 #include <QString>
 #include <QStringList>
 
+class QSaveFile;
+
 #include <utility>
 
 namespace textfile {
@@ -28,5 +30,12 @@ std::pair<qsizetype, int> lineEndAt(const QString& text, qsizetype start);
 void writeLines(const QString& path, const QStringList& lines);
 void writeAll(const QString& path, const QString& text);
 void appendLine(const QString& path, const QString& line);
+
+// Completes a QSaveFile that holds the whole new file: writes out what it
+// buffered, syncs it to the disk and only then puts it in place of the old
+// file. False, with the old file untouched, when any of it failed. (Qt's
+// commit alone reports success when its buffered data could not be written
+// or synced, and so puts a short file in place of the old one.)
+bool commitWhole(QSaveFile& file);
 
 } // namespace textfile
