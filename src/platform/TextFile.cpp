@@ -93,7 +93,7 @@ void appendLine(const QString& path, const QString& line) {
 }
 
 bool commitWhole(QSaveFile& file) {
-    if (!file.flush() || ::fsync(file.handle()) != 0) {
+    if (!file.flush() || ::fdatasync(file.handle()) != 0) {
         file.cancelWriting();
         return false;
     }

@@ -5,9 +5,9 @@
 #include <QString>
 #include <QStringList>
 
-class QSaveFile;
-
 #include <utility>
+
+class QSaveFile;
 
 namespace textfile {
 
