@@ -6,6 +6,7 @@
 
 #include "env/ErrorShow.h"
 #include "platform/FileLock.h"
+#include "platform/VbError.h"
 #include "platform/VbRuntime.h"
 
 #include <QCoreApplication>
@@ -169,8 +170,8 @@ double IniCounterAdd(const QString& file, const QString& section, const QString&
         total = 0;
     }
     if (std::isfinite(increment)) total += increment;
-    const bool written =
-        inifile::writeUnlocked(*path, sec, k, encodeValue(Format(total, QStringLiteral("0"))));
-    if (stored) *stored = written;
+    // A sum the file does not hold would be handed out again by the next add.
+    if (!inifile::writeUnlocked(*path, sec, k, encodeValue(Format(total, QStringLiteral("0")))))
+        throw VbError(VbError::kPathFileAccess, *path);
     return total;
 }

@@ -20,10 +20,9 @@ QString IniRead(const QString& file, const QString& section, std::nullptr_t key,
 QString IniWrite(const QString& file, const QString& section, const QString& key, const QString& value);
 QString IniReadInit(const QString& file, const QString& section, const QString& key,
                     const QString& defaultValue);
-// `stored`, when given, says whether the sum reached the file: a number that
-// could not be stored would be handed out again.
-double IniCounterAdd(const QString& file, const QString& section, const QString& key, double increment,
-                     bool* stored = nullptr);
+// Throws VbError 75 when the sum could not be stored: running numbers come
+// from here, and one the file does not hold would be handed out twice.
+double IniCounterAdd(const QString& file, const QString& section, const QString& key, double increment);
 QString IniSectionRead(const QString& file, const QString& section, const QString& separator, bool keysOnly);
 QString IniSectionKeys(const QString& file, const QString& section, const QString& separator);
 QString IniSectionsList(const QString& file, const QString& separator);

@@ -329,7 +329,8 @@ bool writeUnlocked(const QString& path, const QString& section, const QString& k
     out.setDirectWriteFallback(true);
     bool ok = out.open(QIODevice::WriteOnly);
     if (ok) {
-        ok = textfile::saveFileFill(out, cp1252::encode(text)) && out.commit();
+        const QByteArray bytes = cp1252::encode(text);
+        ok = out.write(bytes) == bytes.size() && textfile::commitWhole(out);
     }
     if (!ok) {
         out.cancelWriting();

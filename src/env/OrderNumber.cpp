@@ -35,9 +35,14 @@ qint32 OrderNumberAdvance(long step) {
         return 0;
     }
     if (step == 0) return storedNumber(iniPath);
-    const qint32 expected = CLng(IniCounterAdd(iniPath, kSection, kKey, double(step)));
+    std::optional<qint32> expected;
+    try {
+        expected = CLng(IniCounterAdd(iniPath, kSection, kKey, double(step)));
+    } catch (const VbError&) {
+        // Not stored: the number read back below is the one the file holds.
+    }
     const qint32 stored = storedNumber(iniPath);
-    if (stored != expected)
+    if (!expected || stored != *expected)
         MsgBox(QStringLiteral("Fehler beim Fortführen der laufenden Auftragsnummer"), vbExclamation);
     return stored;
 }

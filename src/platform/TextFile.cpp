@@ -7,6 +7,8 @@
 #include <QFileInfo>
 #include <QSaveFile>
 
+#include <unistd.h>
+
 namespace textfile {
 
 namespace {
@@ -59,18 +61,15 @@ QStringList readLines(const QString& path) {
     return splitLines(readAll(path));
 }
 
-bool saveFileFill(QSaveFile& file, const QByteArray& bytes) {
-    return file.write(bytes) == bytes.size() && file.flush();
-}
-
 void writeAll(const QString& path, const QString& text) {
     QSaveFile f(path);
     if (!f.open(QIODevice::WriteOnly)) raiseOpenError(f, path, true);
-    if (!saveFileFill(f, cp1252::encode(text))) {
+    const QByteArray bytes = cp1252::encode(text);
+    if (f.write(bytes) != bytes.size() || !f.flush()) {
         f.cancelWriting();
         throw VbError(VbError::kDiskFull, path);
     }
-    if (!f.commit()) throw VbError(VbError::kPathFileAccess, path);
+    if (!commitWhole(f)) throw VbError(VbError::kPathFileAccess, path);
 }
 
 void writeLines(const QString& path, const QStringList& lines) {
@@ -90,7 +89,15 @@ void appendLine(const QString& path, const QString& line) {
     QFile f(path);
     if (!f.open(QIODevice::WriteOnly | QIODevice::Append)) raiseOpenError(f, path, true);
     const QByteArray bytes = cp1252::encode(line) + "\r\n";
-    if (f.write(bytes) != bytes.size()) throw VbError(VbError::kDiskFull, path);
+    if (f.write(bytes) != bytes.size() || !f.flush()) throw VbError(VbError::kDiskFull, path);
+}
+
+bool commitWhole(QSaveFile& file) {
+    if (!file.flush() || ::fdatasync(file.handle()) != 0) {
+        file.cancelWriting();
+        return false;
+    }
+    return file.commit();
 }
 
 } // namespace textfile

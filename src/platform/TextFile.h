@@ -31,10 +31,11 @@ void writeLines(const QString& path, const QStringList& lines);
 void writeAll(const QString& path, const QString& text);
 void appendLine(const QString& path, const QString& line);
 
-// Writes every byte into the open file and flushes it: false when any byte
-// did not reach the file. A buffered write takes everything at once and only
-// its flush meets a full disk, which commit() alone lets pass: the short file
-// would replace the old one.
-bool saveFileFill(QSaveFile& file, const QByteArray& bytes);
+// Completes a QSaveFile that holds the whole new file: writes out what it
+// buffered, syncs it to the disk and only then puts it in place of the old
+// file. False, with the old file untouched, when any of it failed. (Qt's
+// commit alone reports success when its buffered data could not be written
+// or synced, and so puts a short file in place of the old one.)
+bool commitWhole(QSaveFile& file);
 
 } // namespace textfile

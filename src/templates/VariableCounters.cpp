@@ -32,11 +32,13 @@ void CounterPass(VariablesCall& call) {
     // A name that is no counter number forms no key: it stays as written.
     const std::optional<int> n = counterNumber(inner);
     if (!n) return;
-    bool stored = false;
-    const double value =
-        IniCounterAdd(QString(), kSection, QStringLiteral("VarioCount") + QString::number(*n), 1, &stored);
-    // A number that did not reach the INI would be handed out again.
-    if (!stored) return;
+    double value = 0;
+    try {
+        value = IniCounterAdd(QString(), kSection, QStringLiteral("VarioCount") + QString::number(*n), 1);
+    } catch (const VbError&) {
+        // A number that did not reach the INI would be handed out again.
+        return;
+    }
     call.WorkingTextReplace(PlaceholderFind(call.VariablesWorkingText(), QStringLiteral("Counter"), 1),
                             NumberPattern(value, 1));
 }

@@ -2,6 +2,7 @@
 #include "env/IniFile.h"
 #include "platform/Codec.h"
 #include "support/ChildRole.h"
+#include "support/FaultInjection.h"
 #include "support/HomeRedirect.h"
 #include "support/TestFiles.h"
 
@@ -11,7 +12,6 @@
 
 #include <QSaveFile>
 #include <sys/stat.h>
-#include <unistd.h>
 
 namespace {
 
@@ -115,15 +115,31 @@ TEST_F(IniTest, MissingFolderIsNotCreatedAndWriteReturnsEncodedValue) {
     EXPECT_EQ(IniRead(file, "S", "k", "d"), "d");
 }
 
+namespace {
+
+// A file that cannot be read, for root too: below the folder the fault
+// injector refuses every open for reading.
+class UnreadableIni : public IniTest {
+public:
+    void TestBody() override {
+        const QString file = faults::folder() + "/gesperrt.ini";
+        writeBytes(file, "[S]\r\nk=1\r\n");
+        {
+            faults::Armed armed;
+            EXPECT_EQ(IniRead(file, "S", "k", "d"), "d");
+            IniWrite(file, "S", "neu", "2");
+        }
+        EXPECT_EQ(readBytes(file), "[S]\r\nk=1\r\n");
+    }
+};
+TEST_CHILD_ROLE(UnreadableIni) {
+    return testenv::runFixture<UnreadableIni>();
+}
+
+} // namespace
+
 TEST_F(IniTest, UnreadableFileGivesDefaultAndIsNotWrittenOver) {
-    if (::geteuid() == 0) GTEST_SKIP() << "root reads every file";
-    const QString file = dir() + "/gesperrt.ini";
-    writeBytes(file, "[S]\r\nk=1\r\n");
-    QFile::setPermissions(file, QFileDevice::WriteOwner);
-    EXPECT_EQ(IniRead(file, "S", "k", "d"), "d");
-    IniWrite(file, "S", "neu", "2");
-    QFile::setPermissions(file, QFileDevice::ReadOwner | QFileDevice::WriteOwner);
-    EXPECT_EQ(readBytes(file), "[S]\r\nk=1\r\n");
+    EXPECT_NE(faults::run("UnreadableIni", {"read", "EACCES", 0}), "");
 }
 
 TEST_F(IniTest, ReadInitStoresItsDefaultOnFirstUse) {

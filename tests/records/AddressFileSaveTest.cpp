@@ -4,16 +4,15 @@
 #include "platform/Clock.h"
 #include "records/AddressFile.h"
 #include "records/RecordDisplay.h"
+#include "support/ChildRole.h"
+#include "support/FaultInjection.h"
+#include "support/FileSizeLimit.h"
 #include "support/RecordLines.h"
 #include "support/TestFiles.h"
 
 #include <QDir>
 #include <QFileInfo>
 #include <QTabWidget>
-
-#include <csignal>
-#include <sys/resource.h>
-#include <unistd.h>
 
 namespace {
 
@@ -172,15 +171,10 @@ TEST_F(AddressFileSave, FailingWriteLeavesTheFileIntactAndTheListUnsaved) {
     DataModified = -1;
     errorAnswer = 5; // carry on after each error
 
-    struct rlimit old {};
-    getrlimit(RLIMIT_FSIZE, &old);
-    auto oldHandler = std::signal(SIGXFSZ, SIG_IGN);
-    struct rlimit small = old;
-    small.rlim_cur = 2048;
-    setrlimit(RLIMIT_FSIZE, &small);
-    DataFileSave();
-    setrlimit(RLIMIT_FSIZE, &old);
-    std::signal(SIGXFSZ, oldHandler);
+    {
+        FileSizeLimit limit(2048);
+        DataFileSave();
+    }
 
     EXPECT_EQ(readBytes(DataFilePath), before);
     EXPECT_EQ(DataModified, -1);
@@ -203,25 +197,55 @@ TEST_F(AddressFileSave, FailingWriteLeavesTheFileIntactAndTheListUnsaved) {
     Daten_Schließen();
 }
 
-TEST_F(AddressFileSave, WriteProtectedFolderLeavesTheFileIntact) {
-    openCopy(QStringLiteral("addressfile/ohnetitel.dat"));
-    const QByteArray before = readBytes(DataFilePath);
-    QFile::setPermissions(dir(), QFile::ReadOwner | QFile::ExeOwner);
-    QFile probe(dir() + QStringLiteral("/probe"));
-    if (probe.open(QIODevice::WriteOnly)) {
-        probe.close();
-        probe.remove();
-        QFile::setPermissions(dir(), QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
+namespace {
+
+// A folder the user may not add files to, for root too: below it the fault
+// injector refuses every file made, opened for writing or renamed there.
+class SaveIntoWriteProtectedFolder : public AddressFileSave {
+public:
+    void TestBody() override {
+        DataFilePath = faults::folder() + QStringLiteral("/ohnetitel.dat");
+        writeBytes(DataFilePath, readBytes(testenv::fixture(QStringLiteral("addressfile/ohnetitel.dat"))));
+        Daten_Öffnen();
+        const QByteArray before = readBytes(DataFilePath);
+        main->Liste().AddItem(recordlines::make({{0, "Neu"}}));
+        DataModified = -1;
+        {
+            faults::Armed armed;
+            DataFileSave();
+        }
+        EXPECT_EQ(readBytes(DataFilePath), before);
+        EXPECT_EQ(DataModified, -1);
+        ASSERT_EQ(errors.size(), 1u);
         Daten_Schließen();
-        GTEST_SKIP() << "this user writes into read-only folders";
     }
+};
+TEST_CHILD_ROLE(SaveIntoWriteProtectedFolder) {
+    return testenv::runFixture<SaveIntoWriteProtectedFolder>();
+}
+
+} // namespace
+
+TEST_F(AddressFileSave, WriteProtectedFolderLeavesTheFileIntact) {
+    EXPECT_NE(faults::run(QStringLiteral("SaveIntoWriteProtectedFolder"),
+                          {QStringLiteral("open,rename"), QStringLiteral("EACCES"), 0}),
+              QString());
+}
+
+// A folder standing where the backup's copy goes: no backup, so the file is
+// not written, and the user is told.
+TEST_F(AddressFileSave, FolderWhereTheBackupGoesStopsTheSave) {
+    openCopy(QStringLiteral("addressfile/rules.dat"));
+    const QByteArray before = readBytes(DataFilePath);
+    QDir().mkpath(FileBackupPath(DataFilePath) + QStringLiteral(".part"));
     main->Liste().AddItem(recordlines::make({{0, "Neu"}}));
     DataModified = -1;
     DataFileSave();
-    QFile::setPermissions(dir(), QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
     EXPECT_EQ(readBytes(DataFilePath), before);
     EXPECT_EQ(DataModified, -1);
     ASSERT_EQ(errors.size(), 1u);
+    EXPECT_EQ(errors[0].detail, QStringLiteral("Sicherungskopie von ") + DataFilePath);
+    QDir(FileBackupPath(DataFilePath) + QStringLiteral(".part")).removeRecursively();
     Daten_Schließen();
 }
 

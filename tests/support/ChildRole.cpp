@@ -50,6 +50,10 @@ int runChildRole(const QString& name) {
 
 void startChild(QProcess& process, const QString& role,
                 std::initializer_list<QPair<QString, QString>> variables) {
+    startChild(process, role, QList<QPair<QString, QString>>(variables));
+}
+
+void startChild(QProcess& process, const QString& role, const QList<QPair<QString, QString>>& variables) {
     QProcessEnvironment env = childProcessEnvironment();
     env.insert(QString::fromLatin1(kChildRoleVariable), role);
     for (const auto& [name, value] : variables)
@@ -57,6 +61,26 @@ void startChild(QProcess& process, const QString& role,
     process.setProcessEnvironment(env);
     process.setProcessChannelMode(QProcess::MergedChannels);
     process.start(QCoreApplication::applicationFilePath(), {});
+}
+
+bool childPassed(QProcess& child, const std::function<std::string()>& what) {
+    const bool finished = child.waitForFinished(60000);
+    if (!finished) {
+        child.kill();
+        child.waitForFinished();
+    }
+    const bool passed = finished && child.exitStatus() == QProcess::NormalExit && child.exitCode() == 0;
+    if (!passed)
+        ADD_FAILURE() << what() << (finished ? "" : " (did not end in time)") << ", exit code "
+                      << child.exitCode() << ":\n"
+                      << child.readAll().toStdString();
+    return passed;
+}
+
+void expectChildPasses(const QString& role, std::initializer_list<QPair<QString, QString>> variables) {
+    QProcess child;
+    startChild(child, role, variables);
+    childPassed(child, [&] { return "child role " + role.toStdString(); });
 }
 
 } // namespace testenv

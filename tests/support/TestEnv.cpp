@@ -49,8 +49,9 @@ void VerzalenTest::SetUp() {
     scriptedDialogs().clear();
     setClock({});
     setModalHandler({});
-    m_dir =
-        testenv::freshDir(QString::fromUtf8(::testing::UnitTest::GetInstance()->current_test_info()->name()));
+    // A fixture that runs a child role has no test of its own.
+    const ::testing::TestInfo* test = ::testing::UnitTest::GetInstance()->current_test_info();
+    m_dir = testenv::freshDir(test ? QString::fromUtf8(test->name()) : QStringLiteral("child"));
 }
 
 void VerzalenTest::TearDown() {

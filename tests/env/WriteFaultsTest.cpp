@@ -1,0 +1,219 @@
+// The backup, the INI write and the counter under failing file calls, a file
+// size limit and a folder standing in the way: whatever fails, a file is the
+// old one or the new one byte for byte and the caller learns which.
+#include "env/FileBackup.h"
+#include "env/Folders.h"
+#include "env/Ini.h"
+#include "env/IniFile.h"
+#include "platform/Codec.h"
+#include "platform/VbError.h"
+#include "support/ChildRole.h"
+#include "support/FaultInjection.h"
+#include "support/FileSizeLimit.h"
+#include "support/FolderRedirect.h"
+#include "support/PrintQString.h"
+#include "support/TestEnv.h"
+#include "support/TestFiles.h"
+
+#include <QDir>
+#include <QFileInfo>
+
+#include <gtest/gtest.h>
+
+namespace {
+
+class WriteFaultsTest : public VerzalenTest {
+protected:
+    void SetUp() override {
+        VerzalenTest::SetUp();
+        FoldersEnsure();
+        // Faults are made in faults::folder() in a child; elsewhere the test's own.
+        const QString root = faults::folder().isEmpty() ? dir() : faults::folder();
+        m_folders.under(root);
+    }
+    static QStringList tempFiles() { return QDir(TempFolder()).entryList(QDir::Files | QDir::Hidden); }
+    static QString file(const QString& name) { return DataFolder() + u'/' + name; }
+
+private:
+    FolderRedirect m_folders;
+};
+
+// A backup of a file whose older backup is there: the backup in the temp
+// folder is the old one or the new one, and false tells that no new one was
+// made.
+class BackupUnderFaults : public WriteFaultsTest {
+public:
+    void TestBody() override {
+        const QString path = file(QStringLiteral("Adressen.dat"));
+        const QByteArray now(700, 'n'), old(400, 'o');
+        writeBytes(path, now);
+        writeBytes(FileBackupPath(path), old);
+        bool made = false;
+        {
+            faults::Armed armed;
+            made = FileBackup(path, 1);
+        }
+        EXPECT_EQ(readBytes(FileBackupPath(path)), made ? now : old);
+        EXPECT_EQ(tempFiles(), QStringList{QFileInfo(FileBackupPath(path)).fileName()})
+            << "a partial copy is left";
+        EXPECT_TRUE(FileBackup(path, 1));
+        EXPECT_EQ(readBytes(FileBackupPath(path)), now);
+    }
+};
+TEST_CHILD_ROLE(BackupUnderFaults) {
+    return testenv::runFixture<BackupUnderFaults>();
+}
+
+QByteArray iniBytes() {
+    return cp1252::encode(QStringLiteral(
+        "; Einstellungen\r\n[Liste]\r\nSpalte=3\r\nBreite=120\r\n\r\n[Drucker]\r\nName=Büro\r\n"));
+}
+
+// One key changed in an INI file: the file is the old one or the new one,
+// the engine's result says which, and a read gives what the file holds.
+class IniWriteUnderFaults : public WriteFaultsTest {
+public:
+    void TestBody() override {
+        const QString path = file(QStringLiteral("Verzalen.ini"));
+        const QByteArray old = iniBytes();
+        QByteArray changed = old;
+        changed.replace("Spalte=3", "Spalte=4");
+        writeBytes(path, old);
+        EXPECT_EQ(IniRead(path, QStringLiteral("Liste"), QStringLiteral("Spalte")), QStringLiteral("3"));
+        bool written = false;
+        {
+            faults::Armed armed;
+            written =
+                inifile::write(path, QStringLiteral("Liste"), QStringLiteral("Spalte"), QStringLiteral("4"));
+        }
+        const QByteArray got = readBytes(path);
+        EXPECT_EQ(got, written ? changed : old)
+            << (written ? "written" : "not written") << ": " << got.toStdString();
+        EXPECT_EQ(IniRead(path, QStringLiteral("Liste"), QStringLiteral("Spalte")),
+                  got == changed ? QStringLiteral("4") : QStringLiteral("3"));
+        EXPECT_EQ(QDir(DataFolder()).entryList(QDir::Files | QDir::Hidden).filter(QStringLiteral("Verzalen")),
+                  QStringList{QStringLiteral("Verzalen.ini")});
+    }
+};
+TEST_CHILD_ROLE(IniWriteUnderFaults) {
+    return testenv::runFixture<IniWriteUnderFaults>();
+}
+
+// A counter hands out running numbers: a number it returns is stored, and
+// the next one is larger. One that cannot be stored reaches the caller.
+class CounterUnderFaults : public WriteFaultsTest {
+public:
+    void TestBody() override {
+        const QString path = file(QStringLiteral("Belege.ini"));
+        const QByteArray old = cp1252::encode(QStringLiteral("[Zähler]\r\nBeleg=5\r\nSchritt=1\r\n"));
+        QByteArray raised = old;
+        raised.replace("Beleg=5", "Beleg=6");
+        writeBytes(path, old);
+        double handedOut = 0;
+        {
+            faults::Armed armed;
+            try {
+                handedOut = IniCounterAdd(path, QStringLiteral("Zähler"), QStringLiteral("Beleg"), 1);
+            } catch (const VbError&) {
+                // Reaches the caller's error dialog.
+            }
+        }
+        const QByteArray got = readBytes(path);
+        EXPECT_TRUE(got == old || got == raised) << got.toStdString();
+        if (handedOut != 0) {
+            EXPECT_EQ(got, raised) << "a number was handed out that the file does not hold";
+        }
+        EXPECT_GT(IniCounterAdd(path, QStringLiteral("Zähler"), QStringLiteral("Beleg"), 1),
+                  std::max(handedOut, 5.0));
+    }
+};
+TEST_CHILD_ROLE(CounterUnderFaults) {
+    return testenv::runFixture<CounterUnderFaults>();
+}
+
+struct FaultCase {
+    const char* name;
+    const char* role;
+    faults::Plan plan;
+};
+
+const FaultCase kCases[] = {
+    {"BackupEveryCallFailsOnce", "BackupUnderFaults", {QStringLiteral("all"), QStringLiteral("EIO"), 1}},
+    {"BackupDiskFullFromThenOn",
+     "BackupUnderFaults",
+     {QStringLiteral("write,open"), QStringLiteral("ENOSPC"), 0}},
+    {"IniWriteEveryCallFailsOnce", "IniWriteUnderFaults", {QStringLiteral("all"), QStringLiteral("EIO"), 1}},
+    {"IniWriteDiskFullFromThenOn",
+     "IniWriteUnderFaults",
+     {QStringLiteral("write,open"), QStringLiteral("ENOSPC"), 0}},
+    {"CounterEveryCallFailsOnce", "CounterUnderFaults", {QStringLiteral("all"), QStringLiteral("EIO"), 1}},
+    {"CounterDiskFullFromThenOn",
+     "CounterUnderFaults",
+     {QStringLiteral("write,open"), QStringLiteral("ENOSPC"), 0}},
+};
+
+void PrintTo(const FaultCase& c, std::ostream* os) {
+    *os << c.name;
+}
+
+class WriteFaultCountdown : public ::testing::TestWithParam<FaultCase> {};
+
+} // namespace
+
+TEST_P(WriteFaultCountdown, OldOrNewFileAndTheCallerTold) {
+    const FaultCase& c = GetParam();
+    EXPECT_GT(faults::countdown(QString::fromLatin1(c.role), c.plan), 0);
+}
+
+INSTANTIATE_TEST_SUITE_P(EnvFaults, WriteFaultCountdown, ::testing::ValuesIn(kCases),
+                         [](const auto& info) { return std::string(info.param.name); });
+
+namespace {
+
+// Files that would grow past the limit: the INI keeps what it held, the
+// backup is refused and the older one stays.
+class BeyondTheSizeLimit : public WriteFaultsTest {
+public:
+    void TestBody() override {
+        QByteArray ini = "[Liste]\r\nSpalte=3\r\n";
+        while (ini.size() < 2000)
+            ini += "Eintrag" + QByteArray::number(ini.size()) + "=etwas Text\r\n";
+        const QString iniPath = file(QStringLiteral("Verzalen.ini"));
+        writeBytes(iniPath, ini);
+        const QString data = file(QStringLiteral("Adressen.dat"));
+        writeBytes(data, QByteArray(5000, 'n'));
+        writeBytes(FileBackupPath(data), QByteArray(300, 'o'));
+
+        FileSizeLimit limit(2048);
+        IniWrite(iniPath, QStringLiteral("Liste"), QStringLiteral("Neu"), QString(100, u'x'));
+        EXPECT_EQ(readBytes(iniPath), ini);
+        EXPECT_EQ(IniRead(iniPath, QStringLiteral("Liste"), QStringLiteral("Neu"), QStringLiteral("fehlt")),
+                  QStringLiteral("fehlt"));
+        EXPECT_FALSE(FileBackup(data, 1));
+        EXPECT_EQ(readBytes(FileBackupPath(data)), QByteArray(300, 'o'));
+        EXPECT_EQ(tempFiles().size(), 1) << "a partial copy is left";
+    }
+};
+TEST_CHILD_ROLE(BeyondTheSizeLimit) {
+    return testenv::runFixture<BeyondTheSizeLimit>();
+}
+
+} // namespace
+
+TEST_F(WriteFaultsTest, FilesThatWouldPassTheSizeLimitStayAsTheyWere) {
+    testenv::expectChildPasses(QStringLiteral("BeyondTheSizeLimit"));
+}
+
+// A folder where the backup goes: no backup, and so no write of the file.
+TEST_F(WriteFaultsTest, FolderWhereTheBackupGoesRefusesTheBackup) {
+    const QString data = file(QStringLiteral("Adressen.dat"));
+    writeBytes(data, QByteArray(500, 'n'));
+    for (const QString& inTheWay : {FileBackupPath(data), FileBackupPath(data) + QStringLiteral(".part")}) {
+        QDir().mkpath(inTheWay);
+        EXPECT_FALSE(FileBackup(data, 1)) << inTheWay.toStdString();
+        EXPECT_TRUE(QFileInfo(inTheWay).isDir());
+        EXPECT_TRUE(tempFiles().isEmpty()) << tempFiles().join(u' ').toStdString();
+        QDir(inTheWay).removeRecursively();
+    }
+    EXPECT_TRUE(FileBackup(data, 1));
+}
