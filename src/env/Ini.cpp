@@ -150,10 +150,8 @@ QString IniReadInit(const QString& file, const QString& section, const QString& 
     return IniWrite(file, section, key, defaultValue);
 }
 
-double IniCounterAdd(const QString& file, const QString& section, const QString& key, double increment,
-                     bool* stored) {
+double IniCounterAdd(const QString& file, const QString& section, const QString& key, double increment) {
     FoldersEnsure();
-    if (stored) *stored = false;
     const std::optional<QString> path = pathFor(file);
     const QString sec = sectionOrProgram(section);
     if (!path || path->isEmpty() || sec.isEmpty()) return increment;

@@ -3,7 +3,10 @@
 #include "env/Ini.h"
 #include "platform/Dialogs.h"
 #include "platform/Paths.h"
+#include "platform/VbError.h"
 #include "platform/VbRuntime.h"
+
+#include <optional>
 
 namespace {
 

@@ -1,7 +1,6 @@
 #pragma once
-// Whole text files in Windows-1252. Reading accepts CR LF and LF line ends (a
-// lone CR stays inside its line, as the address format needs); writing always
-// ends lines with CR LF.
+// Whole text files in Windows-1252. Reading ends a line at CR LF, a lone CR or
+// a lone LF; writing always ends lines with CR LF.
 #include <QString>
 #include <QStringList>
 
