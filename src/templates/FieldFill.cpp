@@ -135,12 +135,19 @@ void mnuErsetzenFillFeld_Click() {
     run.step(13, [&] {
         QStringList lines = liste.items();
         liste.setItems({});
-        FieldFillLines(lines, field, value, rows, [&](int filled) {
-            if (filled % kEventsEvery != 0) return false;
-            if (total > 0) m.progress(int(qint64(filled) * 100 / total));
-            QCoreApplication::processEvents();
-            return LastKeyAscii == 27;
-        });
+        // Whatever stops the filling, the addresses go back into the list: an
+        // empty list would be saved over the file.
+        try {
+            FieldFillLines(lines, field, value, rows, [&](int filled) {
+                if (filled % kEventsEvery != 0) return false;
+                if (total > 0) m.progress(int(qint64(filled) * 100 / total));
+                QCoreApplication::processEvents();
+                return LastKeyAscii == 27;
+            });
+        } catch (...) {
+            liste.setItems(std::move(lines));
+            throw;
+        }
         liste.setItems(std::move(lines));
     });
     DataModified = -1;

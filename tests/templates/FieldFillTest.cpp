@@ -1,6 +1,8 @@
 #include "templates/FieldFill.h"
 #include "../records/Records2Fixture.h"
 #include "env/Ini.h"
+#include "platform/VbError.h"
+#include "records/AddressWindowStandIn.h"
 #include "records/RecordLine.h"
 #include "support/RecordLines.h"
 #include "support/ScriptedDialogs.h"
@@ -72,6 +74,31 @@ TEST_F(FieldFillTest, EmptyAnswerOrNoFocusedFieldChangesNothing) {
     EXPECT_EQ(DataModified, 0);
     ActiveFieldValid = 0;
     mnuErsetzenFillFeld_Click(); // no dialog
+}
+
+namespace {
+// A progress bar that fails: the filling stops halfway.
+class FailingProgressWindow : public AddressWindowStandIn {
+public:
+    void progress(int) override { throw VbError(5); }
+};
+} // namespace
+
+TEST_F(FieldFillTest, AFillingThatFailsHalfwayLeavesEveryAddressInTheList) {
+    FailingProgressWindow failing;
+    addressWindowSet(&failing);
+    QStringList lines;
+    for (int i = 0; i < 300; ++i)
+        lines << make({{1, QStringLiteral("N%1").arg(i)}, {5, QStringLiteral("Alt")}});
+    failing.Liste().setItems(lines);
+    ActiveFieldIndex = 5;
+    ActiveFieldValid = -1;
+    scriptedDialogs().answerText(QStringLiteral("Neustadt"));
+    mnuErsetzenFillFeld_Click();
+    addressWindowSet(main);
+    ASSERT_EQ(failing.Liste().ListCount(), 300);
+    for (int i = 0; i < 300; ++i)
+        EXPECT_EQ(field(failing.Liste().List(i), 1), QStringLiteral("N%1").arg(i));
 }
 
 TEST(FieldFillLines, StopsAfterTheRowBeingFilled) {
