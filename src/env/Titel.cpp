@@ -241,7 +241,7 @@ void Titel::handOver() {
     pause.start();
     while (pause.elapsed() < 100)
         QThread::msleep(10);
-    QRandomGenerator random(quint32(QDateTime::currentMSecsSinceEpoch()));
+    QRandomGenerator random{quint32(QDateTime::currentMSecsSinceEpoch())};
     Anzeige->move(TwipsToPixels(300) + int((width() - TwipsToPixels(600)) * random.generateDouble()),
                   TwipsToPixels(300) + int((BezAutor->y() - TwipsToPixels(600)) * random.generateDouble()));
     Anzeige->show();
