@@ -1,14 +1,14 @@
 #!/usr/bin/env bash
 # Checks that C++ files are formatted as .clang-format says, without changing
 # them. Usage: check-format.sh [FILE...]; without files it checks every .cpp
-# and .h of src/, tests/ and bench/. Fails if any file would be reformatted.
+# and .h of src/, tests/, bench/ and fuzz/. Fails if any file would be reformatted.
 set -euo pipefail
 
 CLANG_FORMAT=${CLANG_FORMAT:-clang-format}
 
 if [ $# -eq 0 ]; then
   cd "$(dirname "$0")/.."
-  mapfile -d '' files < <(find src tests bench -type f \( -name '*.cpp' -o -name '*.h' \) -print0 | sort -z)
+  mapfile -d '' files < <(find src tests bench fuzz -type f \( -name '*.cpp' -o -name '*.h' \) -print0 | sort -z)
 else
   files=("$@")
 fi

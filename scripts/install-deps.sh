@@ -9,6 +9,7 @@ PACKAGES=(
   libgl-dev
   libcurl4-openssl-dev libzip-dev
   libgtest-dev libgmock-dev libbenchmark-dev
+  clang libclang-rt-14-dev
   poppler-utils socat python3-aiosmtpd xvfb xauth xdotool fonts-liberation2
   qt6-qpa-plugins qt6-translations-l10n
 )

@@ -39,7 +39,8 @@ std::pair<qsizetype, int> lineEndAt(const QString& text, qsizetype start) {
     const qsizetype cr = QStringView(text).mid(start, lf - start).indexOf(u'\r');
     if (cr >= 0) {
         const qsizetype at = start + cr;
-        return {at, at + 1 == lf ? 2 : 1};
+        // lf is the text's size when no LF follows: a CR at the very end is a lone CR.
+        return {at, at + 1 == lf && lf < text.size() ? 2 : 1};
     }
     return {lf, lf < text.size() ? 1 : 0};
 }

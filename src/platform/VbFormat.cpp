@@ -73,14 +73,16 @@ std::vector<NumToken> tokenize(const QString& section) {
     return tokens;
 }
 
-// The digits of value rounded half away from zero to `decimals` places:
-// integer digits without leading zeros, and exactly `decimals` fraction digits.
-std::pair<QString, QString> roundedDigits(double value, int decimals) {
+// The digits of value times 10^shift rounded half away from zero to
+// `decimals` places: integer digits without leading zeros, and exactly
+// `decimals` fraction digits. The shift moves the decimal point in the digits,
+// so that "%" and a thousands comma cannot overflow or underflow the double.
+std::pair<QString, QString> roundedDigits(double value, int decimals, int shift) {
     if (value == 0) return {QString(), QString(decimals, u'0')};
     const QString e = QString::number(value, 'e', 14);
     const int ePos = int(e.indexOf(u'e'));
     QString digits = e.left(ePos).remove(u'.');
-    int point = e.mid(ePos + 1).toInt() + 1; // digits before the decimal point
+    int point = e.mid(ePos + 1).toInt() + 1 + shift; // digits before the decimal point
     if (point <= 0) {
         digits.prepend(QString(-point, u'0'));
         point = 0;
@@ -125,9 +127,10 @@ QString formatSection(double value, const QString& section, bool writeSign) {
         if (tokens[i].kind == NumToken::Point) pointAt = i;
     }
     QString prefix;
-    double v = std::fabs(value);
+    const double v = std::fabs(value);
+    int shift = 0; // powers of ten the value is scaled by
     for (int i = 0; i < int(tokens.size()); ++i) {
-        if (tokens[i].kind == NumToken::Percent) v *= 100;
+        if (tokens[i].kind == NumToken::Percent) shift += 2;
         if ((first < 0 || i < first) &&
             (tokens[i].kind == NumToken::Literal || tokens[i].kind == NumToken::Percent))
             prefix += tokens[i].text;
@@ -150,7 +153,7 @@ QString formatSection(double value, const QString& section, bool writeSign) {
             if (i < lastIntDigit)
                 grouping = true;
             else
-                v /= 1000;
+                shift -= 3;
         }
         if (t.kind == NumToken::Literal && i < lastIntDigit) interspersed = true;
     }
@@ -162,7 +165,7 @@ QString formatSection(double value, const QString& section, bool writeSign) {
                 if (tokens[i].kind == NumToken::Zero) minFrac = decimals;
             }
 
-    auto [integer, fraction] = roundedDigits(v, decimals);
+    auto [integer, fraction] = roundedDigits(v, decimals, shift);
     while (fraction.size() > minFrac && fraction.endsWith(u'0'))
         fraction.chop(1);
     const bool isZero = integer.isEmpty() && fraction.count(u'0') == fraction.size();

@@ -59,6 +59,11 @@ TEST_F(TextFileTest, LinesEndAtCrLfLoneLfAndLoneCr) {
     QList<int> ends;
     textfile::splitLines(QStringLiteral("a\r\nb\rc\nd"), &ends);
     EXPECT_EQ(ends, (QList<int>{2, 1, 1, 0}));
+    // A lone CR as the text's last character is one character of line end, not a CR LF.
+    const QStringList last = textfile::splitLines(QStringLiteral("eins\r\nns\r"), &ends);
+    EXPECT_EQ(last, (QStringList{QStringLiteral("eins"), QStringLiteral("ns")}));
+    EXPECT_EQ(ends, (QList<int>{2, 1}));
+    EXPECT_EQ(textfile::lineEndAt(QStringLiteral("x\r"), 0), (std::pair<qsizetype, int>{1, 1}));
 }
 
 TEST_F(TextFileTest, WritesCrLfInWindows1252) {

@@ -69,6 +69,14 @@ TEST(VbFormat, Numbers) {
             << c.value << " with " << c.mask;
 }
 
+// "%" scales the digits, not the double: a value near the largest double
+// still gets its digits instead of an overflow's.
+TEST(VbFormat, PercentBeyondTheDoublesRange) {
+    EXPECT_EQ(str(Format(1e307, QStringLiteral("0%%"))),
+              str(QStringLiteral("1") + QString(311, u'0') + "%%"));
+    EXPECT_EQ(str(Format(-1e307, QStringLiteral("#,##0%"))).substr(0, 6), "-1.000");
+}
+
 TEST(VbFormat, Dates) {
     const QDateTime tuesday = dt(2024, 3, 5, 14, 7, 9);
     struct Case {

@@ -233,6 +233,17 @@ TEST(AddressFileFormat, ReportsTheTitleOnceAndProgressEvery250Records) {
     }
 }
 
+TEST(AddressFileFormat, CharactersReadEndAtTheFilesLastLoneCr) {
+    QString text = QStringLiteral("..T\r");
+    for (int i = 0; i < 250; ++i)
+        text += QStringLiteral("r\t\r");
+    qint64 chars = 0;
+    AddressFileProgress progress;
+    progress.recordsRead = [&](int, qint64 c) { chars = c; };
+    AddressFileParse(text, QStringLiteral("Datei"), AddressFileRecordLimit, progress);
+    EXPECT_EQ(chars, text.size());
+}
+
 TEST(RecordLine, FieldOfAListItemAndTabStops) {
     RecordList& liste = addressWindow().Liste();
     liste.Clear();
