@@ -3,6 +3,7 @@
 
 #include "env/Ini.h"
 #include "env/RunState.h"
+#include "platform/VbError.h"
 #include "platform/VbRuntime.h"
 
 #include <QGuiApplication>
@@ -51,15 +52,22 @@ void WindowPosLoad(QWidget* form, const QString& name) {
     if (!form) return;
     const ScreenTwips screen = screenTwipsOf(form);
     const WindowTraits traits = windowTraitsOf(form, screen);
+    // A value edited by hand beyond any number the window could have opens
+    // the window where nothing was stored, instead of ending the program.
     const auto read = [&](const QString& key, double fallback) {
-        return Val(IniRead({}, {}, name + key, numberTextInvariant(fallback)));
+        try {
+            return Val(IniRead({}, {}, name + key, numberTextInvariant(fallback)));
+        } catch (const VbError&) {
+            return fallback;
+        }
     };
     WindowGeometry stored;
     stored.height = read(kHeight, traits.currentHeight);
     stored.width = read(kWidth, traits.currentWidth);
     stored.left = read(kLeft, (screen.width - traits.currentWidth) / 2);
     stored.top = read(kTop, (screen.height - traits.currentHeight) / 2);
-    stored.state = int(Val(IniRead({}, {}, name + kState, QStringLiteral("0"))));
+    const double state = read(kState, 0);
+    stored.state = state == 1 || state == 2 ? int(state) : 0;
 
     const WindowGeometry g = WindowPosResolve(stored, commandLine().text, screen, traits);
     if (g.state == 1 || g.state == 2) {

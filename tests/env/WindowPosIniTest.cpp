@@ -64,6 +64,21 @@ TEST_F(WindowPosIniTest, NothingStoredOpensCentredAndMinimisedStoresNothing) {
     EXPECT_TRUE(IniRead({}, {}, QStringLiteral("NeuForm_Weite")).isEmpty());
 }
 
+TEST_F(WindowPosIniTest, ValuesBeyondAnyNumberOpenTheWindowAsIfNothingWereStored) {
+    QWidget expected;
+    expected.resize(400, 300);
+    WindowPosLoad(&expected, QStringLiteral("Leer"));
+    for (const char* value : {"1e999", "-1e999", "4e9", "&HFFFFFFFFFFFF"}) {
+        for (const char* key : {"Form_Weite", "Form_Höhe", "Form_Links", "Form_Oben", "Form_State"})
+            IniWrite({}, {}, QStringLiteral("Kaputt") + QString::fromUtf8(key), QString::fromLatin1(value));
+        QWidget w;
+        w.resize(400, 300);
+        EXPECT_NO_THROW(WindowPosLoad(&w, QStringLiteral("Kaputt"))) << value;
+        EXPECT_FALSE(w.windowState() & (Qt::WindowMinimized | Qt::WindowMaximized)) << value;
+        EXPECT_TRUE(w.screen()->geometry().contains(w.frameGeometry())) << value;
+    }
+}
+
 TEST_F(WindowPosIniTest, WindowWordOnTheCommandLineWins) {
     IniWrite({}, {}, QStringLiteral("TestForm_Weite"), QStringLiteral("9000"));
     CommandLineSet(QStringLiteral("Datei=x.dat fenster=640,480,10,20 readonly").split(u' '));
