@@ -48,6 +48,7 @@ QStringList childEnvironment(const QString& configHome, const QString& dataHome)
 void VerzalenTest::SetUp() {
     scriptedDialogs().clear();
     setClock({});
+    setSteadyClock({});
     setModalHandler({});
     m_dir =
         testenv::freshDir(QString::fromUtf8(::testing::UnitTest::GetInstance()->current_test_info()->name()));
@@ -56,5 +57,6 @@ void VerzalenTest::SetUp() {
 void VerzalenTest::TearDown() {
     EXPECT_EQ(scriptedDialogs().pending(), 0) << "answers queued for dialogs that never came";
     setClock({});
+    setSteadyClock({});
     setModalHandler({});
 }
