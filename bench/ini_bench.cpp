@@ -1,8 +1,8 @@
 // 10,000 IniRead calls on a 1,000-key file against one full parse of it (what
 // every read cost without the cache); the ratio is printed after the table.
-// Goal: the 10,000 cached reads cost less than 5 parses. Each read keeps one
-// stat of the file (another program's change must show at the next read), so
-// 10,000 bare stats of it are measured too: no cached read can be cheaper.
+// Goal: the 10,000 cached reads cost less than 5 parses. The file system is
+// asked about the file once a second, not at each read: 10,000 bare stats of
+// it are measured too, to show what a read that asked would cost at least.
 #include "BenchTimes.h"
 #include "env/Ini.h"
 #include "env/IniFile.h"
@@ -89,7 +89,7 @@ int main(int argc, char** argv) {
     QCoreApplication::setApplicationName(QStringLiteral("Verzalen"));
     g_file = home.path() + QStringLiteral("/Gross.ini");
     writeSample(g_file);
-    QThread::msleep(50); // a file this fresh is parsed on each read
+    QThread::msleep(50); // a file this fresh is parsed again at its next check
 
     const bench::Times t = bench::runBenchmarks(argc, argv);
     std::printf("10,000 cached reads / one full parse: %.2f (goal: below 5)\n",
