@@ -17,6 +17,8 @@
 #include <sys/stat.h>
 
 #include <cstdlib>
+#include <string>
+#include <vector>
 
 namespace {
 
@@ -91,12 +93,26 @@ int main(int argc, char** argv) {
     writeSample(g_file);
     QThread::msleep(50); // a file this fresh is parsed again at its next check
 
-    const bench::Times t = bench::runBenchmarks(argc, argv);
-    std::printf("10,000 cached reads / one full parse: %.2f (goal: below 5)\n",
-                t.ratio("BM_CachedReads10000", "BM_FullParse"));
+    // Repetitions in random order, compared by their medians: a ratio of two
+    // single runs a second apart mostly measures how the load on the machine
+    // changed meanwhile. Flags given on the command line come later and win.
+    static char repetitions[] = "--benchmark_repetitions=5";
+    static char interleaved[] = "--benchmark_enable_random_interleaving=true";
+    static char mediansOnly[] = "--benchmark_report_aggregates_only=true";
+    std::vector<char*> args(argv, argv + argc);
+    args.insert(args.begin() + 1, {repetitions, interleaved, mediansOnly});
+    int count = int(args.size());
+    args.push_back(nullptr);
+    const bench::Times t = bench::runBenchmarks(count, args.data());
+    const auto median = [&](const std::string& name) {
+        return t.real.count(name + "_median") ? name + "_median" : name;
+    };
+    const std::string reads = median("BM_CachedReads10000"), parse = median("BM_FullParse"),
+                      stats = median("BM_Stat10000");
+    std::printf("10,000 cached reads / one full parse: %.2f (goal: below 5)\n", t.ratio(reads, parse));
     // On a loaded machine the wall clock mostly measures waiting.
-    std::printf("the same in CPU time: %.2f\n", t.cpuRatio("BM_CachedReads10000", "BM_FullParse"));
+    std::printf("the same in CPU time: %.2f\n", t.cpuRatio(reads, parse));
     std::printf("10,000 bare stats of the file / one full parse: %.2f (CPU time: %.2f)\n",
-                t.ratio("BM_Stat10000", "BM_FullParse"), t.cpuRatio("BM_Stat10000", "BM_FullParse"));
+                t.ratio(stats, parse), t.cpuRatio(stats, parse));
     return 0;
 }

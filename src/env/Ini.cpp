@@ -21,8 +21,8 @@ constexpr int kReadLimit = 998;
 constexpr int kCounterLockTimeoutMs = 10000;
 
 const QString kCrLf = QStringLiteral("\r\n");
-const QString kStoredBreak = QStringLiteral("**");
-const QChar kStoredQuote = QChar(0x201C);
+const QString kStoredBreak = QString(2, QChar(inifile::kStoredFormStar));
+const QChar kStoredQuote = QChar(inifile::kStoredFormQuote);
 
 // The names a call gives are passed on as they are, or their corrected form
 // is kept in `own`: a read of a plain key and section copies no text.
@@ -50,8 +50,7 @@ QString encodeBreaks(const QString& text) {
 }
 
 QString decodeStored(QString stored) {
-    // One look at each character: nearly every value holds neither.
-    const auto stands = [](QChar c) { return c == u'*' || c == kStoredQuote; };
+    const auto stands = [](QChar c) { return c == QChar(inifile::kStoredFormStar) || c == kStoredQuote; };
     if (std::none_of(stored.cbegin(), stored.cend(), stands)) return stored;
     stored.replace(kStoredBreak, kCrLf);
     stored.replace(kStoredQuote, u'"');
@@ -111,7 +110,7 @@ QString settingRead(const QString& file, const QString& section, const QString& 
     const auto lookup = [&](const QString& p, bool* found) {
         return fresh ? inifile::readFresh(p, sec, k, found) : inifile::read(p, sec, k, found);
     };
-    std::optional<QString> stored;
+    std::optional<inifile::Value> stored;
     if (path) {
         bool found = false;
         stored = lookup(*path, &found);
@@ -122,12 +121,14 @@ QString settingRead(const QString& file, const QString& section, const QString& 
             if (path && !path->isEmpty()) stored = lookup(*path, nullptr);
         }
     }
-    if (!stored)
-        stored = defaultValue.contains(u'\r') || defaultValue.contains(u'\n')
-                     ? encodeBreaks(RTrim(defaultValue))
-                     : RTrim(defaultValue);
-    if (stored->size() > kReadLimit) stored->truncate(kReadLimit);
-    return decodeStored(*std::move(stored));
+    // Nearly every value: nothing to cut or decode.
+    if (stored && stored->plain && stored->text.size() <= kReadLimit) return std::move(stored->text);
+    QString text = stored ? std::move(stored->text)
+                   : defaultValue.contains(u'\r') || defaultValue.contains(u'\n')
+                       ? encodeBreaks(RTrim(defaultValue))
+                       : RTrim(defaultValue);
+    if (text.size() > kReadLimit) text.truncate(kReadLimit);
+    return decodeStored(std::move(text));
 }
 
 } // namespace
@@ -189,7 +190,8 @@ double IniCounterAdd(const QString& file, const QString& section, const QString&
     // users, and the value read under the lock, never from the cache.
     FileLock lock(*path);
     lock.lock(kCounterLockTimeoutMs);
-    const QString stored = decodeStored(inifile::readFresh(*path, sec, k).value_or(QStringLiteral("0")));
+    const std::optional<inifile::Value> read = inifile::readFresh(*path, sec, k);
+    const QString stored = decodeStored(read ? read->text : QStringLiteral("0"));
     double total = 0;
     try {
         total = stored.trimmed().isEmpty() ? 0 : CDbl(stored);

@@ -74,10 +74,13 @@ bool entryKey(QStringView line, QStringView* key, QStringView* value) {
     return true;
 }
 
-QString readerValue(QStringView raw) {
+Value readerValue(QStringView raw) {
     QStringView v = trimBlanks(raw);
     if (v.size() >= 2 && (v[0] == u'"' || v[0] == u'\'') && v.back() == v[0]) v = v.mid(1, v.size() - 2);
-    return v.toString();
+    const bool plain = std::none_of(v.begin(), v.end(), [](QChar c) {
+        return c.unicode() == kStoredFormStar || c.unicode() == kStoredFormQuote;
+    });
+    return {v.toString(), plain};
 }
 
 struct Stamp {
@@ -107,7 +110,7 @@ qint64 wallNs() {
     return now().toMSecsSinceEpoch() * 1'000'000;
 }
 
-using Section = ininames::Table<QString>;
+using Section = ininames::Table<Value>;
 
 bool sameText(const QString& a, const QString& b) {
     return a.size() == b.size() &&
@@ -200,8 +203,8 @@ std::optional<QString> readText(const QString& path) {
 // than the look-up itself.
 class Cache {
 public:
-    std::optional<QString> lookup(const QString& path, const QString& section, const QString& key, bool fresh,
-                                  bool* fileFound = nullptr) {
+    std::optional<Value> lookup(const QString& path, const QString& section, const QString& key, bool fresh,
+                                bool* fileFound = nullptr) {
         if (fileFound) *fileFound = false;
         // Nearly every read names the file of the read before.
         Parsed* p = m_last && sameText(m_lastPath, path) ? m_last : nullptr;
@@ -225,7 +228,7 @@ public:
         if (fileFound) *fileFound = true;
         const Section* s = p->section(section);
         if (!s) return std::nullopt;
-        const QString* value = s->find(ininames::probe(key));
+        const Value* value = s->find(ininames::probe(key));
         if (!value) return std::nullopt;
         return *value;
     }
@@ -344,13 +347,12 @@ QString foldName(const QString& name) {
     return name.toLower();
 }
 
-std::optional<QString> read(const QString& path, const QString& section, const QString& key,
-                            bool* fileFound) {
+std::optional<Value> read(const QString& path, const QString& section, const QString& key, bool* fileFound) {
     return cache().lookup(path, section, key, false, fileFound);
 }
 
-std::optional<QString> readFresh(const QString& path, const QString& section, const QString& key,
-                                 bool* fileFound) {
+std::optional<Value> readFresh(const QString& path, const QString& section, const QString& key,
+                               bool* fileFound) {
     return cache().lookup(path, section, key, true, fileFound);
 }
 

@@ -12,15 +12,27 @@
 
 namespace inifile {
 
-// The value as the profile reader returns it (blanks and a pair of enclosing
-// quotes removed), or nullopt when the file, the section or the key is
-// missing or the file cannot be read. Section and key match ignoring case;
-// the first section and the first key of that name count.
-std::optional<QString> read(const QString& path, const QString& section, const QString& key,
-                            bool* fileFound = nullptr);
+// The characters the INI layer keeps its stored forms in ("**" for a line
+// break, the left curly quote for a double quote).
+constexpr char16_t kStoredFormStar = u'*';
+constexpr char16_t kStoredFormQuote = 0x201C;
+
+// A value as the profile reader returns it (blanks and a pair of enclosing
+// quotes removed); plain when it holds neither of those characters, found
+// once when the file is parsed rather than at every read.
+struct Value {
+    QString text;
+    bool plain = true;
+};
+
+// The value, or nullopt when the file, the section or the key is missing or
+// the file cannot be read. Section and key match ignoring case; the first
+// section and the first key of that name count.
+std::optional<Value> read(const QString& path, const QString& section, const QString& key,
+                          bool* fileFound = nullptr);
 // As read, but parses the file anew whatever the cache holds.
-std::optional<QString> readFresh(const QString& path, const QString& section, const QString& key,
-                                 bool* fileFound = nullptr);
+std::optional<Value> readFresh(const QString& path, const QString& section, const QString& key,
+                               bool* fileFound = nullptr);
 
 // Replaces the key's line where it stands, or adds the key after the last
 // line of its section, or appends the section at the end of the file, or
