@@ -124,6 +124,8 @@ struct Parsed {
     QByteArray native;
     std::optional<Stamp> stamp;
     bool racy = false;
+    // There but not read (a read error): tried again at the next read.
+    bool unreadable = false;
     qint64 checkedMs = 0;
     ininames::Table<Section> sections;
     // The section of the last read as the caller spelt it, when short: the
@@ -223,7 +225,8 @@ public:
         }
         const qint64 t = steadyMs();
         // A clock set back (only a test's does) counts as a second gone by.
-        if (fresh || t - p->checkedMs >= kCheckIntervalMs || t < p->checkedMs) check(path, *p, fresh, t);
+        if (fresh || p->unreadable || t - p->checkedMs >= kCheckIntervalMs || t < p->checkedMs)
+            check(path, *p, fresh, t);
         if (!p->stamp) return std::nullopt;
         if (fileFound) *fileFound = true;
         const Section* s = p->section(section);
@@ -269,11 +272,13 @@ private:
         p.clear();
         p.stamp.reset();
         p.racy = false;
+        p.unreadable = false;
         if (!stamp) return;
         const qint64 parsedAt = wallNs();
         const std::optional<QString> text = readText(path);
         // Taken again after reading: a change during the read shows.
         const std::optional<Stamp> after = stampOf(p.native);
+        p.unreadable = !text && after;
         if (!text || !after) return;
         parseInto(*text, p);
         p.stamp = *after;

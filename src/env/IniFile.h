@@ -26,8 +26,9 @@ struct Value {
 };
 
 // The value, or nullopt when the file, the section or the key is missing or
-// the file cannot be read. Section and key match ignoring case; the first
-// section and the first key of that name count.
+// the file cannot be read (it is then tried again at the next read). Section
+// and key match ignoring case; the first section and the first key of that
+// name count.
 std::optional<Value> read(const QString& path, const QString& section, const QString& key,
                           bool* fileFound = nullptr);
 // As read, but parses the file anew whatever the cache holds.
