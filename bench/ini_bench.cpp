@@ -1,8 +1,8 @@
 // 10,000 IniRead calls on a 1,000-key file against one full parse of it (what
 // every read cost without the cache); the ratio is printed after the table.
-// Goal: the 10,000 cached reads cost less than 5 parses. Each read keeps one
-// stat of the file (another program's change must show at the next read), so
-// 10,000 bare stats of it are measured too: no cached read can be cheaper.
+// Goal: the 10,000 cached reads cost less than 5 parses. The file system is
+// asked about the file once a second, not at each read: 10,000 bare stats of
+// it are measured too, to show what a read that asked would cost at least.
 #include "BenchFolders.h"
 #include "BenchTimes.h"
 #include "env/Ini.h"
@@ -16,6 +16,10 @@
 #include <QThread>
 
 #include <sys/stat.h>
+
+#include <cstdlib>
+#include <string>
+#include <vector>
 
 namespace {
 
@@ -85,14 +89,28 @@ int main(int argc, char** argv) {
     QCoreApplication::setApplicationName(QStringLiteral("Verzalen"));
     g_file = home.path() + QStringLiteral("/Gross.ini");
     writeSample(g_file);
-    QThread::msleep(50); // a file this fresh is parsed on each read
+    QThread::msleep(50); // a file this fresh is parsed again at its next check
 
-    const bench::Times t = bench::runBenchmarks(argc, argv);
-    std::printf("10,000 cached reads / one full parse: %.2f (goal: below 5)\n",
-                t.ratio("BM_CachedReads10000", "BM_FullParse"));
+    // Repetitions in random order, compared by their medians: a ratio of two
+    // single runs a second apart mostly measures how the load on the machine
+    // changed meanwhile. Flags given on the command line come later and win.
+    static char repetitions[] = "--benchmark_repetitions=5";
+    static char interleaved[] = "--benchmark_enable_random_interleaving=true";
+    static char mediansOnly[] = "--benchmark_report_aggregates_only=true";
+    std::vector<char*> args(argv, argv + argc);
+    args.insert(args.begin() + 1, {repetitions, interleaved, mediansOnly});
+    int count = int(args.size());
+    args.push_back(nullptr);
+    const bench::Times t = bench::runBenchmarks(count, args.data());
+    const auto median = [&](const std::string& name) {
+        return t.real.count(name + "_median") ? name + "_median" : name;
+    };
+    const std::string reads = median("BM_CachedReads10000"), parse = median("BM_FullParse"),
+                      stats = median("BM_Stat10000");
+    std::printf("10,000 cached reads / one full parse: %.2f (goal: below 5)\n", t.ratio(reads, parse));
     // On a loaded machine the wall clock mostly measures waiting.
-    std::printf("the same in CPU time: %.2f\n", t.cpuRatio("BM_CachedReads10000", "BM_FullParse"));
+    std::printf("the same in CPU time: %.2f\n", t.cpuRatio(reads, parse));
     std::printf("10,000 bare stats of the file / one full parse: %.2f (CPU time: %.2f)\n",
-                t.ratio("BM_Stat10000", "BM_FullParse"), t.cpuRatio("BM_Stat10000", "BM_FullParse"));
+                t.ratio(stats, parse), t.cpuRatio(stats, parse));
     return 0;
 }

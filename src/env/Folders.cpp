@@ -146,7 +146,8 @@ void FoldersInit() {
 }
 
 void FoldersEnsure() {
-    if (ConfigFolder().isEmpty()) FoldersInit();
+    // Before every INI access: looked at without copying the name.
+    if (folders().ConfigFolder.isEmpty()) FoldersInit();
 }
 
 QString SpecialFolderGet(int number) {

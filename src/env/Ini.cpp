@@ -11,6 +11,7 @@
 
 #include <QCoreApplication>
 
+#include <algorithm>
 #include <cmath>
 
 namespace {
@@ -21,13 +22,16 @@ constexpr int kReadLimit = 998;
 constexpr int kCounterLockTimeoutMs = 10000;
 
 const QString kCrLf = QStringLiteral("\r\n");
-const QString kStoredBreak = QStringLiteral("**");
-const QChar kStoredQuote = QChar(0x201C);
+const QString kStoredBreak = QString(2, QChar(inifile::kStoredFormStar));
+const QChar kStoredQuote = QChar(inifile::kStoredFormQuote);
 
-QString keyOrNoKey(const QString& key) {
+// The names a call gives are passed on as they are, or their corrected form
+// is kept in `own`: a read of a plain key and section copies no text.
+const QString& keyOrNoKey(const QString& key, QString& own) {
     if (!key.isEmpty() && key.front() != u' ' && key.back() != u' ') return key;
-    const QString k = Trim(key);
-    return k.isEmpty() ? QStringLiteral("NoKey") : k;
+    own = Trim(key);
+    if (own.isEmpty()) own = QStringLiteral("NoKey");
+    return own;
 }
 
 // A lone CR or LF would break the line in the file; it is stored as the pair.
@@ -46,12 +50,12 @@ QString encodeBreaks(const QString& text) {
     return out;
 }
 
-QString decodeStored(const QString& stored) {
-    if (!stored.contains(u'*') && !stored.contains(kStoredQuote)) return stored;
-    QString v = stored;
-    v.replace(kStoredBreak, kCrLf);
-    v.replace(kStoredQuote, u'"');
-    return v;
+QString decodeStored(QString stored) {
+    const auto stands = [](QChar c) { return c == QChar(inifile::kStoredFormStar) || c == kStoredQuote; };
+    if (std::none_of(stored.cbegin(), stored.cend(), stands)) return stored;
+    stored.replace(kStoredBreak, kCrLf);
+    stored.replace(kStoredQuote, u'"');
+    return stored;
 }
 
 void reportSegmentation(const QString& message, const QString& file, const QString& section,
@@ -62,17 +66,19 @@ void reportSegmentation(const QString& message, const QString& file, const QStri
     ErrorShow(424, context);
 }
 
-// The path of a file argument; nullopt when the layer has no file for it.
-// "" only when resolution failed, which the callers report.
-std::optional<QString> pathFor(const QString& file, bool* remembered = nullptr) {
-    const IniTarget target = IniResolve(file);
+// The path of a file argument; null when the layer has no file for it. ""
+// only when resolution failed, which the callers report. It holds until the
+// next resolution (IniPaths.h).
+const QString* pathFor(const QString& file, bool* remembered = nullptr) {
+    const IniTarget& target = IniResolve(file);
     if (remembered) *remembered = target.remembered;
-    if (target.kind == IniTarget::None) return std::nullopt;
-    return target.path;
+    return target.kind == IniTarget::None ? nullptr : &target.path;
 }
 
-QString sectionOrProgram(const QString& section) {
-    return section.isEmpty() ? IniProgramSection() : section;
+const QString& sectionOrProgram(const QString& section, QString& own) {
+    if (!section.isEmpty()) return section;
+    own = IniProgramSection();
+    return own;
 }
 
 } // namespace
@@ -81,38 +87,61 @@ QString IniProgramSection() {
     return QCoreApplication::applicationName();
 }
 
-QString IniRead(const QString& file, const QString& section, const QString& key,
-                const QString& defaultValue) {
+namespace {
+
+// Fresh: the file is parsed anew instead of served from the cache.
+QString settingRead(const QString& file, const QString& section, const QString& key,
+                    const QString& defaultValue, bool fresh) {
     FoldersEnsure();
     bool remembered = false;
-    std::optional<QString> path = pathFor(file, &remembered);
+    const QString* path = pathFor(file, &remembered);
     if (path && path->isEmpty()) {
         reportSegmentation(QStringLiteral("Segmentierungsfehler Level 1 beim Ini-Lesen"), file, section, key,
                            defaultValue);
         return {};
     }
-    const QString sec = sectionOrProgram(section);
+    QString ownSection, ownKey;
+    const QString& sec = sectionOrProgram(section, ownSection);
     if (sec.isEmpty()) {
         reportSegmentation(QStringLiteral("Segmentierungsfehler Level 2 beim Ini-Lesen"), file, section, key,
                            defaultValue);
         return {};
     }
-    std::optional<QString> stored;
+    const QString& k = keyOrNoKey(key, ownKey);
+    const auto lookup = [&](const QString& p, bool* found) {
+        return fresh ? inifile::readFresh(p, sec, k, found) : inifile::read(p, sec, k, found);
+    };
+    std::optional<inifile::Value> stored;
     if (path) {
         bool found = false;
-        stored = inifile::read(*path, sec, keyOrNoKey(key), &found);
+        stored = lookup(*path, &found);
         if (!found && remembered) {
             // Renamed or removed since: look for it by name again.
             IniResolveForget();
             path = pathFor(file);
-            if (path && !path->isEmpty()) stored = inifile::read(*path, sec, keyOrNoKey(key));
+            if (path && !path->isEmpty()) stored = lookup(*path, nullptr);
         }
     }
-    if (!stored)
-        stored = defaultValue.contains(u'\r') || defaultValue.contains(u'\n')
-                     ? encodeBreaks(RTrim(defaultValue))
-                     : RTrim(defaultValue);
-    return decodeStored(stored->left(kReadLimit));
+    // Nearly every value: nothing to cut or decode.
+    if (stored && stored->plain && stored->text.size() <= kReadLimit) return std::move(stored->text);
+    QString text = stored ? std::move(stored->text)
+                   : defaultValue.contains(u'\r') || defaultValue.contains(u'\n')
+                       ? encodeBreaks(RTrim(defaultValue))
+                       : RTrim(defaultValue);
+    if (text.size() > kReadLimit) text.truncate(kReadLimit);
+    return decodeStored(std::move(text));
+}
+
+} // namespace
+
+QString IniRead(const QString& file, const QString& section, const QString& key,
+                const QString& defaultValue) {
+    return settingRead(file, section, key, defaultValue, false);
+}
+
+QString IniReadFresh(const QString& file, const QString& section, const QString& key,
+                     const QString& defaultValue) {
+    return settingRead(file, section, key, defaultValue, true);
 }
 
 QString IniRead(const QString&, const QString&, std::nullptr_t, const QString&) {
@@ -131,15 +160,16 @@ QString encodeValue(const QString& value) {
 
 QString IniWrite(const QString& file, const QString& section, const QString& key, const QString& value) {
     FoldersEnsure();
-    const std::optional<QString> path = pathFor(file);
-    const QString sec = sectionOrProgram(section);
+    const QString* path = pathFor(file);
+    QString ownSection, ownKey;
+    const QString& sec = sectionOrProgram(section, ownSection);
     if ((path && path->isEmpty()) || sec.isEmpty()) {
         reportSegmentation(QStringLiteral("Segmentierungsfehler beim Ini-Schreiben"), file, section, key,
                            value);
         return {};
     }
     const QString encoded = encodeValue(value);
-    if (path) inifile::write(*path, sec, keyOrNoKey(key), encoded);
+    if (path) inifile::write(*path, sec, keyOrNoKey(key, ownKey), encoded);
     return encoded;
 }
 
@@ -152,15 +182,17 @@ QString IniReadInit(const QString& file, const QString& section, const QString& 
 
 double IniCounterAdd(const QString& file, const QString& section, const QString& key, double increment) {
     FoldersEnsure();
-    const std::optional<QString> path = pathFor(file);
-    const QString sec = sectionOrProgram(section);
+    const QString* path = pathFor(file);
+    QString ownSection, ownKey;
+    const QString& sec = sectionOrProgram(section, ownSection);
     if (!path || path->isEmpty() || sec.isEmpty()) return increment;
-    const QString k = keyOrNoKey(key);
+    const QString& k = keyOrNoKey(key, ownKey);
     // Document numbers come from here: one add at a time across programs and
     // users, and the value read under the lock, never from the cache.
     FileLock lock(*path);
     lock.lock(kCounterLockTimeoutMs);
-    const QString before = decodeStored(inifile::readFresh(*path, sec, k).value_or(QStringLiteral("0")));
+    const std::optional<inifile::Value> read = inifile::readFresh(*path, sec, k);
+    const QString before = decodeStored(read ? read->text : QStringLiteral("0"));
     double total = 0;
     try {
         total = before.trimmed().isEmpty() ? 0 : CDbl(before);

@@ -6,14 +6,22 @@
 // line break as "**" and a double quote as the left curly quote.
 //
 // Reads are served from a parse of the file that is kept while the file's
-// identity, size and times stay the same, so another program's change is seen
-// at the next read. IniCounterAdd holds the file's lock around its add.
+// identity, size and times stay the same. The file system is asked about them
+// at most once a second per file, so another program's change is seen by
+// every read that starts a second or more after it; this program's own writes
+// are seen at once. Reads of a file that other programs change under a lock
+// held around the read (reservations, counters) use IniReadFresh.
+// IniCounterAdd holds the file's lock around its add.
 #include <QString>
 
 #include <cstddef>
 
 QString IniRead(const QString& file, const QString& section, const QString& key,
                 const QString& defaultValue = {});
+// As IniRead, but the file is read anew, whatever the cache holds: for the
+// reads under a lock that must see what another program wrote just before.
+QString IniReadFresh(const QString& file, const QString& section, const QString& key,
+                     const QString& defaultValue = {});
 // A null key: an empty text, without touching any file.
 QString IniRead(const QString& file, const QString& section, std::nullptr_t key,
                 const QString& defaultValue = {});

@@ -2,20 +2,22 @@
 
 #include "env/IniNames.h"
 
+#include "platform/Clock.h"
 #include "platform/Codec.h"
 #include "platform/FileLock.h"
 #include "platform/TextFile.h"
 #include "platform/VbRuntime.h"
 
-#include <QDateTime>
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
-#include <QMutex>
 #include <QSaveFile>
 
 #include <sys/stat.h>
 
+#include <algorithm>
+#include <array>
+#include <cstring>
 #include <memory>
 #include <unordered_map>
 #include <utility>
@@ -34,6 +36,9 @@ constexpr qint64 kRacyWindowNs = 20'000'000;
 constexpr qint64 kCoarseRacyWindowNs = 3'000'000'000;
 // More files than a run ever reads: beyond it the cache starts afresh.
 constexpr int kMaxCachedFiles = 128;
+// Another program's change shows at the first read this long after it: the
+// file system is asked at most this often per file, not at every read.
+constexpr qint64 kCheckIntervalMs = 1000;
 
 bool isBlank(QChar c) {
     return c == u' ' || c == u'\t';
@@ -69,10 +74,13 @@ bool entryKey(QStringView line, QStringView* key, QStringView* value) {
     return true;
 }
 
-QString readerValue(QStringView raw) {
+Value readerValue(QStringView raw) {
     QStringView v = trimBlanks(raw);
     if (v.size() >= 2 && (v[0] == u'"' || v[0] == u'\'') && v.back() == v[0]) v = v.mid(1, v.size() - 2);
-    return v.toString();
+    const bool plain = std::none_of(v.begin(), v.end(), [](QChar c) {
+        return c.unicode() == kStoredFormStar || c.unicode() == kStoredFormQuote;
+    });
+    return {v.toString(), plain};
 }
 
 struct Stamp {
@@ -96,22 +104,55 @@ std::optional<Stamp> stampOf(const QByteArray& native) {
     return s;
 }
 
-qint64 nowNs() {
-    return QDateTime::currentMSecsSinceEpoch() * 1'000'000;
+// The time of day against which file time stamps count as recent: the
+// program's clock, which tests move on instead of waiting.
+qint64 wallNs() {
+    return now().toMSecsSinceEpoch() * 1'000'000;
 }
 
-using Section = ininames::Table<QString>;
-
-struct Parsed {
-    QByteArray native;
-    Stamp stamp;
-    bool racy = false;
-    ininames::Table<Section> sections;
-};
+using Section = ininames::Table<Value>;
 
 bool sameText(const QString& a, const QString& b) {
-    return a.size() == b.size() && (a.constData() == b.constData() || a == b);
+    return a.size() == b.size() &&
+           (a.constData() == b.constData() ||
+            std::memcmp(a.constData(), b.constData(), std::size_t(a.size()) * sizeof(QChar)) == 0);
 }
+
+// A parsed file, or what is known of a missing or unreadable one (no stamp),
+// with the time of its last look at the file system.
+struct Parsed {
+    QByteArray native;
+    std::optional<Stamp> stamp;
+    bool racy = false;
+    // There but not read (a read error): tried again at the next read.
+    bool unreadable = false;
+    qint64 checkedMs = 0;
+    ininames::Table<Section> sections;
+    // The section of the last read as the caller spelt it, when short: the
+    // reads of a whole-file job name one section many times in a row. Its
+    // characters are kept, not the caller's string, which may be gone.
+    std::array<QChar, 32> lastSectionName;
+    qsizetype lastSectionSize = -1;
+    const Section* lastSection = nullptr;
+
+    void clear() {
+        sections = {};
+        lastSection = nullptr;
+    }
+    const Section* section(const QString& name) {
+        const qsizetype n = name.size();
+        if (lastSection && n == lastSectionSize &&
+            std::memcmp(lastSectionName.data(), name.constData(), std::size_t(n) * sizeof(QChar)) == 0)
+            return lastSection;
+        const Section* s = sections.find(ininames::probe(name));
+        if (s && n <= qsizetype(lastSectionName.size())) {
+            std::copy_n(name.constData(), n, lastSectionName.data());
+            lastSectionSize = n;
+            lastSection = s;
+        }
+        return s;
+    }
+};
 
 // Splits decoded text into lines; each keeps its own line end ("\r\n", "\n",
 // "\r" or none for an unterminated last line), so rewriting leaves them alone.
@@ -133,6 +174,7 @@ std::vector<Line> splitKeepingEnds(const QString& text) {
 }
 
 void parseInto(const QString& text, Parsed& parsed) {
+    parsed.clear();
     Section* current = nullptr;
     qsizetype start = 0;
     while (start < text.size()) {
@@ -158,12 +200,14 @@ std::optional<QString> readText(const QString& path) {
     return cp1252::decode(bytes);
 }
 
+// The program's one thread reads and writes settings; the cache takes no
+// lock, which at the read of a whole-file job per address would cost more
+// than the look-up itself.
 class Cache {
 public:
-    std::optional<QString> lookup(const QString& path, const QString& section, const QString& key, bool fresh,
-                                  bool* fileFound = nullptr) {
+    std::optional<Value> lookup(const QString& path, const QString& section, const QString& key, bool fresh,
+                                bool* fileFound = nullptr) {
         if (fileFound) *fileFound = false;
-        QMutexLocker lock(&m_mutex);
         // Nearly every read names the file of the read before.
         Parsed* p = m_last && sameText(m_lastPath, path) ? m_last : nullptr;
         if (!p) {
@@ -179,36 +223,21 @@ public:
             m_last = p;
             m_lastPath = it->first;
         }
-        const std::optional<Stamp> stamp = stampOf(p->native);
-        if (!stamp) {
-            forget(path);
-            return std::nullopt;
-        }
-        if (fresh || p->racy || !(*stamp == p->stamp)) {
-            const qint64 parsedAt = nowNs();
-            const std::optional<QString> text = readText(path);
-            // Taken again after reading: a change during the read shows.
-            const std::optional<Stamp> after = stampOf(p->native);
-            if (!text || !after) {
-                forget(path);
-                return std::nullopt;
-            }
-            p->sections = {};
-            parseInto(*text, *p);
-            p->stamp = *after;
-            p->racy = !(*after == *stamp) || mayStillChange(after->mtimeNs, after->ctimeNs, parsedAt);
-        }
+        const qint64 t = steadyMs();
+        // A clock set back (only a test's does) counts as a second gone by.
+        if (fresh || p->unreadable || t - p->checkedMs >= kCheckIntervalMs || t < p->checkedMs)
+            check(path, *p, fresh, t);
+        if (!p->stamp) return std::nullopt;
         if (fileFound) *fileFound = true;
-        const Section* s = p->sections.find(ininames::probe(section));
+        const Section* s = p->section(section);
         if (!s) return std::nullopt;
-        const QString* value = s->find(ininames::probe(key));
+        const Value* value = s->find(ininames::probe(key));
         if (!value) return std::nullopt;
         return *value;
     }
 
     // What we wrote ourselves, under the file's lock: no need to read it back.
     void store(const QString& path, const QString& text) {
-        QMutexLocker lock(&m_mutex);
         auto p = std::make_unique<Parsed>();
         p->native = QFile::encodeName(path);
         const std::optional<Stamp> stamp = stampOf(p->native);
@@ -217,29 +246,50 @@ public:
             return;
         }
         p->stamp = *stamp;
+        // Just written: another program's write within the same time stamp
+        // would not show in it, so the next look parses the file again.
+        p->racy = mayStillChange(stamp->mtimeNs, stamp->ctimeNs, wallNs());
+        p->checkedMs = steadyMs();
         parseInto(text, *p);
         m_last = nullptr;
         m_files[path] = std::move(p);
     }
 
-    void drop(const QString& path) {
-        QMutexLocker lock(&m_mutex);
-        forget(path);
-    }
+    void drop(const QString& path) { forget(path); }
 
     void dropAll() {
-        QMutexLocker lock(&m_mutex);
         m_last = nullptr;
         m_files.clear();
     }
 
 private:
+    // Looks at the file system: parses the file again when its stamp changed,
+    // when the last parse may have missed a change, or when asked to.
+    static void check(const QString& path, Parsed& p, bool fresh, qint64 t) {
+        p.checkedMs = t;
+        const std::optional<Stamp> stamp = stampOf(p.native);
+        if (stamp && !fresh && !p.racy && p.stamp == stamp) return;
+        p.clear();
+        p.stamp.reset();
+        p.racy = false;
+        p.unreadable = false;
+        if (!stamp) return;
+        const qint64 parsedAt = wallNs();
+        const std::optional<QString> text = readText(path);
+        // Taken again after reading: a change during the read shows.
+        const std::optional<Stamp> after = stampOf(p.native);
+        p.unreadable = !text && after;
+        if (!text || !after) return;
+        parseInto(*text, p);
+        p.stamp = *after;
+        p.racy = !(*after == *stamp) || mayStillChange(after->mtimeNs, after->ctimeNs, parsedAt);
+    }
+
     void forget(const QString& path) {
         m_last = nullptr;
         m_files.erase(path);
     }
 
-    QMutex m_mutex;
     std::unordered_map<QString, std::unique_ptr<Parsed>> m_files;
     // The entry of the last read, found again without hashing its path.
     Parsed* m_last = nullptr;
@@ -302,13 +352,13 @@ QString foldName(const QString& name) {
     return name.toLower();
 }
 
-std::optional<QString> read(const QString& path, const QString& section, const QString& key,
-                            bool* fileFound) {
+std::optional<Value> read(const QString& path, const QString& section, const QString& key, bool* fileFound) {
     return cache().lookup(path, section, key, false, fileFound);
 }
 
-std::optional<QString> readFresh(const QString& path, const QString& section, const QString& key) {
-    return cache().lookup(path, section, key, true);
+std::optional<Value> readFresh(const QString& path, const QString& section, const QString& key,
+                               bool* fileFound) {
+    return cache().lookup(path, section, key, true, fileFound);
 }
 
 bool writeUnlocked(const QString& path, const QString& section, const QString& key, const QString& value) {

@@ -1,23 +1,39 @@
 #pragma once
 // The profile-file engine under the INI layer: what the Windows profile
 // functions did for the program, on Windows-1252 files of this system.
-// Reading parses a file once and keeps it until the file changes (checked by
-// its identity, size and times on every read); writing edits the one line it
-// concerns and leaves every other line, comment and line end as it was.
+// Reading parses a file once and keeps it until the file changes, checked by
+// its identity, size and times at most once a second per file (the steady
+// clock of platform/Clock.h), so that a read costs no system call; writing
+// edits the one line it concerns, leaves every other line, comment and line
+// end as it was, and puts what it wrote into the cache at once.
 #include <QString>
 
 #include <optional>
 
 namespace inifile {
 
-// The value as the profile reader returns it (blanks and a pair of enclosing
-// quotes removed), or nullopt when the file, the section or the key is
-// missing or the file cannot be read. Section and key match ignoring case;
-// the first section and the first key of that name count.
-std::optional<QString> read(const QString& path, const QString& section, const QString& key,
-                            bool* fileFound = nullptr);
+// The characters the INI layer keeps its stored forms in ("**" for a line
+// break, the left curly quote for a double quote).
+constexpr char16_t kStoredFormStar = u'*';
+constexpr char16_t kStoredFormQuote = 0x201C;
+
+// A value as the profile reader returns it (blanks and a pair of enclosing
+// quotes removed); plain when it holds neither of those characters, found
+// once when the file is parsed rather than at every read.
+struct Value {
+    QString text;
+    bool plain = true;
+};
+
+// The value, or nullopt when the file, the section or the key is missing or
+// the file cannot be read (it is then tried again at the next read). Section
+// and key match ignoring case; the first section and the first key of that
+// name count.
+std::optional<Value> read(const QString& path, const QString& section, const QString& key,
+                          bool* fileFound = nullptr);
 // As read, but parses the file anew whatever the cache holds.
-std::optional<QString> readFresh(const QString& path, const QString& section, const QString& key);
+std::optional<Value> readFresh(const QString& path, const QString& section, const QString& key,
+                               bool* fileFound = nullptr);
 
 // Replaces the key's line where it stands, or adds the key after the last
 // line of its section, or appends the section at the end of the file, or
@@ -28,12 +44,12 @@ bool write(const QString& path, const QString& section, const QString& key, cons
 // The same, for callers that already hold the file's lock.
 bool writeUnlocked(const QString& path, const QString& section, const QString& key, const QString& value);
 
-// Forgets every parsed file (tests that change files behind the layer's back
-// within the file system's time resolution).
+// Forgets every parsed file: the next read of each parses it anew.
 void cacheDrop();
 
 // Whether a file parsed at nowNs with these time stamps may change again
-// without its time stamps showing it: it is then parsed again at each read.
+// without its time stamps showing it: it is then parsed again at its next
+// check.
 // Time stamps in whole seconds count as coarse (FAT, some network shares).
 bool mayStillChange(qint64 mtimeNs, qint64 ctimeNs, qint64 nowNs);
 

@@ -2,33 +2,34 @@
 
 #include "env/Folders.h"
 
+#include "platform/Clock.h"
 #include "platform/Paths.h"
 #include "platform/VbRuntime.h"
 
 #include <QFileInfo>
 #include <QHash>
-#include <QMutex>
+
+#include <cstdlib>
 
 namespace {
 
+// A name not found on disk is looked for again after this long, so that a
+// file another program creates is found as its changes are (IniFile.h).
+constexpr qint64 kMissingRecheckMs = 1000;
+
 // Names found on disk, so that a read of a known file costs no look-up.
-QMutex g_mutex;
 QHash<QString, QString> g_found;
 
 IniTarget mapped(const QString& path) {
     const QString p = paths::fromStored(path);
-    {
-        QMutexLocker lock(&g_mutex);
-        const auto it = g_found.constFind(p);
-        if (it != g_found.cend()) return {IniTarget::File, *it, true};
-    }
+    const auto it = g_found.constFind(p);
+    if (it != g_found.cend()) return {IniTarget::File, *it, true};
     QString found;
     if (QFileInfo::exists(p))
         found = p;
     else if (const QString ci = paths::resolveCaseInsensitive(p); ci != p && QFileInfo::exists(ci))
         found = ci;
     if (found.isEmpty()) return {IniTarget::File, p, false};
-    QMutexLocker lock(&g_mutex);
     if (g_found.size() > 256) g_found.clear();
     g_found.insert(p, found);
     return {IniTarget::File, found, true};
@@ -38,11 +39,12 @@ IniTarget mapped(const QString& path) {
 
 namespace {
 
-// File arguments already resolved to a file on disk, with the configuration
-// folder they were resolved against.
+// File arguments already resolved, with the configuration folder they were
+// resolved against and when.
 struct Resolved {
     QString configFolder;
     IniTarget target;
+    qint64 lookedMs = 0;
 };
 QHash<QString, Resolved> g_byArgument;
 // The argument resolved last: a run of reads of one file hashes nothing.
@@ -70,29 +72,31 @@ IniTarget resolveAnew(const QString& file) {
     return mapped(name);
 }
 
+// A name found on disk holds until a read misses the file; one that was not
+// found is looked for again after a while.
+bool stillValid(const Resolved& r) {
+    return r.target.remembered || r.target.kind == IniTarget::None ||
+           std::abs(steadyMs() - r.lookedMs) < kMissingRecheckMs;
+}
+
 } // namespace
 
-IniTarget IniResolve(const QString& file) {
+const IniTarget& IniResolve(const QString& file) {
     const QString& config = folders().ConfigFolder;
-    {
-        QMutexLocker lock(&g_mutex);
-        if (g_lastValid && sameText(g_lastArgument, file) && sameText(g_last.configFolder, config))
-            return g_last.target;
-        const auto it = g_byArgument.constFind(file);
-        if (it != g_byArgument.cend() && sameText(it->configFolder, config)) {
-            g_lastArgument = file;
-            g_last = *it;
-            g_lastValid = true;
-            return it->target;
-        }
-    }
-    IniTarget target = resolveAnew(file);
-    if (target.kind == IniTarget::None || target.remembered) {
-        QMutexLocker lock(&g_mutex);
+    // Reads name one file again and again: the argument of the last call
+    // costs two comparisons.
+    if (g_lastValid && sameText(g_lastArgument, file) && sameText(g_last.configFolder, config) &&
+        stillValid(g_last))
+        return g_last.target;
+    auto it = g_byArgument.constFind(file);
+    if (it == g_byArgument.cend() || !sameText(it->configFolder, config) || !stillValid(*it)) {
         if (g_byArgument.size() > 256) g_byArgument.clear();
-        g_byArgument.insert(file, {config, target});
+        it = g_byArgument.insert(file, {config, resolveAnew(file), steadyMs()});
     }
-    return target;
+    g_lastArgument = file;
+    g_last = *it;
+    g_lastValid = true;
+    return g_last.target;
 }
 
 QString IniResolveUnchanged(const QString& file) {
@@ -101,7 +105,6 @@ QString IniResolveUnchanged(const QString& file) {
 }
 
 void IniResolveForget() {
-    QMutexLocker lock(&g_mutex);
     g_found.clear();
     g_byArgument.clear();
     g_lastValid = false;

@@ -18,8 +18,11 @@ struct IniTarget {
 // in a three-letter extension; Korvin.ini and Korv_Prn.ini without a folder
 // live in the configuration folder; other names without a folder (win.ini,
 // system.ini, ...) would be in the Windows folder. Stored Windows paths are
-// mapped, and an existing file is found ignoring case.
-IniTarget IniResolve(const QString& file);
+// mapped, and an existing file is found ignoring case. A name not on disk is
+// looked for again a second later at the earliest. The reference holds until
+// the next call of IniResolve or IniResolveForget: the INI layer, as the
+// folders it reads, belongs to the program's one thread.
+const IniTarget& IniResolve(const QString& file);
 // The section readers' own rule for IniSectionsList: the name as given.
 QString IniResolveUnchanged(const QString& file);
 // Forgets the names found on disk (after a file went missing or was renamed).

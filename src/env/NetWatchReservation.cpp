@@ -83,12 +83,14 @@ bool reservationIsOwn(const ReservationRecord& record, const ReservationIdentity
 }
 
 ReservationRecord reservationRead(const QString& iniPath, const QString& section) {
+    // Under the lock: what another run wrote a moment ago counts, not what
+    // the cache saw within the last second.
     ReservationRecord r;
-    r.user = IniRead(iniPath, section, kUser, QString());
-    r.since = IniRead(iniPath, section, kSince, QString());
-    r.host = IniRead(iniPath, section, kHost, QString());
-    r.pid = IniRead(iniPath, section, kProcess, QString()).toLongLong();
-    r.alive = IniRead(iniPath, section, kAlive, QString());
+    r.user = IniReadFresh(iniPath, section, kUser, QString());
+    r.since = IniReadFresh(iniPath, section, kSince, QString());
+    r.host = IniReadFresh(iniPath, section, kHost, QString());
+    r.pid = IniReadFresh(iniPath, section, kProcess, QString()).toLongLong();
+    r.alive = IniReadFresh(iniPath, section, kAlive, QString());
     return r;
 }
 

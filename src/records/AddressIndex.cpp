@@ -19,7 +19,9 @@ QString programIni() {
 }
 
 qint64 storedIndex(const QString& file, const QString& section) {
-    QString text = Trim(IniRead(file, section, kKey, QStringLiteral("2")));
+    // Read under the lock from the file itself: another user's number of a
+    // moment ago must count.
+    QString text = Trim(IniReadFresh(file, section, kKey, QStringLiteral("2")));
     // An emptied key counts as never written.
     if (text.isEmpty()) text = QStringLiteral("2");
     if (!IsNumeric(text)) throw VbError(13, kKey + QStringLiteral(" = ") + text);
@@ -41,6 +43,6 @@ qint32 AddressIndexNext(qint32 step) {
     IniWrite(file, kSection, kKey, text);
     IniWrite(QString(), QString(), kKey, text);
     // What another user reads next is what the file holds: confirm it.
-    if (IniRead(file, kSection, kKey) != text) throw VbError(VbError::kPathFileAccess, file);
+    if (IniReadFresh(file, kSection, kKey) != text) throw VbError(VbError::kPathFileAccess, file);
     return qint32(result);
 }

@@ -4,6 +4,7 @@
 #include "support/ChildRole.h"
 #include "support/FaultInjection.h"
 #include "support/HomeRedirect.h"
+#include "support/TestClock.h"
 #include "support/TestFiles.h"
 
 #include <QDateTime>
@@ -12,25 +13,12 @@
 
 #include <QSaveFile>
 #include <sys/stat.h>
+#include <unistd.h>
 
 namespace {
 
 QByteArray cp(const QString& s) {
     return cp1252::encode(s);
-}
-
-// Waits until the file's time stamps are old enough that the next read keeps
-// it in the cache instead of parsing it again at every read.
-bool settled(const QString& path) {
-    return waitUntil(
-        [&] {
-            struct stat st;
-            if (::stat(QFile::encodeName(path).constData(), &st) != 0) return false;
-            const qint64 mtime = qint64(st.st_mtim.tv_sec) * 1'000'000'000 + st.st_mtim.tv_nsec;
-            const qint64 ctime = qint64(st.st_ctim.tv_sec) * 1'000'000'000 + st.st_ctim.tv_nsec;
-            return !inifile::mayStillChange(mtime, ctime, QDateTime::currentMSecsSinceEpoch() * 1'000'000);
-        },
-        10000);
 }
 
 } // namespace
@@ -160,30 +148,104 @@ TEST_F(IniTest, CounterAddsAndRoundsWhatItStores) {
     EXPECT_EQ(readBytes(file), "[S]\r\nneu=1\r\nkaputt=3\r\neins=4\r\ngross=1235\r\n");
 }
 
-// Another process changes the file between two reads: the second read sees
-// it, whether the file is rewritten in place with the same size or replaced.
-TEST_F(IniTest, ChangesByAnotherProcessAreSeenAtTheNextRead) {
+// Another process changes the file: reads within the second after the last
+// look at the file keep what they had, the first read a second later sees
+// the change, whether the file is rewritten in place with the same size (even
+// with its old modification time put back), replaced, removed or created.
+// The clock runs a second ahead of each write, so no parse counts as too
+// recent to trust: the time stamps alone show each change.
+TEST_F(IniTest, ChangesByAnotherProcessAreSeenASecondLater) {
+    TestClock clock;
     const QString file = dir() + "/geteilt.ini";
+    const QString other = dir() + "/neu.ini";
     writeBytes(file, "[S]\r\nk=alt1\r\n");
-    ASSERT_TRUE(settled(file));
-    EXPECT_EQ(IniRead(file, "S", "k"), "alt1");
-    EXPECT_EQ(IniRead(file, "S", "k"), "alt1");
-    writeBytes(dir() + "/neu.ini", "[S]\r\nk=neu2\r\n");
-    ASSERT_EQ(QProcess::execute("cp", {dir() + "/neu.ini", file}), 0); // in place, same size
-    EXPECT_EQ(IniRead(file, "S", "k"), "neu2");
-    // Same size, same inode, and the old modification time put back.
-    ASSERT_EQ(QProcess::execute("cp", {"-p", file, dir() + "/alt.ini"}), 0);
-    ASSERT_TRUE(settled(file));
-    EXPECT_EQ(IniRead(file, "S", "k"), "neu2");
-    writeBytes(dir() + "/neu.ini", "[S]\r\nk=neu4\r\n");
-    ASSERT_EQ(QProcess::execute("cp", {dir() + "/neu.ini", file}), 0);
-    ASSERT_EQ(QProcess::execute("touch", {"-r", dir() + "/alt.ini", file}), 0);
-    EXPECT_EQ(IniRead(file, "S", "k"), "neu4");
-    writeBytes(dir() + "/neu.ini", "[S]\r\nk=neu3\r\n");
-    ASSERT_EQ(QProcess::execute("mv", {dir() + "/neu.ini", file}), 0); // replaced
-    EXPECT_EQ(IniRead(file, "S", "k"), "neu3");
-    ASSERT_EQ(QProcess::execute("rm", {file}), 0);
-    EXPECT_EQ(IniRead(file, "S", "k", "weg"), "weg");
+    clock.advance(1000);
+    ASSERT_EQ(IniRead(file, "S", "k"), "alt1");
+    struct Step {
+        const char* what;
+        std::function<void()> change;
+        QString seen;
+    } steps[] = {
+        {"same size, in place",
+         [&] {
+             writeBytes(other, "[S]\r\nk=neu2\r\n");
+             ASSERT_EQ(QProcess::execute("cp", {other, file}), 0);
+         },
+         "neu2"},
+        {"same size, in place, old modification time",
+         [&] {
+             ASSERT_EQ(QProcess::execute("cp", {"-p", file, dir() + "/alt.ini"}), 0);
+             writeBytes(other, "[S]\r\nk=neu4\r\n");
+             ASSERT_EQ(QProcess::execute("cp", {other, file}), 0);
+             ASSERT_EQ(QProcess::execute("touch", {"-r", dir() + "/alt.ini", file}), 0);
+         },
+         "neu4"},
+        {"replaced",
+         [&] {
+             writeBytes(other, "[S]\r\nk=neu3\r\n");
+             ASSERT_EQ(QProcess::execute("mv", {other, file}), 0);
+         },
+         "neu3"},
+        {"removed", [&] { ASSERT_TRUE(QFile::remove(file)); }, "weg"},
+        {"created", [&] { writeBytes(file, "[S]\r\nk=wieder\r\n"); }, "wieder"},
+    };
+    QString before = "alt1";
+    for (const Step& step : steps) {
+        SCOPED_TRACE(step.what);
+        step.change();
+        clock.advance(999);
+        EXPECT_EQ(IniRead(file, "S", "k", "weg"), before);
+        clock.advance(1);
+        EXPECT_EQ(IniRead(file, "S", "k", "weg"), step.seen);
+        before = step.seen;
+    }
+}
+
+// Each file has its own second: a file read later is looked at later.
+TEST_F(IniTest, EachFileIsLookedAtOnItsOwnSecond) {
+    TestClock clock;
+    const QString a = dir() + "/a.ini", b = dir() + "/b.ini";
+    writeBytes(a, "[S]\r\nk=a1\r\n");
+    writeBytes(b, "[S]\r\nk=b1\r\n");
+    EXPECT_EQ(IniRead(a, "S", "k"), "a1");
+    clock.advance(500);
+    EXPECT_EQ(IniRead(b, "S", "k"), "b1");
+    writeBytes(a, "[S]\r\nk=a22\r\n");
+    writeBytes(b, "[S]\r\nk=b22\r\n");
+    clock.advance(500);
+    EXPECT_EQ(IniRead(a, "S", "k"), "a22");
+    EXPECT_EQ(IniRead(b, "S", "k"), "b1");
+    clock.advance(500);
+    EXPECT_EQ(IniRead(b, "S", "k"), "b22");
+}
+
+// A write goes into the file as it is on disk: another process's key of a
+// moment ago stays, and reads see both at once.
+TEST_F(IniTest, OwnWriteKeepsAnotherProcessesKeyAndShowsAtOnce) {
+    TestClock clock;
+    const QString file = dir() + "/beide.ini";
+    writeBytes(file, "[S]\r\nk=1\r\n");
+    EXPECT_EQ(IniRead(file, "S", "k"), "1");
+    writeBytes(file, "[S]\r\nk=1\r\nfremd=2\r\n");
+    IniWrite(file, "S", "eigen", "3");
+    EXPECT_EQ(readBytes(file), "[S]\r\nk=1\r\nfremd=2\r\neigen=3\r\n");
+    EXPECT_EQ(IniRead(file, "S", "fremd"), "2");
+    EXPECT_EQ(IniRead(file, "S", "eigen"), "3");
+}
+
+// A counter and the reads under a lock see what another process wrote a
+// moment ago, not what the cache held.
+TEST_F(IniTest, CounterAndFreshReadsSeeAnotherProcessesValueAtOnce) {
+    TestClock clock;
+    const QString file = dir() + "/Zaehler.ini";
+    EXPECT_DOUBLE_EQ(IniCounterAdd(file, "S", "Beleg", 1), 1);
+    EXPECT_EQ(IniRead(file, "S", "Beleg"), "1");
+    writeBytes(file, "[S]\r\nBeleg=41\r\n");
+    EXPECT_EQ(IniRead(file, "S", "Beleg"), "1");
+    EXPECT_EQ(IniReadFresh(file, "S", "Beleg"), "41");
+    writeBytes(file, "[S]\r\nBeleg=51\r\n");
+    EXPECT_DOUBLE_EQ(IniCounterAdd(file, "S", "Beleg", 1), 52);
+    EXPECT_EQ(IniRead(file, "S", "Beleg"), "52");
 }
 
 // A file whose time stamps may not yet show a further change is parsed again
@@ -219,7 +281,7 @@ TEST_F(IniTest, KeysOfEveryLengthAreFoundIgnoringCaseOnly) {
         bytes += letters.left(n).toLatin1() + "=" + QByteArray::number(n) + "\r\n";
     bytes += cp("Größe=G\r\nÄNDERUNG=Ä\r\n");
     writeBytes(file, bytes);
-    ASSERT_TRUE(settled(file)); // parsed once, served from the cache after
+    TestClock clock; // parsed once, served from the cache after
     for (int n = 1; n <= letters.size(); ++n) {
         const QString name = letters.left(n);
         SCOPED_TRACE(name.toStdString());
@@ -233,6 +295,7 @@ TEST_F(IniTest, KeysOfEveryLengthAreFoundIgnoringCaseOnly) {
 }
 
 TEST_F(IniTest, OwnWritesAreSeenAtOnce) {
+    TestClock clock;
     const QString file = dir() + "/eigen.ini";
     for (int i = 0; i < 20; ++i) {
         IniWrite(file, "S", "k", QString::number(i));

@@ -3,6 +3,7 @@
 #include "platform/Clock.h"
 #include "platform/VbRuntime.h"
 #include "support/FolderRedirect.h"
+#include "support/TestClock.h"
 #include "support/TestEnv.h"
 #include "support/TestFiles.h"
 
@@ -145,6 +146,20 @@ TEST_F(NetWatchReservationTest, ReleaseClearsOnlyTheOwnRecordAndKeepsSeit) {
     EXPECT_TRUE(after.user.isEmpty());
     EXPECT_EQ(after.since, QStringLiteral("05.03.2026 14:07:09"));
     EXPECT_FALSE(reservationRelease(ini, kSection, me())) << "nothing left to release";
+}
+
+// Another run's record of a moment ago counts at once, though this run read
+// the file within the same second.
+TEST_F(NetWatchReservationTest, AnotherRunsRecordOfAMomentAgoCounts) {
+    TestClock clock;
+    setClock([] { return at("05.03.2026 14:07:09"); });
+    ASSERT_EQ(reservationTake(ini, kSection, me()).outcome, ReservationOutcome::Taken);
+    ASSERT_TRUE(reservationRelease(ini, kSection, me()));
+    writeBytes(ini, "[UserJetzt_Verzalen.dat]\r\nUser=Bert\r\nSeit=05.03.2026 14:07:00\r\n"
+                    "Rechner=rechner-b\r\nProzess=17\r\n");
+    const ReservationResult r = reservationTake(ini, kSection, me());
+    EXPECT_EQ(r.outcome, ReservationOutcome::HeldByOther);
+    EXPECT_EQ(r.holder.user, QStringLiteral("Bert"));
 }
 
 TEST_F(NetWatchReservationTest, BusyLockMeansNoDecision) {

@@ -5,6 +5,7 @@
 #include "records/RecordsState.h"
 #include "support/ChildRole.h"
 #include "support/FolderRedirect.h"
+#include "support/TestClock.h"
 #include "support/TestFiles.h"
 
 #include <QDir>
@@ -79,6 +80,15 @@ TEST_F(AddressIndexTest, WrapsAboveTheLimitAndRefusesText) {
     } catch (const VbError& e) {
         EXPECT_EQ(e.number(), 13);
     }
+}
+
+// Another program's number of a moment ago counts, though this run read the
+// file within the same second.
+TEST_F(AddressIndexTest, AnotherProgramsNumberOfAMomentAgoCounts) {
+    TestClock clock;
+    EXPECT_EQ(AddressIndexNext(1), 3);
+    writeBytes(ProgramIniPath, "[Allgemein]\r\nAdressIndex=70\r\n");
+    EXPECT_EQ(AddressIndexNext(1), 71);
 }
 
 // The child of the test below: hands out indexes on the shared data folder

@@ -48,6 +48,7 @@ QStringList childEnvironment(const QString& configHome, const QString& dataHome)
 void VerzalenTest::SetUp() {
     scriptedDialogs().clear();
     setClock({});
+    setSteadyClock({});
     setModalHandler({});
     // A fixture that runs a child role has no test of its own.
     const ::testing::TestInfo* test = ::testing::UnitTest::GetInstance()->current_test_info();
@@ -57,5 +58,6 @@ void VerzalenTest::SetUp() {
 void VerzalenTest::TearDown() {
     EXPECT_EQ(scriptedDialogs().pending(), 0) << "answers queued for dialogs that never came";
     setClock({});
+    setSteadyClock({});
     setModalHandler({});
 }

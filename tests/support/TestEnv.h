@@ -22,7 +22,7 @@ QStringList childEnvironment(const QString& configHome = {}, const QString& data
 
 } // namespace testenv
 
-// Base fixture: fresh dialogs script, fresh folder, clock restored.
+// Base fixture: fresh dialogs script, fresh folder, clocks restored.
 class VerzalenTest : public ::testing::Test {
 protected:
     void SetUp() override;
