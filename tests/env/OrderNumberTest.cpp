@@ -1,5 +1,6 @@
 #include "env/OrderNumber.h"
 #include "env/Folders.h"
+#include "env/IniFile.h"
 #include "support/FolderRedirect.h"
 #include "support/ScriptedDialogs.h"
 #include "support/TestEnv.h"
@@ -27,8 +28,11 @@ protected:
                    "[Allgemein]\r\nVertriebOrdner=" + office.toUtf8() + "\r\n");
     }
     QString officeIni() const { return office + QStringLiteral("/Vertrieb.ini"); }
+    // Written as another program would; the settings read it anew as they
+    // would a second later.
     void stored(const QByteArray& number) {
         writeBytes(officeIni(), "[Allgemein]\r\nAuftragsNr=" + number + "\r\n");
+        inifile::cacheDrop();
     }
 
     FolderRedirect folders;
@@ -50,6 +54,7 @@ TEST_F(OrderNumberTest, AReadIsRoundedAndWritesNothing) {
         EXPECT_EQ(readBytes(officeIni()), before) << c.stored;
     }
     QFile::remove(officeIni());
+    inifile::cacheDrop();
     EXPECT_EQ(OrderNumberAdvance(0), 0);
     EXPECT_FALSE(QFileInfo::exists(officeIni()));
     EXPECT_TRUE(scriptedDialogs().calls().empty());
