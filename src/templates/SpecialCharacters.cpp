@@ -72,11 +72,11 @@ Sonderzeichen::Sonderzeichen(QWidget* parent) : QDialog(parent) {
     Liste = new QListWidget(this);
     place(Liste, 1560, 120, 3975, 2700);
     Liste->setFont(pickerFont());
-    // Eight columns, filled column by column as the list box of the form.
+    // Columns filled one after the other, as the form's multi-column list box.
     Liste->setFlow(QListView::TopToBottom);
     Liste->setWrapping(true);
     Liste->setResizeMode(QListView::Adjust);
-    Liste->setUniformItemSizes(true);
+    Liste->setSpacing(2);
     Liste->installEventFilter(this);
     ComboSatz = new QComboBox(this);
     place(ComboSatz, 120, 120, 1215, 315);
@@ -176,9 +176,6 @@ void Sonderzeichen::Form_Resize() {
     Liste->resize(Liste->width(), height > 0 ? height : BefAbbruch->y() + BefAbbruch->height() - Liste->y());
     const int width = this->width() - Liste->x() - TwipsToPixels(120);
     if (width > 0) Liste->resize(width, Liste->height());
-    // Eight columns in the width the list has.
-    Liste->setGridSize(
-        QSize(qMax(1, (Liste->viewport()->width() - 2) / 8), Liste->fontMetrics().height() + 4));
 }
 
 bool Sonderzeichen::eventFilter(QObject* watched, QEvent* event) {
