@@ -149,11 +149,15 @@ double Val(const QString& text) {
     return checkedDouble(c);
 }
 
-QString CStr(double value) {
+namespace {
+
+// Fifteen significant digits, as the runtime converts a double to text, with
+// the given decimal sign; `leadingZero` false drops the 0 before the sign of
+// a fraction (Str writes .5, CStr 0,5).
+QString numberToText(double value, QChar decimal, bool leadingZero) {
     if (std::isnan(value)) return QStringLiteral("NaN");
     if (std::isinf(value)) return value > 0 ? QStringLiteral("Inf") : QStringLiteral("-Inf");
     if (value == 0) return QStringLiteral("0");
-    // Fifteen significant digits, as the runtime converts a double to text.
     const QString e = QString::number(value, 'e', 14);
     const bool negative = e.startsWith(u'-');
     const int ePos = e.indexOf(u'e');
@@ -164,17 +168,29 @@ QString CStr(double value) {
     QString result;
     if (exponent >= 15 || exponent < -4) {
         result = mantissa.left(1);
-        if (mantissa.size() > 1) result += u',' + mantissa.mid(1);
+        if (mantissa.size() > 1) result += decimal + mantissa.mid(1);
         result += (exponent < 0 ? QStringLiteral("E-") : QStringLiteral("E+")) +
                   QString::number(std::abs(exponent)).rightJustified(2, u'0');
     } else if (exponent < 0) {
-        result = QStringLiteral("0,") + QString(-exponent - 1, u'0') + mantissa;
+        result = (leadingZero ? QStringLiteral("0") : QString()) + decimal + QString(-exponent - 1, u'0') +
+                 mantissa;
     } else if (mantissa.size() <= exponent + 1) {
         result = mantissa + QString(exponent + 1 - mantissa.size(), u'0');
     } else {
-        result = mantissa.left(exponent + 1) + u',' + mantissa.mid(exponent + 1);
+        result = mantissa.left(exponent + 1) + decimal + mantissa.mid(exponent + 1);
     }
     return negative ? u'-' + result : result;
+}
+
+} // namespace
+
+QString CStr(double value) {
+    return numberToText(value, u',', true);
+}
+
+QString Str(double value) {
+    const QString text = numberToText(value, u'.', false);
+    return text.startsWith(u'-') ? text : u' ' + text;
 }
 
 double CDbl(const QString& text) {

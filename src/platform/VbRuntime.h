@@ -20,8 +20,11 @@ QString Format(const QDate& value, const QString& mask);
 // A text argument: formatted as a number or date when it is one, else by "@"/"&"/"<"/">" masks.
 QString Format(const QString& value, const QString& mask);
 
-double Val(const QString& text);            // leading number, "." decimal, "&H" hex
-QString CStr(double value);                 // shortest form, decimal comma: 1.5 -> "1,5"
+double Val(const QString& text); // leading number, "." decimal, "&H" hex
+QString CStr(double value);      // shortest form, decimal comma: 1.5 -> "1,5"
+// The invariant form: a point, no 0 before it, a blank for the missing sign
+// (0.5 -> " .5", -1.5 -> "-1.5", 1e20 -> " 1E+20").
+QString Str(double value);
 double CDbl(const QString& text);           // German: "1.234,5" -> 1234.5; throws VbError 13
 int CInt(double value);                     // banker's rounding; throws VbError 6 on overflow
 qint32 CLng(double value);                  // banker's rounding; throws VbError 6 on overflow

@@ -2,7 +2,9 @@
 
 #include "records/WindowMenu.h"
 #include "templates/FieldFill.h"
+#include "templates/SpecialCharacters.h"
 
 void TemplatesCommandsRegister(WindowMenu& menu) {
     menu.setHandler(QStringLiteral("mnuErsetzenFillFeld"), [](int) { mnuErsetzenFillFeld_Click(); });
+    menu.setHandler(QStringLiteral("mnuSonderzeichenEinfg"), [](int) { mnuSonderzeichenEinfg_Click(); });
 }

@@ -62,6 +62,19 @@ TEST(VbNumbers, CStrWritesFifteenDigitsWithDecimalComma) {
         EXPECT_EQ(str(CStr(c.value)), str(c.expected)) << c.value;
 }
 
+TEST(VbNumbers, StrWritesTheInvariantForm) {
+    struct Case {
+        double value;
+        const char* expected;
+    } cases[] = {
+        {1.5, " 1.5"},         {-0.25, "-.25"}, {0.5, " .5"},          {1.0 / 3, " .333333333333333"},
+        {1e15, " 1E+15"},      {0, " 0"},       {-1.5e20, "-1.5E+20"}, {1.5e-7, " 1.5E-07"},
+        {1234567, " 1234567"},
+    };
+    for (const auto& c : cases)
+        EXPECT_EQ(str(Str(c.value)), str(c.expected)) << c.value;
+}
+
 TEST(VbNumbers, GermanNumberTexts) {
     struct Case {
         const char* text;
