@@ -13,6 +13,8 @@
 #include <QFileInfo>
 #include <QTemporaryDir>
 
+#include <optional>
+
 using fuzz::invariant;
 
 namespace {
@@ -89,8 +91,10 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
         invariant(linesAfter >= linesBefore && linesAfter <= linesBefore + 2,
                   "a write replaces a line or adds the key and perhaps its section");
     if (plainSection(section) && plainKey(key) && plainValue(value)) {
-        invariant(inifile::readFresh(path, section, key) == value, "a key written reads back as written");
-        invariant(inifile::read(path, section, key) == value, "the cache holds what was written");
+        const std::optional<inifile::Value> fresh = inifile::readFresh(path, section, key);
+        invariant(fresh && fresh->text == value, "a key written reads back as written");
+        const std::optional<inifile::Value> cached = inifile::read(path, section, key);
+        invariant(cached && cached->text == value, "the cache holds what was written");
         invariant(inifile::write(path, section, key, value) && fileBytes() == written,
                   "writing the same value again changes nothing");
     }
