@@ -10,32 +10,92 @@
 #include "platform/VbRuntime.h"
 #include "templates/AddressPlaceholders.h"
 
+#include <QDateTime>
+#include <QDir>
 #include <QFile>
-#include <QFileInfo>
+
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <cerrno>
+
+#include <algorithm>
+#include <utility>
 
 namespace {
 
 const QString kCrLf = QStringLiteral("\r\n");
 
 bool isFile(const QString& path) {
-    return !path.isEmpty() && QFileInfo(path).isFile();
+    struct stat st;
+    return !path.isEmpty() && ::stat(QFile::encodeName(path).constData(), &st) == 0 && S_ISREG(st.st_mode);
+}
+
+// The names of a folder, listed again only when the folder changed: masks are
+// applied once per address of a whole file, and the program folder is asked
+// first each time. A change within the last two seconds may not show in the
+// folder's time stamps yet, so such a folder is listed at every call.
+class FolderNames {
+public:
+    QString matching(const QString& folder, const QString& name) {
+        struct stat st;
+        if (::stat(QFile::encodeName(folder).constData(), &st) != 0) return {};
+        const qint64 changed = std::max(stamp(st.st_mtim), stamp(st.st_ctim));
+        const qint64 now = QDateTime::currentMSecsSinceEpoch() * 1'000'000;
+        if (folder != m_folder || st.st_dev != m_dev || st.st_ino != m_ino || changed != m_changed ||
+            now - changed < kSettleNs) {
+            m_names = QDir(folder).entryList(QDir::Files | QDir::Hidden | QDir::System, QDir::NoSort);
+            m_folder = folder;
+            m_dev = st.st_dev;
+            m_ino = st.st_ino;
+            m_changed = changed;
+        }
+        for (const QString& entry : std::as_const(m_names))
+            if (entry.compare(name, Qt::CaseInsensitive) == 0) return entry;
+        return {};
+    }
+
+private:
+    static qint64 stamp(const timespec& t) { return qint64(t.tv_sec) * 1'000'000'000 + t.tv_nsec; }
+    static constexpr qint64 kSettleNs = 2'000'000'000;
+    QString m_folder;
+    dev_t m_dev = 0;
+    ino_t m_ino = 0;
+    qint64 m_changed = 0;
+    QStringList m_names;
+};
+
+// A file of that name in the folder ("" the current one), in any letter case.
+QString fileIn(const QString& folder, const QString& name) {
+    const QString exact = paths::join(folder, name);
+    if (isFile(exact)) return exact;
+    static FolderNames names;
+    const QString found = names.matching(folder.isEmpty() ? QStringLiteral(".") : folder, name);
+    if (found.isEmpty()) return {};
+    const QString path = paths::join(folder, found);
+    return isFile(path) ? path : QString();
 }
 
 // The bytes of the file up to a read that failed; `whole` tells whether the
-// end was reached.
+// end was reached. Plain system calls: a mask is read once per address of a
+// whole-file job.
 QByteArray bytesRead(const QString& path, bool* whole) {
     *whole = false;
-    QFile file(path);
-    if (!file.open(QIODevice::ReadOnly)) return {};
+    const int fd = ::open(QFile::encodeName(path).constData(), O_RDONLY | O_CLOEXEC);
+    if (fd < 0) return {};
     QByteArray bytes;
     char buffer[16384];
     for (;;) {
-        const qint64 got = file.read(buffer, sizeof buffer);
-        if (got < 0) return bytes;
-        if (got == 0) break;
-        bytes.append(buffer, got);
+        const ssize_t got = ::read(fd, buffer, sizeof buffer);
+        if (got < 0 && errno == EINTR) continue;
+        if (got <= 0) {
+            *whole = got == 0;
+            break;
+        }
+        bytes.append(buffer, qsizetype(got));
     }
-    *whole = file.error() == QFileDevice::NoError;
+    ::close(fd);
     return bytes;
 }
 
@@ -46,6 +106,10 @@ QString MaskFileFind(const QString& maskName) {
     if (LCase(Right(name, 4)) != QLatin1String(".msk")) name += QStringLiteral(".msk");
     if (name.contains(u'*') || name.contains(u'?')) return {};
     const QString local = LocalPath(name);
+    if (!local.contains(u'/')) {
+        const QString here = fileIn(QString(), local);
+        return here.isEmpty() ? fileIn(DataFolder(), local) : here;
+    }
     const QString asGiven = paths::resolveCaseInsensitive(local);
     if (isFile(asGiven)) return asGiven;
     const QString inData = paths::findCaseInsensitive(DataFolder(), local);
