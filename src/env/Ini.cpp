@@ -3,6 +3,7 @@
 #include "env/Folders.h"
 #include "env/IniFile.h"
 #include "env/IniPaths.h"
+#include "env/IniWriteKeys.h"
 
 #include "env/ErrorShow.h"
 #include "platform/FileLock.h"
@@ -171,6 +172,20 @@ QString IniWrite(const QString& file, const QString& section, const QString& key
     const QString encoded = encodeValue(value);
     if (path) inifile::write(*path, sec, keyOrNoKey(key, ownKey), encoded);
     return encoded;
+}
+
+bool IniWriteKeys(const QString& file, const QString& section,
+                  const std::vector<std::pair<QString, QString>>& entries,
+                  const std::function<QString(const QString&)>& finish) {
+    FoldersEnsure();
+    const std::optional<QString> path = pathFor(file);
+    const QString sec = sectionOrProgram(section);
+    if (!path || path->isEmpty() || sec.isEmpty()) return false;
+    std::vector<std::pair<QString, QString>> stored;
+    stored.reserve(entries.size());
+    for (const auto& [key, value] : entries)
+        stored.emplace_back(keyOrNoKey(key), encodeValue(value));
+    return inifile::writeKeys(*path, sec, stored, finish);
 }
 
 QString IniReadInit(const QString& file, const QString& section, const QString& key,

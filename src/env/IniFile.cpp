@@ -18,6 +18,7 @@
 #include <algorithm>
 #include <array>
 #include <cstring>
+#include <functional>
 #include <memory>
 #include <unordered_map>
 #include <utility>
@@ -361,7 +362,12 @@ std::optional<Value> readFresh(const QString& path, const QString& section, cons
     return cache().lookup(path, section, key, true, fileFound);
 }
 
-bool writeUnlocked(const QString& path, const QString& section, const QString& key, const QString& value) {
+namespace {
+
+// Reads the file's lines, lets `edit` change them and puts the whole result
+// in place at once; the file is as it was when any of it fails.
+bool rewrite(const QString& path, const std::function<void(std::vector<Line>&)>& edit,
+             const std::function<QString(const QString&)>& finish) {
     const QFileInfo info(path);
     if (!info.dir().exists()) return false;
     std::vector<Line> lines;
@@ -370,10 +376,11 @@ bool writeUnlocked(const QString& path, const QString& section, const QString& k
         if (!text) return false;
         lines = splitKeepingEnds(*text);
     }
-    editLines(lines, section, key, value);
+    edit(lines);
     QString text;
     for (const Line& l : lines)
         text += l.text + l.end;
+    if (finish) text = finish(text);
     QSaveFile out(path);
     // A writable file in a folder we may not add to is still written in place.
     out.setDirectWriteFallback(true);
@@ -389,6 +396,26 @@ bool writeUnlocked(const QString& path, const QString& section, const QString& k
     }
     cache().store(path, text);
     return true;
+}
+
+} // namespace
+
+bool writeUnlocked(const QString& path, const QString& section, const QString& key, const QString& value) {
+    return rewrite(path, [&](std::vector<Line>& lines) { editLines(lines, section, key, value); }, {});
+}
+
+bool writeKeys(const QString& path, const QString& section,
+               const std::vector<std::pair<QString, QString>>& entries,
+               const std::function<QString(const QString&)>& finish) {
+    FileLock lock(path);
+    lock.lock(kWriteLockTimeoutMs);
+    return rewrite(
+        path,
+        [&](std::vector<Line>& lines) {
+            for (const auto& [key, value] : entries)
+                editLines(lines, section, key, value);
+        },
+        finish);
 }
 
 bool write(const QString& path, const QString& section, const QString& key, const QString& value) {

@@ -8,7 +8,10 @@
 // end as it was, and puts what it wrote into the cache at once.
 #include <QString>
 
+#include <functional>
 #include <optional>
+#include <utility>
+#include <vector>
 
 namespace inifile {
 
@@ -43,6 +46,14 @@ bool write(const QString& path, const QString& section, const QString& key, cons
 
 // The same, for callers that already hold the file's lock.
 bool writeUnlocked(const QString& path, const QString& section, const QString& key, const QString& value);
+
+// Several keys of one section written in their order as one change of the
+// file (a key given twice keeps the later value), then `finish`, when given,
+// applied to the whole text: the file is either as it was or holds all of it.
+// False when the file could not be read or written; it is then as it was.
+bool writeKeys(const QString& path, const QString& section,
+               const std::vector<std::pair<QString, QString>>& entries,
+               const std::function<QString(const QString&)>& finish = {});
 
 // Forgets every parsed file: the next read of each parses it anew.
 void cacheDrop();

@@ -1,0 +1,80 @@
+// A four-line mask applied by MaskApply to each of 32,000 generated records,
+// the mask file and Masken.Ini read at every call as the mask lists use it,
+// against the address engine alone on the same text read once. The ratio is
+// printed after the table.
+#include "AddressGenerator.h"
+#include "BenchFolders.h"
+#include "BenchTimes.h"
+#include "env/Folders.h"
+#include "env/Ini.h"
+#include "platform/Codec.h"
+#include "templates/AddressPlaceholders.h"
+#include "templates/MaskApply.h"
+
+#include <QCoreApplication>
+#include <QDir>
+#include <QFile>
+#include <QTemporaryDir>
+
+#include <benchmark/benchmark.h>
+
+#include <cstdio>
+
+namespace {
+
+const QString kMask = QStringLiteral("{Anrede3}\r\n{Vorname} {Nachname}\r\n{Straße}\r\n{PLZ} {Ort} ,\r\n");
+
+const QStringList& records() {
+    static const QStringList r = bench::generateRecords(32000);
+    return r;
+}
+
+void BM_AddressEngineOnTextReadOnce(benchmark::State& state) {
+    const QString text = MaskTextRead(MaskFileFind(QStringLiteral("Anschrift")));
+    for (auto _ : state) {
+        qsizetype size = 0;
+        for (const QString& record : records())
+            size += AddressPlaceholdersExpand(text, record).size();
+        benchmark::DoNotOptimize(size);
+    }
+}
+
+void BM_MaskApply(benchmark::State& state) {
+    for (auto _ : state) {
+        qsizetype size = 0;
+        for (const QString& record : records())
+            size += MaskApply(QStringLiteral("Anschrift"), record).size();
+        benchmark::DoNotOptimize(size);
+    }
+}
+
+BENCHMARK(BM_AddressEngineOnTextReadOnce)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_MaskApply)->Unit(benchmark::kMillisecond);
+
+} // namespace
+
+int main(int argc, char** argv) {
+    QTemporaryDir home;
+    bench::foldersBelow(home.path());
+    QCoreApplication app(argc, argv);
+    QCoreApplication::setApplicationName(QStringLiteral("Verzalen"));
+    FoldersEnsure();
+    QDir().mkpath(DataFolder());
+    QFile mask(DataFolder() + QStringLiteral("/Anschrift.msk"));
+    if (!mask.open(QIODevice::WriteOnly) || mask.write(cp1252::encode(kMask)) < 0) return 1;
+    mask.close();
+    IniWrite(DataFolder() + QStringLiteral("/Masken.Ini"), QStringLiteral("MaskenFormatieren"),
+             QStringLiteral("Anschrift"), QStringLiteral("1"));
+    // The program folder is the current one, as the file dialogs leave it.
+    QDir().mkpath(ProgramFolder());
+    QDir::setCurrent(ProgramFolder());
+    records();
+
+    const bench::Times t = bench::runBenchmarks(argc, argv);
+    std::printf("MaskApply of a four-line mask / the address engine on the text read once: %.2fx (goal at "
+                "most 1.5x)\n",
+                t.ratio("BM_MaskApply", "BM_AddressEngineOnTextReadOnce"));
+    std::printf("the same in CPU time: %.2fx\n",
+                t.cpuRatio("BM_MaskApply", "BM_AddressEngineOnTextReadOnce"));
+    return 0;
+}

@@ -1,0 +1,17 @@
+#pragma once
+// Several keys of one INI section written as one change of the file, for
+// writers whose readers must never see half of their keys.
+#include <QString>
+
+#include <functional>
+#include <utility>
+#include <vector>
+
+// The file and section rules and the stored form of each value are those of
+// IniWrite (Ini.h); the keys go in in their order (a key given twice keeps
+// the later value), then `finish`, when given, changes the whole new text.
+// The file is either as it was or holds all of it. False when it could not
+// be read or written; it is then as it was.
+bool IniWriteKeys(const QString& file, const QString& section,
+                  const std::vector<std::pair<QString, QString>>& entries,
+                  const std::function<QString(const QString&)>& finish = {});

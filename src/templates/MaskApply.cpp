@@ -1,0 +1,160 @@
+#include "templates/MaskApply.h"
+
+#include "common/FilePaths.h"
+#include "common/MessageText.h"
+#include "env/Folders.h"
+#include "env/Ini.h"
+#include "platform/Codec.h"
+#include "platform/Paths.h"
+#include "platform/VbError.h"
+#include "platform/VbRuntime.h"
+#include "templates/AddressPlaceholders.h"
+
+#include <QDateTime>
+#include <QDir>
+#include <QFile>
+
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <cerrno>
+
+#include <algorithm>
+#include <utility>
+
+namespace {
+
+const QString kCrLf = QStringLiteral("\r\n");
+
+bool isFile(const QString& path) {
+    struct stat st;
+    return !path.isEmpty() && ::stat(QFile::encodeName(path).constData(), &st) == 0 && S_ISREG(st.st_mode);
+}
+
+// The names of a folder, listed again only when the folder changed: masks are
+// applied once per address of a whole file, and the program folder is asked
+// first each time. A change within the last two seconds may not show in the
+// folder's time stamps yet, so such a folder is listed at every call.
+class FolderNames {
+public:
+    QString matching(const QString& folder, const QString& name) {
+        struct stat st;
+        if (::stat(QFile::encodeName(folder).constData(), &st) != 0) return {};
+        const qint64 changed = std::max(stamp(st.st_mtim), stamp(st.st_ctim));
+        const qint64 now = QDateTime::currentMSecsSinceEpoch() * 1'000'000;
+        if (folder != m_folder || st.st_dev != m_dev || st.st_ino != m_ino || changed != m_changed ||
+            now - changed < kSettleNs) {
+            m_names = QDir(folder).entryList(QDir::Files | QDir::Hidden | QDir::System, QDir::NoSort);
+            m_folder = folder;
+            m_dev = st.st_dev;
+            m_ino = st.st_ino;
+            m_changed = changed;
+        }
+        for (const QString& entry : std::as_const(m_names))
+            if (entry.compare(name, Qt::CaseInsensitive) == 0) return entry;
+        return {};
+    }
+
+private:
+    static qint64 stamp(const timespec& t) { return qint64(t.tv_sec) * 1'000'000'000 + t.tv_nsec; }
+    static constexpr qint64 kSettleNs = 2'000'000'000;
+    QString m_folder;
+    dev_t m_dev = 0;
+    ino_t m_ino = 0;
+    qint64 m_changed = 0;
+    QStringList m_names;
+};
+
+// A file of that name in the folder ("" the current one), in any letter case.
+QString fileIn(const QString& folder, const QString& name) {
+    const QString exact = paths::join(folder, name);
+    if (isFile(exact)) return exact;
+    static FolderNames names;
+    const QString found = names.matching(folder.isEmpty() ? QStringLiteral(".") : folder, name);
+    if (found.isEmpty()) return {};
+    const QString path = paths::join(folder, found);
+    return isFile(path) ? path : QString();
+}
+
+// The bytes of the file up to a read that failed; `whole` tells whether the
+// end was reached. Plain system calls: a mask is read once per address of a
+// whole-file job.
+QByteArray bytesRead(const QString& path, bool* whole) {
+    *whole = false;
+    const int fd = ::open(QFile::encodeName(path).constData(), O_RDONLY | O_CLOEXEC);
+    if (fd < 0) return {};
+    QByteArray bytes;
+    char buffer[16384];
+    for (;;) {
+        const ssize_t got = ::read(fd, buffer, sizeof buffer);
+        if (got < 0 && errno == EINTR) continue;
+        if (got <= 0) {
+            *whole = got == 0;
+            break;
+        }
+        bytes.append(buffer, qsizetype(got));
+    }
+    ::close(fd);
+    return bytes;
+}
+
+} // namespace
+
+QString MaskFileFind(const QString& maskName) {
+    QString name = maskName;
+    if (LCase(Right(name, 4)) != QLatin1String(".msk")) name += QStringLiteral(".msk");
+    if (name.contains(u'*') || name.contains(u'?')) return {};
+    const QString local = LocalPath(name);
+    if (!local.contains(u'/')) {
+        const QString here = fileIn(QString(), local);
+        return here.isEmpty() ? fileIn(DataFolder(), local) : here;
+    }
+    const QString asGiven = paths::resolveCaseInsensitive(local);
+    if (isFile(asGiven)) return asGiven;
+    const QString inData = paths::findCaseInsensitive(DataFolder(), local);
+    return isFile(inData) ? inData : QString();
+}
+
+QString MaskTextRead(const QString& path) {
+    bool whole = false;
+    const QString text = cp1252::decode(bytesRead(path, &whole));
+    QString joined;
+    joined.reserve(text.size() + 2);
+    qsizetype start = 0;
+    while (start < text.size()) {
+        const qsizetype cr = text.indexOf(u'\r', start);
+        if (cr < 0) {
+            // The last line without a break counts only when the file was read to its end.
+            if (whole) {
+                joined += QStringView(text).mid(start);
+                joined += kCrLf;
+            }
+            break;
+        }
+        joined += QStringView(text).mid(start, cr - start);
+        joined += kCrLf;
+        start = cr + 1;
+        if (start < text.size() && text.at(start) == u'\n') ++start;
+    }
+    return joined;
+}
+
+QString MaskSettingsPath() {
+    return paths::join(DataFolder(), QStringLiteral("Masken.Ini"));
+}
+
+QString MaskApply(const QString& maskName, const QString& recordLine) {
+    const QString path = MaskFileFind(maskName);
+    if (path.isEmpty()) return {};
+    QString text = AddressPlaceholdersExpand(MaskTextRead(path), recordLine);
+    QString cleanUp;
+    try {
+        cleanUp = IniReadInit(MaskSettingsPath(), QStringLiteral("MaskenFormatieren"), PathPart(maskName, 1),
+                              QStringLiteral("0"));
+    } catch (const VbError&) {
+        // A settings file that cannot be read or written leaves the clean-up off.
+    }
+    if (Val(cleanUp) == 1) text = ReplaceAll(text, QStringLiteral(" ,"), QStringLiteral(","));
+    return text;
+}
