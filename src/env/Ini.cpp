@@ -178,13 +178,16 @@ bool IniWriteKeys(const QString& file, const QString& section,
                   const std::vector<std::pair<QString, QString>>& entries,
                   const std::function<QString(const QString&)>& finish) {
     FoldersEnsure();
-    const std::optional<QString> path = pathFor(file);
-    const QString sec = sectionOrProgram(section);
+    const QString* path = pathFor(file);
+    QString ownSection;
+    const QString& sec = sectionOrProgram(section, ownSection);
     if (!path || path->isEmpty() || sec.isEmpty()) return false;
     std::vector<std::pair<QString, QString>> stored;
     stored.reserve(entries.size());
-    for (const auto& [key, value] : entries)
-        stored.emplace_back(keyOrNoKey(key), encodeValue(value));
+    for (const auto& [key, value] : entries) {
+        QString ownKey;
+        stored.emplace_back(keyOrNoKey(key, ownKey), encodeValue(value));
+    }
     return inifile::writeKeys(*path, sec, stored, finish);
 }
 

@@ -4,6 +4,7 @@
 #include "templates/MaskApply.h"
 #include "../records/DataFolderFixture.h"
 #include "env/Ini.h"
+#include "env/IniFile.h"
 #include "platform/Codec.h"
 #include "support/ChildRole.h"
 #include "support/FaultInjection.h"
@@ -148,7 +149,10 @@ TEST_F(MaskApplyTest, AMissingOrEmptySwitchIsWrittenAsZero) {
     EXPECT_EQ(MaskApply(QStringLiteral("Zeile.msk"), kMeier), QStringLiteral("Meier ,"));
     EXPECT_EQ(readBytes(settings()),
               "[MaskenFonts]\r\nZeile=Arial;10;0;0;0;0;\r\n[MaskenFormatieren]\r\nZeile=0\r\n");
+    // Emptied by another program; the settings read it anew as they would a
+    // second later.
     writeFile(QStringLiteral("Masken.Ini"), "[MaskenFormatieren]\r\nZeile=\r\n");
+    inifile::cacheDrop();
     EXPECT_EQ(MaskApply(QStringLiteral("Zeile"), kMeier), QStringLiteral("Meier ,"));
     EXPECT_EQ(readBytes(settings()), "[MaskenFormatieren]\r\nZeile=0\r\n");
     // A record line with fewer fields: the missing ones are empty.
