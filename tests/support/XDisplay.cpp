@@ -3,22 +3,31 @@
 #include "TestEnv.h"
 #include "TestFiles.h"
 
-#include <QFile>
+#include <QElapsedTimer>
 #include <QProcessEnvironment>
 
 bool XDisplay::start() {
-    for (int n = 91; n < 140; ++n) {
-        if (QFile::exists(QStringLiteral("/tmp/.X11-unix/X%1").arg(n)) ||
-            QFile::exists(QStringLiteral("/tmp/.X%1-lock").arg(n)))
-            continue;
-        m_name = QStringLiteral(":%1").arg(n);
-        m_server.start(QStringLiteral("Xvfb"), {m_name, "-screen", "0", "1024x768x24", "-nolisten", "tcp"});
-        if (!m_server.waitForStarted(5000)) return false;
-        if (waitForFile(QStringLiteral("/tmp/.X11-unix/X%1").arg(n), 10000)) return true;
+    // The server picks a free display itself and names it once it listens:
+    // tests that start at the same moment never share one.
+    m_server.start(QStringLiteral("Xvfb"),
+                   {"-displayfd", "1", "-screen", "0", "1024x768x24", "-nolisten", "tcp"});
+    if (!m_server.waitForStarted(5000)) return false;
+    QByteArray number;
+    QElapsedTimer waited;
+    waited.start();
+    while (!number.contains('\n') && waited.elapsed() < 15000 && m_server.state() == QProcess::Running) {
+        m_server.waitForReadyRead(100);
+        number += m_server.readAllStandardOutput();
+    }
+    bool ok = false;
+    const int n = number.trimmed().toInt(&ok);
+    if (!ok) {
         m_server.kill();
         m_server.waitForFinished();
+        return false;
     }
-    return false;
+    m_name = QStringLiteral(":%1").arg(n);
+    return true;
 }
 
 XDisplay::~XDisplay() {
