@@ -10,4 +10,8 @@ void foldersBelow(const QString& root) {
     setenv("TMPDIR", qPrintable(root), 1);
 }
 
+Run::Run(int& argc, char** argv) : m_app(argc, argv) {
+    QCoreApplication::setApplicationName(QStringLiteral("Verzalen"));
+}
+
 } // namespace bench

@@ -83,11 +83,8 @@ BENCHMARK(BM_Stat10000)->Unit(benchmark::kMicrosecond);
 } // namespace
 
 int main(int argc, char** argv) {
-    QTemporaryDir home;
-    bench::foldersBelow(home.path());
-    QCoreApplication app(argc, argv);
-    QCoreApplication::setApplicationName(QStringLiteral("Verzalen"));
-    g_file = home.path() + QStringLiteral("/Gross.ini");
+    const bench::Run run(argc, argv);
+    g_file = run.home() + QStringLiteral("/Gross.ini");
     writeSample(g_file);
     QThread::msleep(50); // a file this fresh is parsed again at its next check
 

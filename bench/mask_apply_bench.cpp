@@ -54,10 +54,7 @@ BENCHMARK(BM_MaskApply)->Unit(benchmark::kMillisecond);
 } // namespace
 
 int main(int argc, char** argv) {
-    QTemporaryDir home;
-    bench::foldersBelow(home.path());
-    QCoreApplication app(argc, argv);
-    QCoreApplication::setApplicationName(QStringLiteral("Verzalen"));
+    const bench::Run run(argc, argv);
     FoldersEnsure();
     QDir().mkpath(DataFolder());
     QFile mask(DataFolder() + QStringLiteral("/Anschrift.msk"));

@@ -144,10 +144,7 @@ BENCHMARK(BM_AddressTemplateExpand)->Unit(benchmark::kMillisecond);
 } // namespace
 
 int main(int argc, char** argv) {
-    QTemporaryDir home;
-    bench::foldersBelow(home.path());
-    QCoreApplication app(argc, argv);
-    QCoreApplication::setApplicationName(QStringLiteral("Verzalen"));
+    const bench::Run run(argc, argv);
     records();
 
     const bench::Times t = bench::runBenchmarks(argc, argv);
