@@ -506,10 +506,44 @@ TEST_CHILD_ROLE(MaskSaveUnderFaults) {
     return testenv::runFixture<MaskSaveUnderFaults>();
 }
 
+// In a child: the mask file exists but cannot be read.
+class MaskUnreadable : public VerzalenTest {
+public:
+    void TestBody() override {
+        FolderRedirect folders;
+        folders.under(faults::folder());
+        const QString path = faults::folder() + QStringLiteral("/dat/Gesperrt.msk");
+        writeBytes(path, "bleibt");
+        MaskenEdit editor;
+        {
+            faults::Armed armed;
+            editor.Maske_Laden(path);
+        }
+        EXPECT_EQ(editor.Text1->Text(), QString());
+        EXPECT_EQ(editor.CurrentMaskName, QString()) << "an unread mask is not taken for an empty one";
+        EXPECT_EQ(editor.StatusBar->panel(QStringLiteral("Status")).text(),
+                  QStringLiteral("Maske nicht geladen."));
+        // "&Speichern" therefore asks for a name instead of writing over the file.
+        scriptedDialogs().cancel();
+        EXPECT_FALSE(editor.mnuSpeichern_Click(0));
+        EXPECT_EQ(scriptedDialogs().last().kind, QStringLiteral("SaveFile"));
+        EXPECT_EQ(readBytes(path), QByteArray("bleibt"));
+    }
+};
+TEST_CHILD_ROLE(MaskUnreadable) {
+    return testenv::runFixture<MaskUnreadable>();
+}
+
 } // namespace
 
 TEST_F(MaskEditorTest, AFailedWriteAfterTheQuestionKeepsTheEditedMask) {
     testenv::expectChildPasses(QStringLiteral("MaskSaveBeyondTheLimit"));
+}
+
+TEST(MaskEditorFaults, AMaskThatCannotBeReadIsNotLoaded) {
+    EXPECT_NE(
+        faults::run(QStringLiteral("MaskUnreadable"), {QStringLiteral("read"), QStringLiteral("EACCES"), 0}),
+        QString());
 }
 
 TEST(MaskEditorFaults, TheSavedMaskIsOldOrNewAndAFailureIsShown) {
