@@ -9,6 +9,7 @@
 #include "mainwindow/MainForm.h"
 #include "mainwindow/MainHooks.h"
 #include "platform/Clock.h"
+#include "printing/Umschlag.h"
 #include "platform/StatusBarPanels.h"
 #include "platform/StepRunner.h"
 #include "platform/TextBox.h"
@@ -75,7 +76,7 @@ void Main::TimerAutoMakros_Timer() {
     }
     if (jobs.newAddress) hooks.menuTrigger(QStringLiteral("mnuAdrAnlegen"));
     if (jobs.envelopeFromClipboard) {
-        hooks.envelopeFromClipboard();
+        EnvelopeClipboardJobRun();
         hooks.programEnd(true);
         return;
     }
