@@ -5,6 +5,7 @@
 #include "env/Folders.h"
 #include "env/Ini.h"
 #include "templates/AddressTemplates.h"
+#include "templates/ValueSeals.h"
 
 namespace {
 
@@ -12,19 +13,17 @@ QString joined(const QString& text) {
     return ReplaceAllExact(text, QStringLiteral("\r\n"), QStringLiteral("; "));
 }
 
-// Stands for the recipient while the template is filled; a private-use
-// character that no placeholder reads.
-const QString kRecipientMark = QString(QChar(0xE000)) + QStringLiteral("Empf") + QChar(0xE000);
 
 } // namespace
 
 QString EnvelopeLogText(const QString& templateText, const QString& mode, const QString& recipient,
                         const QString& sender, const QString& recordLine) {
     QString text = ReplaceAll(templateText, QStringLiteral("{Modus}"), mode.trimmed());
-    text = ReplaceAll(text, QStringLiteral("{Empfänger}"), kRecipientMark);
+    // Sealed, the recipient's braces and percent signs are no placeholders to
+    // the passes of the template; they come back as typed at the end.
+    text = ReplaceAll(text, QStringLiteral("{Empfänger}"), ValueSeal(joined(recipient), SealableChars));
     text = ReplaceAll(text, QStringLiteral("{Absender}"), joined(sender));
-    text = TemplateFill(text, recordLine);
-    return ReplaceAllExact(text, kRecipientMark, joined(recipient));
+    return TemplateFill(text, recordLine);
 }
 
 QString EnvelopeLogPath() {

@@ -10,6 +10,8 @@
 #include "support/ScriptedDialogs.h"
 
 #include <QAction>
+#include <QFile>
+#include <QRadioButton>
 #include <QProcess>
 #include <QRegularExpression>
 
@@ -82,8 +84,11 @@ TEST_F(EnvelopePrintTest, C6DefaultsPlaceSenderAndRecipientInTheirBoxes) {
         if (!sender) recipientWords << op.text;
     }
     EXPECT_EQ(recipientWords.join(QString()), QStringLiteral("Erika MusterLange Gasse 712345 Musterstadt"));
-    EXPECT_NEAR(cm(ops[2].pos).x(), 6.5, 1e-6);
-    EXPECT_NEAR(cm(ops[2].pos).y(), 5.0, 1e-6);
+    const auto firstRecipient =
+        std::find_if(ops.begin(), ops.end(), [](const PrintOp& op) { return op.text == QStringLiteral("Erika "); });
+    ASSERT_NE(firstRecipient, ops.end());
+    EXPECT_NEAR(cm(firstRecipient->pos).x(), 6.5, 1e-6);
+    EXPECT_NEAR(cm(firstRecipient->pos).y(), 5.0, 1e-6);
     // The window closes after a single print, and the log has its line.
     EXPECT_FALSE(u.isVisible());
     EXPECT_EQ(textfile::readLines(logPath()).size(), 1);
@@ -165,8 +170,9 @@ TEST_F(EnvelopePrintTest, ThroughThePdfPrinterEveryWordLandsInItsBox) {
     static const QRegularExpression word(
         QStringLiteral("<word xMin=\"([\\d.]+)\" yMin=\"([\\d.]+)\" xMax=\"([\\d.]+)\" yMax=\"([\\d.]+)\">([^<]*)</word>"));
     constexpr double ptPerCm = 72 / 2.54;
-    const QRectF senderBox(QPointF(0.5, 1.5), QPointF(6.0, 5.3));
-    const QRectF recipientBox(QPointF(6.5, 5.0), QPointF(14.0, 10.0));
+    // A hundredth of a millimetre for the PDF's rounding.
+    const QRectF senderBox = QRectF(QPointF(0.5, 1.5), QPointF(6.0, 5.3)).adjusted(-0.001, -0.001, 0, 0);
+    const QRectF recipientBox = QRectF(QPointF(6.5, 5.0), QPointF(14.0, 10.0)).adjusted(-0.001, -0.001, 0, 0);
     QStringList sender, recipient;
     for (auto it = word.globalMatch(html); it.hasNext();) {
         const auto m = it.next();
@@ -174,7 +180,7 @@ TEST_F(EnvelopePrintTest, ThroughThePdfPrinterEveryWordLandsInItsBox) {
                        QPointF(m.captured(3).toDouble(), m.captured(4).toDouble()) / ptPerCm);
         if (senderBox.contains(r)) sender << m.captured(5);
         else if (recipientBox.contains(r)) recipient << m.captured(5);
-        else ADD_FAILURE() << m.captured(5).toStdString() << " outside the boxes";
+        else ADD_FAILURE() << m.captured(5).toStdString() << " outside the boxes: " << r.left() << "," << r.top() << " " << r.right() << "," << r.bottom();
     }
     EXPECT_EQ(sender, (QStringList{"Max", "Absender", "Am", "Hang", "2"}));
     EXPECT_EQ(recipient, (QStringList{"Erika", "Muster", "Lange", "Gasse", "7", "12345", "Musterstadt"}));

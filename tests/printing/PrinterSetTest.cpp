@@ -48,7 +48,8 @@ TEST_F(PrinterSetTest, ValueListsFollowTheLoopUsersPresetsWereStoredAgainst) {
     EXPECT_EQ(sizes[499], QStringLiteral("49,9 cm"));
     // The sum drifts below 18 at step 180, so 18,0 cm is still a margin of A4's 21 cm.
     EXPECT_EQ(MarginListTexts(21.0).size(), 181);
-    EXPECT_EQ(MarginListTexts(6.0).size(), 50);
+    // The same drift at step 50 keeps 5,0 cm in the list of a narrow printer.
+    EXPECT_EQ(MarginListTexts(6.0).size(), 51);
     PrinterSet& d = load(QStringLiteral("x"));
     EXPECT_EQ(d.ComboRandX->count(), MarginListTexts(21.0).size());
     EXPECT_EQ(d.ComboRandX->itemText(0), QStringLiteral("0,0 cm"));
