@@ -64,7 +64,7 @@ TEST_F(TextBlockTest, PlacesWordsAsTheEdgeCasesWant) {
          {{"aa ", {1000, 1000}}, {"bb ", {1000, 1200}}, {"cc", {1300, 1200}}}, "dd"},
         {"first line too low: nothing printed", "a\nb c", 1000, 1000, 5000, 1200, {}, "ab c"},
         {"bottom above top is the default bottom", "ab", 1000, 1000, 5000, 500, {{"ab", {1000, 1000}}}, ""},
-        {"left -1: continuation lines at x = 0", "aa bb", -1, 1000, 1000, 9000,
+        {"left -1: continuation lines at x = 0", "aa bb", -1, 1000, 600, 9000,
          {{"aa ", {0, 1000}}, {"bb", {0, 1200}}}, ""},
         {"empty text", "", 3000, 4000, -1, -1, {}, ""},
     };
