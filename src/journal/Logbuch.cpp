@@ -19,7 +19,8 @@ QStringList LogLinesFind(const QString& folder, const QString& pattern, const QS
             lines = textfile::readLines(folder + QStringLiteral("/") + name);
         });
         for (const QString& line : lines)
-            if (!line.isEmpty() && line.contains(text, Qt::CaseInsensitive)) out << name + QStringLiteral(": ") + line;
+            if (!line.isEmpty() && line.contains(text, Qt::CaseInsensitive))
+                out << name + QStringLiteral(": ") + line;
     }
     return out;
 }

@@ -9,10 +9,10 @@
 #include "mainwindow/MainForm.h"
 #include "mainwindow/MainHooks.h"
 #include "platform/Clock.h"
-#include "printing/Umschlag.h"
 #include "platform/StatusBarPanels.h"
 #include "platform/StepRunner.h"
 #include "platform/TextBox.h"
+#include "printing/Umschlag.h"
 #include "records/AddressFields.h"
 #include "records/RecordList.h"
 

@@ -13,7 +13,8 @@ PrinterInfo pdfFilePrinter() {
     return PrinterInfo{kPdfFilePrinterName, QStringLiteral("Datei"), QStringLiteral("PDF"), false};
 }
 
-PdfFileBackend::PdfFileBackend() : m_pdf(QPainterBackend::forPdf(QDir::homePath() + QStringLiteral("/x.pdf"))) {}
+PdfFileBackend::PdfFileBackend()
+    : m_pdf(QPainterBackend::forPdf(QDir::homePath() + QStringLiteral("/x.pdf"))) {}
 
 PdfFileBackend::~PdfFileBackend() = default;
 

@@ -4,8 +4,8 @@
 // commands that open the window.
 #include "printing/Umschlag.h"
 
-#include "common/Programs.h"
 #include "common/MessageText.h"
+#include "common/Programs.h"
 #include "env/CommandLine.h"
 #include "env/Folders.h"
 #include "env/NameCapitalize.h"
@@ -33,7 +33,8 @@ void Umschlag::TimerAutoJob_Timer() {
     const QString job = bezAutoJob->text().toLower();
     if (job.contains(QStringLiteral("druckenumschlagsfenster."))) mnuDruckenUmschlagsfenster_Click();
     if (job.contains(QStringLiteral("druckenumschlagsfensterza"))) {
-        if (commandLine().text.contains(QStringLiteral("makro=UmschlagsfensterZA.Warensendung"), Qt::CaseInsensitive))
+        if (commandLine().text.contains(QStringLiteral("makro=UmschlagsfensterZA.Warensendung"),
+                                        Qt::CaseInsensitive))
             TxtEmpfängerZusatz->setCurrentText(QStringLiteral("Warensendung"));
         TxtEmpfänger->setText(QStringLiteral("Warte auf Text in Zwischenablage..."));
         TimerPrnZa->start();
@@ -106,9 +107,10 @@ void Umschlag::mnuLogbuch_Click() {
 void Umschlag::mnuPrnRahmen_Click() {
     mnuPrnRahmen->setChecked(!mnuPrnRahmen->isChecked());
     if (mnuPrnRahmen->isChecked())
-        MsgBox(MsgTextFormat(QStringLiteral("Zur Orientierungshilfe werden einmalig entsprechende Markierungen "
-                                            "gedruckt.~~Verwenden Sie am besten einen DIN-A4 Bogen.")),
-               vbInformation, QStringLiteral("Umschlag - Positionierungsrahmen drucken"));
+        MsgBox(
+            MsgTextFormat(QStringLiteral("Zur Orientierungshilfe werden einmalig entsprechende Markierungen "
+                                         "gedruckt.~~Verwenden Sie am besten einen DIN-A4 Bogen.")),
+            vbInformation, QStringLiteral("Umschlag - Positionierungsrahmen drucken"));
 }
 
 void PulBriefumschlag_Click() {

@@ -39,7 +39,8 @@ QString PictureNotes(double mX, double mY) {
 QString BoxNotes(const std::array<int, 8>& r, int first) {
     const QString who = first == 0 ? QStringLiteral("des Absenders~") : QStringLiteral("des Empfängers~");
     const auto at = [&](int k) { return double(r[size_t(first + k)]); };
-    return mm(at(0), "00") + QStringLiteral("Linker Rand ") + who + mm(at(1), "00") + QStringLiteral("Oberer Rand ") +
-           who + mm(at(2), "00") + QStringLiteral("Breite ") + who + mm(at(3), "00") + QStringLiteral("Höhe ") + who +
+    return mm(at(0), "00") + QStringLiteral("Linker Rand ") + who + mm(at(1), "00") +
+           QStringLiteral("Oberer Rand ") + who + mm(at(2), "00") + QStringLiteral("Breite ") + who +
+           mm(at(3), "00") + QStringLiteral("Höhe ") + who +
            QStringLiteral("(alle Werte einstellbar per Doppelklick auf die 4 blauen Punkt-Marker)~");
 }

@@ -13,7 +13,6 @@ QString joined(const QString& text) {
     return ReplaceAllExact(text, QStringLiteral("\r\n"), QStringLiteral("; "));
 }
 
-
 } // namespace
 
 QString EnvelopeLogText(const QString& templateText, const QString& mode, const QString& recipient,

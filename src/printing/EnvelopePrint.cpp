@@ -124,8 +124,8 @@ void Umschlag::PulDrucken_Click() {
         printFontOf(p, TxtEmpfänger);
         if (frame) p.setForeColor(ColorFromName(QStringLiteral("hellblau")));
         p.setFontUnderline(false);
-        TextBlockPrint(p, TxtEmpfänger->Text() + kCrLf, g.recipient.left(), g.recipient.top(), g.recipient.right(),
-                       rB);
+        TextBlockPrint(p, TxtEmpfänger->Text() + kCrLf, g.recipient.left(), g.recipient.top(),
+                       g.recipient.right(), rB);
     });
     run.step(18, [&] {
         if (!frame) return;
@@ -144,8 +144,7 @@ void Umschlag::PulDrucken_Click() {
         txtInfozeile->setText(QString());
     });
     run.step(20, [&] {
-        if (frame)
-            p.Line(mX, mY, mX + w, mY + h, ColorFromName(QStringLiteral("braunrot")), LineKind::Box);
+        if (frame) p.Line(mX, mY, mX + w, mY + h, ColorFromName(QStringLiteral("braunrot")), LineKind::Box);
     });
     // The log tells what was sent: it is written once the document has
     // reached the printer, never for a page that was thrown away.

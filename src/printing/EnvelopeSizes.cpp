@@ -7,10 +7,14 @@
 
 const QStringList& EnvelopeSizeTexts() {
     static const QStringList sizes = {
-        QStringLiteral("22.0 x 11.0 cm Umschlag DL (breit)"),   QStringLiteral("16.2 x 11.4 cm Umschlag C6 (Standard)"),
-        QStringLiteral("22.9 x 16.2 cm Umschlag C5"),           QStringLiteral("16.2 x 22.9 cm Umschlag C5 Hoch"),
-        QStringLiteral("32.4 x 22.9 cm Umschlag C4"),           QStringLiteral("22.9 x 11.4 cm Umschlag C65"),
-        QStringLiteral("17.6 x 12.5 cm Umschlag B6"),           QStringLiteral("25.0 x 17.6 cm Umschlag B5"),
+        QStringLiteral("22.0 x 11.0 cm Umschlag DL (breit)"),
+        QStringLiteral("16.2 x 11.4 cm Umschlag C6 (Standard)"),
+        QStringLiteral("22.9 x 16.2 cm Umschlag C5"),
+        QStringLiteral("16.2 x 22.9 cm Umschlag C5 Hoch"),
+        QStringLiteral("32.4 x 22.9 cm Umschlag C4"),
+        QStringLiteral("22.9 x 11.4 cm Umschlag C65"),
+        QStringLiteral("17.6 x 12.5 cm Umschlag B6"),
+        QStringLiteral("25.0 x 17.6 cm Umschlag B5"),
         QStringLiteral("35.3 x 25.0 cm Umschlag B4"),
     };
     return sizes;
@@ -35,9 +39,9 @@ int EnvelopeSizeIndex(const QString& stored) {
 
 QString EnvelopeMarginTitle(int n) {
     static const char* const titles[kEnvelopeMargins] = {
-        "Linker Rand des Absenders",   "Oberer Rand des Absenders",   "Breite des Absenders",
-        "Höhe des Absenders",          "Linker Rand des Empfängers",  "Oberer Rand des Empfängers",
-        "Breite des Empfängers",       "Höhe des Empfängers"};
+        "Linker Rand des Absenders", "Oberer Rand des Absenders",  "Breite des Absenders",
+        "Höhe des Absenders",        "Linker Rand des Empfängers", "Oberer Rand des Empfängers",
+        "Breite des Empfängers",     "Höhe des Empfängers"};
     return n >= 0 && n < kEnvelopeMargins ? QString::fromUtf8(titles[n]) : QString();
 }
 
@@ -51,8 +55,8 @@ QString EnvelopeMarginKey(int n, const QString& sizeKey) {
 }
 
 int EnvelopeMarginRead(int n, const QString& sizeKey) {
-    const QString stored =
-        IniRead(QString(), QString(), EnvelopeMarginKey(n, sizeKey), QStringLiteral("%1").arg(EnvelopeMarginDefault(n), 2, 10, QChar(u'0')));
+    const QString stored = IniRead(QString(), QString(), EnvelopeMarginKey(n, sizeKey),
+                                   QStringLiteral("%1").arg(EnvelopeMarginDefault(n), 2, 10, QChar(u'0')));
     return int(std::lround(Val(stored)));
 }
 

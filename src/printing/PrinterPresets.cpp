@@ -58,5 +58,6 @@ PaperFit PaperSizeFit(int button, int marginX, int marginY, int widthListCount, 
     static const int paper[3][2] = {{210, 297}, {148, 210}, {105, 148}};
     const int b = std::clamp(button, 0, 2);
     auto fit = [](int length, int count) { return std::clamp(length, 10, std::max(10, count - 2)); };
-    return {fit(paper[b][0] - 10 - marginX, widthListCount), fit(paper[b][1] - 10 - marginY, heightListCount)};
+    return {fit(paper[b][0] - 10 - marginX, widthListCount),
+            fit(paper[b][1] - 10 - marginY, heightListCount)};
 }

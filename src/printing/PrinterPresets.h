@@ -11,8 +11,8 @@
 // The name of the preset the print dialog loads next; every print job sets it.
 extern QString PrinterPresetName;
 
-extern const QString kPrinterIni;        // "Korv_Prn.ini"
-extern const QString kStandardPrinter;   // "*** Standard-Drucker ***"
+extern const QString kPrinterIni;      // "Korv_Prn.ini"
+extern const QString kStandardPrinter; // "*** Standard-Drucker ***"
 
 // The centimetre values of the margin and size lists: from 0 on, 0.1 added in
 // double precision while the sum stays at most 50 (0 ... 49.9, 500 values),

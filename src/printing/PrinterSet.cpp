@@ -1,8 +1,8 @@
 #include "printing/PrinterSet.h"
 
 #include "common/MessageText.h"
-#include "common/SoundsKeys.h"
 #include "common/Programs.h"
+#include "common/SoundsKeys.h"
 #include "env/Ini.h"
 #include "env/RunState.h"
 #include "env/UserIdentity.h"
@@ -89,8 +89,10 @@ void PrinterSet::build() {
     auto* row = new QHBoxLayout;
     frmAnzahl = new QGroupBox(QStringLiteral("Exemplare"));
     auto* copiesBox = new QHBoxLayout(frmAnzahl);
-    copiesBox->addWidget(new QLabel(QStringLiteral("An&zahl")));
+    auto* copiesLabel = new QLabel(QStringLiteral("An&zahl"));
+    copiesBox->addWidget(copiesLabel);
     ComboAnzahl = combo();
+    copiesLabel->setBuddy(ComboAnzahl);
     copiesBox->addWidget(ComboAnzahl);
     row->addWidget(frmAnzahl);
 
@@ -102,7 +104,8 @@ void PrinterSet::build() {
     optAusrichtung[0]->setChecked(true);
     for (int i = 0; i < 2; ++i) {
         orientBox->addWidget(optAusrichtung[size_t(i)]);
-        connect(optAusrichtung[size_t(i)], &QRadioButton::clicked, this, [this, i] { optAusrichtung_Click(i); });
+        connect(optAusrichtung[size_t(i)], &QRadioButton::clicked, this,
+                [this, i] { optAusrichtung_Click(i); });
     }
     row->addWidget(frmAusrichtung);
 
@@ -123,6 +126,8 @@ void PrinterSet::build() {
     bezRandY = new QLabel(QStringLiteral("&Oben"));
     ComboRandX = combo(QStringLiteral("Einstellen des linken Randes des Ausdrucks"));
     ComboRandY = combo(QStringLiteral("Einstellen des oberen Randes des Ausdrucks"));
+    bezRandX->setBuddy(ComboRandX);
+    bezRandY->setBuddy(ComboRandY);
     margins->addWidget(bezRandX, 0, 0);
     margins->addWidget(ComboRandX, 0, 1);
     margins->addWidget(bezRandY, 1, 0);
@@ -132,9 +137,13 @@ void PrinterSet::build() {
     auto* sizes = new QGridLayout(frmWeiten);
     ComboRandW = combo(QStringLiteral("Einstellen der Breite des Ausdrucks"));
     ComboRandH = combo(QStringLiteral("Einstellen der Höhe des Ausdrucks"));
-    sizes->addWidget(new QLabel(QStringLiteral("&Breite")), 0, 0);
+    auto* widthLabel = new QLabel(QStringLiteral("&Breite"));
+    auto* heightLabel = new QLabel(QStringLiteral("&Höhe"));
+    widthLabel->setBuddy(ComboRandW);
+    heightLabel->setBuddy(ComboRandH);
+    sizes->addWidget(widthLabel, 0, 0);
     sizes->addWidget(ComboRandW, 0, 1);
-    sizes->addWidget(new QLabel(QStringLiteral("&Höhe")), 1, 0);
+    sizes->addWidget(heightLabel, 1, 0);
     sizes->addWidget(ComboRandH, 1, 1);
     auto* buttons = new QHBoxLayout;
     const QString fitTip = QStringLiteral(
@@ -210,7 +219,8 @@ void PrinterSet::Form_Load() {
         ComboAnzahl->setCurrentIndex(-1);
     });
     run.step(8, [&] {
-        m_printerListEnabled = Val(IniRead(kPrinterIni, kGeneral, QStringLiteral("DruckerEnabled"), "1")) != 0;
+        m_printerListEnabled =
+            Val(IniRead(kPrinterIni, kGeneral, QStringLiteral("DruckerEnabled"), "1")) != 0;
         ComboDrucker->setEnabled(m_printerListEnabled);
         if (m_printerListEnabled) {
             ComboDrucker->clear();
@@ -220,7 +230,8 @@ void PrinterSet::Form_Load() {
             if (ComboDrucker->currentIndex() < 0) ComboDrucker->setCurrentIndex(0);
         } else {
             bezDrucker->setEnabled(false);
-            bezDrucker->setText(QStringLiteral("Drucker-Auswahl deaktiviert.\n\nHier Doppelklick für Aktivierung."));
+            bezDrucker->setText(
+                QStringLiteral("Drucker-Auswahl deaktiviert.\n\nHier Doppelklick für Aktivierung."));
         }
     });
     run.step(9, [&] { mnuEinstellungenSave->setEnabled(ReadOnlyMode != -1); });
@@ -243,19 +254,23 @@ void PrinterSet::PresetLoad() {
         optAusrichtung[size_t(k)]->setChecked(true);
         optAusrichtung_Click(k);
     });
-    const std::pair<const char*, QComboBox*> lists[] = {
-        {"RandX", ComboRandX}, {"RandY", ComboRandY}, {"RandW", ComboRandW},
-        {"RandH", ComboRandH}, {"Anzahl", ComboAnzahl}};
+    const std::pair<const char*, QComboBox*> lists[] = {{"RandX", ComboRandX},
+                                                        {"RandY", ComboRandY},
+                                                        {"RandW", ComboRandW},
+                                                        {"RandH", ComboRandH},
+                                                        {"Anzahl", ComboAnzahl}};
     for (const auto& [key, list] : lists)
         run.step(4, [&] {
             // A missing key reads as 0; a value that is no index keeps the list as it was.
             const QString stored = read(key);
-            if (const auto index = PresetIndex(stored.isEmpty() ? QStringLiteral("0") : stored, list->count()))
+            if (const auto index =
+                    PresetIndex(stored.isEmpty() ? QStringLiteral("0") : stored, list->count()))
                 list->setCurrentIndex(*index);
         });
     run.step(5, [&] {
         if (!printerListEnabled()) return;
-        const QString last = IniRead(kPrinterIni, name, QStringLiteral("DruckerZuletzt"), printer().DeviceName());
+        const QString last =
+            IniRead(kPrinterIni, name, QStringLiteral("DruckerZuletzt"), printer().DeviceName());
         int found = -1;
         for (int i = 0; i < ComboDrucker->count(); ++i)
             if (ComboDrucker->itemText(i).compare(last, Qt::CaseInsensitive) == 0) found = i;
@@ -297,12 +312,14 @@ void PrinterSet::mnuEinstellungenAutoPrint_Click() {
     mnuEinstellungenAutoPrint->setChecked(!mnuEinstellungenAutoPrint->isChecked());
     const bool on = mnuEinstellungenAutoPrint->isChecked();
     if (on)
-        MsgBox(QStringLiteral("Dieser Dialog wird künftig nicht mehr angezeigt.\r\n\r\nMöchten Sie dennoch einmal "
-                              "Änderungen vornehmen,\r\nso halten Sie beim Aufrufen der Druck-Funktion die "
-                              "Shift-Taste gedrückt."),
+        MsgBox(QStringLiteral(
+                   "Dieser Dialog wird künftig nicht mehr angezeigt.\r\n\r\nMöchten Sie dennoch einmal "
+                   "Änderungen vornehmen,\r\nso halten Sie beim Aufrufen der Druck-Funktion die "
+                   "Shift-Taste gedrückt."),
                vbInformation, QStringLiteral("Druck-Optionen übergehen"));
     if (!presetName().isEmpty())
-        IniWrite(kPrinterIni, presetName(), QStringLiteral("Automatisch"), on ? QStringLiteral("1") : QStringLiteral("0"));
+        IniWrite(kPrinterIni, presetName(), QStringLiteral("Automatisch"),
+                 on ? QStringLiteral("1") : QStringLiteral("0"));
 }
 
 void PrinterSet::bezDrucker_DblClick() {
@@ -312,8 +329,9 @@ void PrinterSet::bezDrucker_DblClick() {
                QStringLiteral("Drucker-Auswahl deaktiviert"));
         IniWrite(kPrinterIni, kGeneral, QStringLiteral("DruckerEnabled"), QStringLiteral("0"));
     } else {
-        MsgBox(MsgTextFormat(QStringLiteral("Die Druckerauswahl wird beim nächsten Aufruf aktiviert.~~Beachten Sie "
-                                            "bitte auch die Hinweise in der Hilfe.")),
+        MsgBox(MsgTextFormat(
+                   QStringLiteral("Die Druckerauswahl wird beim nächsten Aufruf aktiviert.~~Beachten Sie "
+                                  "bitte auch die Hinweise in der Hilfe.")),
                vbInformation, QStringLiteral("Drucker-Auswahl aktiviert"));
         IniWrite(kPrinterIni, kGeneral, QStringLiteral("DruckerEnabled"), QStringLiteral("1"));
     }
@@ -327,8 +345,8 @@ void PrinterSet::printerInfoShow() {
     if (!standard)
         for (const PrinterInfo& p : Printers())
             if (p.deviceName == chosen) info = p;
-    QString text = QStringLiteral("Drucker-Name:~") + info.deviceName + QStringLiteral("~Drucker-Port:~") + info.port +
-                   QStringLiteral("~Drucker-Treiber:~") + info.driverName + QStringLiteral("~");
+    QString text = QStringLiteral("Drucker-Name:~") + info.deviceName + QStringLiteral("~Drucker-Port:~") +
+                   info.port + QStringLiteral("~Drucker-Treiber:~") + info.driverName + QStringLiteral("~");
     if (standard) text += QStringLiteral("~~(derzeitiger Standard-Drucker)");
     bezDrucker->setText(MsgTextFormat(text));
 }
@@ -455,7 +473,8 @@ void PrinterSetUnload() {
     if (!instance()) return;
     StepRunner run(QStringLiteral("PrinterSet.Unload"), StepRunner::Mode::Quiet);
     run.step(1, [] {
-        PrinterSelect(IniRead(kPrinterIni, kGeneral, QStringLiteral("DruckerLastDefault"), printer().DeviceName()));
+        PrinterSelect(
+            IniRead(kPrinterIni, kGeneral, QStringLiteral("DruckerLastDefault"), printer().DeviceName()));
     });
     instance().reset();
 }

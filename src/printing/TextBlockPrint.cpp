@@ -33,7 +33,8 @@ QString TextBlockPrint(Printer& printer, const QString& text, double left, doubl
     });
     run.step(2, [&] {
         if (right <= left || right < 0) right = printer.ScaleWidth() - 1;
-        if (bottom <= top || bottom < 0) bottom = printer.ScaleHeight() - 2 * printer.TextHeight(QStringLiteral("Ay"));
+        if (bottom <= top || bottom < 0)
+            bottom = printer.ScaleHeight() - 2 * printer.TextHeight(QStringLiteral("Ay"));
     });
     qsizetype pos = 0;
     while (pos < text.size() && !run.left()) {

@@ -5,9 +5,9 @@
 #include "common/FilePaths.h"
 #include "common/MessageText.h"
 #include "common/TextHelpers.h"
+#include "env/Folders.h"
 #include "env/FontTexts.h"
 #include "env/Ini.h"
-#include "env/Folders.h"
 #include "env/UserIdentity.h"
 #include "env/WindowPositions.h"
 #include "platform/Dialogs.h"
@@ -94,7 +94,9 @@ void Umschlag::build() {
     auto* grid = new QGridLayout(this);
     auto* bar = new QMenuBar(this);
     grid->setMenuBar(bar);
-    buildMenu(bar->addMenu(QStringLiteral("&Umschlag")), bar->addMenu(QStringLiteral("&Einstellungen")));
+    QMenu* envelope = bar->addMenu(QStringLiteral("&Umschlag"));
+    QMenu* settings = bar->addMenu(QStringLiteral("&Einstellungen"));
+    buildMenu(envelope, settings);
 
     TxtAbsender = new TextBox(true);
     TxtAbsender->setMaxLength(255);
@@ -170,7 +172,8 @@ void Umschlag::build() {
     grid->addWidget(bezAutoJob, 10, 0);
     grid->addWidget(txtInfozeile, 10, 1);
 
-    connect(KombiFormat, qOverload<int>(&QComboBox::currentIndexChanged), this, [this] { KombiFormat_Click(); });
+    connect(KombiFormat, qOverload<int>(&QComboBox::currentIndexChanged), this,
+            [this] { KombiFormat_Click(); });
     connect(ComboMasken, qOverload<int>(&QComboBox::activated), this, [this] { ComboMasken_Click(); });
     connect(TxtAbsender, &TextBox::Edited, this, [this] { bezSaveInfo->setVisible(true); });
 
@@ -219,7 +222,8 @@ void Umschlag::buildMenu(QMenu* envelope, QMenu* settings) {
 
     connect(PulDrucken, &QAction::triggered, this, [this] { PulDrucken_Click(); });
     connect(mnuDrucken2, &QAction::triggered, this, [this] { mnuDrucken2_Click(); });
-    connect(mnuDruckenUmschlagsfenster, &QAction::triggered, this, [this] { mnuDruckenUmschlagsfenster_Click(); });
+    connect(mnuDruckenUmschlagsfenster, &QAction::triggered, this,
+            [this] { mnuDruckenUmschlagsfenster_Click(); });
     connect(mnuDruckenPostPaket[0], &QAction::triggered, this, [this] { mnuDruckenPostPaket_Click(0); });
     connect(mnuDruckenPostPaket[1], &QAction::triggered, this, [this] { mnuDruckenPostPaket_Click(1); });
     connect(mnuFlipAA, &QAction::triggered, this, [this] { mnuFlipAA_Click(); });
@@ -253,18 +257,21 @@ void Umschlag::Form_Load() {
     run.step(2, [&] { bezInfo->clear(); });
     run.step(3, [&] { mnuDrucken2->setEnabled(addressWindow().Liste().SelCount() > 1); });
     run.step(4, [&] {
-        mnuFormblatt->menuAction()->setVisible(FileExists(DataFolder() + QStringLiteral("/DruckFormblätter.txt")));
+        mnuFormblatt->menuAction()->setVisible(
+            FileExists(DataFolder() + QStringLiteral("/DruckFormblätter.txt")));
     });
     run.step(5, [&] {
         KombiFormat->addItems(EnvelopeSizeTexts());
         KombiFormat->setCurrentIndex(-1);
-        KombiFormat->setCurrentIndex(EnvelopeSizeIndex(ini(QStringLiteral("Umschlagsgröße"), QStringLiteral("1"))));
+        KombiFormat->setCurrentIndex(
+            EnvelopeSizeIndex(ini(QStringLiteral("Umschlagsgröße"), QStringLiteral("1"))));
     });
     run.step(6, [&] {
-        TxtEmpfängerZusatz->addItems({QString(), QStringLiteral("Warensendung"), QStringLiteral("Büchersendung"),
-                                      QStringLiteral("Einschreiben"), QStringLiteral("Päckchen"),
-                                      QStringLiteral("Persönlich/Vertraulich"),
-                                      QStringLiteral("Wenn unzustellbar, zurück!"), QStringLiteral("Nicht nachsenden!"),
+        TxtEmpfängerZusatz->addItems({QString(), QStringLiteral("Warensendung"),
+                                      QStringLiteral("Büchersendung"), QStringLiteral("Einschreiben"),
+                                      QStringLiteral("Päckchen"), QStringLiteral("Persönlich/Vertraulich"),
+                                      QStringLiteral("Wenn unzustellbar, zurück!"),
+                                      QStringLiteral("Nicht nachsenden!"),
                                       ini(QStringLiteral("AbsenderZeile_") + fileName(), user())});
         TxtEmpfängerZusatz->setCurrentText(ini(QStringLiteral("EmpfängerZusatz")));
     });
@@ -272,7 +279,8 @@ void Umschlag::Form_Load() {
         for (const QString& mask : dataFiles(QStringLiteral("*.msk")))
             ComboMasken->addItem(mask.left(mask.size() - 4));
         const int chosen = indexIgnoringCase(
-            ComboMasken, ini(QStringLiteral("User_") + user() + QStringLiteral("_UmschlagsMaske"), QStringLiteral("Umschlag")));
+            ComboMasken, ini(QStringLiteral("User_") + user() + QStringLiteral("_UmschlagsMaske"),
+                             QStringLiteral("Umschlag")));
         ComboMasken->setCurrentIndex(chosen >= 0 ? chosen : (ComboMasken->count() > 0 ? 0 : -1));
         Vorgaben_Setzen();
     });
@@ -281,7 +289,8 @@ void Umschlag::Form_Load() {
         for (const char* pattern : {"Umschlag*.jpg", "Umschlag*.bmp", "Umschlag*.gif"})
             ComboHintergrund->addItems(dataFiles(QString::fromLatin1(pattern)));
         ComboHintergrund->setCurrentIndex(0);
-        const int chosen = indexIgnoringCase(ComboHintergrund, ini(QStringLiteral("UmschlagBackPic"), kNoPicture));
+        const int chosen =
+            indexIgnoringCase(ComboHintergrund, ini(QStringLiteral("UmschlagBackPic"), kNoPicture));
         if (chosen >= 0) ComboHintergrund->setCurrentIndex(chosen);
     });
     run.step(9, [&] {
@@ -311,10 +320,12 @@ void Umschlag::EnvelopeSettingsLoad() {
         return f.isEmpty() ? ini(QStringLiteral("User_") + u + savedKey) : f;
     };
     run.step(2, [&] {
-        FontFromText(TxtAbsender, fontOf(QStringLiteral("Font_Abs_"), QStringLiteral("_FontAbs")), QStringLiteral("Alles"));
+        FontFromText(TxtAbsender, fontOf(QStringLiteral("Font_Abs_"), QStringLiteral("_FontAbs")),
+                     QStringLiteral("Alles"));
     });
     run.step(3, [&] {
-        FontFromText(TxtEmpfänger, fontOf(QStringLiteral("Font_Ans_"), QStringLiteral("_FontAns")), QStringLiteral("Alles"));
+        FontFromText(TxtEmpfänger, fontOf(QStringLiteral("Font_Ans_"), QStringLiteral("_FontAns")),
+                     QStringLiteral("Alles"));
     });
 }
 
@@ -371,8 +382,8 @@ void Umschlag::Ränder_DblClick(int n) {
     const QString prompt = MsgTextFormat(QStringLiteral("Legen Sie einen neuen Wert für~´") + title +
                                          QStringLiteral("´ fest.~~~Bisher waren ") + current +
                                          QStringLiteral(" mm eingestellt."));
-    const QString answer =
-        InputBox(prompt, QStringLiteral("Umschlag ") + EnvelopeSizeKey + QStringLiteral(" - ") + title, current);
+    const QString answer = InputBox(
+        prompt, QStringLiteral("Umschlag ") + EnvelopeSizeKey + QStringLiteral(" - ") + title, current);
     const MarginAnswer parsed = MarginAnswerParse(answer);
     if (parsed.kind == MarginAnswer::OutOfRange) {
         MsgBox(QStringLiteral("Der Wert »") + answer +

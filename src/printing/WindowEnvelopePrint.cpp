@@ -44,7 +44,9 @@ void Umschlag::mnuDruckenUmschlagsfenster_Click() {
     PrintJobEnd end(p);
     StepRunner run(kPrintError);
     double mX = 0;
-    const auto step = [&](int n, const std::function<void()>& body) { return !run.failed() && run.step(n, body); };
+    const auto step = [&](int n, const std::function<void()>& body) {
+        return !run.failed() && run.step(n, body);
+    };
     step(4, [&] {
         end.busy();
         mX = dialog.marginXmm() / 10.0;
@@ -69,7 +71,8 @@ void Umschlag::mnuDruckenUmschlagsfenster_Click() {
         p.setFontName(QStringLiteral("Arial"));
         p.setFontSize(WindowEnvelopeFontSize(ini("UmschlagsfensterFontSize2", "14")));
         const QString addition = Trim(TxtEmpfängerZusatz->currentText());
-        TextBlockPrint(p, addition.isEmpty() ? recipient : addition + kCrLf + kCrLf + recipient, 2, 5.5, 17, -1);
+        TextBlockPrint(p, addition.isEmpty() ? recipient : addition + kCrLf + kCrLf + recipient, 2, 5.5, 17,
+                       -1);
     });
     step(8, [&] { p.Line(-mX, 9.9, -mX + 0.2, 9.9); });
     if (step(9, [&] { p.EndDoc(); })) step(9, [&] { Umschlag_Logbuch(QStringLiteral("Umschlagsfenster")); });
@@ -87,7 +90,9 @@ void Umschlag::mnuDruckenPostPaket_Click(int index) {
     StepRunner run(kPrintError);
     double ox = 0, oy = 0;
     QString rest;
-    const auto step = [&](int n, const std::function<void()>& body) { return !run.failed() && run.step(n, body); };
+    const auto step = [&](int n, const std::function<void()>& body) {
+        return !run.failed() && run.step(n, body);
+    };
     step(2, [&] {
         end.busy();
         p.setScaleMode(vbCentimeters);
@@ -116,12 +121,14 @@ void Umschlag::mnuDruckenPostPaket_Click(int index) {
     });
     step(7, [&] {
         if (!Trim(rest).isEmpty())
-            MsgBox(QStringLiteral("Evtl. passte folgender Teil der Anschrift nicht mehr in die Vorgabe!") + kCrLf +
-                       kCrLf + rest,
+            MsgBox(QStringLiteral("Evtl. passte folgender Teil der Anschrift nicht mehr in die Vorgabe!") +
+                       kCrLf + kCrLf + rest,
                    vbCritical + vbOKOnly, QStringLiteral("Post Aufkleber drucken"));
     });
     if (!step(8, [&] { p.EndDoc(); })) return;
-    step(6, [&] { Umschlag_Logbuch(index == 0 ? QStringLiteral("Post-Paket") : QStringLiteral("Post-Päckchen")); });
+    step(6, [&] {
+        Umschlag_Logbuch(index == 0 ? QStringLiteral("Post-Paket") : QStringLiteral("Post-Päckchen"));
+    });
     PulEnde_Click();
 }
 

@@ -54,7 +54,8 @@ TEST_F(EnvelopeJobsTest, TheClipboardWatchPrintsEachNewTextForHalfAnHour) {
     QGuiApplication::clipboard()->setText(QStringLiteral("ERIKA MUSTER\r\nWEG 1"));
     u.TimerPrnZa_Timer(); // again after another one
     EXPECT_EQ(rec->documentsEnded(), 3);
-    EXPECT_EQ(loggedRecipients(), (QStringList{"Erika Muster; Weg 1", "Hans van der Berg", "Erika Muster; Weg 1"}));
+    EXPECT_EQ(loggedRecipients(),
+              (QStringList{"Erika Muster; Weg 1", "Hans van der Berg", "Erika Muster; Weg 1"}));
     // The window closes at the tick whose minutes pass 30: the 1801st.
     for (int tick = 6; tick <= 1800; ++tick)
         u.TimerPrnZa_Timer();
@@ -83,7 +84,8 @@ TEST_F(EnvelopeJobsTest, TheMainWindowsWindowEnvelopeCommandPrintsAndCloses) {
 
 TEST_F(EnvelopeJobsTest, EscAtTheSecondOfThreeSelectedAddressesStopsAfterIt) {
     writeFile(QStringLiteral("Umschlag.msk"), "{001}\r\n");
-    records({recordlines::make({{1, QStringLiteral("Anna")}}), recordlines::make({{1, QStringLiteral("Bert")}}),
+    records({recordlines::make({{1, QStringLiteral("Anna")}}),
+             recordlines::make({{1, QStringLiteral("Bert")}}),
              recordlines::make({{1, QStringLiteral("Cora")}})});
     RecordList& list = addressWindow().Liste();
     for (int i = 0; i < 3; ++i)

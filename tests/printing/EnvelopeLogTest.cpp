@@ -1,7 +1,7 @@
 // The envelope log line: the template's placeholders, the bytes on disk, and
 // that text typed or copied into the recipient is logged as it stands.
-#include "PrintingFixture.h"
 #include "printing/EnvelopeLog.h"
+#include "PrintingFixture.h"
 #include "support/RecordLines.h"
 #include "support/TestFiles.h"
 
@@ -34,9 +34,14 @@ TEST_F(EnvelopeLogTest, LinesAsTheTemplateFillsThem) {
         QByteArray line; // after the time stamp and two blanks
     };
     const std::vector<Case> cases = {
-        {"default template, empty mode, three-line recipient", {}, {}, "Erika\r\nWeg 1\r\n12345 Ort", "Max",
+        {"default template, empty mode, three-line recipient",
+         {},
+         {},
+         "Erika\r\nWeg 1\r\n12345 Ort",
+         "Max",
          "Erika; Weg 1; 12345 Ort / Max /  / Tester"},
-        {"no {Modus} in the template", "{Empfänger} ({User})", "Post-Paket", "Erika", "Max", "Erika (Tester)"},
+        {"no {Modus} in the template", "{Empfänger} ({User})", "Post-Paket", "Erika", "Max",
+         "Erika (Tester)"},
         {"placeholders in any case", "{empfänger}|{ABSENDER}|{modus}", " Umschlagsfenster ", "E", "A",
          "E|A|Umschlagsfenster"},
         {"Windows-1252 bytes", "{Empfänger} € ß", {}, "Jörg", "", "J\xf6rg \x80 \xdf"},
@@ -53,11 +58,13 @@ TEST_F(EnvelopeLogTest, LinesAsTheTemplateFillsThem) {
 
 TEST_F(EnvelopeLogTest, TheRecipientIsLoggedAsTypedTheSenderExpands) {
     IniWrite(QString(), QStringLiteral("Variablen"), QStringLiteral("VarioCount0"), QStringLiteral("41"));
-    EnvelopeLogWrite({}, QStringLiteral("{Counter0} {iniread,,Variablen,VarioCount0}"), QStringLiteral("am {Datum}"),
-                     addressWindow().Liste().List(0));
+    EnvelopeLogWrite({}, QStringLiteral("{Counter0} {iniread,,Variablen,VarioCount0}"),
+                     QStringLiteral("am {Datum}"), addressWindow().Liste().List(0));
     EXPECT_EQ(fileBytes(logPath()),
-              QByteArray("04.03.2026 05:06:07  {Counter0} {iniread,,Variablen,VarioCount0} / am 04.03.2026 /  / Tester\r\n"));
-    EXPECT_EQ(IniRead(QString(), QStringLiteral("Variablen"), QStringLiteral("VarioCount0")), QStringLiteral("41"));
+              QByteArray("04.03.2026 05:06:07  {Counter0} {iniread,,Variablen,VarioCount0} / am 04.03.2026 / "
+                         " / Tester\r\n"));
+    EXPECT_EQ(IniRead(QString(), QStringLiteral("Variablen"), QStringLiteral("VarioCount0")),
+              QStringLiteral("41"));
 }
 
 TEST_F(EnvelopeLogTest, TheLineIsCutAt999AndNothingIsWrittenInReadOnlyUse) {

@@ -11,8 +11,8 @@
 
 #include <QAction>
 #include <QFile>
-#include <QRadioButton>
 #include <QProcess>
+#include <QRadioButton>
 #include <QRegularExpression>
 
 namespace {
@@ -84,8 +84,8 @@ TEST_F(EnvelopePrintTest, C6DefaultsPlaceSenderAndRecipientInTheirBoxes) {
         if (!sender) recipientWords << op.text;
     }
     EXPECT_EQ(recipientWords.join(QString()), QStringLiteral("Erika MusterLange Gasse 712345 Musterstadt"));
-    const auto firstRecipient =
-        std::find_if(ops.begin(), ops.end(), [](const PrintOp& op) { return op.text == QStringLiteral("Erika "); });
+    const auto firstRecipient = std::find_if(
+        ops.begin(), ops.end(), [](const PrintOp& op) { return op.text == QStringLiteral("Erika "); });
     ASSERT_NE(firstRecipient, ops.end());
     EXPECT_NEAR(cm(firstRecipient->pos).x(), 6.5, 1e-6);
     EXPECT_NEAR(cm(firstRecipient->pos).y(), 5.0, 1e-6);
@@ -103,7 +103,9 @@ TEST_F(EnvelopePrintTest, MarginsShiftEverythingAndTheNotesSayBy) {
     const QList<PrintOp> ops = textOps();
     ASSERT_FALSE(ops.isEmpty());
     // Notes of the envelope first, below it: mY + H = 1.0 + 11.4.
-    EXPECT_EQ(lineAt(12.4), QStringLiteral("005 mm Linker Rand x 010 mm Oberer Rand (einstellbar per Druck-Optionen/Ränder)"));
+    EXPECT_EQ(
+        lineAt(12.4),
+        QStringLiteral("005 mm Linker Rand x 010 mm Oberer Rand (einstellbar per Druck-Optionen/Ränder)"));
     bool senderSeen = false;
     for (const PrintOp& op : ops)
         if (op.text == QStringLiteral("Max ")) {
@@ -153,7 +155,8 @@ TEST_F(EnvelopePrintTest, LeavingFromTheErrorDialogSendsNothingAndRestoresTheOri
 }
 
 TEST_F(EnvelopePrintTest, ThroughThePdfPrinterEveryWordLandsInItsBox) {
-    if (QProcess::execute(QStringLiteral("pdftotext"), {QStringLiteral("-v")}) < 0) GTEST_SKIP() << "pdftotext";
+    if (QProcess::execute(QStringLiteral("pdftotext"), {QStringLiteral("-v")}) < 0)
+        GTEST_SKIP() << "pdftotext";
     setInstalledPrinters(QList<PrinterInfo>{pdfFilePrinter()});
     printer().reset();
     records({recordlines::make({{1, QStringLiteral("Muster")}})});
@@ -167,8 +170,8 @@ TEST_F(EnvelopePrintTest, ThroughThePdfPrinterEveryWordLandsInItsBox) {
     run.start(QStringLiteral("pdftotext"), {QStringLiteral("-bbox"), pdf, QStringLiteral("-")});
     ASSERT_TRUE(run.waitForFinished(20000));
     const QString html = QString::fromUtf8(run.readAllStandardOutput());
-    static const QRegularExpression word(
-        QStringLiteral("<word xMin=\"([\\d.]+)\" yMin=\"([\\d.]+)\" xMax=\"([\\d.]+)\" yMax=\"([\\d.]+)\">([^<]*)</word>"));
+    static const QRegularExpression word(QStringLiteral(
+        "<word xMin=\"([\\d.]+)\" yMin=\"([\\d.]+)\" xMax=\"([\\d.]+)\" yMax=\"([\\d.]+)\">([^<]*)</word>"));
     constexpr double ptPerCm = 72 / 2.54;
     // A hundredth of a millimetre for the PDF's rounding.
     const QRectF senderBox = QRectF(QPointF(0.5, 1.5), QPointF(6.0, 5.3)).adjusted(-0.001, -0.001, 0, 0);
@@ -178,9 +181,13 @@ TEST_F(EnvelopePrintTest, ThroughThePdfPrinterEveryWordLandsInItsBox) {
         const auto m = it.next();
         const QRectF r(QPointF(m.captured(1).toDouble(), m.captured(2).toDouble()) / ptPerCm,
                        QPointF(m.captured(3).toDouble(), m.captured(4).toDouble()) / ptPerCm);
-        if (senderBox.contains(r)) sender << m.captured(5);
-        else if (recipientBox.contains(r)) recipient << m.captured(5);
-        else ADD_FAILURE() << m.captured(5).toStdString() << " outside the boxes: " << r.left() << "," << r.top() << " " << r.right() << "," << r.bottom();
+        if (senderBox.contains(r))
+            sender << m.captured(5);
+        else if (recipientBox.contains(r))
+            recipient << m.captured(5);
+        else
+            ADD_FAILURE() << m.captured(5).toStdString() << " outside the boxes: " << r.left() << ","
+                          << r.top() << " " << r.right() << "," << r.bottom();
     }
     EXPECT_EQ(sender, (QStringList{"Max", "Absender", "Am", "Hang", "2"}));
     EXPECT_EQ(recipient, (QStringList{"Erika", "Muster", "Lange", "Gasse", "7", "12345", "Musterstadt"}));

@@ -21,7 +21,9 @@ protected:
         DataFilePath = m_path;
         PrintingTest::TearDown();
     }
-    static QString ini(const QString& key) { return IniRead(QString(), QString(), key, QStringLiteral("fehlt")); }
+    static QString ini(const QString& key) {
+        return IniRead(QString(), QString(), key, QStringLiteral("fehlt"));
+    }
     QString m_path;
 };
 
@@ -70,7 +72,8 @@ TEST_F(EnvelopeSettingsTest, DefaultsThenARoundTripThroughTheFamilyIni) {
 
 TEST_F(EnvelopeSettingsTest, TheUsersFontOverrideWins) {
     IniWrite(QString(), QString(), QStringLiteral("User_Tester_FontAbs"), QStringLiteral("Arial;9;0;0;0;0;"));
-    IniWrite(QString(), QString(), QStringLiteral("Font_Abs_Tester"), QStringLiteral("Courier New;20;-1;0;0;255;"));
+    IniWrite(QString(), QString(), QStringLiteral("Font_Abs_Tester"),
+             QStringLiteral("Courier New;20;-1;0;0;255;"));
     Umschlag& u = umschlag();
     EXPECT_EQ(u.TxtAbsender->font().family(), QStringLiteral("Courier New"));
     EXPECT_EQ(u.TxtAbsender->font().pointSizeF(), 20);
@@ -104,7 +107,8 @@ TEST_F(EnvelopeSettingsTest, MarginAnswers) {
         if (first) {
             const DialogCall& ask = scriptedDialogs().calls().front();
             EXPECT_EQ(ask.title, QStringLiteral("Umschlag 22.0x11.0 - Breite des Absenders"));
-            EXPECT_TRUE(ask.text.endsWith(QStringLiteral("Bisher waren 55 mm eingestellt."))) << ask.text.toStdString();
+            EXPECT_TRUE(ask.text.endsWith(QStringLiteral("Bisher waren 55 mm eingestellt.")))
+                << ask.text.toStdString();
             first = false;
         }
         EXPECT_EQ(IniRead(QString(), QString(), key), QString::fromLatin1(c.stored));

@@ -18,7 +18,8 @@ protected:
         PrintingTest::SetUp();
         setInstalledPrinters(QList<PrinterInfo>{
             {QStringLiteral("Testdrucker"), QStringLiteral("usb://test"), QStringLiteral("Test 1"), true},
-            {QStringLiteral("Zweiter Drucker"), QStringLiteral("ipp://host/zwei"), QStringLiteral("Zwei 2"), false}});
+            {QStringLiteral("Zweiter Drucker"), QStringLiteral("ipp://host/zwei"), QStringLiteral("Zwei 2"),
+             false}});
         printer().reset();
         printer().setBackend(rec);
     }
@@ -80,7 +81,8 @@ TEST_F(PrinterSetTest, AGoldenPresetLoadsUnchangedAndSavesItsKeys) {
     EXPECT_EQ(IniRead(kPrinterIni, section, QStringLiteral("RandW")), QStringLiteral("0"));
     EXPECT_EQ(IniRead(kPrinterIni, section, QStringLiteral("Anzahl")), QStringLiteral("2"));
     EXPECT_EQ(IniRead(kPrinterIni, section, QStringLiteral("LastUser")), QStringLiteral("Tester"));
-    EXPECT_EQ(IniRead(kPrinterIni, section, QStringLiteral("Automatisch"), QStringLiteral("fehlt")), QStringLiteral("fehlt"));
+    EXPECT_EQ(IniRead(kPrinterIni, section, QStringLiteral("Automatisch"), QStringLiteral("fehlt")),
+              QStringLiteral("fehlt"));
     PrinterSetUnload();
     EXPECT_EQ(printer().DeviceName(), QStringLiteral("Testdrucker"));
 }
@@ -88,7 +90,7 @@ TEST_F(PrinterSetTest, AGoldenPresetLoadsUnchangedAndSavesItsKeys) {
 TEST_F(PrinterSetTest, BrokenValuesTakeTheDefaults) {
     golden();
     PrinterSet& d = load(QStringLiteral("Verzalen_PostPaket"));
-    EXPECT_EQ(d.marginXmm(), 0);           // past the list
+    EXPECT_EQ(d.marginXmm(), 0);                  // past the list
     EXPECT_EQ(d.ComboAnzahl->currentIndex(), -1); // no number: the list keeps its state
     EXPECT_TRUE(d.optBereich[1]->isChecked());
     EXPECT_EQ(d.ComboDrucker->currentIndex(), 1); // the current printer's name
@@ -101,11 +103,14 @@ TEST_F(PrinterSetTest, AutomaticPrintUnlessShiftIsHeld) {
         bool timer;
         bool printed;
     };
-    const Case cases[] = {{"1", false, true, true}, {"-1", false, true, true}, {"2", false, false, false},
+    const Case cases[] = {{"1", false, true, true},
+                          {"-1", false, true, true},
+                          {"2", false, false, false},
                           {"1", true, true, false}};
     for (const Case& c : cases) {
         SCOPED_TRACE(std::string(c.value) + (c.shift ? " shift" : ""));
-        IniWrite(kPrinterIni, QStringLiteral("p"), QStringLiteral("Automatisch"), QString::fromLatin1(c.value));
+        IniWrite(kPrinterIni, QStringLiteral("p"), QStringLiteral("Automatisch"),
+                 QString::fromLatin1(c.value));
         setKeyStateSource([s = c.shift] { return s ? int(Qt::ShiftModifier) : 0; });
         PrinterSet& d = load(QStringLiteral("p"));
         d.show();
@@ -128,7 +133,8 @@ TEST_F(PrinterSetTest, ThePrinterChoiceSwitchedOff) {
     d.befOk_Click();
     EXPECT_EQ(printer().DeviceName(), QStringLiteral("Testdrucker"));
     d.PresetSave();
-    EXPECT_EQ(IniRead(kPrinterIni, QStringLiteral("Verzalen_Umschlag_22.0x11.0"), QStringLiteral("DruckerZuletzt"), "x"),
+    EXPECT_EQ(IniRead(kPrinterIni, QStringLiteral("Verzalen_Umschlag_22.0x11.0"),
+                      QStringLiteral("DruckerZuletzt"), "x"),
               QString());
 }
 

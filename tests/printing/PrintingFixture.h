@@ -29,8 +29,8 @@ protected:
         testFolders.config(dir());
         ReadOnlyMode = 0;
         IniWrite(QString(), QStringLiteral("Allgemein"), QStringLiteral("User"), QStringLiteral("Tester"));
-        setInstalledPrinters(QList<PrinterInfo>{{QStringLiteral("Testdrucker"), QStringLiteral("usb://test"),
-                                                 QStringLiteral("Test 1"), true}});
+        setInstalledPrinters(QList<PrinterInfo>{
+            {QStringLiteral("Testdrucker"), QStringLiteral("usb://test"), QStringLiteral("Test 1"), true}});
         printer().reset();
         printer().setBackend(rec);
         setModalHandler([this](QWidget* form) {

@@ -107,8 +107,8 @@ TEST_F(WindowEnvelopeTest, ParcelLabelsDifferOnlyInTheLogAndWarnOfTheRest) {
     scriptedDialogs().answer(vbOK);
     u.mnuDruckenPostPaket_Click(0);
     EXPECT_EQ(scriptedDialogs().last().title, QStringLiteral("Post Aufkleber drucken"));
-    EXPECT_TRUE(scriptedDialogs().last().text.startsWith(
-        QStringLiteral("Evtl. passte folgender Teil der Anschrift nicht mehr in die Vorgabe!\r\n\r\nZeile ")));
+    EXPECT_TRUE(scriptedDialogs().last().text.startsWith(QStringLiteral(
+        "Evtl. passte folgender Teil der Anschrift nicht mehr in die Vorgabe!\r\n\r\nZeile ")));
 }
 
 TEST_F(WindowEnvelopeTest, AFailingPrinterShowsTheErrorAndLogsNothing) {
@@ -120,7 +120,8 @@ TEST_F(WindowEnvelopeTest, AFailingPrinterShowsTheErrorAndLogsNothing) {
     u.mnuDruckenPostPaket_Click(0);
     ASSERT_EQ(errors.size(), 2);
     for (const QString& e : errors)
-        EXPECT_TRUE(e.startsWith(QStringLiteral("Es ist ein Fehler beim Drucken aufgetreten."))) << e.toStdString();
+        EXPECT_TRUE(e.startsWith(QStringLiteral("Es ist ein Fehler beim Drucken aufgetreten.")))
+            << e.toStdString();
     EXPECT_FALSE(QFile::exists(logPath()));
     EXPECT_TRUE(u.isVisible());
 }
