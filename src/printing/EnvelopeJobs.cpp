@@ -82,8 +82,8 @@ void Umschlag::mnuDrucken2_Click() {
         }
         if (BatchPrintRunning == 0) break;
     }
+    // Each print put its own hourglass back; the run set none.
     BatchPrintRunning = 0;
-    QApplication::restoreOverrideCursor();
 }
 
 void Umschlag::Umschlag_Logbuch(const QString& mode) {
