@@ -3,6 +3,7 @@
 #include "mainwindow/CommandsRegister.h"
 
 #include "fields/FieldsCommands.h"
+#include "printing/PrintingCommands.h"
 #include "records/RecordsCommands.h"
 #include "templates/TemplatesCommands.h"
 
@@ -10,4 +11,5 @@ void FolderCommandsRegister(WindowMenu& menu) {
     RecordsCommandsRegister(menu);
     TemplatesCommandsRegister(menu);
     FieldsCommandsRegister(menu);
+    PrintingCommandsRegister(menu);
 }

@@ -12,6 +12,7 @@
 #include "platform/StatusBarPanels.h"
 #include "platform/StepRunner.h"
 #include "platform/TextBox.h"
+#include "printing/Umschlag.h"
 #include "records/AddressFields.h"
 #include "records/RecordList.h"
 
@@ -75,7 +76,7 @@ void Main::TimerAutoMakros_Timer() {
     }
     if (jobs.newAddress) hooks.menuTrigger(QStringLiteral("mnuAdrAnlegen"));
     if (jobs.envelopeFromClipboard) {
-        hooks.envelopeFromClipboard();
+        EnvelopeClipboardJobRun();
         hooks.programEnd(true);
         return;
     }

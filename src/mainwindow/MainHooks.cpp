@@ -79,7 +79,6 @@ void fillDefaults(MainHooks& h) {
     h.titleUnload = [] { TitelUnload(); };
     h.fileSettingRead = [](const QString& key) { return FileSettingRead(key); };
     h.tipsShow = [] { mnuTips_Click(); };
-    h.envelopeFromClipboard = [] {};
     h.restartForWriteAccess = [] { RestartForWriteAccess(); };
     h.trayStart = [] { TrayStart(); };
     h.trayStop = [] { TrayStop(); };

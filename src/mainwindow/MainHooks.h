@@ -38,7 +38,6 @@ struct MainHooks {
     std::function<void()> titleUnload;
     std::function<QString(const QString& key)> fileSettingRead;
     std::function<void()> tipsShow;
-    std::function<void()> envelopeFromClipboard;
     std::function<void()> restartForWriteAccess;
     std::function<void()> trayStart;
     std::function<void()> trayStop;

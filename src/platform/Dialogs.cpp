@@ -58,3 +58,10 @@ QString toQtFilter(const QString& runtimeFilter) {
     if (parts.size() % 2 == 1 && !parts.last().isEmpty()) out << parts.last();
     return out.join(QStringLiteral(";;"));
 }
+
+std::optional<FontChoice> Dialogs::pickFontWithColor(const FontChoice& initial, const QString& title) {
+    const std::optional<QFont> font = pickFont(initial.font, title);
+    if (!font) return std::nullopt;
+    const std::optional<QColor> color = pickColor(initial.color, title + QStringLiteral(" - Farbe"));
+    return FontChoice{*font, color.value_or(initial.color)};
+}

@@ -49,6 +49,12 @@ struct FileDialogRequest {
     int filterIndex = 1;
 };
 
+// A font with its text colour, as the font dialogs of the printing windows pick them.
+struct FontChoice {
+    QFont font;
+    QColor color;
+};
+
 struct PrintSetupResult {
     QString printerName;
     int copies = 1;
@@ -68,6 +74,9 @@ public:
     virtual std::optional<QString> pickFolder(const QString& title, const QString& initialDir) = 0;
     virtual std::optional<QFont> pickFont(const QFont& initial, const QString& title) = 0;
     virtual std::optional<QColor> pickColor(const QColor& initial, const QString& title) = 0;
+    // The font (with underline and strikethrough), then its colour; nullopt
+    // when the font is cancelled, the colour kept when only it is.
+    virtual std::optional<FontChoice> pickFontWithColor(const FontChoice& initial, const QString& title);
     virtual std::optional<PrintSetupResult> printSetup(const QString& title) = 0;
 };
 

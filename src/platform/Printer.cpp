@@ -1,11 +1,12 @@
 #include "Printer.h"
 
+#include "PrinterCups.h"
 #include "PrinterFonts.h"
 #include "PrinterPainterBackend.h"
+#include "PrinterPdfFile.h"
 #include "VbError.h"
 
 #include <QCoreApplication>
-#include <QPrinterInfo>
 #include <QRegularExpression>
 
 #include <algorithm>
@@ -58,11 +59,8 @@ double twipsPerUnit(int mode, bool across, const std::function<double()>& dpi) {
 
 QList<PrinterInfo> Printers() {
     if (printerListOverride()) return *printerListOverride();
-    QList<PrinterInfo> out;
-    const QString defaultName = QPrinterInfo::defaultPrinterName();
-    for (const QPrinterInfo& info : QPrinterInfo::availablePrinters())
-        out << PrinterInfo{info.printerName(), info.location(), info.makeAndModel(),
-                           info.printerName() == defaultName};
+    QList<PrinterInfo> out = cupsPrinters();
+    out << pdfFilePrinter();
     return out;
 }
 
@@ -116,7 +114,12 @@ void Printer::printToPdf(const QString& path) {
 
 std::shared_ptr<PrintBackend> Printer::targetBackend() const {
     if (m_override) return m_override;
-    if (!m_deviceBackend) m_deviceBackend = QPainterBackend::forPrinter(m_device.deviceName);
+    if (!m_deviceBackend) {
+        if (m_device.deviceName == kPdfFilePrinterName)
+            m_deviceBackend = std::make_shared<PdfFileBackend>();
+        else
+            m_deviceBackend = QPainterBackend::forPrinter(m_device.deviceName);
+    }
     return m_deviceBackend;
 }
 

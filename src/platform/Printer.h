@@ -38,7 +38,7 @@ struct PrinterInfo {
     bool isDefault = false;
 };
 
-// The installed printers in the system's order.
+// The print system's queues in its order, then the printer "PDF-Datei".
 QList<PrinterInfo> Printers();
 // Tests give the program a printer list of their own; nullopt restores the system's.
 void setInstalledPrinters(std::optional<QList<PrinterInfo>> printers);

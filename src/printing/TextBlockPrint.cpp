@@ -3,69 +3,59 @@
 #include "platform/Printer.h"
 #include "platform/StepRunner.h"
 
-#include <QStringList>
-
 namespace {
 
-// The longest head of `words` from `from` on that fits `width`; a word wider
-// than the block alone is cut by characters.
-QString takeLine(Printer& printer, QStringList& words, qsizetype& from, double width) {
-    QString line;
-    while (from < words.size()) {
-        const QString candidate = line.isEmpty() ? words.at(from) : line + u' ' + words.at(from);
-        if (printer.TextWidth(candidate) <= width) {
-            line = candidate;
-            ++from;
-            continue;
-        }
-        if (line.isEmpty()) {
-            // One word wider than the block: as many characters as fit.
-            QString word = words.at(from);
-            qsizetype n = 1;
-            while (n < word.size() && printer.TextWidth(word.left(n + 1)) <= width)
-                ++n;
-            line = word.left(n);
-            words[from] = word.mid(n);
-        }
-        break;
+bool isBreak(QChar c) {
+    return c == u'\r' || QStringLiteral(" -:=/&!?").contains(c);
+}
+
+// The next word from `pos` on: up to and including a break character, line
+// feeds dropped.
+QString nextWord(const QString& text, qsizetype& pos) {
+    QString word;
+    while (pos < text.size()) {
+        const QChar c = text.at(pos++);
+        if (c == u'\n') continue;
+        word += c;
+        if (isBreak(c)) break;
     }
-    return line;
+    return word;
 }
 
 } // namespace
 
 QString TextBlockPrint(Printer& printer, const QString& text, double left, double top, double right,
                        double bottom) {
-    QString rest;
     StepRunner run(QStringLiteral("Fehler beim Textausdruck #1"));
     run.step(1, [&] {
-        if (right < 0 || right <= left) right = printer.ScaleWidth() - 1;
-        if (bottom < 0 || bottom <= top)
-            bottom = printer.ScaleHeight() - 2 * printer.TextHeight(QStringLiteral("Ay"));
-        const double width = right - left;
-        QString normalised = text;
-        normalised.replace(QStringLiteral("\r\n"), QStringLiteral("\n")).replace(u'\r', u'\n');
-        const QStringList paragraphs = normalised.split(u'\n');
-        printer.setCurrentY(top);
-        const double lineHeight = printer.TextHeight(QStringLiteral("Ay"));
-        for (qsizetype p = 0; p < paragraphs.size(); ++p) {
-            QStringList words = paragraphs.at(p).split(u' ', Qt::SkipEmptyParts);
-            qsizetype from = 0;
-            do {
-                if (printer.CurrentY() + lineHeight > bottom) {
-                    QStringList unprinted{words.mid(from).join(u' ')};
-                    for (qsizetype q = p + 1; q < paragraphs.size(); ++q)
-                        unprinted << paragraphs.at(q);
-                    rest = unprinted.join(QStringLiteral("\r\n"));
-                    return;
-                }
-                const QString line = takeLine(printer, words, from, width);
-                printer.setCurrentX(left);
-                printer.Print(line);
-            } while (from < words.size());
-        }
+        if (left >= 0) printer.setCurrentX(left);
+        if (top >= 0) printer.setCurrentY(top);
     });
-    return rest;
+    run.step(2, [&] {
+        if (right <= left || right < 0) right = printer.ScaleWidth() - 1;
+        if (bottom <= top || bottom < 0)
+            bottom = printer.ScaleHeight() - 2 * printer.TextHeight(QStringLiteral("Ay"));
+    });
+    qsizetype pos = 0;
+    while (pos < text.size() && !run.left()) {
+        const QString word = nextWord(text, pos);
+        bool full = false;
+        run.step(4, [&] {
+            if (printer.CurrentX() + printer.TextWidth(word + QStringLiteral("  ")) >= right) {
+                printer.Print(QString(), true);
+                if (left >= 0) printer.setCurrentX(left);
+            }
+        });
+        run.step(5, [&] {
+            full = printer.CurrentY() + 1.5 * printer.TextHeight(QStringLiteral("ABCxyz")) >= bottom;
+        });
+        if (full) return word + text.mid(pos);
+        run.step(6, [&] {
+            printer.Print(word, false);
+            if (printer.CurrentX() < left) printer.setCurrentX(left);
+        });
+    }
+    return QString();
 }
 
 QString TextBlockPrint(const QString& text, double left, double top, double right, double bottom) {

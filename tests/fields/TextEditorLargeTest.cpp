@@ -118,9 +118,9 @@ TEST_F(ZoomTest, PrintsCaptionAndTextOnOnePage) {
     zoom.mnuTxtPrint_Click();
     EXPECT_EQ(rec->documentsEnded(), 1);
     EXPECT_EQ(rec->pages(), 1);
-    const QStringList printed = rec->texts();
-    ASSERT_GE(printed.size(), 3);
-    EXPECT_TRUE(printed.contains("Zoom: Bemerkung"));
+    // The text block prints word by word; the page reads as their sequence.
+    const QString printed = rec->texts().join(QString());
+    EXPECT_TRUE(printed.contains("Zoom: Bemerkung")) << printed.left(80).toStdString();
     EXPECT_TRUE(printed.contains("Zeile 0 mit etwas Text"));
     EXPECT_FALSE(printed.contains("Zeile 399 mit etwas Text"));
     printer().reset();

@@ -1,0 +1,3 @@
+#pragma once
+class WindowMenu;
+void PrintingCommandsRegister(WindowMenu& menu);
