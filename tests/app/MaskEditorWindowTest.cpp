@@ -54,7 +54,9 @@ TEST_F(MaskEditorWindowTest, TypedSavedAndReopenedThroughTheRecentMasks) {
     keys(editor, {"Tab", "Tab"});
     type(editor, "Herr {Nachname}");
     keys(editor, {"Return"});
-    type(editor, "Gr\u00fc\u00dfe");
+    // ASCII only: xdotool now and then drops a character outside ASCII on a
+    // loaded machine; how umlauts are stored is checked in the editor's own tests.
+    type(editor, "Gruesse [1]");
     keys(editor, {"ctrl+s"});
     const QString save = display.waitForWindow("Verzalen-Maske speichern unter", gone);
     ASSERT_FALSE(save.isEmpty()) << program.readAll().toStdString();
@@ -64,8 +66,7 @@ TEST_F(MaskEditorWindowTest, TypedSavedAndReopenedThroughTheRecentMasks) {
     keys(editor, {"Escape"});
     ASSERT_TRUE(closed("Masken-Editor"));
 
-    const QByteArray expected = "Herr {Nachname}\r\nGr\xFC\xDF"
-                                "e";
+    const QByteArray expected = "Herr {Nachname}\r\nGruesse [1]";
     EXPECT_EQ(readBytes(data + "/Probe.msk"), expected);
 
     // Saving leaves the recent masks alone: the mask is opened through the open dialog first.
