@@ -1,0 +1,5 @@
+#include "fields/CatalogChoice.h"
+
+std::optional<QString> CatalogChoiceDialog(const QStringList&) {
+    return std::nullopt;
+}
