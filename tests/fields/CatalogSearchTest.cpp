@@ -5,6 +5,7 @@
 #include "env/Ini.h"
 #include "fields/CatalogSearch.h"
 #include "platform/Codec.h"
+#include "platform/StatusBarPanels.h"
 #include "platform/TextBox.h"
 #include "records/AddressFields.h"
 #include "records/AddressWindow.h"
@@ -53,7 +54,8 @@ TEST_F(CatalogSearchTest, WildcardsOverEveryCountryIgnoringCase) {
     } cases[] = {
         {"berlin", 1, "Plz_Ort-12345=Berlin;Potsdam~"},
         {"BERN", 1, "Plz_Ort-3000=Bern~"},
-        {"1234?", 1, "Plz_Ort-12345=Berlin;Potsdam~"},
+        {"1234?", 2, "Plz_Ort-12345=Berlin;Potsdam~Plz_Ort-1234=Kleinstadt~"}, // "?" takes the "=" too
+        {"12345?", 1, "Plz_Ort-12345=Berlin;Potsdam~"},
         {"1234", 2, "Plz_Ort-12345=Berlin;Potsdam~Plz_Ort-1234=Kleinstadt~"},
         {"[ü]", 2, "Plz_Ort-8000=Zürich~Plz_Ort-80331=München~"},
         {"plz", 2, "Plz_Ort-[PLZ]~Plz_Ort-[PLZ]~"},

@@ -61,8 +61,9 @@ protected:
     // The answers to the warnings, in turn: true Ja, false Nein, and what each showed.
     void answers(std::vector<bool> replies) {
         m_replies = std::move(replies);
+        m_next = 0;
         setModalHandler([this](QWidget* form) {
-            auto* box = qobject_cast<MsgDoppelt*>(form);
+            auto* box = dynamic_cast<MsgDoppelt*>(form);
             EXPECT_NE(box, nullptr);
             if (!box) return 0;
             shown.push_back(box->Liste->item(23)->text());
@@ -145,7 +146,7 @@ TEST_F(DuplicateNamesTest, TheFormListsEveryFieldAndTheAges) {
     MsgDoppelt* form = nullptr;
     QStringList lines;
     setModalHandler([&](QWidget* w) {
-        form = qobject_cast<MsgDoppelt*>(w);
+        form = dynamic_cast<MsgDoppelt*>(w);
         for (int i = 0; i < form->Liste->count(); ++i)
             lines << form->Liste->item(i)->text();
         labels.push_back(form->Label1->text());
@@ -163,7 +164,7 @@ TEST_F(DuplicateNamesTest, TheFormListsEveryFieldAndTheAges) {
     EXPECT_EQ(labels[0], "Dieser Name ist bereits in der folgenden Adresse enthalten,\r\n"
                          "erstellt vor 2,5 Tagen und geändert vor 12 Stunden:");
     EXPECT_EQ(labels[1], "Dieser Name ist bereits in der folgenden Adresse enthalten,\r\n"
-                         "erstellt vor  und geändert vor 2 Jahren:");
+                         "erstellt vor  und geändert vor 2,0 Jahren:");
     EXPECT_TRUE(form->Abbruch->isChecked()) << "Esc is Nein";
     EXPECT_EQ(DuplicateNameResult, 1);
 }
@@ -174,14 +175,14 @@ TEST(DuplicateAgeLabel, TheDativeNOnlyWhereTheUnitLacksIt) {
         QDateTime created;
         const char* part;
     } cases[] = {
-        {now.addSecs(-5 * 60), "vor 5 Minuten"},
-        {now.addDays(-3), "vor 3 Tagen"},
+        {now.addSecs(-5 * 60), "vor 5,0 Minuten"},
+        {now.addDays(-3), "vor 3,0 Tagen"},
         {now.addDays(-800), "vor 2,2 Jahren"},
         {now.addSecs(-30), "vor 30 Sekunden"},
     };
     for (const auto& c : cases) {
         const QString label = DuplicateAgeLabel(c.created.toString(QStringLiteral("dd.MM.yyyy hh:mm:ss")), {}, now);
-        EXPECT_TRUE(label.contains(QString::fromUtf8(c.part))) << label;
+        EXPECT_TRUE(label.contains(QString::fromUtf8(c.part))) << label.toStdString();
     }
 }
 

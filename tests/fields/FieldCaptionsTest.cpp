@@ -167,7 +167,7 @@ public:
         EXPECT_EQ(r.found, 2);
         EXPECT_EQ(r.changed, 2);
         for (const QString& name : names)
-            EXPECT_EQ(maskText(folder, name), r.failedNames.contains(name) ? "{Ort}" : "{Wohnort}") << name;
+            EXPECT_EQ(maskText(folder, name), r.failedNames.contains(name) ? "{Ort}" : "{Wohnort}") << name.toStdString();
         EXPECT_TRUE(MaskRenameReportText(r).endsWith(QStringLiteral("~~Nicht angepasst werden konnten:~") +
                                                      r.failedNames[0] + u'~'));
     }

@@ -6,6 +6,7 @@
 #include "env/IniFile.h"
 #include "fields/MailToAddresses.h"
 #include "platform/Codec.h"
+#include "platform/StatusBarPanels.h"
 #include "platform/Shell.h"
 #include "platform/TextBox.h"
 #include "records/AddressFields.h"

@@ -240,5 +240,5 @@ TEST_F(FieldLeaveWindowTest, WhatWasTidiedReachesTheLineWhenLeftByMouse) {
     main().menu()->trigger(QStringLiteral("PulSichern"));
     inifile::cacheDrop();
     const QString saved = cp1252::decode(readBytes(DataFilePath));
-    EXPECT_TRUE(saved.contains(QStringLiteral("\tNeumann\tErika\tWeg 1\t"))) << saved;
+    EXPECT_TRUE(saved.contains(QStringLiteral("\tNeumann\tErika\tWeg 1\t"))) << saved.toStdString();
 }
