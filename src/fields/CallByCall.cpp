@@ -10,7 +10,8 @@
 
 QString CallByCallPrefix(const QString& phoneNumber) {
     const QString file = paths::findCaseInsensitive(DataFolder(), QStringLiteral("CallByCall.ini"));
-    if (Val(IniRead(file, QStringLiteral("Allgemein"), QStringLiteral("aktiviert"), QStringLiteral("0"))) == 0)
+    if (Val(IniRead(file, QStringLiteral("Allgemein"), QStringLiteral("aktiviert"), QStringLiteral("0"))) ==
+        0)
         return {};
     const QString digits = CharsKeep(phoneNumber, QStringLiteral("0123456789"));
     QString provider;

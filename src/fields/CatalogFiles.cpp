@@ -15,7 +15,6 @@
 #include "records/AddressFields.h"
 #include "records/AddressWindow.h"
 
-
 namespace {
 
 const QString kSeparators = QStringLiteral(";,");
@@ -160,13 +159,17 @@ QString DiallingCodeCatalogRead(const QString& postcode) {
 
 QString CountryCodeOf(const QString& postcode, const QString& country, const QString& catalogCountry) {
     static const QStringList codes =
-        QStringLiteral(
-            "A;ADN;AL;AND;AUS;B;BD;BDS;BG;BH;BIH;BL;BP;BR;BRG;BRN;BRU;BS;BUR;BY;C;CDN;CGO;CH;CI;CL;CO;CR;CY;CZ;D;"
-            "DK;DOM;DY;DZ;E;EAK;EAT;EAU;EC;ES;ET;ETH;EW;F;FIN;FJI;FL;FR;GB;GBA;GBG;GBJ;GBM;GBY;GBZ;GCA;GH;GO;GR;"
-            "GUY;H;HK;HR;I;IL;IND;IR;IRL;IRQ;IS;J;JA;JOR;K;KAZ;KGZ;KWT;L;LAO;LAR;LS;LV;M;MA;MAL;MC;MD;MEX;MK;MOC;"
-            "MS;MW;N;NA;NF;NGN;NIC;NIG;NL;NP;NZ;p;PA;PAK;PE;PI;PL;PTM;PY;R;RA;RB;RC;RCA;RCB;RCH;RH;RI;RIM;RL;RM;"
-            "RMM;RN;RO;ROK;ROU;RP;RSM;RSR;RU;RUS;RWA;S;SD;SF;SI;SGP;SK;SLO;SME;SN;SP;SQ;SR;SWA;SY;SYR;T;TAD;TC;TG;"
-            "TMN;TN;TR;TT;U;UA;USA;UZB;V;VN;WAG;WAL;WAN;WD;WG;WL;WS;WV;YU;YV;Z;ZA;ZRE;ZW;?")
+        QStringLiteral("A;ADN;AL;AND;AUS;B;BD;BDS;BG;BH;BIH;BL;BP;BR;BRG;BRN;BRU;BS;BUR;BY;C;CDN;CGO;CH;CI;"
+                       "CL;CO;CR;CY;CZ;D;"
+                       "DK;DOM;DY;DZ;E;EAK;EAT;EAU;EC;ES;ET;ETH;EW;F;FIN;FJI;FL;FR;GB;GBA;GBG;GBJ;GBM;GBY;"
+                       "GBZ;GCA;GH;GO;GR;"
+                       "GUY;H;HK;HR;I;IL;IND;IR;IRL;IRQ;IS;J;JA;JOR;K;KAZ;KGZ;KWT;L;LAO;LAR;LS;LV;M;MA;MAL;"
+                       "MC;MD;MEX;MK;MOC;"
+                       "MS;MW;N;NA;NF;NGN;NIC;NIG;NL;NP;NZ;p;PA;PAK;PE;PI;PL;PTM;PY;R;RA;RB;RC;RCA;RCB;RCH;"
+                       "RH;RI;RIM;RL;RM;"
+                       "RMM;RN;RO;ROK;ROU;RP;RSM;RSR;RU;RUS;RWA;S;SD;SF;SI;SGP;SK;SLO;SME;SN;SP;SQ;SR;SWA;SY;"
+                       "SYR;T;TAD;TC;TG;"
+                       "TMN;TN;TR;TT;U;UA;USA;UZB;V;VN;WAG;WAL;WAN;WD;WG;WL;WS;WV;YU;YV;Z;ZA;ZRE;ZW;?")
             .split(u';');
     QString code = catalogCountry;
     if (postcode.isEmpty()) {
@@ -180,11 +183,8 @@ QString CountryCodeOf(const QString& postcode, const QString& country, const QSt
     const QString land = LCase(Trim(country));
     if (!land.isEmpty()) {
         code = QStringLiteral("?");
-        const std::pair<const char*, const char*> words[] = {{"deutsch", "D"},
-                                                             {"germany", "D"},
-                                                             {"österreich", "A"},
-                                                             {"schweiz", "CH"},
-                                                             {"dänemark", "DK"}};
+        const std::pair<const char*, const char*> words[] = {
+            {"deutsch", "D"}, {"germany", "D"}, {"österreich", "A"}, {"schweiz", "CH"}, {"dänemark", "DK"}};
         for (const auto& [word, value] : words)
             if (land.contains(QString::fromUtf8(word))) code = QString::fromUtf8(value);
     }

@@ -18,7 +18,8 @@
 
 namespace {
 
-const QString kSecondLine = QStringLiteral("Platzhalter wie * und ? sind möglich. Klein-/Großschrift spielt keine Rolle.");
+const QString kSecondLine =
+    QStringLiteral("Platzhalter wie * und ? sind möglich. Klein-/Großschrift spielt keine Rolle.");
 
 QStringList fileLines(const QString& path) {
     QString text;
@@ -97,7 +98,8 @@ CatalogSearchHits CatalogSearchRun(const QString& folder, const CatalogSearchKin
     return hits;
 }
 
-QString CatalogSearchMessage(const CatalogSearchKind& kind, const QString& term, const CatalogSearchHits& hits) {
+QString CatalogSearchMessage(const CatalogSearchKind& kind, const QString& term,
+                             const CatalogSearchHits& hits) {
     QString text;
     if (hits.count != 0) {
         text = QStringLiteral("Es wurden ") + QString::number(hits.count) + kind.heading + term +

@@ -30,7 +30,8 @@ struct CatalogSearchHits {
 // Every line (the section header too), lower-cased, against "*term*".
 CatalogSearchHits CatalogSearchRun(const QString& folder, const CatalogSearchKind& kind, const QString& term,
                                    const std::function<void(int count)>& hit = {});
-QString CatalogSearchMessage(const CatalogSearchKind& kind, const QString& term, const CatalogSearchHits& hits);
+QString CatalogSearchMessage(const CatalogSearchKind& kind, const QString& term,
+                             const CatalogSearchHits& hits);
 // The whole command: asks, searches, shows, and asks again after "Ja".
 void CatalogSearchCommand(const CatalogSearchKind& kind);
 

@@ -111,9 +111,10 @@ void Feld_LostFocus(int index) {
         if (index == FieldBankCode) step([&] { bankFromCode(w); });
         if (index == FieldLastName) step(DuplicateNameCheck);
         if (index == FieldBirthday) step([&] { birthdayCheck(index, box); });
-        if (index == FieldCategory) step([&] {
-            if (box.Text().size() >= 2) boxSet(box, Trim(box.Text()));
-        });
+        if (index == FieldCategory)
+            step([&] {
+                if (box.Text().size() >= 2) boxSet(box, Trim(box.Text()));
+            });
     }
     BackColorSet(box, FieldBackColor);
     // Whatever the steps tidied reaches the record now, also when the user

@@ -31,12 +31,13 @@ QString threeDigits(int n) {
 
 } // namespace
 
-MaskRenameReport MasksCaptionRename(const QString& folder, const QString& oldCaption, const QString& newCaption,
+MaskRenameReport MasksCaptionRename(const QString& folder, const QString& oldCaption,
+                                    const QString& newCaption,
                                     const std::function<void(const QString&)>& reading) {
     MaskRenameReport report;
     // The names first: writing the masks must not disturb the listing.
-    const QStringList names =
-        QDir(folder).entryList({QStringLiteral("*.msk")}, QDir::Files | QDir::Hidden | QDir::System, QDir::NoSort);
+    const QStringList names = QDir(folder).entryList({QStringLiteral("*.msk")},
+                                                     QDir::Files | QDir::Hidden | QDir::System, QDir::NoSort);
     for (const QString& name : names) {
         if (reading) reading(name);
         const QString path = folder + u'/' + name;
@@ -48,7 +49,8 @@ MaskRenameReport MasksCaptionRename(const QString& folder, const QString& oldCap
             continue;
         }
         QString result = ReplaceAll(text, u'{' + oldCaption + u'}', u'{' + newCaption + u'}');
-        result = ReplaceAll(result, QStringLiteral("{~") + oldCaption + u'}', QStringLiteral("{~") + newCaption + u'}');
+        result = ReplaceAll(result, QStringLiteral("{~") + oldCaption + u'}',
+                            QStringLiteral("{~") + newCaption + u'}');
         ++report.found;
         if (result == text) continue;
         try {
@@ -88,22 +90,23 @@ void mnuPopFeldBeschriftungÄndern_Click() {
     if (n < 0 || n >= FieldCount) return;
     AddressWindow& w = addressWindow();
     const QString old = w.Bezeichnung1(n).text();
-    const QString answer = InputBox(
-        MsgTextFormat(QStringLiteral("Geben Sie bitte eine neue Beschriftung für das Feld~´") + old +
-                      QStringLiteral("´ ein.~~Beachten Sie bitte auch die Hinweise in der Hilfe.")),
-        QStringLiteral("Feld-Beschriftung ändern #") + threeDigits(n), old);
+    const QString answer =
+        InputBox(MsgTextFormat(QStringLiteral("Geben Sie bitte eine neue Beschriftung für das Feld~´") + old +
+                               QStringLiteral("´ ein.~~Beachten Sie bitte auch die Hinweise in der Hilfe.")),
+                 QStringLiteral("Feld-Beschriftung ändern #") + threeDigits(n), old);
     const QString renamed = Trim(answer);
     if (renamed.isEmpty() || renamed == old) return;
     w.Bezeichnung1(n).setText(renamed);
-    IniWrite(ProgramIniPath, QStringLiteral("Beschriftung"), QStringLiteral("Bez_") + Format(double(n), QStringLiteral("00")),
-             renamed);
+    IniWrite(ProgramIniPath, QStringLiteral("Beschriftung"),
+             QStringLiteral("Bez_") + Format(double(n), QStringLiteral("00")), renamed);
 
     const QString question =
         QStringLiteral("Das Feld ´") + old + QStringLiteral("´ wurde in ´") + renamed +
-        QStringLiteral("´ umbenannt.~~Bereits vorhandene Masken, welche dieses Feld enthalten, müssen angepasst "
-                       "werden.~~Sollen die Masken jetzt angepasst werden?");
-    if (MsgBox(MsgTextFormat(question), vbYesNo | vbQuestion, QStringLiteral("Feld-Beschriftung ändern, Masken anpassen?")) !=
-        vbYes)
+        QStringLiteral(
+            "´ umbenannt.~~Bereits vorhandene Masken, welche dieses Feld enthalten, müssen angepasst "
+            "werden.~~Sollen die Masken jetzt angepasst werden?");
+    if (MsgBox(MsgTextFormat(question), vbYesNo | vbQuestion,
+               QStringLiteral("Feld-Beschriftung ändern, Masken anpassen?")) != vbYes)
         return;
 
     MaskRenameReport report;
@@ -125,14 +128,14 @@ void mnuPopFeldToolTippÄndern_Click() {
     AddressWindow& w = addressWindow();
     const QString old = w.Feld(n).ToolTipText();
     const QString caption = w.Bezeichnung1(n).text();
-    const QString answer =
-        InputBox(QStringLiteral("Geben Sie bitte eine neue Tooltipp Beschriftung für das Feld »") + caption +
-                     QStringLiteral("« ein. Abbrechen löscht den Tooltipp.\r\n\r\nBeachten Sie bitte auch die "
-                                    "Hinweise in der Hilfe."),
-                 QStringLiteral("Feld-Tooltipp ändern #") + threeDigits(n), old);
+    const QString answer = InputBox(
+        QStringLiteral("Geben Sie bitte eine neue Tooltipp Beschriftung für das Feld »") + caption +
+            QStringLiteral("« ein. Abbrechen löscht den Tooltipp.\r\n\r\nBeachten Sie bitte auch die "
+                           "Hinweise in der Hilfe."),
+        QStringLiteral("Feld-Tooltipp ändern #") + threeDigits(n), old);
     const QString tip = Trim(answer);
     if (tip == old) return;
-    IniWrite(ProgramIniPath, PathPart(DataFilePath, 3), QStringLiteral("Tipp_") + Format(double(n), QStringLiteral("00")),
-             tip);
+    IniWrite(ProgramIniPath, PathPart(DataFilePath, 3),
+             QStringLiteral("Tipp_") + Format(double(n), QStringLiteral("00")), tip);
     w.Feld(n).setToolTipText(tip);
 }

@@ -19,7 +19,8 @@ struct MaskRenameReport {
 // "*.msk" of the folder. A mask whose text stays the same is not written; one
 // whose change is only in letter case is written but not counted as changed.
 // `reading` is told each mask's name before it is read.
-MaskRenameReport MasksCaptionRename(const QString& folder, const QString& oldCaption, const QString& newCaption,
+MaskRenameReport MasksCaptionRename(const QString& folder, const QString& oldCaption,
+                                    const QString& newCaption,
                                     const std::function<void(const QString&)>& reading = {});
 QString MaskRenameReportText(const MaskRenameReport& report);
 

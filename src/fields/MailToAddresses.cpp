@@ -48,8 +48,9 @@ void statusShow(const QString& text) {
 QString mainRecipientAsk(int count) {
     const QString prompt = MsgTextFormat(
         QStringLiteral("Wenn die ") + QString::number(count) +
-        QStringLiteral(" Empfänger die eMail nur als Blindkopie (BCC) erhalten sollen, dann geben Sie jetzt einen "
-                       "Hauptempfänger an - z. B. Ihre eigene eMail-Adresse."));
+        QStringLiteral(
+            " Empfänger die eMail nur als Blindkopie (BCC) erhalten sollen, dann geben Sie jetzt einen "
+            "Hauptempfänger an - z. B. Ihre eigene eMail-Adresse."));
     QString proposed = IniRead({}, {}, QStringLiteral("eMailEmpfängerBeiBcc"), QString());
     for (;;) {
         const QString answer = InputBox(prompt, QStringLiteral("eMail senden als BCC"), proposed);
@@ -92,14 +93,18 @@ bool MailListTooLong(const QString& list) {
 }
 
 QString MailManyQuestion(int count, const QString& list) {
-    QString q = QStringLiteral("Es wurden ") + grouped(count) +
-                QStringLiteral(" Adressen mit einer eMail selektiert. Soll die eMail an alle Adressen gesendet werden?~~");
+    QString q =
+        QStringLiteral("Es wurden ") + grouped(count) +
+        QStringLiteral(
+            " Adressen mit einer eMail selektiert. Soll die eMail an alle Adressen gesendet werden?~~");
     if (MailListTooLong(list))
-        q += QStringLiteral("Die Gesamtlänge aller gefundenen eMail-Adressen ist mit ") + grouped(double(list.size())) +
-             QStringLiteral(" Bytes länger als die empfohlenen 445 Bytes.~Es könnte sein, dass nicht alles "
-                            "eMail-Adressen an das Mail-Programm übertragen werden.~Dieses ist übrigens ein internes "
-                            "Problem des Systems und nicht der Korvins-Verzalen.~Eventuell hilft es weiter, dass die "
-                            "gesamte Liste der eMail-Adressen zusätzlich in die Zwischenablage kopiert wurde.");
+        q += QStringLiteral("Die Gesamtlänge aller gefundenen eMail-Adressen ist mit ") +
+             grouped(double(list.size())) +
+             QStringLiteral(
+                 " Bytes länger als die empfohlenen 445 Bytes.~Es könnte sein, dass nicht alles "
+                 "eMail-Adressen an das Mail-Programm übertragen werden.~Dieses ist übrigens ein internes "
+                 "Problem des Systems und nicht der Korvins-Verzalen.~Eventuell hilft es weiter, dass die "
+                 "gesamte Liste der eMail-Adressen zusätzlich in die Zwischenablage kopiert wurde.");
     return q;
 }
 
@@ -137,8 +142,8 @@ void mnueMailTo_Click() {
         DoEvents();
     };
     MailRecipients r = MailRecipientsCollect(in);
-    DebugLog(QStringLiteral("eMail senden: Liste ") + QString::number(r.count) + QStringLiteral(" x '") + r.list +
-             u'\'');
+    DebugLog(QStringLiteral("eMail senden: Liste ") + QString::number(r.count) + QStringLiteral(" x '") +
+             r.list + u'\'');
 
     if (r.count == 0) {
         for (int n = 0; n < FieldCount; ++n) {
@@ -163,8 +168,8 @@ void mnueMailTo_Click() {
             r.count = 1;
             r.list = r.currentEmail;
         }
-        DebugLog(QStringLiteral("eMail senden: ") + QString::number(r.count) + QStringLiteral(" x '") + r.list +
-                 u'\'');
+        DebugLog(QStringLiteral("eMail senden: ") + QString::number(r.count) + QStringLiteral(" x '") +
+                 r.list + u'\'');
     }
     if (r.count <= 1 && !EMailCheck(r.list)) {
         if (MsgBox(kInvalid, vbOKCancel | vbExclamation | vbDefaultButton2, kTitle) != vbOK) r.list.clear();

@@ -36,7 +36,8 @@ MsgDoppelt::MsgDoppelt(QWidget* parent) : QDialog(parent) {
     Label1->setGeometry(8, 8, 400, 34);
     Liste = new QListWidget(this);
     Liste->setGeometry(8, 46, 400, 200);
-    Label2 = new QLabel(QStringLiteral("Aktuelle Adresse löschen und zu der oben angegebenen Adresse wechseln?"), this);
+    Label2 = new QLabel(
+        QStringLiteral("Aktuelle Adresse löschen und zu der oben angegebenen Adresse wechseln?"), this);
     Label2->setWordWrap(true);
     Label2->setGeometry(8, 250, 400, 34);
     befOk = new QPushButton(QStringLiteral("&Ja"), this);
@@ -64,11 +65,13 @@ void MsgDoppelt::Form_Resize() {
     const int margin = befOk->x();
     const int innerWidth = width();
     const int innerHeight = height();
-    for (QWidget* w : {static_cast<QWidget*>(Label1), static_cast<QWidget*>(Label2), static_cast<QWidget*>(Liste)})
+    for (QWidget* w :
+         {static_cast<QWidget*>(Label1), static_cast<QWidget*>(Label2), static_cast<QWidget*>(Liste)})
         w->resize(std::max(0, innerWidth - 2 * w->x()), w->height());
     const int buttonTop = innerHeight - margin - befOk->height();
     befOk->move(befOk->x(), buttonTop);
-    befAbbrechen->move(innerWidth - margin - befAbbrechen->width(), innerHeight - margin - befAbbrechen->height());
+    befAbbrechen->move(innerWidth - margin - befAbbrechen->width(),
+                       innerHeight - margin - befAbbrechen->height());
     Label2->move(Label2->x(), befAbbrechen->y() - Label2->height());
     Liste->resize(Liste->width(), std::max(0, Label2->y() - Liste->y() - Liste->x()));
 }

@@ -1,9 +1,9 @@
 // The call-by-call prefix from CallByCall.ini: off without the switch (and
 // nothing written), the longest listed digits win, the open file's fixed
 // provider wins over them, and the file learns each address file used.
+#include "fields/CallByCall.h"
 #include "env/Folders.h"
 #include "env/IniFile.h"
-#include "fields/CallByCall.h"
 #include "platform/Codec.h"
 #include "records/DataFilePath.h"
 #include "support/FolderRedirect.h"
@@ -51,9 +51,11 @@ TEST_F(CallByCallTest, TheLongestListedDigitsWin) {
     ini(kRules);
     EXPECT_EQ(CallByCallPrefix(QStringLiteral("0171 / 12 34")), "01011");
     EXPECT_EQ(CallByCallPrefix(QStringLiteral("0160 1234")), "01088");
-    EXPECT_EQ(CallByCallPrefix(QStringLiteral("+49 (171) 12")), "") << "digits 4, 49, ...: provider C has no prefix";
+    EXPECT_EQ(CallByCallPrefix(QStringLiteral("+49 (171) 12")), "")
+        << "digits 4, 49, ...: provider C has no prefix";
     EXPECT_EQ(CallByCallPrefix(QStringLiteral("030 1234")), "");
-    EXPECT_EQ(readBytes(m_file), cp1252::encode(kRules + QStringLiteral("[AdressdateiFixed]\r\nKunden.dat=\r\n")))
+    EXPECT_EQ(readBytes(m_file),
+              cp1252::encode(kRules + QStringLiteral("[AdressdateiFixed]\r\nKunden.dat=\r\n")))
         << "the open file is listed once, with an empty entry";
 }
 

@@ -2,10 +2,10 @@
 // catalogues: keys found only whole, lists tidied, the choice offered only
 // for several entries, the country taken from the postcode; postcodes that
 // would name a file outside the catalogue folder name none.
+#include "fields/CatalogFiles.h"
 #include "env/DisplayValues.h"
 #include "env/Folders.h"
 #include "env/IniFile.h"
-#include "fields/CatalogFiles.h"
 #include "fields/CatalogFolder.h"
 #include "platform/TextBox.h"
 #include "platform/VbError.h"
@@ -83,8 +83,8 @@ TEST_F(CatalogFilesTest, TownReaderTakesOnlyTheWholeKeyAndTidiesTheList) {
         const char* town;
     } cases[] = {
         {"12345", "D-", "Berlin;Potsdam"},
-        {"1234", "D-", "Kleinstadt"},   // "1234=" counts, "12345=" does not
-        {"123", "D-", ""},              // nor does a key that only begins a line's key
+        {"1234", "D-", "Kleinstadt"}, // "1234=" counts, "12345=" does not
+        {"123", "D-", ""},            // nor does a key that only begins a line's key
         {" 12345 ", "D-", "Berlin;Potsdam"},
         {"22222", "D-", "Berlin;Potsdam"}, // ";Berlin;Potsdam;" by hand
         {"11111", "D-", "Berlin;Berlin"},  // the choice is off: as stored
@@ -138,10 +138,10 @@ TEST_F(CatalogFilesTest, BankReaderLooksUpTheCodesNumberAndReturnsTheValueAsStor
         const char* code;
         const char* bank;
     } cases[] = {
-        {"7", "Bank Sieben"},            // looked up as 07
+        {"7", "Bank Sieben"}, // looked up as 07
         {"07", "Bank Sieben"},
         {"20040060", "Bank mit Blanken ;"}, // as read: the INI layer trims the ends only
-        {"200 400 60", ""},              // stored with blanks, never found
+        {"200 400 60", ""},                 // stored with blanks, never found
         {"200,400,60", ""},
         {"Sparkasse", ""},
         {"", ""},
@@ -158,7 +158,8 @@ TEST_F(CatalogFilesTest, BankReaderLooksUpTheCodesNumberAndReturnsTheValueAsStor
     EXPECT_EQ(BankCatalogRead(QStringLiteral("10020030"), choice), "Volksbank Berlin");
     EXPECT_EQ(choice, 1);
     answer = std::nullopt;
-    EXPECT_EQ(BankCatalogRead(QStringLiteral("10020030"), choice), "") << "a cancelled bank choice gives nothing";
+    EXPECT_EQ(BankCatalogRead(QStringLiteral("10020030"), choice), "")
+        << "a cancelled bank choice gives nothing";
     EXPECT_THROW(BankCatalogRead(QStringLiteral("99999999999"), choice), VbError)
         << "beyond a 32-bit number: the caller's error handling";
 }
@@ -169,10 +170,12 @@ TEST_F(CatalogFilesTest, DiallingCodeReaderDropsOneLeadingSeparator) {
         const char* postcode;
         const char* codes;
     } cases[] = {
-        {"28195", "0421;0422"}, {"12345", "030"}, {"0", ""}, {"ABC", ""}, {"D-0", ""}, {"D-12345", "030"}, {"4711", ""},
+        {"28195", "0421;0422"}, {"12345", "030"}, {"0", ""}, {"ABC", ""}, {"D-0", ""},
+        {"D-12345", "030"},     {"4711", ""},
     };
     for (const auto& c : cases)
-        EXPECT_EQ(DiallingCodeCatalogRead(QString::fromUtf8(c.postcode)), QString::fromUtf8(c.codes)) << c.postcode;
+        EXPECT_EQ(DiallingCodeCatalogRead(QString::fromUtf8(c.postcode)), QString::fromUtf8(c.codes))
+            << c.postcode;
 }
 
 TEST_F(CatalogFilesTest, WritersTrimTheEndReplaceTheValueAndCreateTheFolder) {
@@ -224,8 +227,8 @@ TEST_F(CatalogFilesTest, HostilePostcodesNameNoFileAndCreateNothing) {
     QDir().mkpath(m_data + QStringLiteral("/Kataloge/Plz_Ort-a"));
     writeBytes(m_data + QStringLiteral("/Kataloge/Plz_Ort-a/b.txt"), "[PLZ]\r\n2=Geheim\r\n");
     const QStringList before = allFiles();
-    const char* hostile[] = {"../x-1", "..-1", "../../etc/passwd-1", "a/b-2", "D/../A-12345", "ÄÖ-1", "D E-1",
-                             "\\..\\x-1", "x\t-1"};
+    const char* hostile[] = {"../x-1", "..-1",  "../../etc/passwd-1", "a/b-2", "D/../A-12345",
+                             "ÄÖ-1",   "D E-1", "\\..\\x-1",          "x\t-1"};
     for (const char* postcode : hostile) {
         const QString p = QString::fromUtf8(postcode);
         int choice = 1;
@@ -261,11 +264,21 @@ TEST(AddressCountryCode, PostcodeAndCountryBoxes) {
         const char* catalogCountry;
         const char* code;
     } cases[] = {
-        {"CH-8000", "", "D-", "CH"},    {"8000", "Schweiz", "D-", "CH"},  {"A-1010", "Frankreich", "D-", "?"},
-        {"", "", "D-", "?"},            {"12345", "", "D-", "D"},         {"ch-8000", "", "D-", "D"},
-        {"p-1000", "", "D-", "P"},      {"D-12345", "", "A-", "D"},       {"DK-1000", " Dänemark ", "D-", "DK"},
-        {"USA-1", "", "D-", "USA"},     {"12345", "Deutschland", "A-", "D"}, {"1", "Österreich", "D-", "A"},
-        {"1", "GERMANY", "D-", "D"},    {"12345", "", "", "?"},           {"Bxyz", "", "D-", "B"},
+        {"CH-8000", "", "D-", "CH"},
+        {"8000", "Schweiz", "D-", "CH"},
+        {"A-1010", "Frankreich", "D-", "?"},
+        {"", "", "D-", "?"},
+        {"12345", "", "D-", "D"},
+        {"ch-8000", "", "D-", "D"},
+        {"p-1000", "", "D-", "P"},
+        {"D-12345", "", "A-", "D"},
+        {"DK-1000", " Dänemark ", "D-", "DK"},
+        {"USA-1", "", "D-", "USA"},
+        {"12345", "Deutschland", "A-", "D"},
+        {"1", "Österreich", "D-", "A"},
+        {"1", "GERMANY", "D-", "D"},
+        {"12345", "", "", "?"},
+        {"Bxyz", "", "D-", "B"},
     };
     for (const auto& c : cases)
         EXPECT_EQ(CountryCodeOf(QString::fromUtf8(c.postcode), QString::fromUtf8(c.country),

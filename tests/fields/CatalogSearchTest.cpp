@@ -1,9 +1,9 @@
 // The catalogue searches over every catalogue of a kind with wildcards, the
 // hit limits of the message, the stored term; and Ctrl+G walking back through
 // the addresses shown, past deleted ones.
+#include "fields/CatalogSearch.h"
 #include "env/Folders.h"
 #include "env/Ini.h"
-#include "fields/CatalogSearch.h"
 #include "platform/Codec.h"
 #include "platform/StatusBarPanels.h"
 #include "platform/TextBox.h"
@@ -28,7 +28,8 @@ protected:
         m_folders.under(dir());
         m_folder = DataFolder() + QStringLiteral("/Kataloge");
         QDir().mkpath(m_folder);
-        write(QStringLiteral("Plz_Ort-D.txt"), {"[PLZ]", "12345=Berlin;Potsdam", "1234=Kleinstadt", "80331=München"});
+        write(QStringLiteral("Plz_Ort-D.txt"),
+              {"[PLZ]", "12345=Berlin;Potsdam", "1234=Kleinstadt", "80331=München"});
         write(QStringLiteral("Plz_Ort-CH.txt"), {"[PLZ]", "8000=Zürich", "3000=Bern"});
         write(QStringLiteral("PLZ_Vorwahl-D.txt"), {"[PLZ]", "12345=030"});
     }
@@ -63,7 +64,8 @@ TEST_F(CatalogSearchTest, WildcardsOverEveryCountryIgnoringCase) {
         {"hamburg", 0, ""},
     };
     for (const auto& c : cases) {
-        const CatalogSearchHits hits = CatalogSearchRun(m_folder, TownSearchKind(), QString::fromUtf8(c.term));
+        const CatalogSearchHits hits =
+            CatalogSearchRun(m_folder, TownSearchKind(), QString::fromUtf8(c.term));
         EXPECT_EQ(hits.count, c.hits) << c.term;
         // The files' order is the folder's: compare the lines as a set.
         QStringList got = hits.lines.split(u'~', Qt::SkipEmptyParts);
@@ -72,7 +74,8 @@ TEST_F(CatalogSearchTest, WildcardsOverEveryCountryIgnoringCase) {
         want.sort();
         EXPECT_EQ(got, want) << c.term;
     }
-    const CatalogSearchHits dialling = CatalogSearchRun(m_folder, DiallingSearchKind(), QStringLiteral("030"));
+    const CatalogSearchHits dialling =
+        CatalogSearchRun(m_folder, DiallingSearchKind(), QStringLiteral("030"));
     EXPECT_EQ(dialling.lines, "PLZ_Vorwahl-12345=030~") << "the writer's spelling is found too";
 }
 
@@ -87,13 +90,15 @@ TEST_F(CatalogSearchTest, TheListStopsBelowTheLimitTheCountDoesNot) {
     CatalogSearchHits hits = CatalogSearchRun(m_folder, BankSearchKind(), QStringLiteral("bank"));
     EXPECT_EQ(hits.count, 20);
     EXPECT_EQ(hits.lines.count(u'~'), 19);
-    EXPECT_TRUE(CatalogSearchMessage(BankSearchKind(), QStringLiteral("bank"), hits)
-                    .endsWith(QStringLiteral("Blz-10000018=Bank 10000018~... usw.~~Möchten Sie weiter suchen?")));
+    EXPECT_TRUE(
+        CatalogSearchMessage(BankSearchKind(), QStringLiteral("bank"), hits)
+            .endsWith(QStringLiteral("Blz-10000018=Bank 10000018~... usw.~~Möchten Sie weiter suchen?")));
     lines.pop_back();
     write(QStringLiteral("Blz-D.txt"), lines);
     hits = CatalogSearchRun(m_folder, BankSearchKind(), QStringLiteral("bank"));
     EXPECT_EQ(hits.count, 19);
-    EXPECT_FALSE(CatalogSearchMessage(BankSearchKind(), QStringLiteral("bank"), hits).contains(QStringLiteral("usw.")));
+    EXPECT_FALSE(CatalogSearchMessage(BankSearchKind(), QStringLiteral("bank"), hits)
+                     .contains(QStringLiteral("usw.")));
 }
 
 TEST_F(CatalogSearchTest, TheCommandAsksShowsAndAsksAgain) {
@@ -105,14 +110,17 @@ TEST_F(CatalogSearchTest, TheCommandAsksShowsAndAsksAgain) {
     const auto& calls = scriptedDialogs().calls();
     ASSERT_EQ(calls.size(), 4u);
     EXPECT_EQ(calls[0].title, "Suche PLZ oder Ort");
-    EXPECT_EQ(calls[0].text, "Geben Sie bitte die PLZ oder einen Teil des gesuchten Ortes ein.\r\nPlatzhalter wie * "
-                             "und ? sind möglich. Klein-/Großschrift spielt keine Rolle.");
-    EXPECT_EQ(calls[1].text, "Es wurden 1 PLZ bzw. Orte mit »berlin« gefunden:\r\n\r\nPlz_Ort-12345=Berlin;Potsdam\r\n"
-                             "\r\nMöchten Sie weiter suchen?")
+    EXPECT_EQ(calls[0].text,
+              "Geben Sie bitte die PLZ oder einen Teil des gesuchten Ortes ein.\r\nPlatzhalter wie * "
+              "und ? sind möglich. Klein-/Großschrift spielt keine Rolle.");
+    EXPECT_EQ(calls[1].text,
+              "Es wurden 1 PLZ bzw. Orte mit »berlin« gefunden:\r\n\r\nPlz_Ort-12345=Berlin;Potsdam\r\n"
+              "\r\nMöchten Sie weiter suchen?")
         << "the term as stored, trimmed";
     EXPECT_EQ(calls[1].style, vbYesNo | vbInformation | vbDefaultButton2);
-    EXPECT_EQ(calls[3].text, "Es wurden leider keine PLZ bzw. Orte mit »hamburg« gefunden.\r\n\r\nMöchten Sie weiter "
-                             "suchen?");
+    EXPECT_EQ(calls[3].text,
+              "Es wurden leider keine PLZ bzw. Orte mit »hamburg« gefunden.\r\n\r\nMöchten Sie weiter "
+              "suchen?");
     EXPECT_EQ(IniRead({}, {}, QStringLiteral("SuchePlzOrtZuletzt")), "hamburg");
     EXPECT_EQ(addressWindow().StatusBar().panel(QStringLiteral("Status")).text(), "Bereit");
 

@@ -1,8 +1,8 @@
 // The duplicate-name warning in the window's record list: each other address
 // of the same name shown in turn until Ja, the label with the ages, the
 // fields listed under their captions, and the outcome for callers.
-#include "env/Ini.h"
 #include "fields/DuplicateNames.h"
+#include "env/Ini.h"
 #include "fields/MsgDoppelt.h"
 #include "platform/Clock.h"
 #include "platform/Keys.h"
@@ -41,11 +41,21 @@ protected:
         DuplicateNameResult = 0;
         RecordList& liste = addressWindow().Liste();
         liste.setItems({
-            recordlines::make({{0, "Freunde"}, {1, "Muster"}, {2, "Erika"}, {3, "Weg 1"}, {15, "03.03.2026"},
-                               {16, "05.03.2026"}, {23, "1"}}),
+            recordlines::make({{0, "Freunde"},
+                               {1, "Muster"},
+                               {2, "Erika"},
+                               {3, "Weg 1"},
+                               {15, "03.03.2026"},
+                               {16, "05.03.2026"},
+                               {23, "1"}}),
             recordlines::make({{0, " "}, {1, "Muster-Meier"}, {2, "Erika"}, {23, "2"}}),
-            recordlines::make({{0, "Firma"}, {1, "MUSTER"}, {2, "erika"}, {11, "Zeile 1°°Zeile 2"}, {15, "kein Datum"},
-                               {16, "05.03.2024"}, {23, "3"}}),
+            recordlines::make({{0, "Firma"},
+                               {1, "MUSTER"},
+                               {2, "erika"},
+                               {11, "Zeile 1°°Zeile 2"},
+                               {15, "kein Datum"},
+                               {16, "05.03.2024"},
+                               {23, "3"}}),
             recordlines::make({{0, " "}, {1, "Muster"}, {2, ""}, {23, "4"}}),
             recordlines::make({{0, " "}, {23, "5"}}),
         });
@@ -181,14 +191,15 @@ TEST(DuplicateAgeLabel, TheDativeNOnlyWhereTheUnitLacksIt) {
         {now.addSecs(-30), "vor 30 Sekunden"},
     };
     for (const auto& c : cases) {
-        const QString label = DuplicateAgeLabel(c.created.toString(QStringLiteral("dd.MM.yyyy hh:mm:ss")), {}, now);
+        const QString label =
+            DuplicateAgeLabel(c.created.toString(QStringLiteral("dd.MM.yyyy hh:mm:ss")), {}, now);
         EXPECT_TRUE(label.contains(QString::fromUtf8(c.part))) << label.toStdString();
     }
 }
 
 TEST(DuplicateFieldValues, EmptyAndBlankFieldsShowADashAQuoteMovesNothing) {
-    const auto values =
-        DuplicateFieldValues(recordlines::make({{0, " "}, {1, "Say \"Hi"}, {2, " "}, {3, "x\"y"}, {35, "Ende"}}));
+    const auto values = DuplicateFieldValues(
+        recordlines::make({{0, " "}, {1, "Say \"Hi"}, {2, " "}, {3, "x\"y"}, {35, "Ende"}}));
     EXPECT_EQ(values[0], " ") << "field 0 as stored";
     EXPECT_EQ(values[1], "Say \"Hi");
     EXPECT_EQ(values[2], "-");

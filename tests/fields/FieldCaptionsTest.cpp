@@ -1,11 +1,11 @@
 // Renaming a caption rewrites the two placeholder forms in the data folder's
 // masks and reports what it changed; a mask it could not read is left alone,
 // not counted and named. Tooltips belong to the open address file.
+#include "fields/FieldCaptions.h"
 #include "env/Folders.h"
 #include "env/Ini.h"
 #include "env/IniFile.h"
 #include "env/RunState.h"
-#include "fields/FieldCaptions.h"
 #include "platform/Codec.h"
 #include "platform/TextBox.h"
 #include "records/AddressWindow.h"
@@ -75,12 +75,14 @@ TEST_F(FieldCaptionsTest, RenameRewritesBothFormsOnceAndReportsTheChangedMasks) 
     EXPECT_EQ(calls[0].text, "Geben Sie bitte eine neue Beschriftung für das Feld\r\n»Ort« ein.\r\n\r\n"
                              "Beachten Sie bitte auch die Hinweise in der Hilfe.");
     EXPECT_EQ(calls[1].title, "Feld-Beschriftung ändern, Masken anpassen?");
-    EXPECT_EQ(calls[1].text, "Das Feld »Ort« wurde in »Ortsteil« umbenannt.\r\n\r\nBereits vorhandene Masken, welche "
-                             "dieses Feld enthalten, müssen angepasst werden.\r\n\r\nSollen die Masken jetzt "
-                             "angepasst werden?");
+    EXPECT_EQ(calls[1].text,
+              "Das Feld »Ort« wurde in »Ortsteil« umbenannt.\r\n\r\nBereits vorhandene Masken, welche "
+              "dieses Feld enthalten, müssen angepasst werden.\r\n\r\nSollen die Masken jetzt "
+              "angepasst werden?");
     EXPECT_EQ(calls[2].title, "Feld-Beschriftung ändern, Masken angepasst");
-    EXPECT_EQ(calls[2].text, "Er wurden 1 Maske von 3 vorhandenen Masken angepasst.\r\n\r\nDie angepassten Masken "
-                             "sind:\r\nAnschrift.msk\r\n");
+    EXPECT_EQ(calls[2].text,
+              "Er wurden 1 Maske von 3 vorhandenen Masken angepasst.\r\n\r\nDie angepassten Masken "
+              "sind:\r\nAnschrift.msk\r\n");
     EXPECT_EQ(maskText(data, QStringLiteral("Anschrift.msk")),
               "{Vorname} {NACHNAME}\r\n{~Ortsteil} {Ortsteil}\r\n{Ortsteil}");
     EXPECT_EQ(readBytes(data + QStringLiteral("/Ohne.msk")), ohne);
@@ -104,8 +106,9 @@ TEST_F(FieldCaptionsTest, ReportsForNoneOneAndSeveralMasks) {
     r.changed = 2;
     r.changedNames = QStringList{"A.msk", "B.msk"};
     r.failedNames = QStringList{"C.msk"};
-    EXPECT_EQ(MaskRenameReportText(r), "Er wurden 2 Masken von 1.200 vorhandenen Masken angepasst.~~Die angepassten "
-                                       "Masken sind:~A.msk~B.msk~~~Nicht angepasst werden konnten:~C.msk~");
+    EXPECT_EQ(MaskRenameReportText(r),
+              "Er wurden 2 Masken von 1.200 vorhandenen Masken angepasst.~~Die angepassten "
+              "Masken sind:~A.msk~B.msk~~~Nicht angepasst werden konnten:~C.msk~");
 }
 
 TEST_F(FieldCaptionsTest, ACaseOnlyRenameRewritesUncountedNoOrSameAsksNothing) {
@@ -139,14 +142,16 @@ TEST_F(FieldCaptionsTest, TooltipForTheOpenFileCancelRemovesIt) {
     EXPECT_EQ(scriptedDialogs().last().title, "Feld-Tooltipp ändern #014");
     EXPECT_EQ(addressWindow().Feld(14).ToolTipText(), "Privat");
     inifile::cacheDrop();
-    EXPECT_EQ(IniRead(ProgramIniPath, QStringLiteral("Kunden.dat"), QStringLiteral("Tipp_14"), QStringLiteral("-")),
-              "Privat");
+    EXPECT_EQ(
+        IniRead(ProgramIniPath, QStringLiteral("Kunden.dat"), QStringLiteral("Tipp_14"), QStringLiteral("-")),
+        "Privat");
     scriptedDialogs().cancel();
     mnuPopFeldToolTippÄndern_Click();
     EXPECT_EQ(addressWindow().Feld(14).ToolTipText(), "");
     inifile::cacheDrop();
-    EXPECT_EQ(IniRead(ProgramIniPath, QStringLiteral("Kunden.dat"), QStringLiteral("Tipp_14"), QStringLiteral("-")),
-              "");
+    EXPECT_EQ(
+        IniRead(ProgramIniPath, QStringLiteral("Kunden.dat"), QStringLiteral("Tipp_14"), QStringLiteral("-")),
+        "");
 }
 
 namespace {
@@ -167,7 +172,8 @@ public:
         EXPECT_EQ(r.found, 2);
         EXPECT_EQ(r.changed, 2);
         for (const QString& name : names)
-            EXPECT_EQ(maskText(folder, name), r.failedNames.contains(name) ? "{Ort}" : "{Wohnort}") << name.toStdString();
+            EXPECT_EQ(maskText(folder, name), r.failedNames.contains(name) ? "{Ort}" : "{Wohnort}")
+                << name.toStdString();
         EXPECT_TRUE(MaskRenameReportText(r).endsWith(QStringLiteral("~~Nicht angepasst werden konnten:~") +
                                                      r.failedNames[0] + u'~'));
     }

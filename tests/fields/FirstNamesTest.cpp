@@ -1,10 +1,10 @@
 // The first-name catalogue on a real Vornamen.txt: one step per learning,
 // the score held within -9..9, one key for the spellings of a name, and
 // initials and couples never read or scored.
+#include "fields/FirstNames.h"
 #include "env/Folders.h"
 #include "env/Ini.h"
 #include "env/IniFile.h"
-#include "fields/FirstNames.h"
 #include "support/FolderRedirect.h"
 #include "support/TestEnv.h"
 #include "support/TestFiles.h"
@@ -27,7 +27,8 @@ protected:
     }
     QString file() const { return m_data + QStringLiteral("/Kataloge/Vornamen.txt"); }
     QString stored(const char* key) const {
-        return IniReadFresh(file(), QStringLiteral("Vornamen"), QString::fromUtf8(key), QStringLiteral("<none>"));
+        return IniReadFresh(file(), QStringLiteral("Vornamen"), QString::fromUtf8(key),
+                            QStringLiteral("<none>"));
     }
     QString m_data;
 

@@ -1,13 +1,13 @@
 // "eMail senden..." on the window's record list: which addresses go, the
 // questions on the way, the subject and body from the mask, and the mailto:
 // link as the desktop gets it, taken apart by Python's urllib.parse.
+#include "fields/MailToAddresses.h"
 #include "env/Folders.h"
 #include "env/Ini.h"
 #include "env/IniFile.h"
-#include "fields/MailToAddresses.h"
 #include "platform/Codec.h"
-#include "platform/StatusBarPanels.h"
 #include "platform/Shell.h"
+#include "platform/StatusBarPanels.h"
 #include "platform/TextBox.h"
 #include "records/AddressFields.h"
 #include "records/AddressWindow.h"
@@ -71,8 +71,9 @@ protected:
         ActiveFieldValid = 0;
         ActiveFieldIndex = 0;
         PendingMailBody.clear();
-        writeBytes(DataFolder() + QStringLiteral("/eMail_Body.msk"),
-                   cp1252::encode(QStringLiteral("-Angebot für {Nachname}\r\nGuten Tag {Vorname},\r\nbis bald")));
+        writeBytes(
+            DataFolder() + QStringLiteral("/eMail_Body.msk"),
+            cp1252::encode(QStringLiteral("-Angebot für {Nachname}\r\nGuten Tag {Vorname},\r\nbis bald")));
     }
     void TearDown() override {
         shell::setOpener({});
@@ -96,7 +97,9 @@ protected:
         for (int f = 0; f < FieldCount; ++f)
             addressWindow().Feld(f).setText(current >= 0 ? RecordLineFieldOf(lines[current], f) : QString());
     }
-    static QString RecordLineFieldOf(const QString& line, int field) { return line.split(u'\t').value(field); }
+    static QString RecordLineFieldOf(const QString& line, int field) {
+        return line.split(u'\t').value(field);
+    }
     const std::vector<DialogCall>& calls() { return scriptedDialogs().calls(); }
 
     QList<QUrl> opened;
@@ -114,11 +117,13 @@ TEST_F(MailToAddressesTest, ThreeSelectedGoInOneLinkWithSubjectAndBodyFromTheMas
     mnueMailTo_Click();
     ASSERT_EQ(calls().size(), 2u);
     EXPECT_EQ(calls()[0].title, "eMail senden");
-    EXPECT_EQ(calls()[0].text, "Es wurden 3 Adressen mit einer eMail selektiert. Soll die eMail an alle Adressen "
-                               "gesendet werden?\r\n\r\n");
+    EXPECT_EQ(calls()[0].text,
+              "Es wurden 3 Adressen mit einer eMail selektiert. Soll die eMail an alle Adressen "
+              "gesendet werden?\r\n\r\n");
     EXPECT_EQ(calls()[1].title, "eMail senden als BCC");
-    EXPECT_EQ(calls()[1].text, "Wenn die 3 Empfänger die eMail nur als Blindkopie (BCC) erhalten sollen, dann geben "
-                               "Sie jetzt einen Hauptempfänger an - z. B. Ihre eigene eMail-Adresse.");
+    EXPECT_EQ(calls()[1].text,
+              "Wenn die 3 Empfänger die eMail nur als Blindkopie (BCC) erhalten sollen, dann geben "
+              "Sie jetzt einen Hauptempfänger an - z. B. Ihre eigene eMail-Adresse.");
     ASSERT_EQ(opened.size(), 1);
     const Decoded d = decodeWithPython(opened[0]);
     EXPECT_EQ(d.to, QStringList({"a@example.org", "b@example.org", "d@example.org"}));
@@ -139,8 +144,18 @@ TEST_F(MailToAddressesTest, WhichAddressesGo) {
     } cases[] = {
         {"one selected: no question", {"a@x.de", "b@x.de"}, {1}, 1, {}, "b@x.de"},
         {"three and No: the current one", {"a@x.de", "b@x.de", "c@x.de"}, {0, 1, 2}, 2, {vbNo}, "c@x.de"},
-        {"No with the current one unselected: nothing", {"a@x.de", "b@x.de", "c@x.de"}, {0, 1}, 2, {vbNo, vbOK}, ""},
-        {"an invalid one between two valid ones", {"a@x.de", "kaputt@", "c@x.de"}, {0, 1, 2}, 1, {vbYes}, "a@x.de;c@x.de"},
+        {"No with the current one unselected: nothing",
+         {"a@x.de", "b@x.de", "c@x.de"},
+         {0, 1},
+         2,
+         {vbNo, vbOK},
+         ""},
+        {"an invalid one between two valid ones",
+         {"a@x.de", "kaputt@", "c@x.de"},
+         {0, 1, 2},
+         1,
+         {vbYes},
+         "a@x.de;c@x.de"},
         {"an address with & adds nobody", {"a&b@x.de", "c@x.de"}, {0, 1}, 1, {}, "c@x.de"},
         {"no valid address at all, Cancel", {"kaputt", "auch@kaputt"}, {0, 1}, 0, {vbCancel}, ""},
     };
@@ -151,7 +166,8 @@ TEST_F(MailToAddressesTest, WhichAddressesGo) {
         records(c.emails, c.selected, c.current);
         for (int r : c.replies)
             scriptedDialogs().answer(r);
-        if (c.selected.size() > 1 && (c.replies.empty() || c.replies[0] == vbYes) && QString::fromUtf8(c.to).contains(u';'))
+        if (c.selected.size() > 1 && (c.replies.empty() || c.replies[0] == vbYes) &&
+            QString::fromUtf8(c.to).contains(u';'))
             scriptedDialogs().answerText(QString());
         mnueMailTo_Click();
         EXPECT_EQ(scriptedDialogs().pending(), 0);
@@ -242,9 +258,11 @@ TEST(MailManyQuestion, TheLengthWarningFrom446Characters) {
     const QString list445 = QString(445, u'a');
     EXPECT_FALSE(MailManyQuestion(2, list445).contains(QStringLiteral("Gesamtlänge")));
     const QString q = MailManyQuestion(2, list445 + u'a');
-    EXPECT_TRUE(q.contains(QStringLiteral("ist mit 446 Bytes länger als die empfohlenen 445 Bytes.~Es könnte sein, "
-                                          "dass nicht alles eMail-Adressen")));
-    EXPECT_TRUE(q.contains(QStringLiteral("ein internes Problem des Systems und nicht der Korvins-Verzalen.")));
+    EXPECT_TRUE(
+        q.contains(QStringLiteral("ist mit 446 Bytes länger als die empfohlenen 445 Bytes.~Es könnte sein, "
+                                  "dass nicht alles eMail-Adressen")));
+    EXPECT_TRUE(
+        q.contains(QStringLiteral("ein internes Problem des Systems und nicht der Korvins-Verzalen.")));
 }
 
 TEST_F(MailToAddressesTest, ALongListGoesWholeAndOntoTheClipboard) {

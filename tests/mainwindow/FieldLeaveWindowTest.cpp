@@ -35,7 +35,8 @@
 namespace {
 
 const QStringList kRecords = {
-    recordlines::make({{0, "Freunde"}, {1, "Muster"}, {2, "Erika"}, {3, " Weg 1 "}, {16, "11.12.2023"}, {23, "1"}}),
+    recordlines::make(
+        {{0, "Freunde"}, {1, "Muster"}, {2, "Erika"}, {3, " Weg 1 "}, {16, "11.12.2023"}, {23, "1"}}),
     recordlines::make({{0, "Firma"}, {1, "Schäfer"}, {2, "Jürgen"}, {16, "11.12.2023"}, {23, "2"}}),
 };
 
@@ -132,8 +133,8 @@ TEST_F(FieldLeaveWindowTest, CapitalisationModesOfTheSettings) {
         {3, FieldLastName, "von bülow", "VON BÜLOW"},
         {4, FieldStreet, "HAUPTSTRASSE 1", "hauptstrasse 1"},
         {0, FieldLastName, "klein", "klein"},
-        {3, FieldLastName, "x", "x"},           // one character: never
-        {3, FieldEmail, "a@b.de", "a@b.de"},    // e-mail, web and user marker: never
+        {3, FieldLastName, "x", "x"},        // one character: never
+        {3, FieldEmail, "a@b.de", "a@b.de"}, // e-mail, web and user marker: never
         {3, FieldWeb, "www.x.de", "www.x.de"},
         {3, FieldUser, "chef", "chef"},
     };
@@ -167,8 +168,8 @@ TEST_F(FieldLeaveWindowTest, TownFromThePostcodeAndTheCountry) {
         const char* town;
     } cases[] = {
         {"1234", "", "Kleinstadt"},
-        {"12345", "Österreich", "Wien-Land"}, // the country's code in front
-        {"12345", "AT", "Potsdam"},           // two characters: as typed (a choice: Potsdam picked)
+        {"12345", "Österreich", "Wien-Land"},   // the country's code in front
+        {"12345", "AT", "Potsdam"},             // two characters: as typed (a choice: Potsdam picked)
         {"D-1234", "Österreich", "Kleinstadt"}, // a prefix: as typed
         {"99999", "", ""},
     };
@@ -233,7 +234,8 @@ TEST_F(FieldLeaveWindowTest, WhatWasTidiedReachesTheLineWhenLeftByMouse) {
     editor(FieldStreet)->setFocus();
     MainListView& view = *main().Form().listeView;
     view.setFocus(Qt::MouseFocusReason);
-    QTest::mouseClick(view.viewport(), Qt::LeftButton, {}, view.visualRect(view.model()->index(1, 0)).center());
+    QTest::mouseClick(view.viewport(), Qt::LeftButton, {},
+                      view.visualRect(view.model()->index(1, 0)).center());
     EXPECT_EQ(main().Liste().ListIndex(), 1);
     EXPECT_EQ(recordlines::field(line(0), FieldLastName), "Neumann");
     EXPECT_EQ(recordlines::field(line(0), FieldStreet), "Weg 1");
