@@ -7,10 +7,12 @@
 #include "env/Folders.h"
 #include "env/IniFile.h"
 #include "fields/CatalogFolder.h"
+#include "platform/Modal.h"
 #include "platform/TextBox.h"
 #include "platform/VbError.h"
 #include "records/AddressFields.h"
 #include "records/AddressWindow.h"
+#include "search/Auswahl.h"
 #include "support/FolderRedirect.h"
 #include "support/PrintQString.h"
 #include "support/TestEnv.h"
@@ -19,6 +21,8 @@
 #include <QDir>
 #include <QDirIterator>
 #include <QFile>
+#include <QListWidget>
+#include <QPushButton>
 
 #include <optional>
 
@@ -285,4 +289,39 @@ TEST(AddressCountryCode, PostcodeAndCountryBoxes) {
                                 QString::fromUtf8(c.catalogCountry)),
                   QString::fromUtf8(c.code))
             << c.postcode << " / " << c.country;
+}
+
+TEST_F(CatalogFilesTest, ThePickDialogShowsTheEntriesSortedAndIsClearedAfterwards) {
+    catalogues();
+    setCatalogChooser({});
+    QStringList shown;
+    bool cancel = false;
+    setModalHandler([&](QWidget* form) {
+        Auswahl* dialog = dynamic_cast<Auswahl*>(form);
+        EXPECT_NE(dialog, nullptr);
+        if (!dialog) return 0;
+        shown.clear();
+        for (int i = 0; i < dialog->Liste().ListCount(); ++i)
+            shown << dialog->Liste().List(i);
+        EXPECT_TRUE(dialog->TimerSize.isActive()) << "the dialog fits itself to the entries";
+        if (cancel) {
+            dialog->BefAbbruch_Click();
+        } else {
+            dialog->Liste().setListIndex(int(shown.indexOf(QStringLiteral("Potsdam"))));
+            dialog->Liste_Click();
+            dialog->befOk_Click();
+        }
+        return 0;
+    });
+    writeBytes(catalog(QStringLiteral("Plz_Ort-D.txt")), "[PLZ]\r\n12345=Potsdam;Berlin;berlin;Aachen\r\n");
+    inifile::cacheDrop();
+    int choice = 1;
+    EXPECT_EQ(TownCatalogRead(QStringLiteral("12345"), choice), "Potsdam");
+    EXPECT_EQ(shown, QStringList({"Aachen", "Berlin", "berlin", "Potsdam"}))
+        << "sorted ignoring case; only exact duplicates go";
+    EXPECT_EQ(auswahl().Liste().ListCount(), 0);
+    cancel = true;
+    addressWindow().Feld(FieldTown).setText(QStringLiteral("Wie vorher"));
+    EXPECT_EQ(TownCatalogRead(QStringLiteral("12345"), choice), "Wie vorher");
+    setModalHandler({});
 }

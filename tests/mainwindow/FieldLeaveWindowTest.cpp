@@ -96,10 +96,10 @@ protected:
         TextBox& box = main().Feld(field);
         box.setSelStart(0);
         box.setSelLength(int(box.Text().size()));
-        if (text.isEmpty())
-            QTest::keyClick(editor(field), Qt::Key_Delete);
-        else
-            QTest::keyClicks(editor(field), text);
+        if (text.isEmpty()) QTest::keyClick(editor(field), Qt::Key_Delete);
+        // Letter by letter, umlauts too, as the keyboard sends them.
+        for (QChar c : text)
+            QTest::sendKeyEvent(QTest::Click, editor(field), Qt::Key_unknown, QString(c), Qt::NoModifier);
     }
     // Types into the box and leaves it for the remarks box.
     static QString leave(int field, const QString& text) {
@@ -236,6 +236,7 @@ TEST_F(FieldLeaveWindowTest, WhatWasTidiedReachesTheLineWhenLeftByMouse) {
     view.setFocus(Qt::MouseFocusReason);
     QTest::mouseClick(view.viewport(), Qt::LeftButton, {},
                       view.visualRect(view.model()->index(1, 0)).center());
+    QCoreApplication::processEvents(); // the view hands its click on from the event loop
     EXPECT_EQ(main().Liste().ListIndex(), 1);
     EXPECT_EQ(recordlines::field(line(0), FieldLastName), "Neumann");
     EXPECT_EQ(recordlines::field(line(0), FieldStreet), "Weg 1");
