@@ -18,6 +18,7 @@
 #include "records/RecordList.h"
 #include "records/RecordsState.h"
 #include "records/WindowMenu.h"
+#include "support/BoxTyping.h"
 #include "support/FolderRedirect.h"
 #include "support/PrintQString.h"
 #include "support/RecordLines.h"
@@ -91,16 +92,7 @@ protected:
     }
     static Main& main() { return Main::instance(); }
     static QWidget* editor(int field) { return main().Feld(field).editor(); }
-    static void typeInto(int field, const QString& text) {
-        editor(field)->setFocus();
-        TextBox& box = main().Feld(field);
-        box.setSelStart(0);
-        box.setSelLength(int(box.Text().size()));
-        if (text.isEmpty()) QTest::keyClick(editor(field), Qt::Key_Delete);
-        // Letter by letter, umlauts too, as the keyboard sends them.
-        for (QChar c : text)
-            QTest::sendKeyEvent(QTest::Click, editor(field), Qt::Key_unknown, QString(c), Qt::NoModifier);
-    }
+    static void typeInto(int field, const QString& text) { typeOver(main().Feld(field), text); }
     // Types into the box and leaves it for the remarks box.
     static QString leave(int field, const QString& text) {
         typeInto(field, text);
