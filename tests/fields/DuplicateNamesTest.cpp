@@ -17,6 +17,7 @@
 #include "support/FolderRedirect.h"
 #include "support/PrintQString.h"
 #include "support/RecordLines.h"
+#include "support/ScriptedDialogs.h"
 #include "support/TestEnv.h"
 
 #include <QCheckBox>
@@ -153,6 +154,7 @@ TEST_F(DuplicateNamesTest, NoSearchWithPostalDataTheSettingOffOrShiftHeld) {
 
 TEST_F(DuplicateNamesTest, TheFormListsEveryFieldAndTheAges) {
     type("Muster", "Erika");
+    scriptedDialogs().answer(vbOK);
     MsgDoppelt* form = nullptr;
     QStringList lines;
     setModalHandler([&](QWidget* w) {
@@ -160,6 +162,10 @@ TEST_F(DuplicateNamesTest, TheFormListsEveryFieldAndTheAges) {
         for (int i = 0; i < form->Liste->count(); ++i)
             lines << form->Liste->item(i)->text();
         labels.push_back(form->Label1->text());
+        if (labels.size() == 2) {
+            form->Liste->setCurrentRow(11);
+            form->Liste_DblClick();
+        }
         form->reject(); // Esc
         return 0;
     });
@@ -176,6 +182,10 @@ TEST_F(DuplicateNamesTest, TheFormListsEveryFieldAndTheAges) {
     EXPECT_EQ(labels[1], "Dieser Name ist bereits in der folgenden Adresse enthalten,\r\n"
                          "erstellt vor  und geändert vor 2,0 Jahren:");
     EXPECT_TRUE(form->Abbruch->isChecked()) << "Esc is Nein";
+    ASSERT_EQ(scriptedDialogs().calls().size(), 1u);
+    EXPECT_EQ(scriptedDialogs().last().title, "Name schon vorhanden");
+    EXPECT_EQ(scriptedDialogs().last().text, "Zusatzbemerkung:\r\n\r\nZeile 1\r\nZeile 2")
+        << "a double click shows the value with its line breaks";
     EXPECT_EQ(DuplicateNameResult, 1);
 }
 
