@@ -3,6 +3,7 @@
 #include "common/MessageText.h"
 #include "env/WindowPositions.h"
 #include "platform/Dialogs.h"
+#include "platform/ListTabStops.h"
 #include "platform/Modal.h"
 #include "records/AddressWindow.h"
 
@@ -36,6 +37,12 @@ MsgDoppelt::MsgDoppelt(QWidget* parent) : QDialog(parent) {
     Label1->setGeometry(8, 8, 400, 34);
     Liste = new QListWidget(this);
     Liste->setGeometry(8, 46, 400, 200);
+    // Caption and value in columns: stops at 100 and 200 dialog units, a
+    // dialog unit being a quarter of the font's average character width.
+    auto* columns = new ListTabStopsDelegate(Liste);
+    const int unit = Liste->fontMetrics().averageCharWidth();
+    columns->stops = {100 * unit / 4, 200 * unit / 4};
+    Liste->setItemDelegate(columns);
     Label2 = new QLabel(
         QStringLiteral("Aktuelle Adresse löschen und zu der oben angegebenen Adresse wechseln?"), this);
     Label2->setWordWrap(true);

@@ -88,6 +88,7 @@ protected:
         setSounds({});
         Main::instance().hide();
         Daten_Schließen();
+        Main::instance().Liste().setItems({}); // the window the next test finds is empty again
         VerzalenTest::TearDown();
     }
     static Main& main() { return Main::instance(); }
