@@ -74,8 +74,8 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     setCatalogChooser([](const QStringList& entries) -> std::optional<QString> {
         ++picks;
         invariant(!entries.isEmpty(), "a choice offers entries");
-        if (picks % 2) return std::nullopt;
-        return entries.front();
+        // A cancel would read the town box; the target has no window.
+        return picks % 2 ? entries.back() : entries.front();
     });
     for (int choice : {0, 1}) {
         const QString town = TownCatalogRead(code, choice);

@@ -10,6 +10,7 @@
 #include "fields/CatalogFolder.h"
 #include "platform/Paths.h"
 #include "platform/TextBox.h"
+#include "platform/TextFile.h"
 #include "platform/VbError.h"
 #include "platform/VbRuntime.h"
 #include "records/AddressFields.h"
@@ -62,10 +63,20 @@ std::optional<QString> choose(bool removeDuplicates) {
     return catalogChooser()(entries);
 }
 
+// The number a text starts with, as Val reads it; a number beyond any range
+// ("1e999" typed as a postcode) counts by its sign instead of failing.
+double leadingNumber(const QString& text) {
+    try {
+        return Val(text);
+    } catch (const VbError&) {
+        return Trim(text).startsWith(u'-') ? -1 : 1;
+    }
+}
+
 // Whether the postcode text carries a country ("CH-8000"): it starts with
 // no number other than 0 and its first "-" stands at position 2 or later.
 bool hasCountryPrefix(const QString& postcode) {
-    return Val(postcode) == 0 && InStr(postcode, QStringLiteral("-")) >= 2;
+    return leadingNumber(postcode) == 0 && InStr(postcode, QStringLiteral("-")) >= 2;
 }
 
 } // namespace
@@ -126,18 +137,13 @@ QString TownCatalogRead(const QString& postcode, int& choice) {
         } catch (const VbError&) {
             return {};
         }
+        // Line ends as every reader of the program takes them: CR LF, a lone CR or LF.
         const QString head = place.key + u'=';
-        qsizetype start = 0;
-        while (start < text.size()) {
-            qsizetype end = text.indexOf(u'\n', start);
-            if (end < 0) end = text.size();
-            QStringView line = QStringView(text).mid(start, end - start);
-            if (line.endsWith(u'\r')) line.chop(1);
+        for (const QString& line : textfile::splitLines(text)) {
             if (line.startsWith(head)) {
-                list = line.mid(head.size()).toString();
+                list = line.mid(head.size());
                 break;
             }
-            start = end + 1;
         }
     }
     TokensSplit(Trim(list), QStringLiteral(";"));
@@ -150,7 +156,7 @@ QString TownCatalogRead(const QString& postcode, int& choice) {
 
 QString DiallingCodeCatalogRead(const QString& postcode) {
     const CatalogEntryPlace place = PostcodeCatalogPlace(QStringLiteral("PLZ_Vorwahl-"), postcode, false);
-    if (!(Val(place.key) > 0)) return {};
+    if (!(leadingNumber(place.key) > 0)) return {};
     if (!fileReadable(place.file)) return {};
     QString value = IniRead(place.file, QStringLiteral("PLZ"), place.key, QString());
     if (value.startsWith(u';')) value = Trim(value.mid(1));

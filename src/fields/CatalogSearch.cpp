@@ -7,6 +7,7 @@
 #include "fields/CatalogFolder.h"
 #include "platform/Dialogs.h"
 #include "platform/TextBox.h"
+#include "platform/TextFile.h"
 #include "platform/VbError.h"
 #include "platform/VbRuntime.h"
 #include "records/AddressFields.h"
@@ -28,11 +29,7 @@ QStringList fileLines(const QString& path) {
     } catch (const VbError&) {
         return {};
     }
-    QStringList lines = text.split(u'\n');
-    for (QString& line : lines)
-        if (line.endsWith(u'\r')) line.chop(1);
-    if (!lines.isEmpty() && lines.back().isEmpty()) lines.removeLast();
-    return lines;
+    return textfile::splitLines(text);
 }
 
 } // namespace

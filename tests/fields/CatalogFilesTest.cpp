@@ -103,6 +103,8 @@ TEST_F(CatalogFilesTest, TownReaderTakesOnlyTheWholeKeyAndTidiesTheList) {
         {"99999", "D-", ""},
         {"", "D-", ""},
         {"F-75000", "D-", ""}, // no catalogue of that country
+        {"1e999", "D-", ""},   // a number beyond any range is no failure
+        {",2e8042", "D-", ""},
     };
     for (const auto& c : cases) {
         CatalogCountry = QString::fromUtf8(c.catalogCountry);
@@ -324,4 +326,14 @@ TEST_F(CatalogFilesTest, ThePickDialogShowsTheEntriesSortedAndIsClearedAfterward
     addressWindow().Feld(FieldTown).setText(QStringLiteral("Wie vorher"));
     EXPECT_EQ(TownCatalogRead(QStringLiteral("12345"), choice), "Wie vorher");
     setModalHandler({});
+}
+
+TEST_F(CatalogFilesTest, ALoneCarriageReturnEndsALineAsEverywhereElse) {
+    catalogues();
+    writeBytes(catalog(QStringLiteral("Plz_Ort-D.txt")), "[PLZ]\r12345=Berlin\r23456=Kiel\n34567=Bonn");
+    inifile::cacheDrop();
+    int choice = 0;
+    EXPECT_EQ(TownCatalogRead(QStringLiteral("12345"), choice), "Berlin");
+    EXPECT_EQ(TownCatalogRead(QStringLiteral("23456"), choice), "Kiel");
+    EXPECT_EQ(TownCatalogRead(QStringLiteral("34567"), choice), "Bonn");
 }
