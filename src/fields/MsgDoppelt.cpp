@@ -11,6 +11,7 @@
 #include <QCloseEvent>
 #include <QLabel>
 #include <QListWidget>
+#include <QPointer>
 #include <QPushButton>
 
 namespace {
@@ -20,7 +21,8 @@ const QString kName = QStringLiteral("MsgDoppelt");
 } // namespace
 
 MsgDoppelt& MsgDoppelt::instance() {
-    static MsgDoppelt* form = nullptr;
+    // Owned by the window it is shown over: made again should that window go.
+    static QPointer<MsgDoppelt> form;
     if (!form) {
         form = new MsgDoppelt(addressWindow().widget());
         form->Form_Load();
