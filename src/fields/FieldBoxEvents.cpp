@@ -1,13 +1,91 @@
 #include "fields/FieldBoxEvents.h"
 
+#include "common/SoundsKeys.h"
+#include "common/TextHelpers.h"
+#include "env/DebugLog.h"
 #include "env/DisplayValues.h"
+#include "fields/CatalogFiles.h"
+#include "fields/DuplicateNames.h"
+#include "fields/FieldLeave.h"
 #include "platform/DisplayColours.h"
+#include "platform/Sounds.h"
 #include "platform/TextBox.h"
+#include "platform/VbError.h"
+#include "platform/VbRuntime.h"
+#include "records/AddressFile.h"
+#include "records/AddressListUndo.h"
 #include "records/AddressWindow.h"
+#include "records/CountryCodes.h"
 #include "records/RecordDisplay.h"
 #include "records/RecordsState.h"
 
 #include <QObject>
+
+#include <exception>
+#include <functional>
+
+namespace {
+
+// Leaving a box never stops the user: a step that fails is passed over.
+void step(const std::function<void()>& run) {
+    try {
+        run();
+    } catch (const std::exception&) {
+    }
+}
+
+// A box the program tidied holds text the record line has not taken yet.
+void boxSet(TextBox& box, const QString& text) {
+    if (box.Text() == text) return;
+    box.setText(text);
+    FieldBoxesEdited = -1;
+}
+
+QString twoDigits(int index) {
+    return Format(double(index), QStringLiteral("00"));
+}
+
+void townFromPostcode(AddressWindow& w) {
+    TextBox& postcode = w.Feld(FieldPostcode);
+    TextBox& town = w.Feld(FieldTown);
+    if (postcode.Text().isEmpty() || !town.Text().isEmpty() || !TownFromPostcode) return;
+    QString key = postcode.Text();
+    const QString country = w.Feld(FieldCountry).Text();
+    if (TextFirstWord(key, QStringLiteral("0123456789")).isEmpty() && country.size() > 2)
+        key = CountryCodeFind(country) + key;
+    int choice = 1;
+    town.setText(TownCatalogRead(key, choice));
+    Satz_Zusammenfügen(0);
+    const QString filled = town.Text();
+    const int start = TownSelectionStart(filled);
+    if (start >= 0) {
+        town.setSelStart(start);
+        town.setSelLength(int(filled.size()) - start);
+    }
+}
+
+void bankFromCode(AddressWindow& w) {
+    const QString code = w.Feld(FieldBankCode).Text();
+    if (code.isEmpty() || !w.Feld(FieldBankName).Text().isEmpty()) return;
+    int choice = 1;
+    w.Feld(FieldBankName).setText(BankCatalogRead(code, choice));
+    Satz_Zusammenfügen(0);
+}
+
+void birthdayCheck(int index, TextBox& box) {
+    const QString d = Trim(box.Text());
+    const QString tidied = BirthdayTidy(d);
+    const QString head = QStringLiteral("LostFocus.") + twoDigits(index) + QStringLiteral(": '") + d;
+    if (!tidied.isEmpty()) {
+        boxSet(box, tidied);
+        DebugLog(head + QStringLiteral("' -> '") + box.Text() + u'\'');
+    } else {
+        if (!d.isEmpty()) sounds().play(QStringLiteral("#SystemHand"));
+        DebugLog(head + QStringLiteral("' ist kein Datum ' Debug-Logbuch Eintrag"));
+    }
+}
+
+} // namespace
 
 void Feld_GotFocus(int index) {
     if (index < 0 || index >= FieldCount) return;
@@ -18,8 +96,30 @@ void Feld_GotFocus(int index) {
 
 void Feld_LostFocus(int index) {
     if (index < 0 || index >= FieldCount) return;
-    FieldBoxesTakeOver();
-    BackColorSet(addressWindow().Feld(index), FieldBackColor);
+    AddressWindow& w = addressWindow();
+    TextBox& box = w.Feld(index);
+    // A file used read-only, or one being read in, takes nothing from the boxes.
+    if (ReadOnlyMode == 0 && !DataFileLoading) {
+        step([] { AddressListUndo(0); });
+        step([&] {
+            if (!FieldTidies(index, box.MultiLine(), box.Text())) return;
+            const FieldTidyRules rules{AutoFormatCaseMode, AutoFormatTrimOn != 0, IsShiftDown()};
+            const QString t = FieldTextTidy(index, box.Text(), rules);
+            if (!t.isEmpty()) boxSet(box, t);
+        });
+        if (index == FieldPostcode) step([&] { townFromPostcode(w); });
+        if (index == FieldBankCode) step([&] { bankFromCode(w); });
+        if (index == FieldLastName) step(DuplicateNameCheck);
+        if (index == FieldBirthday) step([&] { birthdayCheck(index, box); });
+        if (index == FieldCategory)
+            step([&] {
+                if (box.Text().size() >= 2) boxSet(box, Trim(box.Text()));
+            });
+    }
+    BackColorSet(box, FieldBackColor);
+    // Whatever the steps tidied reaches the record now, also when the user
+    // left by mouse and goes on to another address without a key release.
+    step(FieldBoxesTakeOver);
 }
 
 void FieldBoxEventsConnect(AddressWindow& window) {

@@ -17,6 +17,7 @@
 #include "records/RecordList.h"
 #include "records/RecordsState.h"
 #include "records/WindowMenu.h"
+#include "support/BoxTyping.h"
 #include "support/FolderRedirect.h"
 #include "support/PrintQString.h"
 #include "support/RecordLines.h"
@@ -74,13 +75,7 @@ protected:
     static Main& main() { return Main::instance(); }
     static QWidget* editor(int field) { return main().Feld(field).editor(); }
     // Puts the focus into a box (the box left loses it) and types over its text.
-    static void typeInto(int field, const QString& text) {
-        editor(field)->setFocus();
-        TextBox& box = main().Feld(field);
-        box.setSelStart(0);
-        box.setSelLength(int(box.Text().size()));
-        QTest::keyClicks(editor(field), text);
-    }
+    static void typeInto(int field, const QString& text) { typeOver(main().Feld(field), text); }
     // The file as it should be with record 0 changed that way, dated today.
     QByteArray expectedWithFirstRecord(const std::function<void(QStringList&)>& change) const {
         QStringList fields = kRecords[0].split(u'\t');

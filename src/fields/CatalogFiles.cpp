@@ -1,0 +1,204 @@
+#include "fields/CatalogFiles.h"
+
+#include "common/FilePaths.h"
+#include "common/TextFiles.h"
+#include "common/TextHelpers.h"
+#include "common/TokenList.h"
+#include "env/DisplayValues.h"
+#include "env/Ini.h"
+#include "fields/CatalogChoice.h"
+#include "fields/CatalogFolder.h"
+#include "platform/Paths.h"
+#include "platform/TextBox.h"
+#include "platform/TextFile.h"
+#include "platform/VbError.h"
+#include "platform/VbRuntime.h"
+#include "records/AddressFields.h"
+#include "records/AddressWindow.h"
+
+namespace {
+
+const QString kSeparators = QStringLiteral(";,");
+
+// Only these may stand between a catalogue's stem and ".txt": anything else
+// could lead the file name out of the folder or onto another file.
+bool countryNamesFile(const QString& country) {
+    for (QChar c : country)
+        if (!((c >= u'A' && c <= u'Z') || (c >= u'a' && c <= u'z') || (c >= u'0' && c <= u'9'))) return false;
+    return true;
+}
+
+QString withoutOneDash(QString country) {
+    if (country.endsWith(u'-')) country.chop(1);
+    return country;
+}
+
+QString catalogFile(const QString& stem, const QString& country) {
+    if (!countryNamesFile(country)) return {};
+    return paths::findCaseInsensitive(CatalogFolder(), stem + country + QStringLiteral(".txt"));
+}
+
+QString valueTidied(const QString& value) {
+    return CharsTrimRight(Trim(value), kSeparators);
+}
+
+QString catalogWrite(const QString& file, const QString& section, const QString& key, QString& value) {
+    value = valueTidied(value);
+    if (file.isEmpty() || !CatalogFolderEnsure()) return value;
+    value = IniWrite(file, section, key, value);
+    return value;
+}
+
+bool fileReadable(const QString& file) {
+    return !file.isEmpty() && FileExists(file);
+}
+
+std::optional<QString> choose(bool removeDuplicates) {
+    QStringList entries;
+    for (int i = 1; i <= TokenCount; ++i) {
+        const QString entry = Trim(TokenList[size_t(i)]);
+        if (removeDuplicates && entries.contains(entry)) continue;
+        entries << entry;
+    }
+    return catalogChooser()(entries);
+}
+
+// The number a text starts with, as Val reads it; a number beyond any range
+// ("1e999" typed as a postcode) counts by its sign instead of failing.
+double leadingNumber(const QString& text) {
+    try {
+        return Val(text);
+    } catch (const VbError&) {
+        return Trim(text).startsWith(u'-') ? -1 : 1;
+    }
+}
+
+// Whether the postcode text carries a country ("CH-8000"): it starts with
+// no number other than 0 and its first "-" stands at position 2 or later.
+bool hasCountryPrefix(const QString& postcode) {
+    return leadingNumber(postcode) == 0 && InStr(postcode, QStringLiteral("-")) >= 2;
+}
+
+} // namespace
+
+CatalogEntryPlace PostcodeCatalogPlace(const QString& stem, const QString& postcode, bool commasToBlanks) {
+    QString text = Trim(postcode);
+    if (commasToBlanks) text.replace(u',', u' ');
+    QString country = CatalogCountry;
+    QString key = text;
+    if (hasCountryPrefix(text)) {
+        const int dash = int(text.indexOf(u'-'));
+        country = UCase(text.left(dash + 1));
+        key = text.mid(dash + 1);
+    }
+    return {catalogFile(stem, withoutOneDash(country)), key};
+}
+
+QString BankCatalogFile() {
+    return catalogFile(QStringLiteral("Blz-"), withoutOneDash(CatalogCountry));
+}
+
+QString BankCatalogWrite(const QString& bankCode, QString& names) {
+    const QString key = Trim(bankCode).replace(u',', u' ');
+    return catalogWrite(BankCatalogFile(), QStringLiteral("BLZ"), key, names);
+}
+
+QString TownCatalogWrite(const QString& postcode, QString& towns) {
+    const CatalogEntryPlace place = PostcodeCatalogPlace(QStringLiteral("Plz_Ort-"), postcode, true);
+    return catalogWrite(place.file, QStringLiteral("PLZ"), place.key, towns);
+}
+
+QString DiallingCodeCatalogWrite(const QString& postcode, QString& codes) {
+    const CatalogEntryPlace place = PostcodeCatalogPlace(QStringLiteral("PLZ_Vorwahl-"), postcode, false);
+    return catalogWrite(place.file, QStringLiteral("PLZ"), place.key, codes);
+}
+
+QString BankCatalogRead(const QString& bankCode, int& choice) {
+    choice = choice == 0 ? 0 : 1;
+    if (!IsNumeric(bankCode)) return {};
+    const QString file = BankCatalogFile();
+    if (!fileReadable(file)) return {};
+    const QString key = Format(double(CLng(CDbl(bankCode))), QStringLiteral("00"));
+    const QString value = IniRead(file, QStringLiteral("BLZ"), key, QString());
+    TokensSplit(Trim(value), QStringLiteral(";"));
+    if (choice == 1 && TokenCount > 1) return choose(false).value_or(QString());
+    return value;
+}
+
+QString TownCatalogRead(const QString& postcode, int& choice) {
+    choice = choice == 0 ? 0 : 1;
+    const CatalogEntryPlace place = PostcodeCatalogPlace(QStringLiteral("Plz_Ort-"), postcode, false);
+    if (!fileReadable(place.file)) return {};
+    QString list;
+    if (!place.key.isEmpty()) {
+        QString text;
+        try {
+            text = TextFileRead(place.file);
+        } catch (const VbError&) {
+            return {};
+        }
+        // Line ends as every reader of the program takes them: CR LF, a lone CR or LF.
+        const QString head = place.key + u'=';
+        for (const QString& line : textfile::splitLines(text)) {
+            if (line.startsWith(head)) {
+                list = line.mid(head.size());
+                break;
+            }
+        }
+    }
+    TokensSplit(Trim(list), QStringLiteral(";"));
+    if (choice == 1 && TokenCount > 1) {
+        const std::optional<QString> picked = choose(true);
+        list = picked ? *picked : addressWindow().Feld(FieldTown).Text();
+    }
+    return CharsTrimLeft(valueTidied(list), kSeparators);
+}
+
+QString DiallingCodeCatalogRead(const QString& postcode) {
+    const CatalogEntryPlace place = PostcodeCatalogPlace(QStringLiteral("PLZ_Vorwahl-"), postcode, false);
+    if (!(leadingNumber(place.key) > 0)) return {};
+    if (!fileReadable(place.file)) return {};
+    QString value = IniRead(place.file, QStringLiteral("PLZ"), place.key, QString());
+    if (value.startsWith(u';')) value = Trim(value.mid(1));
+    return value;
+}
+
+QString CountryCodeOf(const QString& postcode, const QString& country, const QString& catalogCountry) {
+    static const QStringList codes =
+        QStringLiteral("A;ADN;AL;AND;AUS;B;BD;BDS;BG;BH;BIH;BL;BP;BR;BRG;BRN;BRU;BS;BUR;BY;C;CDN;CGO;CH;CI;"
+                       "CL;CO;CR;CY;CZ;D;"
+                       "DK;DOM;DY;DZ;E;EAK;EAT;EAU;EC;ES;ET;ETH;EW;F;FIN;FJI;FL;FR;GB;GBA;GBG;GBJ;GBM;GBY;"
+                       "GBZ;GCA;GH;GO;GR;"
+                       "GUY;H;HK;HR;I;IL;IND;IR;IRL;IRQ;IS;J;JA;JOR;K;KAZ;KGZ;KWT;L;LAO;LAR;LS;LV;M;MA;MAL;"
+                       "MC;MD;MEX;MK;MOC;"
+                       "MS;MW;N;NA;NF;NGN;NIC;NIG;NL;NP;NZ;p;PA;PAK;PE;PI;PL;PTM;PY;R;RA;RB;RC;RCA;RCB;RCH;"
+                       "RH;RI;RIM;RL;RM;"
+                       "RMM;RN;RO;ROK;ROU;RP;RSM;RSR;RU;RUS;RWA;S;SD;SF;SI;SGP;SK;SLO;SME;SN;SP;SQ;SR;SWA;SY;"
+                       "SYR;T;TAD;TC;TG;"
+                       "TMN;TN;TR;TT;U;UA;USA;UZB;V;VN;WAG;WAL;WAN;WD;WG;WL;WS;WV;YU;YV;Z;ZA;ZRE;ZW;?")
+            .split(u';');
+    QString code = catalogCountry;
+    if (postcode.isEmpty()) {
+        code = QStringLiteral("?");
+    } else {
+        for (const QString& c : codes) {
+            if (postcode.startsWith(c)) code = c;
+            if (postcode.startsWith(c + u'-')) code = c + u'-';
+        }
+    }
+    const QString land = LCase(Trim(country));
+    if (!land.isEmpty()) {
+        code = QStringLiteral("?");
+        const std::pair<const char*, const char*> words[] = {
+            {"deutsch", "D"}, {"germany", "D"}, {"österreich", "A"}, {"schweiz", "CH"}, {"dänemark", "DK"}};
+        for (const auto& [word, value] : words)
+            if (land.contains(QString::fromUtf8(word))) code = QString::fromUtf8(value);
+    }
+    if (code.isEmpty()) code = QStringLiteral("?");
+    return UCase(withoutOneDash(code));
+}
+
+QString AddressCountryCode() {
+    AddressWindow& w = addressWindow();
+    return CountryCodeOf(w.Feld(FieldPostcode).Text(), w.Feld(FieldCountry).Text(), CatalogCountry);
+}

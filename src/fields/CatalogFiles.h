@@ -1,0 +1,44 @@
+#pragma once
+// The look-up catalogues of the data folder's "Kataloge": bank code to bank
+// names, postcode to towns, postcode to dialling codes. Each is a small INI
+// file per country ("Blz-D.txt", "Plz_Ort-D.txt", "PLZ_Vorwahl-D.txt"); a
+// value is a ";" list. The readers answer "" for anything they cannot find,
+// the writers replace a stored value and answer the text stored.
+#include <QString>
+#include <QStringList>
+
+#include <functional>
+#include <optional>
+
+// Where a postcode's catalogue entry lives: the file (its name as found in the
+// folder, else as spelled here) and the key. `file` is "" when the country
+// part cannot name a catalogue: only ASCII letters and digits may, so that a
+// postcode such as "../x-1" never reaches a file outside the folder.
+struct CatalogEntryPlace {
+    QString file;
+    QString key;
+};
+CatalogEntryPlace PostcodeCatalogPlace(const QString& stem, const QString& postcode, bool commasToBlanks);
+// The bank catalogue of the catalogue country ("" when it names none).
+QString BankCatalogFile();
+
+QString BankCatalogWrite(const QString& bankCode, QString& names);
+QString TownCatalogWrite(const QString& postcode, QString& towns);
+QString DiallingCodeCatalogWrite(const QString& postcode, QString& codes);
+
+// `choice` becomes 0 or 1; with 1 and several stored entries the user picks one.
+// Throws VbError 6 for a bank code beyond a 32-bit number.
+QString BankCatalogRead(const QString& bankCode, int& choice);
+QString TownCatalogRead(const QString& postcode, int& choice);
+QString DiallingCodeCatalogRead(const QString& postcode);
+
+// The country code of the address in the field boxes (postcode, country), or "?".
+QString AddressCountryCode();
+// The same from the two texts and the catalogue country.
+QString CountryCodeOf(const QString& postcode, const QString& country, const QString& catalogCountry);
+
+// The choice among several stored entries: the entries as they are offered;
+// the text picked, nullopt when the user cancelled. The default shows the
+// pick dialog; tests answer instead. An empty function restores the dialog.
+using CatalogChooser = std::function<std::optional<QString>(const QStringList& entries)>;
+void setCatalogChooser(CatalogChooser chooser);

@@ -1,0 +1,15 @@
+#pragma once
+// Draws a list entry as columns at the tab stops: a list box shows each
+// TAB-separated part at the next stop (in pixels; without stops every 32
+// dialog units).
+#include <QList>
+#include <QStyledItemDelegate>
+
+class ListTabStopsDelegate : public QStyledItemDelegate {
+public:
+    using QStyledItemDelegate::QStyledItemDelegate;
+    QList<int> stops;
+
+    void paint(QPainter* painter, const QStyleOptionViewItem& option,
+               const QModelIndex& index) const override;
+};
