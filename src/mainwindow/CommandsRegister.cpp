@@ -3,11 +3,17 @@
 #include "mainwindow/CommandsRegister.h"
 
 #include "fields/FieldsCommands.h"
+#include "maintenance/QualityCommands.h"
 #include "records/RecordsCommands.h"
+#include "search/SearchCommands.h"
 #include "templates/TemplatesCommands.h"
+#include "trade/TradeCommands.h"
 
 void FolderCommandsRegister(WindowMenu& menu) {
     RecordsCommandsRegister(menu);
     TemplatesCommandsRegister(menu);
     FieldsCommandsRegister(menu);
+    SearchCommandsRegister(menu);
+    MaintenanceCommandsRegister(menu);
+    TradeCommandsRegister(menu);
 }

@@ -1,0 +1,8 @@
+#include "search/SearchCommands.h"
+
+#include "records/WindowMenu.h"
+#include "search/Selektion.h"
+
+void SearchCommandsRegister(WindowMenu& menu) {
+    menu.setHandler(QStringLiteral("mnuSel"), [](int) { MainSel_Click(); });
+}
