@@ -50,7 +50,8 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     invariant(read.reverse >= 0 && read.reverse <= 2 && read.keep >= 0 && read.keep <= 2,
               "check box values the window can show");
 
-    const PreparedSelection prepared = SelectionPrepare(read, QDateTime(QDate(2026, 6, 15), QTime(12, 0)), {});
+    const PreparedSelection prepared =
+        SelectionPrepare(read, QDateTime(QDate(2026, 6, 15), QTime(12, 0)), {});
     if (SelectionBadPattern(prepared).isEmpty()) {
         const SelectionFieldText fieldText({QStringLiteral("Nachname"), QStringLiteral("Ort")});
         SelectionResult(prepared, kRecord, false, fieldText);
