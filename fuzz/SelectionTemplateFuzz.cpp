@@ -7,6 +7,7 @@
 #include "search/SelectionCriteria.h"
 #include "search/SelectionTemplate.h"
 
+#include <QCoreApplication>
 #include <QDateTime>
 #include <QDir>
 #include <QFile>
@@ -36,6 +37,21 @@ const QString kRecord = QStringLiteral(
     "h@x.de\t01.02.2020\t03.04.2024\t\t\t\t\t\t\t17\t\t\t\t\t\t\t\t\t\t\t\t\t");
 
 } // namespace
+
+extern "C" int LLVMFuzzerInitialize(int*, char***) {
+    // The settings the INI layer starts with go into a folder of the run's own.
+    static QTemporaryDir home;
+    qputenv("HOME", home.path().toUtf8());
+    qputenv("XDG_CONFIG_HOME", (home.path() + QStringLiteral("/config")).toUtf8());
+    qputenv("XDG_DATA_HOME", (home.path() + QStringLiteral("/data")).toUtf8());
+    qputenv("USER", "Fuzz");
+    // The program folder and section come from the application, as in the program.
+    static int argc = 1;
+    static char name[] = "SelectionTemplateFuzz";
+    static char* argv[] = {name, nullptr};
+    static QCoreApplication app(argc, argv);
+    return 0;
+}
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
     const QString path = folder() + QStringLiteral("/Vorlage.sel");
