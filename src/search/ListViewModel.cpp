@@ -10,30 +10,24 @@ void ListViewModel::setCaptions(const QStringList& captions) {
     beginResetModel();
     m_captions = captions;
     m_kinds.assign(size_t(captions.size()), 0);
-    m_keys.clear();
+    m_ranks.clear();
     endResetModel();
 }
 
 void ListViewModel::setColumnKind(int column, int kind) {
     if (column >= 0 && column < int(m_kinds.size())) m_kinds[size_t(column)] = kind;
-    m_keys.clear();
+    m_ranks.clear();
 }
 
 void ListViewModel::setLines(const QStringList& lines) {
     beginResetModel();
-    m_rows.clear();
-    m_keys.clear();
-    m_rows.reserve(size_t(lines.size()));
-    for (const QString& line : lines) {
-        // The fields as a record split gives them, without their line breaks' markers.
-        const RecordFieldArray f = RecordLineSplit(line);
-        m_rows.emplace_back(QStringList(f.begin(), f.end()));
-    }
+    m_lines = lines;
+    m_ranks.clear();
     endResetModel();
 }
 
 int ListViewModel::rowCount(const QModelIndex& parent) const {
-    return parent.isValid() ? 0 : int(m_rows.size());
+    return parent.isValid() ? 0 : int(m_lines.size());
 }
 
 int ListViewModel::columnCount(const QModelIndex& parent) const {
@@ -41,8 +35,8 @@ int ListViewModel::columnCount(const QModelIndex& parent) const {
 }
 
 QString ListViewModel::field(int row, int column) const {
-    if (row < 0 || row >= int(m_rows.size())) return {};
-    return m_rows[size_t(row)].value(column);
+    if (row < 0 || row >= int(m_lines.size())) return {};
+    return RecordLineField(m_lines[row], column);
 }
 
 QVariant ListViewModel::data(const QModelIndex& index, int role) const {
@@ -53,35 +47,43 @@ QVariant ListViewModel::data(const QModelIndex& index, int role) const {
     return {};
 }
 
-const ListViewModel::ColumnKeys& ListViewModel::keys(int column) const {
-    if (m_keys.size() != m_kinds.size()) m_keys.assign(m_kinds.size(), {});
-    ColumnKeys& k = m_keys[size_t(column)];
-    if (!k.text.empty() || !k.value.empty() || m_rows.empty()) return k;
+const std::vector<int>& ListViewModel::ranks(int column) const {
+    if (m_ranks.size() != m_kinds.size()) m_ranks.assign(m_kinds.size(), {});
+    std::vector<int>& rank = m_ranks[size_t(column)];
+    const int count = int(m_lines.size());
+    if (int(rank.size()) == count) return rank;
     const int kind = m_kinds[size_t(column)];
-    for (const QStringList& row : m_rows) {
-        const QString text = row.value(column);
+    std::vector<QString> text;
+    std::vector<double> value;
+    for (const QString& line : m_lines) {
+        const QString field = RecordLineField(line, column);
         if (kind == KindDate) // no date sorts before every date
-            k.value.push_back(IsDate(text) ? double(CDate(text).toSecsSinceEpoch()) : -1e300);
+            value.push_back(IsDate(field) ? double(CDate(field).toSecsSinceEpoch()) : -1e300);
         else if (kind == KindNumber)
-            k.value.push_back(Trim(text).isEmpty() ? -1e300 : Val(text));
+            value.push_back(Trim(field).isEmpty() ? -1e300 : Val(field));
         else
-            k.text.push_back(SortWeights(text));
+            text.push_back(SortWeights(field) + QChar(0) + field); // exact characters decide ties
     }
-    return k;
+    std::vector<int> order(static_cast<size_t>(count));
+    for (int i = 0; i < count; ++i)
+        order[size_t(i)] = i;
+    // Equal keys keep the file order.
+    if (!value.empty())
+        std::stable_sort(order.begin(), order.end(),
+                         [&](int a, int b) { return value[size_t(a)] < value[size_t(b)]; });
+    else
+        std::stable_sort(order.begin(), order.end(),
+                         [&](int a, int b) { return text[size_t(a)] < text[size_t(b)]; });
+    rank.assign(size_t(count), 0);
+    for (int place = 0; place < count; ++place)
+        rank[size_t(order[size_t(place)])] = place;
+    return rank;
 }
 
 bool ListViewModel::rowLess(int column, int a, int b) const {
     if (column < 0 || column >= int(m_kinds.size())) return a < b;
-    const ColumnKeys& k = keys(column);
-    if (!k.value.empty()) {
-        if (k.value[size_t(a)] != k.value[size_t(b)]) return k.value[size_t(a)] < k.value[size_t(b)];
-    } else if (!k.text.empty()) {
-        const int c = k.text[size_t(a)].compare(k.text[size_t(b)]);
-        if (c != 0) return c < 0;
-        const int exact = field(a, column).compare(field(b, column));
-        if (exact != 0) return exact < 0;
-    }
-    return a < b; // equal keys keep the file order
+    const std::vector<int>& rank = ranks(column);
+    return rank[size_t(a)] < rank[size_t(b)];
 }
 
 bool ListViewProxy::lessThan(const QModelIndex& left, const QModelIndex& right) const {

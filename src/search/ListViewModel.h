@@ -31,15 +31,12 @@ public:
     bool rowLess(int column, int a, int b) const;
 
 private:
-    struct ColumnKeys {
-        std::vector<QString> text;
-        std::vector<double> value;
-    };
-    const ColumnKeys& keys(int column) const;
-    mutable std::vector<ColumnKeys> m_keys; // made when a column is first sorted
+    // Each row's place in the column's order, made when the column is first sorted.
+    const std::vector<int>& ranks(int column) const;
+    mutable std::vector<std::vector<int>> m_ranks;
     QStringList m_captions;
     std::vector<int> m_kinds;
-    std::vector<QStringList> m_rows;
+    QStringList m_lines; // split only where a cell is shown or a column sorted
 };
 
 // Sorts the grid through the model's keys; the rows keep their source numbers.
