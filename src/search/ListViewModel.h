@@ -1,6 +1,6 @@
 #pragma once
 // The list view's grid data: one row per record line as it stood when the
-// grid was filled, one column per field headed by its caption. The sort role
+// grid was filled, one column per field headed by its caption. The sort
 // orders dates (kind 1) as dates, numbers (kind 4) as numbers and every other
 // column in the address list's order; each row stays tied to its record by
 // its row number in the record list, whatever the grid's sort.
