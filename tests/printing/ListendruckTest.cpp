@@ -1,7 +1,6 @@
 // The list printing window: loading from the main window's record list and
 // the settings, the choice of addresses, the count, saving, and the labels.
 #include "printing/Listendruck.h"
-#include "records/RecordsState.h"
 #include "PrintingFixture.h"
 #include "common/ListControl.h"
 #include "env/IniFile.h"
@@ -9,6 +8,7 @@
 #include "printing/AddressChoice.h"
 #include "printing/LabelSheet.h"
 #include "printing/ListMaskText.h"
+#include "records/RecordsState.h"
 #include "support/RecordLines.h"
 #include "support/ScriptedDialogs.h"
 #include "support/TestFiles.h"
@@ -126,7 +126,8 @@ TEST_F(ListendruckTest, SettingsLoadAndSave) {
     EXPECT_EQ(w.ComboEtiSpalte->count(), 2);
     EXPECT_EQ(w.TxtÜberschrift->text(), QString());
     EXPECT_EQ(w.KombiFilter->count(), 2);
-    EXPECT_EQ(w.TxtEtiAnschrift->Text(), QStringLiteral("Anna")) << "the label preview of the current address";
+    EXPECT_EQ(w.TxtEtiAnschrift->Text(), QStringLiteral("Anna"))
+        << "the label preview of the current address";
 
     w.ComboMasken->setCurrentIndex(w.ComboMasken->findText(QStringLiteral("Umschlag")));
     w.mnuSetupSave_Click();
@@ -142,8 +143,9 @@ TEST_F(ListendruckTest, SettingsLoadAndSave) {
 
 TEST_F(ListendruckTest, SeveralLabelsInPassesOfTheChosenAddresses) {
     writeFile(QStringLiteral("Umschlag.msk"), "{001}\r\n");
-    writeFile(QStringLiteral("Etiketten.txt"),
-              "[Avery]\r\nEti pro Zeile=2\r\nEti pro Spalte=2\r\nHorizontalabstand=30\r\nVertikalabstand=20\r\n");
+    writeFile(
+        QStringLiteral("Etiketten.txt"),
+        "[Avery]\r\nEti pro Zeile=2\r\nEti pro Spalte=2\r\nHorizontalabstand=30\r\nVertikalabstand=20\r\n");
     inifile::cacheDrop();
     addresses({{"Anna"}, {"Bert"}, {"Cora"}});
     Listendruck& w = listendruck();
