@@ -289,9 +289,13 @@ void PrinterSet::PresetLoad() {
         mnuEinstellungenAutoPrint->setChecked(automatic);
         if (automatic) TimerAutoPrint->start();
     });
+}
+
+void PrinterSet::showEvent(QShowEvent* event) {
     // It keeps no position of its own: it opens over the main window, at the
-    // size its filled lists give it.
+    // size it is shown with.
     WindowPlaceOver(this, dialogParent());
+    QDialog::showEvent(event);
 }
 
 void PrinterSet::PresetSave() {

@@ -191,7 +191,9 @@ TEST_F(PrinterSetTest, ItOpensOverTheMainWindowKeptOnTheScreen) {
         main.setGeometry(QRect(mainAt, QSize(320, 240)));
         setDialogParent(&main);
         PrinterSet& d = load(QStringLiteral("Verzalen_Umschlag_22.0x11.0"));
+        d.show();
         setDialogParent(nullptr);
+        d.hide();
         const QRect screen = d.screen()->geometry();
         const QRect f = d.frameGeometry();
         const QPoint wanted = main.frameGeometry().center() - QPoint(f.width() / 2, f.height() / 2);
