@@ -7,9 +7,11 @@
 #include "platform/VbRuntime.h"
 
 #include <QGuiApplication>
+#include <QPointF>
 #include <QScreen>
 #include <QWidget>
 
+#include <algorithm>
 #include <cmath>
 
 namespace {
@@ -48,10 +50,47 @@ WindowTraits windowTraitsOf(const QWidget* form, const ScreenTwips& screen) {
     return t;
 }
 
-void WindowPosLoad(QWidget* form, const QString& name) {
-    if (!form) return;
+namespace {
+
+// A window not resized yet gets its size from its contents when shown; taking
+// it now lets it be centred at the size it will open with.
+void sizeAsShown(QWidget* form) {
+    if (!form->isVisible() && !form->testAttribute(Qt::WA_Resized)) form->adjustSize();
+}
+
+// The left and top (twips, from the screen's corner) that centre a window of
+// the traits' size over `over`, or on the screen without it.
+QPointF centredTwips(const QWidget* over, const ScreenTwips& screen, const WindowTraits& traits,
+                     const QWidget* form) {
+    if (!over) return {(screen.width - traits.currentWidth) / 2, (screen.height - traits.currentHeight) / 2};
+    const QRect origin = form->screen() ? form->screen()->geometry() : QRect();
+    const QRect target = over->frameGeometry();
+    const double centreX = (target.center().x() - origin.x()) * screen.twipsPerPixelX;
+    const double centreY = (target.center().y() - origin.y()) * screen.twipsPerPixelY;
+    return {centreX - traits.currentWidth / 2, centreY - traits.currentHeight / 2};
+}
+
+} // namespace
+
+void WindowPlaceOver(QWidget* form, const QWidget* over) {
+    if (!form || !over) return;
+    sizeAsShown(form);
     const ScreenTwips screen = screenTwipsOf(form);
     const WindowTraits traits = windowTraitsOf(form, screen);
+    const QPointF at = centredTwips(over, screen, traits, form);
+    const QRect origin = form->screen() ? form->screen()->geometry() : QRect();
+    const double maxLeft = std::max(0.0, screen.width - traits.currentWidth);
+    const double maxTop = std::max(0.0, screen.height - traits.currentHeight);
+    form->move(origin.x() + int(std::lround(std::clamp(at.x(), 0.0, maxLeft) / screen.twipsPerPixelX)),
+               origin.y() + int(std::lround(std::clamp(at.y(), 0.0, maxTop) / screen.twipsPerPixelY)));
+}
+
+void WindowPosLoad(QWidget* form, const QString& name, const QWidget* over) {
+    if (!form) return;
+    sizeAsShown(form);
+    const ScreenTwips screen = screenTwipsOf(form);
+    const WindowTraits traits = windowTraitsOf(form, screen);
+    const QPointF centred = centredTwips(over, screen, traits, form);
     // A value edited by hand beyond any number the window could have opens
     // the window where nothing was stored, instead of ending the program.
     const auto read = [&](const QString& key, double fallback) {
@@ -64,8 +103,8 @@ void WindowPosLoad(QWidget* form, const QString& name) {
     WindowGeometry stored;
     stored.height = read(kHeight, traits.currentHeight);
     stored.width = read(kWidth, traits.currentWidth);
-    stored.left = read(kLeft, (screen.width - traits.currentWidth) / 2);
-    stored.top = read(kTop, (screen.height - traits.currentHeight) / 2);
+    stored.left = read(kLeft, centred.x());
+    stored.top = read(kTop, centred.y());
     const double state = read(kState, 0);
     stored.state = state == 1 || state == 2 ? int(state) : 0;
 

@@ -43,7 +43,11 @@ WindowGeometry WindowPosResolve(const WindowGeometry& stored, const QString& com
 ScreenTwips screenTwipsOf(const QWidget* form);
 WindowTraits windowTraitsOf(const QWidget* form, const ScreenTwips& screen);
 
-void WindowPosLoad(QWidget* form, const QString& name);
+// Where nothing is stored the window opens centred over `over` (the screen's
+// centre without one).
+void WindowPosLoad(QWidget* form, const QString& name, const QWidget* over = nullptr);
+// Centres a window that keeps no position over another, kept on its screen.
+void WindowPlaceOver(QWidget* form, const QWidget* over);
 void WindowPosSave(QWidget* form, const QString& name);
 
 // The runtime's Str: decimal point, no grouping, one leading blank unless negative.

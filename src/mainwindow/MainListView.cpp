@@ -3,13 +3,11 @@
 #include "platform/ListTabStops.h"
 #include "records/RecordList.h"
 #include "records/RecordListModel.h"
+#include "records/TabStopDelegate.h"
 
-#include <QAbstractTextDocumentLayout>
 #include <QApplication>
 #include <QMouseEvent>
-#include <QPainter>
 #include <QSignalBlocker>
-#include <QStyledItemDelegate>
 #include <QTimer>
 
 MainListView::MainListView(RecordList& list, QWidget* parent)
@@ -38,13 +36,7 @@ MainListView::MainListView(RecordList& list, QWidget* parent)
     connect(&m_list, &RecordList::visibleChanged, this, [this](bool v) { setVisible(v); });
     // The list's tab stops are in dialog units: a quarter of the font's
     // average character width each.
-    auto stopsFromList = [this] {
-        QList<int> px;
-        const double unit = fontMetrics().averageCharWidth() / 4.0;
-        for (int dlu : m_list.tabStops())
-            px << int(dlu * unit + 0.5);
-        setTabStops(px);
-    };
+    auto stopsFromList = [this] { setTabStops(TabStopsInPixels(m_list.tabStops(), fontMetrics())); };
     connect(&m_list, &RecordList::tabStopsChanged, this, stopsFromList);
     stopsFromList();
 }

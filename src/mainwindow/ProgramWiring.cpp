@@ -2,15 +2,18 @@
 
 #include "banking/BankCaptions.h"
 #include "env/ErrorShow.h"
+#include "env/Help.h"
 #include "env/Titel.h"
 #include "mail/MailSend.h"
 #include "mainwindow/Main.h"
+#include "platform/Dialogs.h"
 #include "records/AddressFile.h"
 #include "records/ProgramEndCommands.h"
 #include "templates/TransferFiles.h"
 #include "templates/Variables.h"
 
 void ProgramWiringInstall() {
+    setDialogHelpOpener([](const QString& file, int topic) { HelpShow(file, topic); });
     ErrorShowMailOpenerSet([](const QString& recipient, const QString& subject, const QString& body) {
         MailSend(recipient, subject, body, false);
     });

@@ -43,6 +43,52 @@ QString InputBox(const QString& prompt, const QString& title, const QString& def
     return dialogs().inputBox(prompt, title, defaultText).value_or(QString());
 }
 
+namespace {
+
+DialogHelp& helpSlot() {
+    static DialogHelp help;
+    return help;
+}
+
+std::function<void(const QString&, int)>& helpOpener() {
+    static std::function<void(const QString&, int)> opener;
+    return opener;
+}
+
+} // namespace
+
+DialogHelpScope::DialogHelpScope(const DialogHelp& help) : m_saved(helpSlot()) {
+    helpSlot() = help;
+}
+
+DialogHelpScope::~DialogHelpScope() {
+    helpSlot() = m_saved;
+}
+
+int MsgBox(const QString& prompt, int style, const QString& title, const DialogHelp& help) {
+    const DialogHelpScope scope(help);
+    return dialogs().msgBox(prompt, style, title);
+}
+
+QString InputBox(const QString& prompt, const QString& title, const QString& defaultText,
+                 const DialogHelp& help) {
+    const DialogHelpScope scope(help);
+    return dialogs().inputBox(prompt, title, defaultText).value_or(QString());
+}
+
+const DialogHelp& dialogHelp() {
+    return helpSlot();
+}
+
+void setDialogHelpOpener(std::function<void(const QString& file, int topic)> opener) {
+    helpOpener() = std::move(opener);
+}
+
+void dialogHelpOpen() {
+    const DialogHelp help = helpSlot();
+    if (help.topic > 0 && helpOpener()) helpOpener()(help.file, help.topic);
+}
+
 QString toQtFilter(const QString& runtimeFilter) {
     if (runtimeFilter.isEmpty()) return {};
     const QStringList parts = runtimeFilter.split(u'|');

@@ -7,6 +7,7 @@
 #include <QString>
 #include <QStringList>
 
+#include <functional>
 #include <memory>
 #include <optional>
 
@@ -91,6 +92,34 @@ QWidget* dialogParent();
 // The runtime's MsgBox and InputBox. InputBox returns "" when cancelled.
 int MsgBox(const QString& prompt, int style = vbOKOnly, const QString& title = {});
 QString InputBox(const QString& prompt, const QString& title = {}, const QString& defaultText = {});
+
+// The help button of a message or input box: the help file and the topic it
+// opens. The box stays open while the help is shown.
+struct DialogHelp {
+    QString file;
+    int topic = 0;
+};
+int MsgBox(const QString& prompt, int style, const QString& title, const DialogHelp& help);
+QString InputBox(const QString& prompt, const QString& title, const QString& defaultText,
+                 const DialogHelp& help);
+// The help of the box being shown now (topic 0 while a box has none).
+const DialogHelp& dialogHelp();
+// Gives a box its help while it is shown; the one before comes back after
+// (a box may open another).
+class DialogHelpScope {
+public:
+    explicit DialogHelpScope(const DialogHelp& help);
+    ~DialogHelpScope();
+    DialogHelpScope(const DialogHelpScope&) = delete;
+    DialogHelpScope& operator=(const DialogHelpScope&) = delete;
+
+private:
+    DialogHelp m_saved;
+};
+// The help window lives above this layer: the program installs what opens a
+// topic; until then the help button does nothing.
+void setDialogHelpOpener(std::function<void(const QString& file, int topic)> opener);
+void dialogHelpOpen();
 
 // Converts a runtime filter ("Text (*.txt)|*.txt|...") to Qt's form.
 QString toQtFilter(const QString& runtimeFilter);

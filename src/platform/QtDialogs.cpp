@@ -2,6 +2,7 @@
 
 #include <QApplication>
 #include <QColorDialog>
+#include <QDialogButtonBox>
 #include <QDir>
 #include <QFileDialog>
 #include <QFontDialog>
@@ -81,7 +82,14 @@ int QtDialogs::msgBox(const QString& prompt, int style, const QString& title) {
     for (size_t i = 0; i < specs.size(); ++i)
         if (specs[i].result == vbCancel || specs.size() == 1) box.setEscapeButton(buttons[i]);
     if (style & vbSystemModal) box.setWindowModality(Qt::ApplicationModal);
+    // The help button shows the topic and leaves the question open.
+    QPushButton* help =
+        dialogHelp().topic > 0 ? box.addButton(QStringLiteral("Hilfe"), QMessageBox::HelpRole) : nullptr;
     box.exec();
+    while (help && box.clickedButton() == help) {
+        dialogHelpOpen();
+        box.exec();
+    }
     for (size_t i = 0; i < buttons.size(); ++i)
         if (box.clickedButton() == buttons[i]) return specs[i].result;
     return specs.size() == 1 ? specs[0].result : vbCancel;
@@ -95,6 +103,11 @@ std::optional<QString> QtDialogs::inputBox(const QString& prompt, const QString&
     dlg.setTextValue(defaultText);
     dlg.setOkButtonText(QStringLiteral("OK"));
     dlg.setCancelButtonText(QStringLiteral("Abbrechen"));
+    if (dialogHelp().topic > 0)
+        if (auto* buttons = dlg.findChild<QDialogButtonBox*>()) {
+            buttons->addButton(QStringLiteral("Hilfe"), QDialogButtonBox::HelpRole);
+            QObject::connect(buttons, &QDialogButtonBox::helpRequested, &dlg, [] { dialogHelpOpen(); });
+        }
     if (dlg.exec() != QDialog::Accepted) return std::nullopt;
     return dlg.textValue();
 }

@@ -14,6 +14,7 @@
 #include "platform/VbRuntime.h"
 #include "printing/EnvelopeLayout.h"
 #include "printing/EnvelopeSizes.h"
+#include "printing/PrintFonts.h"
 #include "printing/PrintJob.h"
 #include "printing/TextBlockPrint.h"
 #include "records/AddressWindow.h"
@@ -30,14 +31,8 @@ namespace {
 
 const QString kCrLf = QStringLiteral("\r\n");
 
-// Font name, size, bold, italic and text colour of a box.
 void printFontOf(Printer& p, const TextBox* box) {
-    const QFont f = box->font();
-    p.setFontName(f.family());
-    p.setFontSize(f.pointSizeF() > 0 ? f.pointSizeF() : 10);
-    p.setFontBold(f.bold());
-    p.setFontItalic(f.italic());
-    p.setForeColor(colorNumber(box->palette().color(box->foregroundRole())));
+    PrinterFontFromBox(p, box);
 }
 
 // One area of the positioning sheet: its notes in Arial 8, then its outline.

@@ -3,9 +3,11 @@
 #include "common/MessageText.h"
 #include "common/Programs.h"
 #include "common/SoundsKeys.h"
+#include "env/Help.h"
 #include "env/Ini.h"
 #include "env/RunState.h"
 #include "env/UserIdentity.h"
+#include "env/WindowPositions.h"
 #include "platform/Clock.h"
 #include "platform/Dialogs.h"
 #include "platform/Printer.h"
@@ -34,6 +36,11 @@
 namespace {
 
 const QString kGeneral = QStringLiteral("Allgemein");
+
+// The help page on the printer choice, offered by both of its messages.
+DialogHelp printerChoiceHelp() {
+    return {HelpFile(), 3005};
+}
 
 std::unique_ptr<PrinterSet>& instance() {
     static std::unique_ptr<PrinterSet> form;
@@ -284,6 +291,13 @@ void PrinterSet::PresetLoad() {
     });
 }
 
+void PrinterSet::showEvent(QShowEvent* event) {
+    // It keeps no position of its own: it opens over the main window, at the
+    // size it is shown with.
+    WindowPlaceOver(this, dialogParent());
+    QDialog::showEvent(event);
+}
+
 void PrinterSet::PresetSave() {
     const QString name = presetName();
     if (name.isEmpty()) return;
@@ -326,13 +340,13 @@ void PrinterSet::bezDrucker_DblClick() {
     const bool enabled = Val(IniRead(kPrinterIni, kGeneral, QStringLiteral("DruckerEnabled"), "1")) != 0;
     if (enabled) {
         MsgBox(QStringLiteral("Die Druckerauswahl wird beim nächsten Aufruf deaktiviert."), vbInformation,
-               QStringLiteral("Drucker-Auswahl deaktiviert"));
+               QStringLiteral("Drucker-Auswahl deaktiviert"), printerChoiceHelp());
         IniWrite(kPrinterIni, kGeneral, QStringLiteral("DruckerEnabled"), QStringLiteral("0"));
     } else {
         MsgBox(MsgTextFormat(
                    QStringLiteral("Die Druckerauswahl wird beim nächsten Aufruf aktiviert.~~Beachten Sie "
                                   "bitte auch die Hinweise in der Hilfe.")),
-               vbInformation, QStringLiteral("Drucker-Auswahl aktiviert"));
+               vbInformation, QStringLiteral("Drucker-Auswahl aktiviert"), printerChoiceHelp());
         IniWrite(kPrinterIni, kGeneral, QStringLiteral("DruckerEnabled"), QStringLiteral("1"));
     }
 }

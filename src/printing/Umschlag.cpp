@@ -7,6 +7,7 @@
 #include "common/TextHelpers.h"
 #include "env/Folders.h"
 #include "env/FontTexts.h"
+#include "env/Help.h"
 #include "env/Ini.h"
 #include "env/UserIdentity.h"
 #include "env/WindowPositions.h"
@@ -39,6 +40,8 @@ namespace {
 
 const QString kNoPicture = QStringLiteral("--- keine ---");
 const QString kDefaultSender = QStringLiteral("Ihr Absender");
+// The help page on envelope margins, offered by the margin question.
+constexpr int kMarginHelpTopic = 265;
 
 std::unique_ptr<Umschlag>& instance() {
     static std::unique_ptr<Umschlag> form;
@@ -251,7 +254,7 @@ void Umschlag::Form_Load() {
     StepRunner run(QStringLiteral("Umschlag.Form_Load"), StepRunner::Mode::Quiet);
     run.step(0, [&] {
         if (QWidget* main = dialogParent()) setWindowIcon(main->windowIcon());
-        WindowPosLoad(this, QStringLiteral("Umschlag"));
+        WindowPosLoad(this, QStringLiteral("Umschlag"), dialogParent());
     });
     run.step(1, [&] { EnvelopeSettingsLoad(); });
     run.step(2, [&] { bezInfo->clear(); });
@@ -382,8 +385,9 @@ void Umschlag::Ränder_DblClick(int n) {
     const QString prompt = MsgTextFormat(QStringLiteral("Legen Sie einen neuen Wert für~´") + title +
                                          QStringLiteral("´ fest.~~~Bisher waren ") + current +
                                          QStringLiteral(" mm eingestellt."));
-    const QString answer = InputBox(
-        prompt, QStringLiteral("Umschlag ") + EnvelopeSizeKey + QStringLiteral(" - ") + title, current);
+    const QString answer =
+        InputBox(prompt, QStringLiteral("Umschlag ") + EnvelopeSizeKey + QStringLiteral(" - ") + title,
+                 current, DialogHelp{HelpFile(), kMarginHelpTopic});
     const MarginAnswer parsed = MarginAnswerParse(answer);
     if (parsed.kind == MarginAnswer::OutOfRange) {
         MsgBox(QStringLiteral("Der Wert »") + answer +

@@ -107,6 +107,7 @@ TEST_F(EnvelopeSettingsTest, MarginAnswers) {
         if (first) {
             const DialogCall& ask = scriptedDialogs().calls().front();
             EXPECT_EQ(ask.title, QStringLiteral("Umschlag 22.0x11.0 - Breite des Absenders"));
+            EXPECT_EQ(ask.helpTopic, 265);
             EXPECT_TRUE(ask.text.endsWith(QStringLiteral("Bisher waren 55 mm eingestellt.")))
                 << ask.text.toStdString();
             first = false;

@@ -2,6 +2,7 @@
 // have, automatic print, the printer choice switched off, the paper sizes.
 #include "PrintingFixture.h"
 #include "env/IniFile.h"
+#include "platform/Dialogs.h"
 #include "platform/Keys.h"
 #include "support/ScriptedDialogs.h"
 #include "support/TestFiles.h"
@@ -10,7 +11,10 @@
 #include <QFile>
 #include <QLabel>
 #include <QRadioButton>
+#include <QScreen>
 #include <QTimer>
+
+#include <algorithm>
 
 class PrinterSetTest : public PrintingTest {
 protected:
@@ -166,4 +170,34 @@ TEST_F(PrinterSetTest, TheCloseBoxCancelsAndSwitchingAutomaticStoresIt) {
     EXPECT_EQ(IniRead(kPrinterIni, QStringLiteral("p"), QStringLiteral("Automatisch")), QStringLiteral("1"));
     d.mnuEinstellungenAutoPrint_Click();
     EXPECT_EQ(IniRead(kPrinterIni, QStringLiteral("p"), QStringLiteral("Automatisch")), QStringLiteral("0"));
+}
+
+TEST_F(PrinterSetTest, BothPrinterChoiceMessagesOfferTheHelpOnIt) {
+    PrinterSet& d = load(QStringLiteral("Verzalen_Umschlag_22.0x11.0"));
+    scriptedDialogs().clear();
+    scriptedDialogs().answer(vbOK);
+    scriptedDialogs().answer(vbOK);
+    d.bezDrucker_DblClick();
+    d.bezDrucker_DblClick();
+    ASSERT_EQ(scriptedDialogs().calls().size(), 2u);
+    for (const DialogCall& call : scriptedDialogs().calls())
+        EXPECT_EQ(call.helpTopic, 3005) << call.title.toStdString();
+    EXPECT_EQ(dialogHelp().topic, 0) << "the help belongs to its box only";
+}
+
+TEST_F(PrinterSetTest, ItOpensOverTheMainWindowKeptOnTheScreen) {
+    for (const QPoint mainAt : {QPoint(0, 0), QPoint(300, 200)}) {
+        QWidget main;
+        main.setGeometry(QRect(mainAt, QSize(320, 240)));
+        setDialogParent(&main);
+        PrinterSet& d = load(QStringLiteral("Verzalen_Umschlag_22.0x11.0"));
+        d.show();
+        setDialogParent(nullptr);
+        d.hide();
+        const QRect screen = d.screen()->geometry();
+        const QRect f = d.frameGeometry();
+        const QPoint wanted = main.frameGeometry().center() - QPoint(f.width() / 2, f.height() / 2);
+        EXPECT_NEAR(f.x(), std::clamp(wanted.x(), 0, std::max(0, screen.width() - f.width())), 1);
+        EXPECT_NEAR(f.y(), std::clamp(wanted.y(), 0, std::max(0, screen.height() - f.height())), 1);
+    }
 }

@@ -17,14 +17,14 @@ QVariant ScriptedDialogs::next(const DialogCall& call) {
 }
 
 int ScriptedDialogs::msgBox(const QString& prompt, int style, const QString& title) {
-    const QVariant v = next({QStringLiteral("MsgBox"), title, prompt, style});
+    const QVariant v = next({QStringLiteral("MsgBox"), title, prompt, style, dialogHelp().topic});
     if (!v.isValid()) return (style & 7) == vbOKOnly ? vbOK : vbCancel;
     return v.toInt();
 }
 
 std::optional<QString> ScriptedDialogs::inputBox(const QString& prompt, const QString& title,
                                                  const QString& defaultText) {
-    const QVariant v = next({QStringLiteral("InputBox"), title, prompt, 0});
+    const QVariant v = next({QStringLiteral("InputBox"), title, prompt, 0, dialogHelp().topic});
     Q_UNUSED(defaultText);
     if (!v.isValid()) return std::nullopt;
     return v.toString();

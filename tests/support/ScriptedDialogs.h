@@ -12,8 +12,9 @@ struct DialogCall {
     QString
         kind; // "MsgBox", "InputBox", "OpenFile", "OpenFiles", "SaveFile", "Folder", "Font", "Color", "Print"
     QString title;
-    QString text;  // prompt, or the file dialog's initial folder and name
-    int style = 0; // message-box style value
+    QString text;      // prompt, or the file dialog's initial folder and name
+    int style = 0;     // message-box style value
+    int helpTopic = 0; // the topic of the box's help button, 0 for none
 };
 
 class ScriptedDialogs : public Dialogs {

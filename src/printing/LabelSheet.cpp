@@ -1,0 +1,156 @@
+#include "printing/LabelSheet.h"
+
+#include "common/MessageText.h"
+#include "env/Folders.h"
+#include "env/Ini.h"
+#include "platform/Printer.h"
+#include "platform/StepRunner.h"
+#include "platform/VbRuntime.h"
+#include "printing/TextBlockPrint.h"
+
+#include <algorithm>
+#include <functional>
+
+namespace {
+
+const QString kColumns = QStringLiteral("Eti pro Zeile");
+const QString kRows = QStringLiteral("Eti pro Spalte");
+const QString kMarginLeft = QStringLiteral("Linker Seitenrand");
+const QString kMarginTop = QStringLiteral("Oberer Seitenrand");
+const QString kPitchX = QStringLiteral("Horizontalabstand");
+const QString kPitchY = QStringLiteral("Vertikalabstand");
+const QString kWidth = QStringLiteral("Breite");
+const QString kHeight = QStringLiteral("Höhe");
+const QString kInfo = QStringLiteral("Info");
+const QString kRow = QStringLiteral("Aktuelle Position Zeile");
+const QString kColumn = QStringLiteral("Aktuelle Position Spalte");
+
+// The file holds whole millimetres only: the nearest one.
+QString whole(double value) {
+    return QString::number(CLng(value));
+}
+
+double readPlain(const QString& type, const QString& key) {
+    return Val(IniRead(LabelFilePath(), type, key, QString()));
+}
+
+// Read with a default that the file receives when the key is missing or empty.
+double readInit(const QString& type, const QString& key, const QString& defaultValue) {
+    return Val(IniReadInit(LabelFilePath(), type, key, defaultValue));
+}
+
+void write(const QString& type, const QString& key, double value) {
+    IniWrite(LabelFilePath(), type, key, whole(value));
+}
+
+// A pitch or count below 1 is replaced; returns the value the file now holds.
+double complete(const QString& type, const QString& key, double replacement) {
+    const double value = Val(IniRead(LabelFilePath(), type, key, QStringLiteral("0")));
+    if (value >= 1) return value;
+    write(type, key, replacement);
+    return replacement;
+}
+
+// A size below 1 or beyond its pitch becomes the pitch.
+void completeSize(const QString& type, const QString& key, double pitch) {
+    const double value = Val(IniRead(LabelFilePath(), type, key, QStringLiteral("0")));
+    if (value < 1 || value > pitch) write(type, key, pitch);
+}
+
+} // namespace
+
+QString LabelFilePath() {
+    return DataFolder() + QStringLiteral("/Etiketten.txt");
+}
+
+LabelCell LabelCellOf(const LabelGeometry& g, int row, int column, double offsetX, double offsetY) {
+    LabelCell cell;
+    cell.left = g.marginLeft + (column - 1) * g.pitchX + offsetX;
+    cell.top = g.marginTop + (row - 1) * g.pitchY + offsetY;
+    cell.right = cell.left + g.width;
+    cell.bottom = cell.top + g.height;
+    return cell;
+}
+
+LabelTypeView LabelTypeChoose(const QString& type) {
+    LabelTypeView view;
+    // Each step that fails is skipped: the others still run.
+    StepRunner run(QStringLiteral("Listendruck.ComboEtiTyp_Click"), StepRunner::Mode::Quiet);
+    int step = 0;
+    const auto quietly = [&](const std::function<void()>& body) { run.step(++step, body); };
+    quietly([&] {
+        const double pitchX = complete(type, kPitchX, 0);
+        completeSize(type, kWidth, CLng(pitchX));
+    });
+    quietly([&] {
+        const double pitchY = complete(type, kPitchY, 0);
+        completeSize(type, kHeight, CLng(pitchY));
+    });
+    quietly([&] { complete(type, kColumns, 1); });
+    quietly([&] { complete(type, kRows, 1); });
+    quietly([&] {
+        view.rows = std::max(1, int(CLng(readInit(type, kRows, QStringLiteral("1")))));
+        view.columns = std::max(1, int(CLng(readInit(type, kColumns, QStringLiteral("1")))));
+    });
+    quietly([&] {
+        // A stored cell outside the lists leaves the first entry chosen.
+        const int row = CLng(readInit(type, kRow, QStringLiteral("1")));
+        const int column = CLng(readInit(type, kColumn, QStringLiteral("1")));
+        view.row = row >= 1 && row <= view.rows ? row : 1;
+        view.column = column >= 1 && column <= view.columns ? column : 1;
+    });
+    quietly([&] {
+        const QString info = IniRead(LabelFilePath(), type, kInfo, QString());
+        view.info = MsgTextFormat(
+            info + u'~' + Format(readPlain(type, kWidth), QStringLiteral("0.0")) + QStringLiteral(" x ") +
+            Format(readPlain(type, kHeight), QStringLiteral("0.0")) + QStringLiteral(" mm~") +
+            Format(readPlain(type, kColumns), QStringLiteral("0")) + QStringLiteral(" x ") +
+            Format(readPlain(type, kRows), QStringLiteral("0")) + QStringLiteral(" Etiketten~"));
+    });
+    return view;
+}
+
+void LabelPrintAt(Printer& printer, const QString& type, int row, int column, const QString& text,
+                  double offsetX, double offsetY, const bool& advance) {
+    if (row < 1) row = CLng(readPlain(type, kRow));
+    if (column < 1) column = CLng(readPlain(type, kColumn));
+    row = std::max(row, 1);
+    column = std::max(column, 1);
+
+    const double columns = readInit(type, kColumns, QStringLiteral("1"));
+    const double rows = readInit(type, kRows, QStringLiteral("1"));
+    // Starting beyond the last cell begins a new sheet.
+    if (column > columns) {
+        column = 1;
+        ++row;
+        if (row > rows) {
+            row = 1;
+            printer.EndDoc();
+        }
+    }
+
+    LabelGeometry g;
+    g.marginLeft = readInit(type, kMarginLeft, QStringLiteral("0"));
+    g.pitchX = readInit(type, kPitchX, QStringLiteral("30"));
+    g.marginTop = readInit(type, kMarginTop, QStringLiteral("0"));
+    g.pitchY = readInit(type, kPitchY, QStringLiteral("20"));
+    g.width = readInit(type, kWidth, whole(g.pitchX));
+    g.height = readInit(type, kHeight, whole(g.pitchY));
+    const LabelCell cell = LabelCellOf(g, row, column, offsetX, offsetY);
+
+    printer.setScaleMode(vbMillimeters);
+    TextBlockPrint(printer, text, cell.left, cell.top, cell.right, cell.bottom);
+
+    if (!advance) return;
+    ++column;
+    if (column > columns) {
+        column = 1;
+        ++row;
+        if (row > rows) {
+            row = 1;
+            printer.EndDoc();
+        }
+    }
+    write(type, kRow, row);
+    write(type, kColumn, column);
+}

@@ -1,0 +1,166 @@
+// The label tab of the list printing window: the label type and its
+// position lists, the preview of an address, and the label prints.
+#include "common/WaitCursor.h"
+#include "env/ErrorShow.h"
+#include "env/FontTexts.h"
+#include "env/Ini.h"
+#include "platform/Printer.h"
+#include "platform/Shell.h"
+#include "platform/TextBox.h"
+#include "platform/VbError.h"
+#include "printing/LabelSheet.h"
+#include "printing/LabelText.h"
+#include "printing/Listendruck.h"
+#include "printing/PrintFonts.h"
+#include "printing/PrintJob.h"
+#include "printing/PrinterSet.h"
+#include "templates/MaskApply.h"
+
+#include <QApplication>
+#include <QComboBox>
+#include <QFileInfo>
+#include <QGroupBox>
+#include <QLabel>
+#include <QListWidget>
+#include <QRadioButton>
+
+#include <functional>
+
+namespace {
+
+const QString kLabelError = QStringLiteral("Es ist ein Fehler beim Etiketten drucken aufgetreten.");
+
+void listFill(QComboBox* box, int count) {
+    const QSignalBlocker quiet(box);
+    box->clear();
+    for (int i = 1; i <= count; ++i)
+        box->addItem(QString::number(i));
+    box->setCurrentIndex(0);
+}
+
+// A label run that fails throws its page away and says so; the stored next
+// free cell names the label that was printed last.
+bool labelRun(const std::function<void()>& body) {
+    try {
+        body();
+        return true;
+    } catch (const VbError& error) {
+        if (printer().documentOpen()) printer().KillDoc();
+        ErrorShow(error, kLabelError);
+        return false;
+    }
+}
+
+} // namespace
+
+void Listendruck::ComboEtiTyp_Click() {
+    const LabelTypeView view = LabelTypeChoose(ComboEtiTyp->currentText());
+    listFill(ComboEtiZeile, view.rows);
+    listFill(ComboEtiSpalte, view.columns);
+    ComboEtiZeile->setCurrentIndex(view.row - 1);
+    ComboEtiSpalte->setCurrentIndex(view.column - 1);
+    BezEtiTyp->setText(view.info);
+}
+
+void Listendruck::ComboEtiMasken_Click() {
+    EtiVorschau(Liste->currentRow());
+}
+
+void Listendruck::EtiVorschau(int listIndex) {
+    const QString mask = ComboEtiMasken->currentText();
+    const QListWidgetItem* item = Liste->item(listIndex);
+    TxtEtiAnschrift->setText(LabelTextOf(mask, item ? item->text() : QString()));
+    try {
+        const QString font =
+            IniRead(MaskSettingsPath(), QStringLiteral("MaskenFonts"), mask, FontToText(TxtEtiAnschrift));
+        FontFromText(TxtEtiAnschrift, font, QStringLiteral("Alles"));
+    } catch (const VbError&) {
+        // A font that cannot be read leaves the box's own.
+    }
+}
+
+void Listendruck::EtiDrucken(double offsetX, double offsetY) {
+    Printer& p = printer();
+    PrinterFontFromBox(p, TxtEtiAnschrift);
+    const bool advance = true;
+    LabelPrintAt(p, ComboEtiTyp->currentText(), ComboEtiZeile->currentIndex() + 1,
+                 ComboEtiSpalte->currentIndex() + 1, TxtEtiAnschrift->Text(), offsetX, offsetY, advance);
+}
+
+void Listendruck::labelPositionStep(int direction) {
+    const LabelPosition next =
+        LabelPositionStep({ComboEtiZeile->currentIndex(), ComboEtiSpalte->currentIndex()},
+                          ComboEtiZeile->count(), ComboEtiSpalte->count(), direction);
+    ComboEtiZeile->setCurrentIndex(next.row);
+    ComboEtiSpalte->setCurrentIndex(next.column);
+}
+
+void Listendruck::befEtiPos_Click(int index) {
+    if (index == 0) {
+        ComboEtiZeile->setCurrentIndex(0);
+        ComboEtiSpalte->setCurrentIndex(0);
+        IniWrite(LabelFilePath(), ComboEtiTyp->currentText(), QStringLiteral("Aktuelle Position Zeile"),
+                 QStringLiteral("1"));
+        IniWrite(LabelFilePath(), ComboEtiTyp->currentText(), QStringLiteral("Aktuelle Position Spalte"),
+                 QStringLiteral("1"));
+    } else {
+        labelPositionStep(index == 1 ? 1 : -1);
+    }
+    ComboEtiZeile->setFocus();
+}
+
+bool Listendruck::labelPresetShow() {
+    const QString type = ComboEtiTyp->currentText();
+    PrinterSet& dialog = PrinterSetPrepare(QStringLiteral("Eti_") + type);
+    dialog.setWindowTitle(QStringLiteral("Adressen-Etikett drucken - ") + type);
+    dialog.frmAnzahl->setEnabled(false);
+    dialog.optAusrichtung[1]->setEnabled(false);
+    return PrinterSetShow(dialog);
+}
+
+void Listendruck::mnuEti0Drucken_Click() {
+    if (!labelPresetShow()) return;
+    PrintJobEnd job(printer());
+    job.busy();
+    const double offsetX = printerSet().ComboRandX->currentIndex();
+    const double offsetY = printerSet().ComboRandY->currentIndex();
+    const int copies = ComboEtiAdressenAnz->currentIndex() + 1;
+    const bool printed = labelRun([&] {
+        for (int i = 0; i < copies; ++i) {
+            EtiDrucken(offsetX, offsetY);
+            labelPositionStep(1);
+        }
+    });
+    // The labels go out before the dialog gives the program's printer back:
+    // switching the printer under an open document would lose its page.
+    if (printed && printer().documentOpen()) printer().EndDoc();
+    PrinterSetUnload();
+    QCoreApplication::processEvents();
+}
+
+void Listendruck::mnuEti1Drucken_Click() {
+    if (!labelPresetShow()) return;
+    WaitCursor wait;
+    const double offsetX = printerSet().ComboRandX->currentIndex();
+    const double offsetY = printerSet().ComboRandY->currentIndex();
+    const int copies = ComboEtiAdressenAnz->currentIndex() + 1;
+    // The dialog stays loaded: the printer chosen in it stays the current one.
+    const bool printed = labelRun([&] {
+        for (int copy = 0; copy < copies; ++copy) {
+            for (int i = 0; i < Liste->count(); ++i) {
+                if (!Liste->item(i)->isSelected()) continue;
+                EtiVorschau(i);
+                EtiDrucken(offsetX, offsetY);
+                labelPositionStep(1);
+                QCoreApplication::processEvents();
+            }
+            QCoreApplication::processEvents();
+        }
+    });
+    if (printed && printer().documentOpen()) printer().EndDoc();
+}
+
+void Listendruck::mnuEditEtikettenTxt_Click() {
+    // A missing file cannot be opened: nothing is said.
+    if (QFileInfo::exists(LabelFilePath())) shell::openDocument(LabelFilePath());
+}

@@ -1,0 +1,158 @@
+// The list print of the list printing window: every chosen address through
+// the chosen mask, block under block, each page a print job of its own.
+#include "common/ControlsEnable.h"
+#include "common/WaitCursor.h"
+#include "env/ErrorShow.h"
+#include "env/FontTexts.h"
+#include "env/Ini.h"
+#include "platform/Dialogs.h"
+#include "platform/Printer.h"
+#include "platform/TextBox.h"
+#include "platform/VbError.h"
+#include "platform/VbRuntime.h"
+#include "printing/ListMaskText.h"
+#include "printing/ListPrint.h"
+#include "printing/Listendruck.h"
+#include "printing/PrintJob.h"
+#include "printing/PrinterSet.h"
+#include "printing/TextBlockPrint.h"
+#include "templates/MaskApply.h"
+
+#include <QApplication>
+#include <QCheckBox>
+#include <QComboBox>
+#include <QLineEdit>
+#include <QListWidget>
+#include <QProgressBar>
+
+namespace {
+
+const QString kTitle = QStringLiteral("Adressen drucken");
+const QString kPrintError = QStringLiteral("Es ist ein Fehler beim Drucken aufgetreten.");
+
+// A page begun and not sent when the print leaves by an error would reach the
+// printer half placed with the next job: it is thrown away.
+class OpenPageDiscard {
+public:
+    ~OpenPageDiscard() {
+        if (printer().documentOpen()) printer().KillDoc();
+    }
+};
+
+} // namespace
+
+void Listendruck::mnuListeDrucken_Click() {
+    if (Liste->selectedItems().isEmpty()) {
+        MsgBox(QStringLiteral("Es sind keine Adressen zum Drucken ausgewählt!"), vbOKOnly + vbCritical,
+               kTitle);
+        return;
+    }
+    if (ComboMasken->currentIndex() < 0) {
+        MsgBox(QStringLiteral("Bitte zuerst eine Maske auswählen."), vbOKOnly + vbCritical, kTitle);
+        return;
+    }
+    const QString mask = ComboMasken->currentText();
+    PrinterSet& dialog = PrinterSetPrepare(QStringLiteral("Verzalen_") + mask);
+    dialog.setWindowTitle(QStringLiteral("Drucken - Verzalen ") + mask);
+    if (!PrinterSetShow(dialog)) return;
+
+    WaitCursor wait;
+    const OpenPageDiscard discard;
+    const int copies = printerSet().ComboAnzahl->currentIndex() + 1;
+    for (int copy = 0; copy < copies; ++copy) {
+        try {
+            listCopyPrint(mask);
+        } catch (const VbError& error) {
+            ControlsEnable(true, this);
+            ErrorShow(error, kPrintError);
+            return;
+        }
+    }
+    ControlsEnable(true, this);
+    PrinterSetUnload();
+    hide();
+}
+
+void Listendruck::listCopyPrint(const QString& mask) {
+    Printer& p = printer();
+    ListPageNumber = 0;
+    ProgressBar->setValue(0);
+    ProgressBar->setVisible(true);
+    p.setScaleMode(vbCentimeters);
+    p.setScaleLeft(-printerSet().ComboRandX->currentIndex() / 10.0);
+    p.setScaleTop(-printerSet().ComboRandY->currentIndex() / 10.0);
+    const double bottomMargin = Val(IniReadInit(QString(), QStringLiteral("DruckerPositionierung"),
+                                                QStringLiteral("RandUntenMM"), QStringLiteral("15"))) /
+                                10;
+    FontFromText(TextPrnFont,
+                 IniRead(MaskSettingsPath(), QStringLiteral("MaskenFonts"), mask, FontToText(TextPrnFont)),
+                 QStringLiteral("Alles"));
+    const QList<qint32> colours = ListColourCycle(IniRead(
+        MaskSettingsPath(), QStringLiteral("MaskenWechsler"), mask + QStringLiteral(" #Farbe"), QString()));
+    int nextColour = 0;
+    bool pageOpen = false;
+
+    ControlsEnable(false, this);
+    const int count = Liste->count();
+    for (int i = 0; i < count; ++i) {
+        if (count > 1) ProgressBar->setValue(i * 100 / (count - 1));
+        if (!Liste->item(i)->isSelected()) continue;
+        bool lastOfCopy = false;
+        if (!pageOpen) {
+            ListPageStart();
+            pageOpen = true;
+            lastOfCopy = ListStopRequested == 1;
+        }
+        const QString text = ListSeparatorsTidy(MaskApply(mask, Liste->item(i)->text()));
+        if (!colours.isEmpty()) {
+            p.setForeColor(colours.at(nextColour));
+            nextColour = (nextColour + 1) % int(colours.size());
+        }
+        const QString rest = TextBlockPrint(p, text, -1, -1, -1, 2 * p.ScaleHeight());
+        p.Print();
+        pageOpen = true;
+        const double lines = rest.count(u'\r') + 2;
+        if (p.CurrentY() + lines * p.TextHeight(QStringLiteral("Ay")) + bottomMargin >= p.ScaleHeight() ||
+            ODruckenSeiteProAdr->isChecked()) {
+            PrintFooter(0, false);
+            p.EndDoc();
+            pageOpen = false;
+        }
+        if (lastOfCopy) break;
+    }
+    if (pageOpen) {
+        PrintFooter(0, false);
+        p.EndDoc();
+    }
+}
+
+void Listendruck::ListPageStart() {
+    Printer& p = printer();
+    if (ODruckenWaitForPage->isChecked()) {
+        const int answer =
+            MsgBox(QStringLiteral("Drucke jetzt Seite ") + QString::number(ListPageNumber + 1) +
+                       QStringLiteral(" von »") + TxtÜberschrift->text() + QStringLiteral("«."),
+                   vbOKCancel + vbInformation, QStringLiteral("Adressen-Ausdruck"));
+        if (answer == vbCancel) ListStopRequested = 1;
+    }
+    ++ListPageNumber;
+    p.setFontSize(1);
+    p.Print(QStringLiteral(" "));
+    const QFont f = TextPrnFont->font();
+    const double size = f.pointSizeF() > 0 ? f.pointSizeF() : 10;
+    p.setFontName(f.family());
+    p.setFontSize(size);
+    p.setFontUnderline(f.underline());
+    p.setFontStrikethru(f.strikeOut());
+    p.setFontItalic(f.italic());
+    p.setFontBold(f.bold());
+    p.setForeColor(colorNumber(TextPrnFont->palette().color(TextPrnFont->foregroundRole())));
+    p.setCurrentY(
+        Val(IniRead(QString(), QStringLiteral("Drucker"), QStringLiteral("RandOben"), QStringLiteral("0"))) /
+        10);
+    if (ODruckenSeiteProAdr->isChecked() || TxtÜberschrift->text().isEmpty()) return;
+    p.setFontSize(size + 2);
+    p.Print(TxtÜberschrift->text() + QStringLiteral(", Seite ") + QString::number(ListPageNumber));
+    p.setFontSize(size);
+    p.Print();
+}
