@@ -5,6 +5,7 @@
 #include "common/TextFiles.h"
 #include "common/WaitCursor.h"
 #include "env/Folders.h"
+#include "env/Help.h"
 #include "env/Ini.h"
 #include "env/RunState.h"
 #include "platform/Dialogs.h"
@@ -23,6 +24,11 @@ namespace {
 
 QString plural(int count) {
     return count == 1 ? QString() : QStringLiteral("n");
+}
+
+// Both boxes and the question share the help page on field captions.
+DialogHelp captionHelp() {
+    return {HelpFile(), 4008};
 }
 
 QString threeDigits(int n) {
@@ -93,7 +99,7 @@ void mnuPopFeldBeschriftungÄndern_Click() {
     const QString answer =
         InputBox(MsgTextFormat(QStringLiteral("Geben Sie bitte eine neue Beschriftung für das Feld~´") + old +
                                QStringLiteral("´ ein.~~Beachten Sie bitte auch die Hinweise in der Hilfe.")),
-                 QStringLiteral("Feld-Beschriftung ändern #") + threeDigits(n), old);
+                 QStringLiteral("Feld-Beschriftung ändern #") + threeDigits(n), old, captionHelp());
     const QString renamed = Trim(answer);
     if (renamed.isEmpty() || renamed == old) return;
     w.Bezeichnung1(n).setText(renamed);
@@ -106,7 +112,7 @@ void mnuPopFeldBeschriftungÄndern_Click() {
             "´ umbenannt.~~Bereits vorhandene Masken, welche dieses Feld enthalten, müssen angepasst "
             "werden.~~Sollen die Masken jetzt angepasst werden?");
     if (MsgBox(MsgTextFormat(question), vbYesNo | vbQuestion,
-               QStringLiteral("Feld-Beschriftung ändern, Masken anpassen?")) != vbYes)
+               QStringLiteral("Feld-Beschriftung ändern, Masken anpassen?"), captionHelp()) != vbYes)
         return;
 
     MaskRenameReport report;
@@ -132,7 +138,7 @@ void mnuPopFeldToolTippÄndern_Click() {
         QStringLiteral("Geben Sie bitte eine neue Tooltipp Beschriftung für das Feld »") + caption +
             QStringLiteral("« ein. Abbrechen löscht den Tooltipp.\r\n\r\nBeachten Sie bitte auch die "
                            "Hinweise in der Hilfe."),
-        QStringLiteral("Feld-Tooltipp ändern #") + threeDigits(n), old);
+        QStringLiteral("Feld-Tooltipp ändern #") + threeDigits(n), old, captionHelp());
     const QString tip = Trim(answer);
     if (tip == old) return;
     IniWrite(ProgramIniPath, PathPart(DataFilePath, 3),

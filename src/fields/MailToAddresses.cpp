@@ -4,6 +4,7 @@
 #include "common/TextHelpers.h"
 #include "common/WaitCursor.h"
 #include "env/DebugLog.h"
+#include "env/Help.h"
 #include "env/Ini.h"
 #include "mail/EMailCheck.h"
 #include "mail/MailSend.h"
@@ -33,6 +34,10 @@ namespace {
 const QString kTitle = QStringLiteral("eMail senden");
 constexpr int kLinkLengthAdvised = 445;
 const QString kInvalid = QStringLiteral("Keine gültige eMail angegeben.");
+
+DialogHelp mailHelp() {
+    return {HelpFile(), 255};
+}
 
 QString grouped(double value) {
     return Format(value, QStringLiteral("#,##0"));
@@ -164,7 +169,8 @@ void mnueMailTo_Click() {
                 clipboard->setText(r.list);
             }
         }
-        if (MsgBox(MsgTextFormat(MailManyQuestion(r.count, r.list)), vbYesNo | vbQuestion, kTitle) != vbYes) {
+        if (MsgBox(MsgTextFormat(MailManyQuestion(r.count, r.list)), vbYesNo | vbQuestion, kTitle,
+                   mailHelp()) != vbYes) {
             r.count = 1;
             r.list = r.currentEmail;
         }
@@ -172,7 +178,8 @@ void mnueMailTo_Click() {
                  r.list + u'\'');
     }
     if (r.count <= 1 && !EMailCheck(r.list)) {
-        if (MsgBox(kInvalid, vbOKCancel | vbExclamation | vbDefaultButton2, kTitle) != vbOK) r.list.clear();
+        if (MsgBox(kInvalid, vbOKCancel | vbExclamation | vbDefaultButton2, kTitle, mailHelp()) != vbOK)
+            r.list.clear();
     }
 
     QString mask = FileSettingRead(QStringLiteral("eMailMaske"));

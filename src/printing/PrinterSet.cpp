@@ -266,8 +266,8 @@ void PrinterSet::PresetLoad() {
                                                         {"RandW", ComboRandW},
                                                         {"RandH", ComboRandH},
                                                         {"Anzahl", ComboAnzahl}};
-    for (const auto& [key, list] : lists)
-        run.step(4, [&] {
+    for (const auto& entry : lists)
+        run.step(4, [&, key = entry.first, list = entry.second] {
             // A missing key reads as 0; a value that is no index keeps the list as it was.
             const QString stored = read(key);
             if (const auto index =

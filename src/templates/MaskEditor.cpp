@@ -49,8 +49,6 @@ namespace {
 
 const QString kRecentKind = QStringLiteral("Maske");
 constexpr int kHelpTopic = 360;
-// The message box's help button, as the runtime numbers it.
-constexpr int kHelpButton = 16384;
 
 QString openTitle() {
     return QStringLiteral("Verzalen") + QStringLiteral("-Maske öffnen");
@@ -272,7 +270,8 @@ void MaskenEdit::befFeldEinfg_Click() {
                        "Tabulatoren sollten vorzugsweise mit Nicht-Proportionalschriften, wie "
                        "z. B. ´Courier New´ eingesetzt werden.~~Soll die Schrift der aktuellen "
                        "Maske auf ´Courier New´ eingestellt werden?")),
-                   vbYesNo + vbQuestion + kHelpButton, QStringLiteral("Schrift für Tabulatoren anpassen"));
+                   vbYesNo + vbQuestion, QStringLiteral("Schrift für Tabulatoren anpassen"),
+                   DialogHelp{HelpFile(), kHelpTopic});
         if (answer == vbYes) {
             QFont font = Text1->font();
             font.setFamily(QStringLiteral("Courier New"));

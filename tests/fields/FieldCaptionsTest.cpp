@@ -75,6 +75,8 @@ TEST_F(FieldCaptionsTest, RenameRewritesBothFormsOnceAndReportsTheChangedMasks) 
     EXPECT_EQ(calls[0].text, "Geben Sie bitte eine neue Beschriftung für das Feld\r\n»Ort« ein.\r\n\r\n"
                              "Beachten Sie bitte auch die Hinweise in der Hilfe.");
     EXPECT_EQ(calls[1].title, "Feld-Beschriftung ändern, Masken anpassen?");
+    EXPECT_EQ(calls[0].helpTopic, 4008);
+    EXPECT_EQ(calls[1].helpTopic, 4008);
     EXPECT_EQ(calls[1].text,
               "Das Feld »Ort« wurde in »Ortsteil« umbenannt.\r\n\r\nBereits vorhandene Masken, welche "
               "dieses Feld enthalten, müssen angepasst werden.\r\n\r\nSollen die Masken jetzt "
@@ -140,6 +142,7 @@ TEST_F(FieldCaptionsTest, TooltipForTheOpenFileCancelRemovesIt) {
     scriptedDialogs().answerText(QStringLiteral(" Privat "));
     mnuPopFeldToolTippÄndern_Click();
     EXPECT_EQ(scriptedDialogs().last().title, "Feld-Tooltipp ändern #014");
+    EXPECT_EQ(scriptedDialogs().last().helpTopic, 4008);
     EXPECT_EQ(addressWindow().Feld(14).ToolTipText(), "Privat");
     inifile::cacheDrop();
     EXPECT_EQ(

@@ -117,6 +117,7 @@ TEST_F(MailToAddressesTest, ThreeSelectedGoInOneLinkWithSubjectAndBodyFromTheMas
     mnueMailTo_Click();
     ASSERT_EQ(calls().size(), 2u);
     EXPECT_EQ(calls()[0].title, "eMail senden");
+    EXPECT_EQ(calls()[0].helpTopic, 255);
     EXPECT_EQ(calls()[0].text,
               "Es wurden 3 Adressen mit einer eMail selektiert. Soll die eMail an alle Adressen "
               "gesendet werden?\r\n\r\n");
@@ -174,6 +175,7 @@ TEST_F(MailToAddressesTest, WhichAddressesGo) {
         if (*c.to == 0) {
             EXPECT_TRUE(opened.isEmpty());
             EXPECT_EQ(calls().back().text, "Keine gültige eMail angegeben.");
+            EXPECT_EQ(calls().back().helpTopic, 255);
             continue;
         }
         ASSERT_EQ(opened.size(), 1);

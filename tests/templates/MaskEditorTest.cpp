@@ -235,6 +235,7 @@ TEST_F(MaskEditorTest, InsertingEntriesAndTheCourierQuestion) {
         editor.befFeldEinfg_Click();
         ASSERT_EQ(scriptedDialogs().pending(), 0);
         EXPECT_EQ(scriptedDialogs().last().title, QStringLiteral("Schrift für Tabulatoren anpassen"));
+        EXPECT_EQ(scriptedDialogs().last().helpTopic, 360);
         EXPECT_EQ(
             scriptedDialogs().last().text,
             QStringLiteral("Tabulatoren sollten vorzugsweise mit Nicht-Proportionalschriften, wie z. B. "
