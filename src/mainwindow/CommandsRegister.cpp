@@ -2,6 +2,7 @@
 // function here.
 #include "mainwindow/CommandsRegister.h"
 
+#include "banking/BankingCommands.h"
 #include "fields/FieldsCommands.h"
 #include "printing/PrintingCommands.h"
 #include "records/RecordsCommands.h"
@@ -12,4 +13,5 @@ void FolderCommandsRegister(WindowMenu& menu) {
     TemplatesCommandsRegister(menu);
     FieldsCommandsRegister(menu);
     PrintingCommandsRegister(menu);
+    BankingCommandsRegister(menu);
 }
