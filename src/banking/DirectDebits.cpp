@@ -63,34 +63,24 @@ bool convertOne(const QString& name, const QDateTime& runTime, RunTotals& run) {
     const QString path = DataFolder() + u'/' + name;
     const QString outPath = DataFolder() + u'/' + DtausFileName(name);
     const QString fileTitle = QFileInfo(name).completeBaseName();
-    const QString section = QStringLiteral("Auftraggeber");
-    DtausCreditor creditor;
-    creditor.name = TextToAscii(IniRead(path, section, QStringLiteral("Nam")).trimmed()).left(26);
-    creditor.account = IniRead(path, section, QStringLiteral("KNr"));
-    creditor.bankCode = IniRead(path, section, QStringLiteral("BLZ"));
+    DirectDebitCollection c = DirectDebitCollectionRead(path);
+    DtausCreditor& creditor = c.creditor;
     creditor.name = askMissing(creditor.name, QStringLiteral("den Namen"), QStringLiteral("Name"), fileTitle);
     creditor.account = askMissing(creditor.account, QStringLiteral("die Kontonummer"),
                                   QStringLiteral("Kontonummer"), fileTitle);
     creditor.bankCode = askMissing(creditor.bankCode, QStringLiteral("die Bankleitzahl"),
                                    QStringLiteral("Bankleitzahl"), fileTitle);
-
-    const qint64 n =
-        static_cast<qint64>(IniCounterAdd(path, QStringLiteral("Allgemein"), QStringLiteral("Nummer"), 0));
-    QList<DtausDebit> debits;
     QString lines;
-    for (qint64 j = 1; j <= n; ++j) {
-        const QString s = QStringLiteral("Last_") + QString::number(j);
-        DtausDebit d{IniRead(path, s, QStringLiteral("Nam")), IniRead(path, s, QStringLiteral("Blz")),
-                     IniRead(path, s, QStringLiteral("KNr")), IniRead(path, s, QStringLiteral("Bet")),
-                     IniRead(path, s, QStringLiteral("Tx1")), IniRead(path, s, QStringLiteral("Tx2"))};
+    for (qsizetype j = 0; j < c.debits.size(); ++j) {
+        const DtausDebit& d = c.debits[j];
         const qint64 cents = DtausAmountCents(d.amount, nullptr);
-        lines += u'#' + Format(double(j), QStringLiteral("000")) + u' ' +
+        lines += u'#' + Format(double(j + 1), QStringLiteral("000")) + u' ' +
                  NumberFormatPadded(double(cents) / 100.0, QStringLiteral("00000.00")) +
                  QStringLiteral(" EUR  ") + padCut(d.name, 27) + QStringLiteral("  ") +
-                 padCut(d.bankCode, 10) + padCut(d.account, 12) + IniRead(path, s, QStringLiteral("Dat")) +
-                 QStringLiteral("  ") + d.purpose1.trimmed() + u' ' + d.purpose2.trimmed() + u'~';
-        debits << d;
+                 padCut(d.bankCode, 10) + padCut(d.account, 12) + c.dates[j] + QStringLiteral("  ") +
+                 d.purpose1.trimmed() + u' ' + d.purpose2.trimmed() + u'~';
     }
+    const QList<DtausDebit>& debits = c.debits;
     const DtausResult built = DtausBuild(creditor, debits, runTime.date());
     if (!built.error.isEmpty()) {
         // A stale file of an earlier run must not be taken for this collection.
@@ -137,6 +127,25 @@ void programStart(const QString& key) {
 }
 
 } // namespace
+
+DirectDebitCollection DirectDebitCollectionRead(const QString& path) {
+    DirectDebitCollection c;
+    const QString section = QStringLiteral("Auftraggeber");
+    c.creditor.name = TextToAscii(IniRead(path, section, QStringLiteral("Nam")).trimmed()).left(26);
+    c.creditor.account = IniRead(path, section, QStringLiteral("KNr"));
+    c.creditor.bankCode = IniRead(path, section, QStringLiteral("BLZ"));
+    const qint64 n =
+        static_cast<qint64>(IniCounterAdd(path, QStringLiteral("Allgemein"), QStringLiteral("Nummer"), 0));
+    for (qint64 j = 1; j <= n; ++j) {
+        const QString s = QStringLiteral("Last_") + QString::number(j);
+        c.debits.push_back({IniRead(path, s, QStringLiteral("Nam")), IniRead(path, s, QStringLiteral("Blz")),
+                            IniRead(path, s, QStringLiteral("KNr")), IniRead(path, s, QStringLiteral("Bet")),
+                            IniRead(path, s, QStringLiteral("Tx1")),
+                            IniRead(path, s, QStringLiteral("Tx2"))});
+        c.dates << IniRead(path, s, QStringLiteral("Dat"));
+    }
+    return c;
+}
 
 QString DtausFileName(const QString& collectionName) {
     return ReplaceAll(collectionName, QStringLiteral("Sammellast-"), QStringLiteral("DTAus-"));
