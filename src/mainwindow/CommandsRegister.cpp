@@ -4,14 +4,20 @@
 
 #include "banking/BankingCommands.h"
 #include "fields/FieldsCommands.h"
+#include "maintenance/QualityCommands.h"
 #include "printing/PrintingCommands.h"
 #include "records/RecordsCommands.h"
+#include "search/SearchCommands.h"
 #include "templates/TemplatesCommands.h"
+#include "trade/TradeCommands.h"
 
 void FolderCommandsRegister(WindowMenu& menu) {
     RecordsCommandsRegister(menu);
     TemplatesCommandsRegister(menu);
     FieldsCommandsRegister(menu);
     PrintingCommandsRegister(menu);
+    SearchCommandsRegister(menu);
+    MaintenanceCommandsRegister(menu);
+    TradeCommandsRegister(menu);
     BankingCommandsRegister(menu);
 }

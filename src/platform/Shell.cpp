@@ -8,6 +8,7 @@
 #include <QEventLoop>
 #include <QFile>
 #include <QFileInfo>
+#include <QMimeDatabase>
 #include <QProcess>
 #include <QRegularExpression>
 #include <QTimer>
@@ -126,6 +127,22 @@ bool openDocument(const QString& path) {
     const QFileInfo info(localPath(path));
     if (!handOver(QUrl::fromLocalFile(info.canonicalFilePath())))
         return refuse(QStringLiteral("Die Datei konnte nicht geöffnet werden: ") + path);
+    return true;
+}
+
+bool printDocument(const QString& path) {
+    const QFileInfo info(localPath(path));
+    if (!info.isFile()) return refuse(QStringLiteral("Die Datei gibt es nicht: ") + path);
+    const QString mime = QMimeDatabase().mimeTypeForFile(info).name();
+    const bool printable = mime == u"application/pdf" || mime == u"application/postscript" ||
+                           mime.startsWith(u"text/") || mime.startsWith(u"image/");
+    if (!printable)
+        return refuse(QStringLiteral("Diese Art von Datei kann noch nicht gedruckt werden: ") + path +
+                      QStringLiteral("\r\n\r\nGedruckt werden PDF-, PostScript-, Text- und Bilddateien."));
+    // The spooler gets the file as one absolute argument: no name is read as an option.
+    if (!QProcess::startDetached(QStringLiteral("lp"), {info.absoluteFilePath()}))
+        return refuse(
+            QStringLiteral("Das Druckprogramm \"lp\" (Paket cups-client) konnte nicht gestartet werden."));
     return true;
 }
 

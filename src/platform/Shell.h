@@ -17,6 +17,10 @@ namespace shell {
 // program (.exe, .sh, .desktop, ...).
 bool openUrl(const QString& url);
 bool openDocument(const QString& path);
+// The desktop's print verb: PDF, PostScript, text and image files go to the
+// spooler `lp`; other kinds, a missing file or a missing spooler get a German
+// message and false.
+bool printDocument(const QString& path);
 // Why openUrl/openDocument would refuse, "" when it would open.
 QString refusalReason(const QString& urlOrPath);
 

@@ -61,6 +61,22 @@ Auswahl::Auswahl(QWidget* parent) : QDialog(parent) {
     connect(mnuListCpy, &QAction::triggered, this, &Auswahl::mnuListCpy_Click);
     mnuDateiMenu = menuBar->addMenu(QStringLiteral("&Datei"));
     mnuDateiX = mnuDateiMenu->menuAction();
+    const auto fileEntry = [this](const char* caption, const QKeySequence& key) {
+        QAction* a = mnuDateiMenu->addAction(QString::fromUtf8(caption));
+        a->setShortcut(key);
+        return a;
+    };
+    mnuDateiInfo = fileEntry("Datei(en) I&nfo...", QKeySequence(Qt::CTRL | Qt::Key_I));
+    mnuDateiOpen[0] = fileEntry("Datei(en) ö&ffnen...", QKeySequence(Qt::CTRL | Qt::Key_O));
+    mnuDateiOpen[1] = fileEntry("Datei(en) &drucken...", QKeySequence(Qt::CTRL | Qt::Key_P));
+    mnuDateiRename = fileEntry("Datei(en) &umbenennen...", {});
+    mnuDateiLöschen = fileEntry("Datei(en) &löschen...", QKeySequence(Qt::CTRL | Qt::Key_Y));
+    connect(mnuDateiInfo, &QAction::triggered, this, &Auswahl::mnuDateiInfo_Click);
+    connect(mnuDateiOpen[0], &QAction::triggered, this, [this] { mnuDateiOpen_Click(0); });
+    connect(mnuDateiOpen[1], &QAction::triggered, this, [this] { mnuDateiOpen_Click(1); });
+    connect(mnuDateiRename, &QAction::triggered, this, &Auswahl::mnuDateiRename_Click);
+    connect(mnuDateiLöschen, &QAction::triggered, this, &Auswahl::mnuDateiLöschen_Click);
+    mnuDateiMenu->addSeparator();
     QMenu* sel = mnuDateiMenu->addMenu(QStringLiteral("&Auswahl"));
     mnuSelX = sel->menuAction();
     const struct {
@@ -74,6 +90,10 @@ Auswahl::Auswahl(QWidget* parent) : QDialog(parent) {
         mnuSel[size_t(i)]->setShortcut(selEntries[i].key);
         connect(mnuSel[size_t(i)], &QAction::triggered, this, [this, i] { mnuSel_Click(i); });
     }
+    mnuDateiExplorer = fileEntry("Datei(-Ordner) im &Explorer anzeigen...", {});
+    mnuDateiMaske = fileEntry("Datei-&Maske anzeigen...", {});
+    connect(mnuDateiExplorer, &QAction::triggered, this, &Auswahl::mnuDateiExplorer_Click);
+    connect(mnuDateiMaske, &QAction::triggered, this, &Auswahl::mnuDateiMaske_Click);
     layout->setMenuBar(menuBar);
 
     m_inner = new QWidget(this);

@@ -43,6 +43,12 @@ public:
     QAction* mnuListCpy = nullptr;
     QAction* mnuDateiX = nullptr; // the file menu, hidden at load
     QMenu* mnuDateiMenu = nullptr;
+    QAction* mnuDateiInfo = nullptr;
+    std::array<QAction*, 2> mnuDateiOpen{}; // open, print
+    QAction* mnuDateiRename = nullptr;
+    QAction* mnuDateiLöschen = nullptr;
+    QAction* mnuDateiExplorer = nullptr;
+    QAction* mnuDateiMaske = nullptr;
     QAction* mnuSelX = nullptr;
     std::array<QAction*, 3> mnuSel{}; // none, all, by pattern
 
@@ -56,6 +62,14 @@ public:
     void mnuListCpy_Click();
     void mnuSel_Click(int index);
     void TimerSize_Timer();
+    // The file commands, for lists of paths: on the selected entries in list
+    // order (the folder command on the focused one).
+    void mnuDateiInfo_Click();
+    void mnuDateiOpen_Click(int index);
+    void mnuDateiRename_Click();
+    void mnuDateiLöschen_Click();
+    void mnuDateiExplorer_Click();
+    void mnuDateiMaske_Click();
 
     // Esc and the close box cancel; the dialog stays loaded.
     void reject() override;
