@@ -8,6 +8,7 @@
 #include "support/TestEnv.h"
 
 #include <QLabel>
+#include <QTabWidget>
 
 #include <gtest/gtest.h>
 
@@ -58,4 +59,19 @@ TEST_F(BankFieldCaptions, CaptionsAndVisibilityByFormat) {
         EXPECT_EQ(main.Feld(18).Text(), QStringLiteral("COBADEFFXXX"));
     }
     main.Feld(18).setText(QString());
+}
+
+// Showing the bank page keeps BIC and bank information hidden in the
+// IBAN-only format.
+TEST_F(BankFieldCaptions, TheBankPageKeepsThemHidden) {
+    Main& main = Main::instance();
+    dayIs(QDate(2026, 12, 17));
+    BankCaptionsApply();
+    main.Tab1().setCurrentIndex(2);
+    main.Tab1_Click(0);
+    EXPECT_FALSE(main.Feld(17).isHidden());
+    EXPECT_TRUE(main.Feld(18).isHidden());
+    EXPECT_TRUE(main.Bezeichnung1(19).isHidden());
+    main.Tab1().setCurrentIndex(0);
+    main.Tab1_Click(2);
 }
