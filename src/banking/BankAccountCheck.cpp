@@ -1,6 +1,12 @@
 #include "banking/BankAccountCheck.h"
 
+#include "banking/PaymentFormat.h"
+
 #include <QHash>
+
+#include <algorithm>
+
+QString AccountCheckMessage;
 
 namespace {
 
@@ -70,9 +76,21 @@ bool BicValid(const QString& text) {
 }
 
 int BankAccountCheck(const QString& bankCodeOrBic, const QString& accountOrIban) {
-    if (LooksLikeIban(accountOrIban) && !IbanValid(accountOrIban)) return BankCheckBadIban;
-    const QString code = compact(bankCodeOrBic);
-    const bool lettersInCode = std::any_of(code.begin(), code.end(), asciiLetter);
-    if (lettersInCode && !BicValid(code)) return BankCheckBadBic;
-    return BankCheckNotBuiltIn;
+    AccountCheckMessage.clear();
+    int code = BankCheckCorrect;
+    QString bic = bankCodeOrBic.trimmed().toUpper();
+    bic.remove(u' ');
+    if (bic.size() != 8 && bic.size() != 11) {
+        code = BankCheckBadBic;
+        AccountCheckMessage = QStringLiteral("Der BIC besitzt eine ungültige Länge");
+    }
+    if (!std::all_of(bic.begin(), bic.begin() + std::min<qsizetype>(6, bic.size()), asciiLetter)) {
+        code = BankCheckBadBic;
+        AccountCheckMessage = QStringLiteral("Der BIC besitzt eine ungültige Zeichen");
+    }
+    if (!IbanCheck(accountOrIban.trimmed())) {
+        code = BankCheckBadIban;
+        AccountCheckMessage = QStringLiteral("Die IBAN ist ungültig");
+    }
+    return code;
 }

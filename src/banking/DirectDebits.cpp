@@ -1,8 +1,211 @@
-#include "DirectDebits.h"
+#include "banking/DirectDebits.h"
 
-#include "env/DebugLog.h"
+#include "banking/DirectDebitReport.h"
+#include "banking/DtausRecords.h"
+#include "common/CharacterSets.h"
+#include "common/FilePaths.h"
+#include "common/MessageText.h"
+#include "common/NumberFormat.h"
+#include "common/Programs.h"
+#include "common/TextFiles.h"
+#include "env/CommandLine.h"
+#include "env/FilesRemove.h"
+#include "env/Folders.h"
+#include "env/Ini.h"
+#include "platform/Clock.h"
+#include "platform/Dialogs.h"
+#include "platform/StepRunner.h"
+#include "platform/TextFile.h"
+#include "platform/VbError.h"
+#include "platform/VbRuntime.h"
+
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+#include <QSaveFile>
+
+namespace {
+
+const QString kTitle = QStringLiteral("Sammellast in DTA-Datei konvertieren");
+
+struct RunTotals {
+    QString report;
+    qint64 debits = 0;
+    qint64 cents = 0;
+    int files = 0;
+    QString processed; // each path followed by the character 0
+};
+
+QString padCut(const QString& text, int width) {
+    return text.leftJustified(width, u' ', true);
+}
+
+// Asks for a creditor value the collection lacks; Cancel gives the empty text.
+QString askMissing(const QString& value, const QString& what, const QString& titleWord,
+                   const QString& fileTitle) {
+    if (!value.isEmpty()) return value;
+    return InputBox(
+        MsgTextFormat(QStringLiteral("Bitte %1 des Auftraggebers für die Sammellastschriften~'%2'~angeben.")
+                          .arg(what, fileTitle)),
+        kTitle + QStringLiteral(", ") + titleWord + QStringLiteral(" fehlt"), value);
+}
+
+void writeDtaus(const QString& path, const QByteArray& bytes) {
+    QSaveFile file(path);
+    if (!file.open(QIODevice::WriteOnly)) throw VbError(VbError::kPathFileAccess, path);
+    file.write(bytes);
+    if (!textfile::commitWhole(file)) throw VbError(VbError::kDeviceIoError, path);
+}
+
+// One collection: its DTAUS file written and its part of the report; false
+// when it was refused (the user has been told) or failed.
+bool convertOne(const QString& name, const QDateTime& runTime, RunTotals& run) {
+    const QString path = DataFolder() + u'/' + name;
+    const QString outPath = DataFolder() + u'/' + DtausFileName(name);
+    const QString fileTitle = QFileInfo(name).completeBaseName();
+    DirectDebitCollection c = DirectDebitCollectionRead(path);
+    DtausCreditor& creditor = c.creditor;
+    creditor.name = askMissing(creditor.name, QStringLiteral("den Namen"), QStringLiteral("Name"), fileTitle);
+    creditor.account = askMissing(creditor.account, QStringLiteral("die Kontonummer"),
+                                  QStringLiteral("Kontonummer"), fileTitle);
+    creditor.bankCode = askMissing(creditor.bankCode, QStringLiteral("die Bankleitzahl"),
+                                   QStringLiteral("Bankleitzahl"), fileTitle);
+    QString lines;
+    for (qsizetype j = 0; j < c.debits.size(); ++j) {
+        const DtausDebit& d = c.debits[j];
+        const qint64 cents = DtausAmountCents(d.amount, nullptr);
+        lines += u'#' + Format(double(j + 1), QStringLiteral("000")) + u' ' +
+                 NumberFormatPadded(double(cents) / 100.0, QStringLiteral("00000.00")) +
+                 QStringLiteral(" EUR  ") + padCut(d.name, 27) + QStringLiteral("  ") +
+                 padCut(d.bankCode, 10) + padCut(d.account, 12) + c.dates[j] + QStringLiteral("  ") +
+                 d.purpose1.trimmed() + u' ' + d.purpose2.trimmed() + u'~';
+    }
+    const QList<DtausDebit>& debits = c.debits;
+    const DtausResult built = DtausBuild(creditor, debits, runTime.date());
+    if (!built.error.isEmpty()) {
+        // A stale file of an earlier run must not be taken for this collection.
+        QFile::remove(outPath);
+        MsgBox(MsgTextFormat(
+                   QStringLiteral("Die Sammellastschrift ´%1´ wird nicht in eine DTA-Datei konvertiert:~%2.~~"
+                                  "Sie bleibt im Datenordner.")
+                       .arg(name, built.error)),
+               vbExclamation, kTitle);
+        return false;
+    }
+    writeDtaus(outPath, built.bytes);
+
+    run.report += QStringLiteral("DTA-Sammellastschriften ") + outPath + QStringLiteral(" vom ") +
+                  Format(runTime, QStringLiteral("Ddd ")) +
+                  Format(runTime, QStringLiteral("dd.mm.yyyy hh:nn")) + QStringLiteral("~~") + lines;
+    run.report += QStringLiteral("~x") + Format(double(built.count), QStringLiteral("000")) + u' ' +
+                  NumberFormatPadded(double(built.cents) / 100.0, QStringLiteral("00000.00")) +
+                  QStringLiteral(" EUR  ") + padCut(creditor.name, 27) + QStringLiteral("  ") +
+                  padCut(creditor.bankCode, 10) + padCut(creditor.account, 12) + QStringLiteral("~~") +
+                  QString(250, u'-') + QStringLiteral("~~");
+    run.debits += built.count;
+    run.cents += built.cents;
+    ++run.files;
+    run.processed += path + QChar(0);
+    return true;
+}
+
+// Euros as a plain number: decimal comma, no grouping, no trailing zeros.
+QString plainEuros(qint64 cents) {
+    QString text = QString::number(cents / 100);
+    const qint64 rest = cents % 100;
+    if (rest != 0) {
+        QString decimals = QString::number(rest).rightJustified(2, u'0');
+        if (decimals.endsWith(u'0')) decimals.chop(1);
+        text += u',' + decimals;
+    }
+    return text;
+}
+
+void programStart(const QString& key) {
+    const QString program = IniRead(QString(), QStringLiteral("Verknüpfung"), key);
+    if (FileExists(program)) ProgramStart(QStringList{program}, QString());
+}
+
+} // namespace
+
+DirectDebitCollection DirectDebitCollectionRead(const QString& path) {
+    DirectDebitCollection c;
+    const QString section = QStringLiteral("Auftraggeber");
+    c.creditor.name = TextToAscii(IniRead(path, section, QStringLiteral("Nam")).trimmed()).left(26);
+    c.creditor.account = IniRead(path, section, QStringLiteral("KNr"));
+    c.creditor.bankCode = IniRead(path, section, QStringLiteral("BLZ"));
+    const qint64 n =
+        static_cast<qint64>(IniCounterAdd(path, QStringLiteral("Allgemein"), QStringLiteral("Nummer"), 0));
+    for (qint64 j = 1; j <= n; ++j) {
+        const QString s = QStringLiteral("Last_") + QString::number(j);
+        c.debits.push_back({IniRead(path, s, QStringLiteral("Nam")), IniRead(path, s, QStringLiteral("Blz")),
+                            IniRead(path, s, QStringLiteral("KNr")), IniRead(path, s, QStringLiteral("Bet")),
+                            IniRead(path, s, QStringLiteral("Tx1")),
+                            IniRead(path, s, QStringLiteral("Tx2"))});
+        c.dates << IniRead(path, s, QStringLiteral("Dat"));
+    }
+    return c;
+}
+
+QString DtausFileName(const QString& collectionName) {
+    return ReplaceAll(collectionName, QStringLiteral("Sammellast-"), QStringLiteral("DTAus-"));
+}
+
+QStringList DirectDebitCollections(const QString& folder) {
+    return QDir(folder).entryList({QStringLiteral("Sammellast-????_*.txt")}, QDir::Files, QDir::Unsorted);
+}
 
 int DirectDebitsConvert() {
-    DebugLog(QStringLiteral("Sammellastschriften: keine gesammelten Lastschriften"));
-    return 0;
+    StepRunner steps(QStringLiteral(
+        "Es ist ein Fehler beim Konvertieren der Sammellastschrift-Dateien in DTA-Dateien aufgetreten."));
+    const QDateTime runTime = now();
+    RunTotals run;
+    QStringList names;
+    steps.step(1, [&] { names = DirectDebitCollections(DataFolder()); });
+    for (const QString& name : names) {
+        steps.step(2, [&] { convertOne(name, runTime, run); });
+        if (steps.left()) return int(run.debits);
+    }
+    if (run.debits == 0) {
+        steps.step(13, [&] {
+            programStart(QStringLiteral("HomeBankNix"));
+            WaitSeconds(2);
+        });
+        return 0;
+    }
+    const QString report = MsgTextFormat(run.report);
+    steps.step(14, [&] {
+        const QString title = QStringLiteral("DTA-Sammellastschriften vom ") +
+                              Format(runTime, QStringLiteral("Ddd ")) +
+                              Format(runTime, QStringLiteral("dd.mm.yyyy hh:nn"));
+        const QString instructions = DataFolder() + QStringLiteral("/Lastschrift_Anleitung.txt");
+        DirectDebitReportPrint(title, report,
+                               FileExists(instructions) ? TextFileRead(instructions) : QString());
+    });
+    if (steps.left()) return int(run.debits);
+    steps.step(15, [&] { FilesToTempMove(run.processed); });
+    steps.step(16, [&] {
+        textfile::appendLine(DataFolder() + QStringLiteral("/Log_Lastschriften_eingereicht_") +
+                                 Format(runTime, QStringLiteral("yyyy")) + QStringLiteral(".txt"),
+                             report);
+    });
+    steps.step(17, [&] {
+        const QString message =
+            QString::number(run.debits) + QStringLiteral(" Lastschriften über ") + plainEuros(run.cents) +
+            QStringLiteral(" €~in ") + QString::number(run.files) + QStringLiteral(" DTA-") +
+            (run.files == 1 ? QStringLiteral("Datei (=Konto)") : QStringLiteral("Dateien (=Konten)")) +
+            QStringLiteral(" abgelegt.");
+        if (!commandLine().text.contains(QStringLiteral("makro=sammellast2dta"), Qt::CaseInsensitive))
+            MsgBox(MsgTextFormat(message), vbOKOnly);
+    });
+    steps.step(18, [&] {
+        WaitSeconds(0.5);
+        programStart(QStringLiteral("HomeBanking"));
+        WaitSeconds(2);
+    });
+    steps.step(19, [&] {
+        IniWrite(QString(), QString(), QStringLiteral("LastSammellast2DTA"),
+                 Format(now(), QStringLiteral("dd.mm.yyyy hh:nn:ss")));
+    });
+    return int(run.debits);
 }

@@ -338,6 +338,120 @@ void editLines(std::vector<Line>& lines, const QString& section, const QString& 
     lines.insert(lines.begin() + lastContent + 1, Line{key + u'=' + value, crlf});
 }
 
+// The writes a write-back scope holds, per file in the order made; the
+// latest value of each key for the reads meanwhile.
+struct HeldFile {
+    struct Op {
+        QString section, key, value;
+    };
+    std::vector<Op> ops;
+    std::unordered_map<QString, qsizetype> latest; // folded section + "\n" + folded key -> op
+};
+
+struct HeldWrites {
+    int depth = 0;
+    std::unordered_map<QString, HeldFile> files;
+};
+
+HeldWrites& held() {
+    static HeldWrites h;
+    return h;
+}
+
+QString heldKey(const QString& section, const QString& key) {
+    return foldName(section) + u'\n' + foldName(key);
+}
+
+void hold(const QString& path, const QString& section, const QString& key, const QString& value) {
+    HeldFile& f = held().files[path];
+    const QString k = heldKey(section, key);
+    auto it = f.latest.find(k);
+    if (it != f.latest.end()) {
+        f.ops[std::size_t(it->second)].value = value;
+        return;
+    }
+    f.latest.emplace(k, qsizetype(f.ops.size()));
+    f.ops.push_back({section, key, value});
+}
+
+std::optional<Value> heldValue(const QString& path, const QString& section, const QString& key) {
+    HeldWrites& h = held();
+    if (h.depth == 0 || h.files.empty()) return std::nullopt;
+    auto file = h.files.find(path);
+    if (file == h.files.end()) return std::nullopt;
+    auto it = file->second.latest.find(heldKey(section, key));
+    if (it == file->second.latest.end()) return std::nullopt;
+    return readerValue(file->second.ops[std::size_t(it->second)].value);
+}
+
+// All held writes of one file applied to its lines with one pass: what
+// editLines would do key by key, found through an index of the sections.
+void applyHeld(std::vector<Line>& lines, const HeldFile& file) {
+    const QString crlf = QStringLiteral("\r\n");
+    struct SectionAt {
+        qsizetype lastContent;
+        std::unordered_map<QString, qsizetype> keys;
+    };
+    std::unordered_map<QString, SectionAt> sections;
+    SectionAt* current = nullptr;
+    for (qsizetype i = 0; i < qsizetype(lines.size()); ++i) {
+        QStringView name;
+        if (headerName(lines[i].text, &name)) {
+            // Only the first section of a name is ever written to.
+            auto [it, added] = sections.try_emplace(foldName(name.toString()), SectionAt{i, {}});
+            current = added ? &it->second : nullptr;
+            continue;
+        }
+        if (!current) continue;
+        if (!trimBlanks(lines[i].text).isEmpty()) current->lastContent = i;
+        QStringView stored;
+        if (entryKey(lines[i].text, &stored, nullptr))
+            current->keys.try_emplace(foldName(stored.toString()), i);
+    }
+    std::unordered_map<qsizetype, std::vector<Line>> insertAfter;
+    std::vector<QString> newOrder;
+    std::unordered_map<QString, std::pair<QString, std::vector<Line>>> newSections;
+    for (const HeldFile::Op& op : file.ops) {
+        const QString section = foldName(op.section);
+        auto s = sections.find(section);
+        if (s != sections.end()) {
+            auto k = s->second.keys.find(foldName(op.key));
+            if (k != s->second.keys.end()) {
+                QStringView stored;
+                entryKey(lines[std::size_t(k->second)].text, &stored, nullptr);
+                lines[std::size_t(k->second)].text = stored.toString() + u'=' + op.value;
+            } else {
+                insertAfter[s->second.lastContent].push_back({op.key + u'=' + op.value, crlf});
+            }
+            continue;
+        }
+        auto n = newSections.find(section);
+        if (n == newSections.end()) {
+            newOrder.push_back(section);
+            n = newSections.emplace(section, std::make_pair(op.section, std::vector<Line>{})).first;
+        }
+        n->second.second.push_back({op.key + u'=' + op.value, crlf});
+    }
+    std::vector<Line> out;
+    out.reserve(lines.size() + file.ops.size() + newOrder.size());
+    for (qsizetype i = 0; i < qsizetype(lines.size()); ++i) {
+        out.push_back(std::move(lines[std::size_t(i)]));
+        auto ins = insertAfter.find(i);
+        if (ins == insertAfter.end()) continue;
+        if (out.back().end.isEmpty()) out.back().end = crlf;
+        for (Line& l : ins->second)
+            out.push_back(std::move(l));
+    }
+    for (const QString& section : newOrder) {
+        if (!out.empty() && out.back().end.isEmpty()) out.back().end = crlf;
+        auto& [spelling, entries] = newSections[section];
+        out.push_back({u'[' + spelling + u']', crlf});
+        for (Line& l : entries)
+            out.push_back(std::move(l));
+    }
+    lines = std::move(out);
+}
+
 } // namespace
 
 bool mayStillChange(qint64 mtimeNs, qint64 ctimeNs, qint64 nowNs) {
@@ -354,11 +468,19 @@ QString foldName(const QString& name) {
 }
 
 std::optional<Value> read(const QString& path, const QString& section, const QString& key, bool* fileFound) {
+    if (std::optional<Value> v = heldValue(path, section, key)) {
+        if (fileFound) *fileFound = true;
+        return v;
+    }
     return cache().lookup(path, section, key, false, fileFound);
 }
 
 std::optional<Value> readFresh(const QString& path, const QString& section, const QString& key,
                                bool* fileFound) {
+    if (std::optional<Value> v = heldValue(path, section, key)) {
+        if (fileFound) *fileFound = true;
+        return v;
+    }
     return cache().lookup(path, section, key, true, fileFound);
 }
 
@@ -419,6 +541,12 @@ bool writeKeys(const QString& path, const QString& section,
 }
 
 bool write(const QString& path, const QString& section, const QString& key, const QString& value) {
+    if (held().depth > 0) {
+        // A missing folder is not created, held or not.
+        if (!QFileInfo(path).dir().exists()) return false;
+        hold(path, section, key, value);
+        return true;
+    }
     // The profile functions serialised writers of one file; a whole-file
     // rewrite needs the lock to keep another program's key.
     FileLock lock(path);
@@ -428,6 +556,33 @@ bool write(const QString& path, const QString& section, const QString& key, cons
 
 void cacheDrop() {
     cache().dropAll();
+}
+
+WriteBackScope::WriteBackScope() : m_outermost(held().depth == 0) {
+    ++held().depth;
+}
+
+WriteBackScope::~WriteBackScope() {
+    flush();
+    --held().depth;
+}
+
+bool WriteBackScope::flush() {
+    if (!m_outermost) return true;
+    HeldWrites& h = held();
+    bool ok = true;
+    // Taken out first: the rewrites below must not be held again.
+    std::unordered_map<QString, HeldFile> files;
+    files.swap(h.files);
+    const int depth = h.depth;
+    h.depth = 0;
+    for (const auto& [path, file] : files) {
+        FileLock lock(path);
+        lock.lock(kWriteLockTimeoutMs);
+        ok = rewrite(path, [&](std::vector<Line>& lines) { applyHeld(lines, file); }, {}) && ok;
+    }
+    h.depth = depth;
+    return ok;
 }
 
 } // namespace inifile

@@ -58,6 +58,27 @@ bool writeKeys(const QString& path, const QString& section,
 // Forgets every parsed file: the next read of each parses it anew.
 void cacheDrop();
 
+// While one lives, write() holds its changes: every read sees them at once,
+// and each file gets them in one rewrite under its lock when the outermost
+// scope flushes or ends (also when a job is left by Escape or an error), in
+// the order they were made, as one write after the other would have left the
+// file. For jobs that write thousands of keys into one file, which would
+// otherwise rewrite the whole file per key. Nested scopes join the outermost.
+class WriteBackScope {
+public:
+    WriteBackScope();
+    ~WriteBackScope();
+    WriteBackScope(const WriteBackScope&) = delete;
+    WriteBackScope& operator=(const WriteBackScope&) = delete;
+    // Writes what is held (outermost scope only; an inner one returns true).
+    // False when a file could not be written: that file is then as it was and
+    // its held changes are dropped.
+    bool flush();
+
+private:
+    bool m_outermost;
+};
+
 // Whether a file parsed at nowNs with these time stamps may change again
 // without its time stamps showing it: it is then parsed again at its next
 // check.

@@ -2,6 +2,7 @@
 // function here.
 #include "mainwindow/CommandsRegister.h"
 
+#include "banking/BankingCommands.h"
 #include "fields/FieldsCommands.h"
 #include "maintenance/QualityCommands.h"
 #include "printing/PrintingCommands.h"
@@ -18,4 +19,5 @@ void FolderCommandsRegister(WindowMenu& menu) {
     SearchCommandsRegister(menu);
     MaintenanceCommandsRegister(menu);
     TradeCommandsRegister(menu);
+    BankingCommandsRegister(menu);
 }

@@ -106,6 +106,9 @@ void Main::Tab1_Click(int previousTab) {
     show({FieldBirthday}, page == 1);
     show({FieldCreated, FieldChanged}, page == 1);
     show({FieldAccount, FieldBankCode, FieldBankName}, page == 2);
+    // The payment format decides which bank fields the page shows: in the
+    // IBAN-only format BIC and bank information stay hidden.
+    if (page == 2) mainHooks().bankCaptionsApply();
     show({FieldFree1, FieldFree2, FieldFree3, FieldFree4, FieldFree5, FieldFree6}, page == 3);
     Form_Resize();
 }

@@ -24,5 +24,9 @@ bool BankDataInvalid(const RecordFieldArray& fields,
                      const std::function<int(const QString&, const QString&)>& check) {
     if (fields[17].isEmpty()) return false;
     if (fields[18].isEmpty() && !LooksLikeIban(fields[17])) return false;
-    return check(fields[18], fields[17]) > 9;
+    const int code = check(fields[18], fields[17]);
+    // Without a BIC only the IBAN is judged: the check counts an empty BIC as
+    // one of wrong length.
+    if (fields[18].isEmpty()) return code == BankCheckBadIban;
+    return code > 9;
 }

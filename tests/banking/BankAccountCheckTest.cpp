@@ -5,11 +5,33 @@
 
 #include <gtest/gtest.h>
 
-TEST(BankAccountCheck, ResultCodes) {
-    EXPECT_EQ(BankAccountCheck("37040044", "532013000"), BankCheckNotBuiltIn);
-    EXPECT_EQ(BankAccountCheck("", "DE00370400440532013000"), BankCheckBadIban);
-    EXPECT_EQ(BankAccountCheck("COBADE", "DE89370400440532013000"), BankCheckBadBic);
-    EXPECT_EQ(BankAccountCheck("cobadeffxxx", "de89370400440532013000"), BankCheckNotBuiltIn);
+TEST(BankAccountCheck, ResultCodesAndMessages) {
+    const QString iban = QStringLiteral("DE87123456781234567890");
+    const struct {
+        const char *bic, *iban;
+        int code;
+        const char* message;
+    } cases[] = {
+        {"ABCDDE21", "DE87123456781234567890", 0, ""},
+        {" abcd de 21 xyz ", "DE87123456781234567890", 0, ""},
+        {"ABCDDEFF", "DE87 1234 5678 1234 5678 90", 0, ""},
+        {"ABCDDE2", "DE87123456781234567890", 98, "Der BIC besitzt eine ungültige Länge"},
+        {"ABC1DE21", "DE87123456781234567890", 98, "Der BIC besitzt eine ungültige Zeichen"},
+        {"AB1", "DE87123456781234567890", 98, "Der BIC besitzt eine ungültige Zeichen"},
+        {"", "DE87123456781234567890", 98, "Der BIC besitzt eine ungültige Länge"},
+        {"ABCDDE21", "DE88123456781234567890", 99, "Die IBAN ist ungültig"},
+        {"AB1", "DE88123456781234567890", 99, "Die IBAN ist ungültig"},
+        {"ABCDDE21", "DE87", 99, "Die IBAN ist ungültig"},
+        // Old German bank details are no BIC and IBAN.
+        {"37040044", "532013000", 99, "Die IBAN ist ungültig"},
+    };
+    for (const auto& c : cases) {
+        EXPECT_EQ(BankAccountCheck(c.bic, c.iban), c.code) << c.bic << " / " << c.iban;
+        EXPECT_EQ(AccountCheckMessage, QString::fromUtf8(c.message)) << c.bic << " / " << c.iban;
+    }
+    BankAccountCheck("AB1", "DE88123456781234567890");
+    EXPECT_EQ(BankAccountCheck("ABCDDE21", iban), 0);
+    EXPECT_TRUE(AccountCheckMessage.isEmpty());
 }
 
 // The IBAN verdicts agree with python-stdnum's on valid numbers and on each

@@ -147,6 +147,8 @@ TEST_F(MainEvents, ListClickShowsTheRecordUnlessASelectionRuns) {
 }
 
 TEST_F(MainEvents, TabPagesShowTheirFields) {
+    // The payment format with a BIC, whose bank page shows all three fields.
+    setClock([] { return QDateTime(QDate(2016, 1, 31), QTime(12, 0)); });
     main().Show();
     main().Tab1().setCurrentIndex(2);
     main().Tab1_Click(0);

@@ -58,7 +58,7 @@ TEST(SelectionJobs, InvalidBankData) {
         {"both empty", "", "", false},
         {"account only", "12345", "", false},
         {"code only", "", "37040044", false},
-        {"German code: no check built in", "532013000", "37040044", false},
+        {"old German account and bank code: no IBAN and BIC", "532013000", "37040044", true},
         {"good IBAN without BIC", "DE89 3704 0044 0532 0130 00", "", false},
         {"wrong IBAN without BIC", "DE89370400440532013001", "", true},
         {"wrong IBAN with BIC", "DE89370400440532013001", "COBADEFFXXX", true},

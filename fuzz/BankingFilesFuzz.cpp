@@ -1,0 +1,101 @@
+// The two outside files of banking: first byte "S" a direct-debit collection
+// (an INI file written by another program), anything else a Bundesbank
+// bank-code file. A collection that converts gives 128 + 256 x n + 128 bytes
+// without a line end, with n in its E record; a bank-code file gives a
+// "Kontenprüfung.txt" of its header and one line per bank code.
+#include "FuzzSupport.h"
+
+#include "banking/BankCodeConversion.h"
+#include "banking/DirectDebits.h"
+#include "banking/DtausRecords.h"
+#include "env/DisplayValues.h"
+#include "env/Folders.h"
+#include "env/Ini.h"
+#include "env/IniFile.h"
+#include "platform/TextFile.h"
+#include "platform/VbError.h"
+
+#include <QDate>
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+#include <QTemporaryDir>
+
+using fuzz::invariant;
+
+namespace {
+
+const QString& dataFolder() {
+    static QTemporaryDir dir(QFileInfo(QStringLiteral("/dev/shm")).isWritable()
+                                 ? QStringLiteral("/dev/shm/verzalen-fuzz-XXXXXX")
+                                 : QDir::tempPath() + QStringLiteral("/verzalen-fuzz-XXXXXX"));
+    static const QString path = [] {
+        FolderState& f = folders();
+        f.DataFolder = dir.path();
+        f.ConfigFolder = dir.path();
+        f.ProgramFolder = dir.path();
+        f.TempFolder = dir.path();
+        f.initialised = true;
+        QDir().mkpath(dir.path() + QStringLiteral("/Kataloge"));
+        return dir.path();
+    }();
+    return path;
+}
+
+void put(const QString& path, const QByteArray& bytes) {
+    QFile f(path);
+    invariant(f.open(QIODevice::WriteOnly | QIODevice::Truncate) && f.write(bytes) == bytes.size(),
+              "the input can be written");
+}
+
+void collection(const QByteArray& bytes) {
+    const QString path = dataFolder() + QStringLiteral("/Sammellast-0001_Fuzz.txt");
+    put(path, bytes);
+    inifile::cacheDrop();
+    // A count beyond what any file holds only repeats empty debits.
+    if (IniRead(path, QStringLiteral("Allgemein"), QStringLiteral("Nummer")).toDouble() > 2000) return;
+    DirectDebitCollection c;
+    try {
+        c = DirectDebitCollectionRead(path);
+    } catch (const VbError& e) {
+        invariant(e.number() == 75 || e.number() == 6, "only a count that cannot be stored or read raises");
+        return;
+    }
+    const DtausResult r = DtausBuild(c.creditor, c.debits, QDate(2026, 12, 17));
+    if (!r.error.isEmpty()) return;
+    const qsizetype n = c.debits.size();
+    invariant(r.bytes.size() == 128 + 256 * n + 128, "A, C and E records of their lengths");
+    invariant(!r.bytes.contains('\n') && !r.bytes.contains('\r'), "no line end");
+    invariant(r.bytes.mid(128 + 256 * n + 10, 7) == QByteArray::number(n).rightJustified(7, '0'),
+              "the E record counts the debits");
+}
+
+void bankCodes(const QByteArray& bytes) {
+    const QString input = dataFolder() + QStringLiteral("/blz_fuzz_pc.txt");
+    put(input, bytes);
+    QFile::remove(dataFolder() + QStringLiteral("/Kataloge/Blz-D.txt"));
+    QFile::remove(dataFolder() + QStringLiteral("/Kontenprüfung.txt"));
+    inifile::cacheDrop();
+    const QString failure = BankCodesConvert(input);
+    invariant(failure.isEmpty(), "a readable file converts");
+    const QStringList out = textfile::readLines(dataFolder() + QStringLiteral("/Kontenprüfung.txt"));
+    invariant(out.size() >= 9, "the header is written");
+    for (qsizetype i = 9; i < out.size(); ++i)
+        invariant(out[i].size() <= 11, "a data line holds code, blank and method only");
+    for (const QString& name : QDir(dataFolder()).entryList({QStringLiteral("x-DS-*")}, QDir::Files))
+        QFile::remove(dataFolder() + u'/' + name);
+}
+
+} // namespace
+
+extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
+    dataFolder();
+    CatalogCountry = QStringLiteral("D-");
+    if (size == 0) return 0;
+    const QByteArray rest = fuzz::bytes(data + 1, size - 1);
+    if (data[0] == 'S')
+        collection(rest);
+    else
+        bankCodes(rest);
+    return 0;
+}
