@@ -2,6 +2,7 @@
 // time and counter keys, Enter and the arrows moving on like Tab, the birthday
 // and e-mail keys; tabbing through an untouched address leaves its line and
 // the changed flag alone, while an edit dates it.
+#include "env/DisplayValues.h"
 #include "env/Ini.h"
 #include "mainwindow/Main.h"
 #include "mainwindow/MainForm.h"
@@ -22,6 +23,7 @@
 #include "support/TestFiles.h"
 
 #include <QApplication>
+#include <QKeyEvent>
 #include <QTabWidget>
 #include <QTest>
 
@@ -41,6 +43,7 @@ protected:
         DataFilePath = dir() + QStringLiteral("/Kunden.dat");
         ReadOnlyMode = 0;
         DataModified = 0;
+        AutoFormatCaseMode = 0;
         QString text = QStringLiteral("..Kunden\r\n");
         for (const QString& r : kRecords)
             text += r + QStringLiteral("\r\n");
@@ -162,7 +165,9 @@ TEST_F(FieldKeysWindowTest, CtrlSReleasedInABoxDoesNotJoin) {
     editor(FieldStreet)->setFocus();
     main().Feld(FieldStreet).setText(QStringLiteral("neu"));
     FieldBoxesEdited = -1;
-    QTest::keyRelease(editor(FieldStreet), Qt::Key_S, Qt::ControlModifier);
+    // The release of S alone: the Ctrl release that follows is a key release of its own.
+    QKeyEvent release(QEvent::KeyRelease, Qt::Key_S, Qt::ControlModifier);
+    QApplication::sendEvent(editor(FieldStreet), &release);
     EXPECT_EQ(RecordLineSplit(line())[FieldStreet], "");
     QTest::keyRelease(editor(FieldStreet), Qt::Key_Shift);
     EXPECT_EQ(RecordLineSplit(line())[FieldStreet], "neu");
