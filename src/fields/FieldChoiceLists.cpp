@@ -40,6 +40,7 @@
 #include <QFileInfo>
 #include <QLabel>
 #include <QRandomGenerator>
+#include <QSet>
 
 #include <algorithm>
 #include <iterator>
@@ -207,6 +208,7 @@ void ChoiceListFieldValuesAdd(int field) {
     const RecordList& liste = w.Liste();
     ListControl& list = auswahl().Liste();
     const int count = liste.ListCount();
+    QSet<QString> seen;
     for (int i = 0; i < count; ++i) {
         if (count > 1 && QRandomGenerator::global()->generateDouble() > 0.9)
             w.progress(i * 100 / (count - 1));
@@ -224,7 +226,13 @@ void ChoiceListFieldValuesAdd(int field) {
         if (!found) continue;
         const qsizetype end = line.indexOf(FieldSeparator, start);
         if (end < 0) continue; // the line holds no more than `field` separators
-        list.AddItem(Trim(line.mid(start, end - start)));
+        const QString value = Trim(line.mid(start, end - start));
+        // The list shows equal entries once anyway: each text is sorted in
+        // only once, not once per record.
+        if (!seen.contains(value)) {
+            seen.insert(value);
+            list.AddItem(value);
+        }
     }
     w.status(QStringLiteral("Bereit"));
     w.progressVisible(false);
