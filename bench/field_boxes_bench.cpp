@@ -57,7 +57,7 @@ void BM_WordSearch(benchmark::State& state) {
         const QStringList patterns = SearchWordPatterns(QStringLiteral("zyxwerth quaxlingen"), false);
         int hit = -1;
         for (int i = 0; i < records().size(); ++i)
-            if (SearchLineMatches(SearchLineFold(records()[i], false), patterns)) hit = i;
+            if (SearchRecordMatches(records()[i], patterns, false)) hit = i;
         benchmark::DoNotOptimize(hit);
     }
 }

@@ -102,6 +102,24 @@ bool SearchLineMatches(const QString& foldedLine, const QStringList& patterns) {
     return true;
 }
 
+bool SearchRecordMatches(const QString& line, const QStringList& patterns, bool lettersOnly) {
+    QString folded;
+    for (const QString& p : patterns) {
+        // A plain word is a substring test: no folded copy of the line needed.
+        const QStringView word = QStringView(p).mid(1, p.size() - 2);
+        const bool plain = !lettersOnly && p.size() >= 2 && p.front() == u'*' && p.back() == u'*' &&
+                           !word.contains(u'*') && !word.contains(u'?') && !word.contains(u'#') &&
+                           !word.contains(u'[');
+        if (plain) {
+            if (!line.contains(word, Qt::CaseInsensitive)) return false;
+            continue;
+        }
+        if (folded.isNull()) folded = SearchLineFold(line, lettersOnly);
+        if (!SearchLineMatches(folded, {p})) return false;
+    }
+    return true;
+}
+
 void AddressTextSearch(QuickSearchBox& box) {
     AddressWindow& w = addressWindow();
     StepRunner quiet(QStringLiteral("AddressTextSearch"), StepRunner::Mode::Quiet);
@@ -128,7 +146,7 @@ void AddressTextSearch(QuickSearchBox& box) {
             w.status(label + QStringLiteral(" Adresse...") + percent(visited, count));
             QCoreApplication::processEvents();
         }
-        if (SearchLineMatches(SearchLineFold(liste.List(position), letters), patterns)) {
+        if (SearchRecordMatches(liste.List(position), patterns, letters)) {
             found = true;
             ShownHistoryOff = -1;
             quiet.step(10, [&] {

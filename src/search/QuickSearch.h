@@ -31,6 +31,9 @@ QString SearchLineFold(const QString& line, bool lettersOnly);
 // cannot read (an unclosed "[") matches nothing.
 bool SearchLineMatches(const QString& foldedLine, const QStringList& patterns);
 
+// Whether a record line (as stored) holds every word of the patterns.
+bool SearchRecordMatches(const QString& line, const QStringList& patterns, bool lettersOnly);
+
 // The search of Enter, the timer and the menu command.
 void AddressTextSearch(QuickSearchBox& box);
 // The search in one field, for a text with a field prefix.
