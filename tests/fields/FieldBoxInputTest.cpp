@@ -63,14 +63,18 @@ TEST_F(FieldBoxInputTest, DoubleClickModesChooseListOrAction) {
         bool shift;
         int choice;
     } cases[] = {
-        {"0", FieldPhone, "", false, 0},      {"0", FieldPhone, "", true, 1},     {"1", FieldPhone, "", false, 1},
-        {"1", FieldPhone, "", true, 0},       {"2", FieldPhone, "", false, 0},    {"2", FieldPhone, "  ", false, 0},
-        {"2", FieldPhone, "030", false, 1},   {"2", FieldPhone, "030", true, 0},  {"2", FieldPhone, "", true, 1},
-        {"5", FieldPhone, "030", false, 0},   {"5", FieldPhone, "030", true, 0},  {"", FieldPhone, "030", false, 0},
-        {"2", FieldEmail, "keine", false, 0}, {"2", FieldEmail, "a@b.de", false, 1}, {"-1", FieldPhone, "", true, 0},
+        {"0", FieldPhone, "", false, 0},      {"0", FieldPhone, "", true, 1},
+        {"1", FieldPhone, "", false, 1},      {"1", FieldPhone, "", true, 0},
+        {"2", FieldPhone, "", false, 0},      {"2", FieldPhone, "  ", false, 0},
+        {"2", FieldPhone, "030", false, 1},   {"2", FieldPhone, "030", true, 0},
+        {"2", FieldPhone, "", true, 1},       {"5", FieldPhone, "030", false, 0},
+        {"5", FieldPhone, "030", true, 0},    {"", FieldPhone, "030", false, 0},
+        {"2", FieldEmail, "keine", false, 0}, {"2", FieldEmail, "a@b.de", false, 1},
+        {"-1", FieldPhone, "", true, 0},
     };
     for (const auto& c : cases)
-        EXPECT_EQ(DblClickChoice(c.field, QString::fromUtf8(c.text), QString::fromUtf8(c.mode), c.shift), c.choice)
+        EXPECT_EQ(DblClickChoice(c.field, QString::fromUtf8(c.text), QString::fromUtf8(c.mode), c.shift),
+                  c.choice)
             << c.mode << " " << c.text << " " << c.shift;
 }
 
