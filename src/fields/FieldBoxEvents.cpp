@@ -4,9 +4,11 @@
 #include "common/TextHelpers.h"
 #include "env/DebugLog.h"
 #include "env/DisplayValues.h"
+#include "env/Ini.h"
 #include "fields/CatalogFiles.h"
 #include "fields/DuplicateNames.h"
 #include "fields/FieldLeave.h"
+#include "fields/FirstNames.h"
 #include "platform/DisplayColours.h"
 #include "platform/Sounds.h"
 #include "platform/TextBox.h"
@@ -17,12 +19,14 @@
 #include "records/AddressWindow.h"
 #include "records/CountryCodes.h"
 #include "records/RecordDisplay.h"
+#include "records/RecordList.h"
 #include "records/RecordsState.h"
 
 #include <QObject>
 
 #include <exception>
 #include <functional>
+#include <utility>
 
 namespace {
 
@@ -87,11 +91,70 @@ void birthdayCheck(int index, TextBox& box) {
 
 } // namespace
 
+namespace {
+std::function<void()>& searchBoxFocuser() {
+    static std::function<void()> focuser;
+    return focuser;
+}
+} // namespace
+
+void FieldSearchBoxFocuserSet(std::function<void()> focuser) {
+    searchBoxFocuser() = std::move(focuser);
+}
+
 void Feld_GotFocus(int index) {
     if (index < 0 || index >= FieldCount) return;
+    AddressWindow& w = addressWindow();
+    TextBox& box = w.Feld(index);
+    if (ReadOnlyMode == -1) {
+        step([] {
+            if (searchBoxFocuser()) searchBoxFocuser()();
+        });
+        return;
+    }
+    step([&] {
+        if (box.Locked()) w.Feld(FieldFirstName).setFocus();
+    });
+    step([&] { BackColorSet(box, FieldFocusBackColor); });
+    step([&] {
+        if (PopupFieldIndex == index || box.MultiLine()) return;
+        if (IniRead(QString(), QString(), QStringLiteral("MarkAllAtEntry"), QStringLiteral("0")) ==
+            QLatin1String("1")) {
+            box.setSelStart(0);
+            box.setSelLength(int(box.Text().size()));
+        }
+    });
+    step([&] {
+        if (index == FieldCategory && box.Text() == QLatin1String(" ")) {
+            box.setSelStart(0);
+            box.setSelLength(1);
+        }
+    });
     ActiveFieldIndex = index;
     ActiveFieldValid = -1;
-    BackColorSet(addressWindow().Feld(index), FieldFocusBackColor);
+    step([&] {
+        if (index != FieldSalutation || !box.Text().isEmpty()) return;
+        const int gender = FirstNameGender(w.Feld(FieldFirstName).Text(), 0);
+        const QString key = gender < 0   ? QStringLiteral("AnredeM")
+                            : gender > 0 ? QStringLiteral("AnredeW")
+                                         : QStringLiteral("AnredeS");
+        const QString fallback = gender < 0   ? QStringLiteral("Herr")
+                                 : gender > 0 ? QStringLiteral("Frau")
+                                              : QString();
+        box.setText(IniRead(QString(), QString(), key, fallback));
+        box.setSelStart(0);
+        box.setSelLength(int(box.Text().size()));
+        // An empty proposal changes nothing: the address keeps its date.
+        FieldBoxesEdited = -1;
+        FieldBoxesTakeOver();
+    });
+    step([&] {
+        if (index != FieldRemarks) return;
+        const RecordList& liste = w.Liste();
+        const int current = liste.ListIndex();
+        const int line = current >= 0 ? int(liste.List(current).size()) : 0;
+        box.setMaxLength(1024 - 5 - (line - int(box.Text().size())));
+    });
 }
 
 void Feld_LostFocus(int index) {

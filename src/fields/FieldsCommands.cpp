@@ -2,6 +2,7 @@
 
 #include "fields/CatalogSearch.h"
 #include "fields/FieldCaptions.h"
+#include "fields/FieldMenuCommands.h"
 #include "fields/MailToAddresses.h"
 #include "fields/TextEditorLarge.h"
 #include "records/WindowMenu.h"
@@ -19,4 +20,5 @@ void FieldsCommandsRegister(WindowMenu& menu) {
     plain(QStringLiteral("mnuSuchePlzOrt"), mnuSuchePlzOrt_Click);
     plain(QStringLiteral("mnuSucheVorwahlPlz"), mnuSucheVorwahlPlz_Click);
     plain(QStringLiteral("mnuSucheLastAdresse"), mnuSucheLastAdresse_Click);
+    FieldMenuCommandsRegister(menu);
 }

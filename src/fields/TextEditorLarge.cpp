@@ -288,6 +288,11 @@ bool ZoomTextEdit(TextBox& source, const QString& caption) {
     zoom.Text->setSelStart(source.SelStart());
     zoom.Text->setSelLength(source.SelLength());
     QFont f = source.editor()->font();
+    if (!source.MultiLine()) {
+        // A one-line text reads best in a fixed font, its characters counted.
+        f.setFamily(QStringLiteral("Courier New"));
+        f.setBold(true);
+    }
     f.setPointSizeF(zoom.fontSize());
     zoom.Text->setFont(f);
     zoom.Text->editor()->setFont(f);
@@ -295,8 +300,19 @@ bool ZoomTextEdit(TextBox& source, const QString& caption) {
     zoom.setWindowTitle(caption);
     showModal(&zoom);
     if (zoom.Abbruch->isChecked()) return false;
-    source.setText(zoom.Text->Text());
+    QString text = zoom.Text->Text();
+    if (!source.MultiLine()) text = ZoomLineBreaksRemove(text);
+    source.setText(text);
     return true;
+}
+
+QString ZoomLineBreaksRemove(const QString& text) {
+    QString t = text;
+    t.remove(QStringLiteral("\r\n"));
+    // The editor's own line ends, should the text come back with them.
+    t.remove(u'\n');
+    t.remove(u'\r');
+    return t;
 }
 
 void mnuZoom_Click() {
@@ -306,13 +322,15 @@ void mnuZoom_Click() {
                           : int(FieldRemarks);
     TextBox& box = main.Feld(index);
     const QString before = box.Text();
-    const bool locked = box.Locked();
-    const QString caption = QStringLiteral("Zoom: ") + main.Bezeichnung1(index).text();
-    if (locked) {
+    const QString caption =
+        main.widget()->windowTitle() + QStringLiteral(" - Zoom (") + main.Bezeichnung1(index).text() + u')';
+    if (box.Locked()) {
+        // A locked box is shown, never changed.
         TextBox copy(box.MultiLine());
         copy.setText(before);
         ZoomTextEdit(copy, caption);
-        return;
+    } else if (ZoomTextEdit(box, caption) && box.Text() != before) {
+        Satz_Zusammenfügen(0);
     }
-    if (ZoomTextEdit(box, caption) && box.Text() != before) Satz_Zusammenfügen(0);
+    box.setFocus();
 }

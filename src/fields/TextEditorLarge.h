@@ -4,6 +4,7 @@
 // date and time keys. The caller fills `Text`, shows the window modal, reads
 // `Abbruch` (unchecked = accepted) and takes `Text` back.
 #include <QDialog>
+#include <QString>
 #include <QTimer>
 
 #include <array>
@@ -64,6 +65,9 @@ private:
 // The main window's Zoom command on a text box: edits its text in the
 // enlarged editor and takes it back when accepted. Returns true then.
 bool ZoomTextEdit(TextBox& source, const QString& caption);
+// What a one-line box takes back from the editor: the text without its line
+// breaks.
+QString ZoomLineBreaksRemove(const QString& text);
 
 // The main window's Zoom command: the field box that last had the focus, the
 // remarks when none had; an accepted change is joined into the record. A

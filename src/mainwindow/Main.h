@@ -18,6 +18,8 @@ class RecordList;
 class StatusBarPanels;
 class TextBox;
 
+class QuickSearchBox;
+
 class Main : public QWidget, public ControlsWindow {
     Q_OBJECT
 public:
@@ -65,6 +67,15 @@ public:
     void TimerAutoMakros_Timer();
     void zeitSuche_Timer();
     void txtSuche_Change();
+    // The search box and its check box.
+    void txtSuche_KeyPress(int& keyAscii);
+    void txtSuche_DblClick();
+    void txtSuche_MouseUp(int shift);
+    void checkSuche_Click();
+    void mnuSuchenText_Click();
+    QuickSearchBox& searchBox();
+    void searchWire();
+    bool lettersOnlyShown() const;
     // Toolbar, keys, record list, tab pages, status bar and tray icon.
     void Coolbar_ButtonClick(const QString& key, int mouseButton, int shift);
     void Coolbar_ButtonMenuClick(const QString& key);

@@ -3,6 +3,7 @@
 #include "mainwindow/Main.h"
 
 #include "fields/FieldBoxEvents.h"
+#include "fields/FieldBoxInput.h"
 
 #include "mainwindow/IdleClock.h"
 #include "mainwindow/Links.h"
@@ -206,6 +207,9 @@ void Main::formWire() {
     for (int i = 0; i < FieldCount; ++i)
         connect(&Feld(i), &TextBox::Change, this, [] { IdleReset(); });
     FieldBoxEventsConnect(*this);
+    FieldBoxInputConnect(*this);
+    searchWire();
+    FieldSearchBoxFocuserSet([this] { Form().txtSuche->setFocus(); });
     setLinksToolTipSink([this](const QString& tip) {
         if (QToolButton* b = Form().coolbar->Button(QStringLiteral("btnLinks"))) b->setToolTip(tip);
     });

@@ -85,9 +85,7 @@ void fillDefaults(MainHooks& h) {
     h.photoShow = [] { PhotoShow(); };
     h.recordShow = [] { Satz_Zerlegen(); };
     h.browse = [](int direction, int mode) { Blättern(direction, mode); };
-    h.quickSearch = [](const QString& text, bool lettersOnly) {
-        QuickSearchSelect(Main::instance().Liste(), text, lettersOnly);
-    };
+    h.quickSearch = [](const QString&, bool) { AddressTextSearch(Main::instance().searchBox()); };
     h.idleEnd = [](bool save) {
         if (save)
             ProgramEndSaving(true);

@@ -3,6 +3,7 @@
 #include "platform/VbError.h"
 
 #include <QAction>
+#include <QFont>
 #include <QKeySequence>
 #include <QMenu>
 #include <QMenuBar>
@@ -238,4 +239,18 @@ void MainMenu::unloadEntry(const QString& name, int index) {
 void MainMenu::popup(const QString& menuName, const QPoint& globalPos) {
     // Opening runs the menu's own handler through aboutToShow.
     if (QMenu* m = menu(menuName)) m->popup(globalPos);
+}
+
+void MainMenu::contextMenu(const QString& menuName, const QPoint& globalPos, const QString& boldEntry) {
+    QMenu* m = menu(menuName);
+    if (!m) return;
+    QAction* bold = boldEntry.isEmpty() ? nullptr : action(boldEntry);
+    // The last menu's bold entry is plain again.
+    for (QAction* a : m->actions()) {
+        QFont f = a->font();
+        f.setBold(a == bold);
+        a->setFont(f);
+    }
+    m->setDefaultAction(bold);
+    m->exec(globalPos);
 }

@@ -74,6 +74,7 @@ public:
 
     // Shows a branch as a pop-up menu at a global position.
     void popup(const QString& menuName, const QPoint& globalPos) override;
+    void contextMenu(const QString& menuName, const QPoint& globalPos, const QString& boldEntry) override;
 
 private:
     struct Entry {

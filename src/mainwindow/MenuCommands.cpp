@@ -144,6 +144,9 @@ void MainMenuCommandsConnect(MainMenu& menu) {
     plain("mnuLinksEdit", mnuLinksEdit_Click);
     plain("mnuLink2Adr", mnuLink2Adr_Click);
     plain("mnuWebStart", mnuWebStart_Click);
+    menu.setHandler(QStringLiteral("mnuSuchenText"), [](int) {
+        if (Main::exists()) Main::instance().mnuSuchenText_Click();
+    });
     menu.setOpenHandler(QStringLiteral("mnuPassbildX"), PulBearbeiten_Click);
     plain("mnuPassbildInst", mnuPassbildInst_Click);
     plain("mnuPassbildDel", mnuPassbildDel_Click);

@@ -60,3 +60,8 @@ bool WindowMenuStandIn::trigger(const QString& name, int index) {
     return true;
 }
 void WindowMenuStandIn::popup(const QString&, const QPoint&) {}
+
+void WindowMenuStandIn::contextMenu(const QString& menuName, const QPoint&, const QString& boldEntry) {
+    lastContextMenu = menuName;
+    lastBoldEntry = boldEntry;
+}

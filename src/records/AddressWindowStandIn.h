@@ -28,6 +28,10 @@ public:
     bool hasHandler(const QString& name) const override;
     bool trigger(const QString& name, int index = -1) override;
     void popup(const QString& menuName, const QPoint& globalPos) override;
+    // Notes the menu and its bold entry (tests read them) and shows nothing.
+    void contextMenu(const QString& menuName, const QPoint& globalPos, const QString& boldEntry) override;
+    QString lastContextMenu;
+    QString lastBoldEntry;
 
 private:
     struct Entry {

@@ -1,4 +1,5 @@
 // Showing the current record in the field boxes and storing it back.
+#include "RecordDisplay.h"
 #include "AddressFields.h"
 #include "AddressNavigation.h"
 #include "FileSettings.h"
@@ -68,10 +69,7 @@ void Satz_Zerlegen() {
         }
 
         w.LastShownIndex = current;
-        RecordList& history = w.ListeLast();
-        history.AddItem(w.Feld(FieldIndex).Text());
-        if (history.ListCount() > kHistoryLimit) history.RemoveItem(0);
-        history.setListIndex(history.ListCount() - 1);
+        if (!ShownHistoryOff) ShownHistoryAdd();
     }
 
     StatusBarPanels& bar = w.StatusBar();
@@ -86,6 +84,14 @@ void Satz_Zerlegen() {
     bar.panel(QStringLiteral("Index")).setText(indexPanelText(w.Feld(FieldIndex).Text()));
     bar.panel(QStringLiteral("Status")).setText(QStringLiteral("Bereit"));
     IdleReset();
+}
+
+void ShownHistoryAdd() {
+    AddressWindow& w = addressWindow();
+    RecordList& history = w.ListeLast();
+    history.AddItem(w.Feld(FieldIndex).Text());
+    if (history.ListCount() > kHistoryLimit) history.RemoveItem(0);
+    history.setListIndex(history.ListCount() - 1);
 }
 
 void Satz_Zusammenfügen(int dateMode) {

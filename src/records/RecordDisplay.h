@@ -7,6 +7,9 @@ void Satz_Zerlegen();
 // Joins the field boxes into the current item (a new last item when none is
 // current) and marks the file changed; date mode 0 dates field 16 today.
 void Satz_Zusammenfügen(int dateMode);
+// Adds the shown record's index to the history of shown addresses (Ctrl+G
+// walks back through it). Satz_Zerlegen does so unless ShownHistoryOff is set.
+void ShownHistoryAdd();
 // Takes what was typed into the field boxes over into the current record:
 // joins them (dating the change today) when any box but the changed-on date
 // differs from the record line, or when there is no current record and a box

@@ -13,5 +13,6 @@ int PopupFieldIndex = -1;
 int SelectionRunning = 0;
 int DeleteWithoutQuestion = 0;
 int PhotoLoadingOff = 0;
+int ShownHistoryOff = 0;
 int LastKeyAscii = 0;
 int FieldBoxesEdited = 0;

@@ -31,6 +31,9 @@ extern int SelectionRunning;
 extern int DeleteWithoutQuestion;
 // Long jobs over the list switch photo loading off while they run.
 extern int PhotoLoadingOff;
+// A scan that shows the addresses it passes keeps them out of the history of
+// shown addresses while it runs, and adds the one it ends on once.
+extern int ShownHistoryOff;
 // -1 once the user edited a field box since the boxes last showed the record.
 extern int FieldBoxesEdited;
 // The last key typed in the main window; 27 stops a long loop.

@@ -33,4 +33,8 @@ public:
     virtual bool trigger(const QString& name, int index = -1) = 0;
     // Shows a branch as a pop-up menu at a global position.
     virtual void popup(const QString& menuName, const QPoint& globalPos) = 0;
+    // Shows a branch as a context menu with `boldEntry` as its bold default
+    // entry (none when empty); returns once the menu has closed and the
+    // chosen entry's handler has run.
+    virtual void contextMenu(const QString& menuName, const QPoint& globalPos, const QString& boldEntry) = 0;
 };

@@ -1,11 +1,42 @@
 #pragma once
-// The search box's search in its least form: the first address whose line
-// holds the text, ignoring case, becomes the current and only marked one.
+// The search box of the address window: words that must all occur in an
+// address (anywhere in its line, in any field), or a field prefix "n:"
+// (surname), "o:" (town), "i:" (index, exact) for a search in one field. The
+// scan starts after the current address and wraps round; the address found
+// becomes current. The box "Suche ohne Sonderzeichen" compares letters and
+// digits only, umlauts spelt out.
 #include <QString>
+#include <QStringList>
 
-class RecordList;
+// The search box and its check box as the searches use them.
+class QuickSearchBox {
+public:
+    virtual ~QuickSearchBox() = default;
+    virtual QString text() const = 0;
+    virtual void setText(const QString& text) = 0;
+    // The check box is anything but unchecked.
+    virtual bool lettersOnly() const = 0;
+    virtual void setTextColour(qint32 rgb) = 0;
+    virtual void focus() = 0;
+    virtual void selectAll() = 0;
+};
 
-// Returns the index found, -1 when none (the list is left as it was). With
-// `lettersOnly` (the box "Suche ohne Sonderzeichen") only letters and digits
-// of both sides are compared.
-int QuickSearchSelect(RecordList& list, const QString& text, bool lettersOnly = false);
+// The words of a search text as patterns of the pattern language ("*word*"),
+// quotes standing for field boundaries, "+" for the boundary between two
+// fields.
+QStringList SearchWordPatterns(const QString& text, bool lettersOnly);
+// A record line as the word search compares it.
+QString SearchLineFold(const QString& line, bool lettersOnly);
+// Whether the folded line matches every pattern; a pattern the language
+// cannot read (an unclosed "[") matches nothing.
+bool SearchLineMatches(const QString& foldedLine, const QStringList& patterns);
+
+// Whether a record line (as stored) holds every word of the patterns.
+bool SearchRecordMatches(const QString& line, const QStringList& patterns, bool lettersOnly);
+
+// The search of Enter, the timer and the menu command.
+void AddressTextSearch(QuickSearchBox& box);
+// The search in one field, for a text with a field prefix.
+void AddressFieldSearch(QuickSearchBox& box);
+// Searches for the selection (or the text) of the field box used last.
+void mnuSuchenText_Click(QuickSearchBox& box);

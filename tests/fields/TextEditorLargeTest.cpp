@@ -12,11 +12,13 @@
 #include "support/FolderRedirect.h"
 #include "support/TestEnv.h"
 
+#include <QFont>
 #include <QLabel>
 
 #include <QCheckBox>
 #include <QCloseEvent>
 #include <QCoreApplication>
+#include <QFont>
 #include <QKeyEvent>
 #include <QLabel>
 #include <QPushButton>
@@ -158,9 +160,11 @@ TEST_F(ZoomTest, ZoomCommandEditsTheFocusedFieldOrTheRemarks) {
     list.setItems({QStringLiteral("x\t").repeated(36)});
     list.setListIndex(0);
     QString caption;
+    QFont font;
     setModalHandler([&](QWidget* form) {
         auto* zoom = static_cast<ZoomText*>(form);
         caption = zoom->windowTitle();
+        font = zoom->Text->editor()->font();
         zoom->Text->setText(zoom->Text->Text() + " neu");
         zoom->befOk_Click();
         return 1;
@@ -169,7 +173,12 @@ TEST_F(ZoomTest, ZoomCommandEditsTheFocusedFieldOrTheRemarks) {
     main.Feld(11).setText("Bemerkung");
     mnuZoom_Click();
     EXPECT_EQ(main.Feld(11).Text(), "Bemerkung neu");
-    EXPECT_EQ(caption, "Zoom: " + main.Bezeichnung1(11).text());
+    main.widget()->setWindowTitle(QStringLiteral("Verzalen - Kunden"));
+    main.Bezeichnung1(11).setText(QStringLiteral("Notizen"));
+    main.Feld(11).setText("Bemerkung");
+    mnuZoom_Click();
+    EXPECT_EQ(caption, "Verzalen - Kunden - Zoom (Notizen)");
+    EXPECT_NE(font.family(), "Courier New") << "the remarks keep their font";
     EXPECT_TRUE(list.List(0).contains("Bemerkung neu"));
 
     ActiveFieldValid = -1;
@@ -181,6 +190,16 @@ TEST_F(ZoomTest, ZoomCommandEditsTheFocusedFieldOrTheRemarks) {
     main.Feld(5).setLocked(false);
     mnuZoom_Click();
     EXPECT_EQ(main.Feld(5).Text(), "Köln neu");
+    EXPECT_EQ(font.family(), "Courier New");
+    EXPECT_TRUE(font.bold());
+    setModalHandler([&](QWidget* form) {
+        auto* zoom = static_cast<ZoomText*>(form);
+        zoom->Text->setText("Bad\r\nHomburg");
+        zoom->befOk_Click();
+        return 1;
+    });
+    mnuZoom_Click();
+    EXPECT_EQ(main.Feld(5).Text(), "BadHomburg") << "a one-line box takes no line breaks";
     ActiveFieldValid = 0;
     list.Clear();
 }

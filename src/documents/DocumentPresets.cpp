@@ -1,0 +1,4 @@
+#include "documents/DocumentPresets.h"
+
+QString DocTemplateHint;
+QString DocAutoSwitches;
