@@ -579,7 +579,7 @@ bool WriteBackScope::flush() {
     for (const auto& [path, file] : files) {
         FileLock lock(path);
         lock.lock(kWriteLockTimeoutMs);
-        ok = rewrite(path, [&](std::vector<Line>& lines) { applyHeld(lines, file); }, {}) && ok;
+        ok = rewrite(path, [&, &held = file](std::vector<Line>& lines) { applyHeld(lines, held); }, {}) && ok;
     }
     h.depth = depth;
     return ok;
