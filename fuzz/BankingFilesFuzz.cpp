@@ -12,9 +12,11 @@
 #include "env/Folders.h"
 #include "env/Ini.h"
 #include "env/IniFile.h"
+#include "platform/Dialogs.h"
 #include "platform/TextFile.h"
 #include "platform/VbError.h"
 
+#include <QCoreApplication>
 #include <QDate>
 #include <QDir>
 #include <QFile>
@@ -24,6 +26,25 @@
 using fuzz::invariant;
 
 namespace {
+
+int messagesShown = 0;
+
+// No one answers here: every question counts and answers as if cancelled.
+class NoDialogs : public Dialogs {
+public:
+    int msgBox(const QString&, int, const QString&) override {
+        ++messagesShown;
+        return vbCancel;
+    }
+    std::optional<QString> inputBox(const QString&, const QString&, const QString&) override { return {}; }
+    std::optional<QString> openFile(const FileDialogRequest&) override { return {}; }
+    std::optional<QStringList> openFiles(const FileDialogRequest&) override { return {}; }
+    std::optional<QString> saveFile(const FileDialogRequest&) override { return {}; }
+    std::optional<QString> pickFolder(const QString&, const QString&) override { return {}; }
+    std::optional<QFont> pickFont(const QFont&, const QString&) override { return {}; }
+    std::optional<QColor> pickColor(const QColor&, const QString&) override { return {}; }
+    std::optional<PrintSetupResult> printSetup(const QString&) override { return {}; }
+};
 
 const QString& dataFolder() {
     static QTemporaryDir dir(QFileInfo(QStringLiteral("/dev/shm")).isWritable()
@@ -76,8 +97,10 @@ void bankCodes(const QByteArray& bytes) {
     QFile::remove(dataFolder() + QStringLiteral("/Kataloge/Blz-D.txt"));
     QFile::remove(dataFolder() + QStringLiteral("/Kontenprüfung.txt"));
     inifile::cacheDrop();
+    messagesShown = 0;
     const QString failure = BankCodesConvert(input);
     invariant(failure.isEmpty(), "a readable file converts");
+    invariant(messagesShown == 0, "a readable file converts without an error message");
     const QStringList out = textfile::readLines(dataFolder() + QStringLiteral("/Kontenprüfung.txt"));
     invariant(out.size() >= 9, "the header is written");
     for (qsizetype i = 9; i < out.size(); ++i)
@@ -87,6 +110,13 @@ void bankCodes(const QByteArray& bytes) {
 }
 
 } // namespace
+
+extern "C" int LLVMFuzzerInitialize(int*, char***) {
+    // The program section of the INI files is named after the program.
+    QCoreApplication::setApplicationName(QStringLiteral("Verzalen"));
+    setDialogs(std::make_unique<NoDialogs>());
+    return 0;
+}
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
     dataFolder();
