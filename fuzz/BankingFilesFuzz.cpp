@@ -4,6 +4,7 @@
 // without a line end, with n in its E record; a bank-code file gives a
 // "Kontenprüfung.txt" of its header and one line per bank code.
 #include "FuzzSupport.h"
+#include "NoDialogs.h"
 
 #include "banking/BankCodeConversion.h"
 #include "banking/DirectDebits.h"
@@ -27,24 +28,7 @@ using fuzz::invariant;
 
 namespace {
 
-int messagesShown = 0;
-
-// No one answers here: every question counts and answers as if cancelled.
-class NoDialogs : public Dialogs {
-public:
-    int msgBox(const QString&, int, const QString&) override {
-        ++messagesShown;
-        return vbCancel;
-    }
-    std::optional<QString> inputBox(const QString&, const QString&, const QString&) override { return {}; }
-    std::optional<QString> openFile(const FileDialogRequest&) override { return {}; }
-    std::optional<QStringList> openFiles(const FileDialogRequest&) override { return {}; }
-    std::optional<QString> saveFile(const FileDialogRequest&) override { return {}; }
-    std::optional<QString> pickFolder(const QString&, const QString&) override { return {}; }
-    std::optional<QFont> pickFont(const QFont&, const QString&) override { return {}; }
-    std::optional<QColor> pickColor(const QColor&, const QString&) override { return {}; }
-    std::optional<PrintSetupResult> printSetup(const QString&) override { return {}; }
-};
+fuzz::NoDialogs* noAnswers = nullptr;
 
 const QString& dataFolder() {
     static QTemporaryDir dir(QFileInfo(QStringLiteral("/dev/shm")).isWritable()
@@ -97,10 +81,10 @@ void bankCodes(const QByteArray& bytes) {
     QFile::remove(dataFolder() + QStringLiteral("/Kataloge/Blz-D.txt"));
     QFile::remove(dataFolder() + QStringLiteral("/Kontenprüfung.txt"));
     inifile::cacheDrop();
-    messagesShown = 0;
+    noAnswers->messages = 0;
     const QString failure = BankCodesConvert(input);
     invariant(failure.isEmpty(), "a readable file converts");
-    invariant(messagesShown == 0, "a readable file converts without an error message");
+    invariant(noAnswers->messages == 0, "a readable file converts without an error message");
     const QStringList out = textfile::readLines(dataFolder() + QStringLiteral("/Kontenprüfung.txt"));
     invariant(out.size() >= 9, "the header is written");
     for (qsizetype i = 9; i < out.size(); ++i)
@@ -114,7 +98,9 @@ void bankCodes(const QByteArray& bytes) {
 extern "C" int LLVMFuzzerInitialize(int*, char***) {
     // The program section of the INI files is named after the program.
     QCoreApplication::setApplicationName(QStringLiteral("Verzalen"));
-    setDialogs(std::make_unique<NoDialogs>());
+    auto noDialogs = std::make_unique<fuzz::NoDialogs>();
+    noAnswers = noDialogs.get();
+    setDialogs(std::move(noDialogs));
     return 0;
 }
 

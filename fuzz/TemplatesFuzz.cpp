@@ -3,6 +3,7 @@
 // an address, where no stand-in for a masked character may survive and no
 // question may be asked.
 #include "FuzzSupport.h"
+#include "NoDialogs.h"
 
 #include "platform/Dialogs.h"
 #include "templates/AddressPlaceholders.h"
@@ -16,20 +17,6 @@
 using fuzz::invariant;
 
 namespace {
-
-// Every question answers as if cancelled: a template is filled without asking.
-class NoDialogs : public Dialogs {
-public:
-    int msgBox(const QString&, int, const QString&) override { return vbCancel; }
-    std::optional<QString> inputBox(const QString&, const QString&, const QString&) override { return {}; }
-    std::optional<QString> openFile(const FileDialogRequest&) override { return {}; }
-    std::optional<QStringList> openFiles(const FileDialogRequest&) override { return {}; }
-    std::optional<QString> saveFile(const FileDialogRequest&) override { return {}; }
-    std::optional<QString> pickFolder(const QString&, const QString&) override { return {}; }
-    std::optional<QFont> pickFont(const QFont&, const QString&) override { return {}; }
-    std::optional<QColor> pickColor(const QColor&, const QString&) override { return {}; }
-    std::optional<PrintSetupResult> printSetup(const QString&) override { return {}; }
-};
 
 bool holdsStandIn(const QString& s) {
     for (const QChar c : s)
@@ -46,7 +33,7 @@ extern "C" int LLVMFuzzerInitialize(int*, char***) {
     qputenv("XDG_CONFIG_HOME", (home.path() + QStringLiteral("/config")).toUtf8());
     qputenv("XDG_DATA_HOME", (home.path() + QStringLiteral("/data")).toUtf8());
     qputenv("USER", "Fuzz");
-    setDialogs(std::make_unique<NoDialogs>());
+    setDialogs(std::make_unique<fuzz::NoDialogs>());
     return 0;
 }
 
