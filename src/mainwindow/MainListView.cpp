@@ -3,7 +3,6 @@
 #include "platform/ListTabStops.h"
 #include "records/RecordList.h"
 #include "records/RecordListModel.h"
-#include "records/TabStopDelegate.h"
 
 #include <QApplication>
 #include <QMouseEvent>

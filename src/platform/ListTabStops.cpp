@@ -39,3 +39,11 @@ void ListTabStopsDelegate::paint(QPainter* painter, const QStyleOptionViewItem& 
     }
     painter->restore();
 }
+
+QList<int> TabStopsInPixels(const QList<int>& dialogUnits, const QFontMetrics& metrics) {
+    QList<int> px;
+    const double unit = metrics.averageCharWidth() / 4.0;
+    for (int dlu : dialogUnits)
+        px << int(dlu * unit + 0.5);
+    return px;
+}

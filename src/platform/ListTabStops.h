@@ -2,6 +2,7 @@
 // Draws a list entry as columns at the tab stops: a list box shows each
 // TAB-separated part at the next stop (in pixels; without stops every 32
 // dialog units).
+#include <QFontMetrics>
 #include <QList>
 #include <QStyledItemDelegate>
 
@@ -13,3 +14,7 @@ public:
     void paint(QPainter* painter, const QStyleOptionViewItem& option,
                const QModelIndex& index) const override;
 };
+
+// Tab stops in dialog units (a quarter of the font's average character width
+// each) as pixels.
+QList<int> TabStopsInPixels(const QList<int>& dialogUnits, const QFontMetrics& metrics);

@@ -13,6 +13,7 @@
 #include "env/WindowPositions.h"
 #include "platform/Coolbar.h"
 #include "platform/Dialogs.h"
+#include "platform/ListTabStops.h"
 #include "platform/Modal.h"
 #include "platform/StepRunner.h"
 #include "platform/TextBox.h"
@@ -22,7 +23,6 @@
 #include "records/AddressWindow.h"
 #include "records/RecordList.h"
 #include "records/RecordsState.h"
-#include "records/TabStopDelegate.h"
 
 #include <QAction>
 #include <QApplication>
@@ -216,7 +216,7 @@ QWidget* Listendruck::choiceTab() {
     Liste->setObjectName(QStringLiteral("Liste"));
     Liste->setSelectionMode(QAbstractItemView::MultiSelection);
     Liste->setUniformItemSizes(true);
-    auto* columns = new TabStopDelegate(Liste);
+    auto* columns = new ListTabStopsDelegate(Liste);
     Liste->setItemDelegate(columns);
     listBox->addWidget(Liste);
     grid->addWidget(RahmenListe, 0, 0, 1, 2);
@@ -341,7 +341,7 @@ void Listendruck::Form_Load() {
         ComboEtiAdressenAnz->setCurrentIndex(0);
     });
     run.step(6, [&] {
-        static_cast<TabStopDelegate*>(Liste->itemDelegate())->stops =
+        static_cast<ListTabStopsDelegate*>(Liste->itemDelegate())->stops =
             TabStopsInPixels(kTabStops, Liste->fontMetrics());
     });
     run.step(7, [&] {
