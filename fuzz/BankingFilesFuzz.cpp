@@ -3,6 +3,7 @@
 // bank-code file. A collection that converts gives 128 + 256 x n + 128 bytes
 // without a line end, with n in its E record; a bank-code file gives a
 // "Kontenprüfung.txt" of its header and one line per bank code.
+#include "FuzzDataFolder.h"
 #include "FuzzSupport.h"
 #include "NoDialogs.h"
 
@@ -30,22 +31,7 @@ namespace {
 
 fuzz::NoDialogs* noAnswers = nullptr;
 
-const QString& dataFolder() {
-    static QTemporaryDir dir(QFileInfo(QStringLiteral("/dev/shm")).isWritable()
-                                 ? QStringLiteral("/dev/shm/verzalen-fuzz-XXXXXX")
-                                 : QDir::tempPath() + QStringLiteral("/verzalen-fuzz-XXXXXX"));
-    static const QString path = [] {
-        FolderState& f = folders();
-        f.DataFolder = dir.path();
-        f.ConfigFolder = dir.path();
-        f.ProgramFolder = dir.path();
-        f.TempFolder = dir.path();
-        f.initialised = true;
-        QDir().mkpath(dir.path() + QStringLiteral("/Kataloge"));
-        return dir.path();
-    }();
-    return path;
-}
+using fuzz::dataFolder;
 
 void put(const QString& path, const QByteArray& bytes) {
     QFile f(path);

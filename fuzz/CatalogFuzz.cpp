@@ -3,6 +3,7 @@
 // of the catalogue country all hold them). Every postcode names a file inside
 // the catalogue folder or none; the town list comes back without separators
 // at its ends and without line ends.
+#include "FuzzDataFolder.h"
 #include "FuzzSupport.h"
 
 #include "env/DisplayValues.h"
@@ -21,22 +22,7 @@ using fuzz::invariant;
 
 namespace {
 
-const QString& dataFolder() {
-    static QTemporaryDir dir(QFileInfo(QStringLiteral("/dev/shm")).isWritable()
-                                 ? QStringLiteral("/dev/shm/verzalen-fuzz-XXXXXX")
-                                 : QDir::tempPath() + QStringLiteral("/verzalen-fuzz-XXXXXX"));
-    static const QString path = [] {
-        FolderState& f = folders();
-        f.DataFolder = dir.path();
-        f.ConfigFolder = dir.path();
-        f.ProgramFolder = dir.path();
-        f.TempFolder = dir.path();
-        f.initialised = true;
-        QDir().mkpath(dir.path() + QStringLiteral("/Kataloge"));
-        return dir.path();
-    }();
-    return path;
-}
+using fuzz::dataFolder;
 
 void catalogue(const QString& name, const QByteArray& bytes) {
     QFile f(dataFolder() + QStringLiteral("/Kataloge/") + name);
