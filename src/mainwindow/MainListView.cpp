@@ -1,10 +1,13 @@
 #include "mainwindow/MainListView.h"
 
+#include "exchange/VcardReader.h"
 #include "platform/ListTabStops.h"
 #include "records/RecordList.h"
 #include "records/RecordListModel.h"
 
 #include <QApplication>
+#include <QDropEvent>
+#include <QMimeData>
 #include <QMouseEvent>
 #include <QSignalBlocker>
 #include <QTimer>
@@ -38,6 +41,38 @@ MainListView::MainListView(RecordList& list, QWidget* parent)
     auto stopsFromList = [this] { setTabStops(TabStopsInPixels(m_list.tabStops(), fontMetrics())); };
     connect(&m_list, &RecordList::tabStopsChanged, this, stopsFromList);
     stopsFromList();
+    setAcceptDrops(true);
+    setDropIndicatorShown(false);
+}
+
+namespace {
+
+// The local files a drop carries, in the order of the drop; none for any other drop.
+QStringList droppedFiles(const QMimeData* data) {
+    QStringList files;
+    if (!data || !data->hasUrls()) return files;
+    for (const QUrl& url : data->urls())
+        if (url.isLocalFile()) files << url.toLocalFile();
+    return files;
+}
+
+} // namespace
+
+void MainListView::dragEnterEvent(QDragEnterEvent* event) {
+    if (droppedFiles(event->mimeData()).isEmpty()) return event->ignore();
+    event->acceptProposedAction();
+}
+
+void MainListView::dragMoveEvent(QDragMoveEvent* event) {
+    if (droppedFiles(event->mimeData()).isEmpty()) return event->ignore();
+    event->acceptProposedAction();
+}
+
+void MainListView::dropEvent(QDropEvent* event) {
+    const QStringList files = droppedFiles(event->mimeData());
+    if (files.isEmpty()) return event->ignore();
+    event->acceptProposedAction();
+    Liste_OLEDragDrop(files);
 }
 
 void MainListView::setTabStops(const QList<int>& pixels) {

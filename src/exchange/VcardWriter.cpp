@@ -1,0 +1,114 @@
+#include "exchange/VcardWriter.h"
+
+#include "env/Folders.h"
+#include "env/SoundPlay.h"
+#include "platform/Clock.h"
+#include "platform/Codec.h"
+#include "platform/Dialogs.h"
+#include "platform/Shell.h"
+#include "platform/TextBox.h"
+#include "platform/TextFile.h"
+#include "platform/VbError.h"
+#include "platform/VbRuntime.h"
+#include "records/AddressWindow.h"
+
+#include <QFileInfo>
+
+namespace {
+
+const QString kTitle = QStringLiteral("vCard exportieren");
+
+// ";CHARSET=..." for a value that leaves ASCII: ISO-8859-1 unless it holds
+// one of the characters only Windows-1252 has (codes 128 to 159).
+QString charsetOf(const QString& value) {
+    bool beyondAscii = false;
+    for (const char b : cp1252::encode(value)) {
+        const auto code = static_cast<unsigned char>(b);
+        if (code >= 0x80 && code <= 0x9F) return QStringLiteral(";CHARSET=WINDOWS-1252");
+        if (code >= 0x80) beyondAscii = true;
+    }
+    return beyondAscii ? QStringLiteral(";CHARSET=ISO-8859-1") : QString();
+}
+
+QString property(const QString& name, const QString& value) {
+    return name + charsetOf(value) + u':' + value;
+}
+
+RecordFieldArray fieldBoxes() {
+    AddressWindow& w = addressWindow();
+    RecordFieldArray fields;
+    for (int i = 0; i < FieldCount; ++i)
+        fields[i] = w.Feld(i).Text();
+    return fields;
+}
+
+} // namespace
+
+QStringList VcardLines(const RecordFieldArray& f, const QDateTime& revision) {
+    QStringList lines{QStringLiteral("BEGIN:VCARD"), QStringLiteral("VERSION:2.1")};
+    lines << property(QStringLiteral("N"), f[FieldLastName] + u';' + f[FieldFirstName] +
+                                               QStringLiteral(";;") + f[FieldSalutation] + u';')
+          << property(QStringLiteral("FN"), Trim(f[FieldFirstName] + u' ' + f[FieldLastName]))
+          << property(QStringLiteral("ORG"), f[FieldSupplement])
+          << property(QStringLiteral("TEL;HOME;VOICE"), f[FieldPhone])
+          << property(QStringLiteral("TEL;WORK;VOICE"), f[FieldDataPhone])
+          << property(QStringLiteral("TEL;CELL;VOICE"), f[FieldMobile])
+          << property(QStringLiteral("TEL;HOME;FAX"), f[FieldFax])
+          << property(QStringLiteral("TEL;WORK;FAX"), f[FieldFax])
+          << property(QStringLiteral("ADR;HOME"), QStringLiteral(";;") + f[FieldStreet] + u';' +
+                                                      f[FieldTown] + QStringLiteral(";;") + f[FieldPostcode] +
+                                                      u';' + f[FieldCountry] + u';')
+          << QStringLiteral("URL:") << property(QStringLiteral("URL"), f[FieldWeb]);
+    if (IsDate(f[FieldBirthday]))
+        lines << QStringLiteral("BDAY:") + Format(CDate(f[FieldBirthday]), QStringLiteral("yyyymmdd"));
+    lines << property(QStringLiteral("EMAIL;PREF;INTERNET"), f[FieldEmail]);
+    const QDateTime utc = revision.toUTC();
+    lines << QStringLiteral("REV:") + utc.date().toString(QStringLiteral("yyyyMMdd")) + u'T' +
+                 utc.time().toString(QStringLiteral("HHmmss")) + u'Z';
+    lines << QStringLiteral("END:VCARD");
+    return lines;
+}
+
+QByteArray VcardBytes(const QStringList& lines) {
+    return cp1252::encode(lines.join(QStringLiteral("\r\n")) + QStringLiteral("\r\n"));
+}
+
+QString VcardFileName(const RecordFieldArray& f) {
+    return Trim(f[FieldFirstName] + u' ' + f[FieldLastName]) + QStringLiteral(".vcf");
+}
+
+bool vCard_Exportieren(const QString& file) {
+    // The whole card or nothing: a failed write keeps the old file.
+    const QString text = cp1252::decode(VcardBytes(VcardLines(fieldBoxes(), now())));
+    try {
+        TextFileWrite(file, text);
+        return true;
+    } catch (const VbError&) {
+        return false;
+    }
+}
+
+void mnuExpVcard_Click() {
+    FileDialogRequest request;
+    request.title = kTitle;
+    request.filter = QStringLiteral("vCard|*.vcf|Alle|*.*|");
+    request.initialDir = TempFolder();
+    request.fileName = VcardFileName(fieldBoxes());
+    const std::optional<QString> chosen = dialogs().saveFile(request);
+    CurDirSet();
+    if (!chosen || chosen->isEmpty()) return;
+    const QString path = *chosen;
+    if (QFileInfo::exists(path)) {
+        SoundPlay(QStringLiteral("#SystemQuestion"));
+        const int answer =
+            MsgBox(QStringLiteral("Soll die Datei »") + path + QStringLiteral("« überschrieben werden?"),
+                   vbOKCancel + vbQuestion, kTitle);
+        if (answer != vbOK) return;
+    }
+    if (!vCard_Exportieren(path)) {
+        MsgBox(QStringLiteral("Die vCard »") + path + QStringLiteral("« konnte nicht geschrieben werden."),
+               vbExclamation, kTitle);
+        return;
+    }
+    shell::openDocument(path);
+}
