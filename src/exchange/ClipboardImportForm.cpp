@@ -51,6 +51,11 @@ QAction* entry(QMenu* menu, const QString& caption, const QKeySequence& key, QOb
     return action;
 }
 
+// The box holds its lines with LF: a CR would stand in the text as a character.
+void boxSet(QPlainTextEdit& box, QString text) {
+    box.setPlainText(text.replace(QStringLiteral("\r\n"), QStringLiteral("\n")).replace(u'\r', u'\n'));
+}
+
 } // namespace
 
 QString ClipboardImportForm::synonymsFile() {
@@ -195,7 +200,7 @@ bool ClipboardImportForm::newAddressMode() const {
 void ClipboardImportForm::mnuZALoad_Click() {
     txtZA->clear();
     const QString text = QApplication::clipboard()->text();
-    if (!text.isEmpty()) txtZA->setPlainText(ClipboardBoxText(text));
+    if (!text.isEmpty()) boxSet(*txtZA, ClipboardBoxText(text));
 }
 
 void ClipboardImportForm::mnuZA2Feld_Click() {
@@ -323,7 +328,7 @@ void ClipboardImportForm::mnuClrFeld_Click() {
 
 void ClipboardImportForm::mnuFormatieren_Click(int index) {
     if (index != 0) return;
-    txtZA->setPlainText(ClipboardTagsRemove(txtZA->toPlainText().replace(u'\n', QStringLiteral("\r\n"))));
+    boxSet(*txtZA, ClipboardTagsRemove(txtZA->toPlainText().replace(u'\n', QStringLiteral("\r\n"))));
 }
 
 void ClipboardImportForm::popupPrepare(int row) {

@@ -1,0 +1,168 @@
+// The vCard import: a fixture per way a card can be written, cards made by
+// an independent writer (python3-vobject), the conversion rules, a full list,
+// a missing file and the questions of a drop.
+#include "exchange/VcardReader.h"
+#include "ExchangeFixture.h"
+#include "env/Folders.h"
+#include "records/AddressCommands.h"
+
+#include <QDir>
+
+#include <map>
+#include <vector>
+
+namespace {
+
+using Fields = std::map<int, QString>;
+
+class VcardReaderTest : public ExchangeTest {
+protected:
+    // The fields of the new addresses (only those named are compared).
+    void expectCards(const QString& file, const std::vector<Fields>& cards) {
+        const int before = main->Liste().ListCount();
+        vCard_Importieren(file, true);
+        ASSERT_EQ(main->Liste().ListCount() - before, int(cards.size())) << file.toStdString();
+        for (size_t c = 0; c < cards.size(); ++c) {
+            const RecordFieldArray got = RecordLineSplit(main->Liste().List(before + int(c)));
+            for (const auto& [field, value] : cards[c])
+                EXPECT_EQ(got[field], value) << file.toStdString() << " card " << c + 1 << " field " << field;
+        }
+    }
+    QStringList conversionFiles() const {
+        return QDir(TempFolder()).entryList({QStringLiteral("Verzalen_*")}, QDir::Files);
+    }
+};
+
+TEST_F(VcardReaderTest, EachWayOfWritingACardGivesItsFields) {
+    const QString e;
+    const struct {
+        const char* fixture;
+        std::vector<Fields> cards;
+    } cases[] = {
+        {"types",
+         {{{1, "Müller"}, {2, "Hans"}, {21, "Dr."}, {12, "0171 2"}, {7, "030 1"}, {24, e}, {14, e}},
+          {{1, "Schmidt"}, {14, "eva@example.de"}, {8, "0421 5"}}}},
+        {"charset",
+         {{{1, "Müller"}, {2, "Jörg"}, {10, "Bäckerei"}, {7, "030 3"}, {3, e}, {5, e}}, {{1, e}, {2, e}}}},
+        {"bom",
+         {{{1, "Schulze"}, {2, "Jürgen"}, {3, "Weg 1"}, {5, "München"}, {4, "80331"}, {6, "Deutschland"}}}},
+        {"duplicates", {{{1, "Doppelt"}, {7, "111"}}}},
+        {"section", {{{1, "Abschnitt"}, {2, "Anna"}, {7, e}}}},
+        {"birthday", {{{1, "Acht"}, {20, "24.12.1970"}}, {{1, "Zehn"}, {20, e}}}},
+        {"address",
+         {{{1, "Kurz"}, {3, "Werkstr. 1"}, {5, "Köln"}, {4, "50667"}, {6, "D"}},
+          {{1, "Schlicht"}, {3, "Weg 2"}, {5, "Ort"}, {4, "11111"}, {6, "Land"}},
+          {{1, "Solo"}, {2, e}, {21, "Prof."}, {10, "Alpha GmbH, Beta KG"}, {3, e}, {4, e}, {5, e}, {6, e}}}},
+        {"values",
+         {{{1, "Werte"},
+           {10, "ProtoFirma"},
+           {27, "erste\r\nzweite"},
+           {29, "frei drei"},
+           {22, "http://www.example.de"}}}},
+    };
+    for (const auto& c : cases) {
+        expectCards(testenv::fixture(QStringLiteral("vcard/read-%1.vcf").arg(QString::fromUtf8(c.fixture))),
+                    c.cards);
+    }
+    // Every new address got its dates and an index of its own.
+    const RecordFieldArray last = RecordLineSplit(main->Liste().List(main->Liste().ListCount() - 1));
+    EXPECT_EQ(last[FieldCreated], QStringLiteral("10.06.2026"));
+    EXPECT_EQ(last[FieldIndex], QString::number(40 + main->Liste().ListCount()));
+    EXPECT_TRUE(conversionFiles().isEmpty()) << "a conversion file was left behind";
+}
+
+TEST_F(VcardReaderTest, CardsOfAnIndependentWriterBecomeAddressesInFileOrder) {
+    const QString file = dir() + QStringLiteral("/drei.vcf");
+    vobject(QStringLiteral("write"), file);
+    expectCards(file, {{{1, "Özdemir"},
+                        {2, "Aylin"},
+                        {5, "Köln"},
+                        {4, "12345"},
+                        {3, "Weg 1"},
+                        {7, "0221 1"},
+                        {14, "aylin@example.de"}},
+                       {{1, "Schulze"}, {2, "Jürgen"}, {5, "München"}, {7, "089 2"}},
+                       {{1, "Brown"}, {2, "Anne"}, {5, "Bremen"}, {6, "Deutschland"}}});
+    EXPECT_EQ(main->Liste().ListIndex(), 2);
+}
+
+TEST_F(VcardReaderTest, TheConversionKeepsTheRulesOfItsLines) {
+    int cards = 0;
+    const QString text =
+        VcardConversionText(QStringLiteral("vorher:x\r\nbegin:vcard\nN:A;B\r:leer\rleer:\r"
+                                           "TEL;type=CELL;Type=VOICE:1\r\n[vx:y\r\nkein Doppelpunkt"),
+                            &cards);
+    EXPECT_EQ(cards, 1);
+    EXPECT_EQ(text,
+              QStringLiteral(
+                  "[vCard]\r\nvorher=x\r\n\r\n[vCard_00001]\r\nN=A;B\r\nTEL;CELL;VOICE=1\r\n\r\n[vx=y\r\n"));
+    // UTF-8 when valid, else Windows-1252; the byte-order mark goes.
+    EXPECT_EQ(VcardInputText("\xEF\xBB\xBFN:J\xC3\xBCrgen"), QStringLiteral("N:Jürgen"));
+    EXPECT_EQ(VcardInputText("N:J\xFCrgen \x80"), QStringLiteral("N:Jürgen €"));
+}
+
+TEST_F(VcardReaderTest, AFullListLeavesTheCurrentAddressAsItWas) {
+    QStringList lines;
+    for (int i = 0; i < AddressListLimit; ++i)
+        lines << recordlines::make({{1, QStringLiteral("Name%1").arg(i)}, {23, QString::number(i + 1)}});
+    main->Liste().setItems(lines);
+    main->Liste().setListIndex(5);
+    const QString before = main->Liste().List(5);
+    scriptedDialogs().answer(vbOK); // "Kein Platz mehr ..."
+    vCard_Importieren(testenv::fixture(QStringLiteral("vcard/read-address.vcf")), true);
+    EXPECT_EQ(main->Liste().ListCount(), AddressListLimit);
+    EXPECT_EQ(main->Liste().List(5), before);
+    EXPECT_EQ(main->Feld(1).Text(), QStringLiteral("Name5"));
+    ASSERT_EQ(scriptedDialogs().calls().size(), 1u) << "one message, not one per card";
+    EXPECT_TRUE(scriptedDialogs().calls()[0].text.startsWith(QStringLiteral("Kein Platz mehr")));
+    EXPECT_TRUE(conversionFiles().isEmpty());
+}
+
+TEST_F(VcardReaderTest, AMissingFileIsNamed) {
+    const QString file = dir() + QStringLiteral("/fehlt.vcf");
+    scriptedDialogs().answer(vbOK);
+    vCard_Importieren(file, true);
+    ASSERT_EQ(scriptedDialogs().calls().size(), 1u);
+    EXPECT_EQ(scriptedDialogs().last().text,
+              QStringLiteral("Kann die vCard »") + file + QStringLiteral("« nicht finden."));
+    EXPECT_EQ(scriptedDialogs().last().title, QStringLiteral("vCard importieren"));
+    EXPECT_EQ(scriptedDialogs().last().style, vbExclamation);
+    EXPECT_EQ(main->Liste().ListCount(), 0);
+}
+
+TEST_F(VcardReaderTest, ADropAsksForEachVcardUnderItsPlaceInTheDrop) {
+    const QString text = dir() + QStringLiteral("/notiz.txt");
+    const QString card = dir() + QStringLiteral("/karte.VCF");
+    writeBytes(text, "BEGIN:VCARD\r\nN:Text;;;;\r\nEND:VCARD\r\n");
+    writeBytes(card, "BEGIN:VCARD\r\nN:Karte;;;;\r\nEND:VCARD\r\n");
+    ScriptedDialogs& d = scriptedDialogs();
+    d.answer(vbNo);
+    Liste_OLEDragDrop({text, card, dir() + QStringLiteral("/fehlt.vcf")});
+    ASSERT_EQ(d.calls().size(), 1u);
+    EXPECT_EQ(d.calls()[0].title, QStringLiteral("vCard importieren #2"));
+    EXPECT_EQ(d.calls()[0].text, QStringLiteral("Soll die vCard »") + card +
+                                     QStringLiteral("« als neue Adresse aufgenommen werden?"));
+    EXPECT_EQ(d.calls()[0].helpTopic, 4028);
+    EXPECT_EQ(main->Liste().ListCount(), 0);
+    d.clear();
+    d.answer(vbYes);
+    Liste_OLEDragDrop({card});
+    ASSERT_EQ(main->Liste().ListCount(), 1);
+    EXPECT_EQ(RecordLineSplit(main->Liste().List(0))[1], QStringLiteral("Karte"));
+}
+
+TEST_F(VcardReaderTest, TheMenuCommandTakesAnUndoSnapshotAndImports) {
+    const QString card = dir() + QStringLiteral("/karte.vcf");
+    writeBytes(card, "BEGIN:VCARD\r\nN:Menü;;;;\r\nEND:VCARD\r\n");
+    scriptedDialogs().answerText(card);
+    mnuImpVcard_Click();
+    EXPECT_EQ(scriptedDialogs().calls()[0].title, QStringLiteral("vCard importieren"));
+    ASSERT_EQ(main->Liste().ListCount(), 1);
+    EXPECT_EQ(RecordLineSplit(main->Liste().List(0))[1], QStringLiteral("Menü"));
+    scriptedDialogs().clear();
+    scriptedDialogs().cancel();
+    mnuImpVcard_Click();
+    EXPECT_EQ(main->Liste().ListCount(), 1);
+}
+
+} // namespace
