@@ -74,7 +74,7 @@ void ClipboardPostcodeTownSplit(ClipboardRows& rows) {
 QString ClipboardFolgeFormat(const ClipboardRows& rows) {
     QString text;
     for (const ClipboardRow& row : rows)
-        text += Format(double(qMax(0, row.position)), QStringLiteral("00")) + u'.';
+        text += QStringLiteral("%1.").arg(qMax(0, row.position), 2, 10, QLatin1Char('0'));
     return text;
 }
 

@@ -52,7 +52,7 @@ ListImportTargets ListImportTargetsReset() {
 QString ListImportFelderFormat(const ListImportTargets& targets) {
     QString text;
     for (const int position : targets)
-        text += Format(double(position), QStringLiteral("000")) + u'.';
+        text += QStringLiteral("%1.").arg(position, 3, 10, QLatin1Char('0'));
     return text;
 }
 

@@ -8,6 +8,7 @@
 #include "records/RecordList.h"
 #include "records/RecordsState.h"
 
+#include <cmath>
 #include <vector>
 
 namespace {

@@ -35,7 +35,7 @@ class CardReader {
 public:
     CardReader(QString file, int card)
         : m_file(std::move(file)),
-          m_section(QStringLiteral("vCard_") + Format(double(card), QStringLiteral("00000"))) {}
+          m_section(QStringLiteral("vCard_") + QStringLiteral("%1").arg(card, 5, 10, QLatin1Char('0'))) {}
     QString read(const char* key) const { return IniRead(m_file, m_section, QString::fromUtf8(key)); }
     // The first key that gives a value.
     QString firstOf(std::initializer_list<const char*> keys) const {
@@ -116,7 +116,8 @@ QString VcardConversionText(const QString& input, int* cards) {
         bool written = false;
         if (line.toUpper() == QStringLiteral("BEGIN:VCARD")) {
             ++counter;
-            line = QStringLiteral("[vCard_") + Format(double(counter), QStringLiteral("00000")) + u']';
+            line =
+                QStringLiteral("[vCard_") + QStringLiteral("%1").arg(counter, 5, 10, QLatin1Char('0')) + u']';
             written = true;
         } else {
             const qsizetype colon = line.indexOf(u':');

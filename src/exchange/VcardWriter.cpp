@@ -60,7 +60,8 @@ QStringList VcardLines(const RecordFieldArray& f, const QDateTime& revision) {
                                                       u';' + f[FieldCountry] + u';')
           << QStringLiteral("URL:") << property(QStringLiteral("URL"), f[FieldWeb]);
     if (IsDate(f[FieldBirthday]))
-        lines << QStringLiteral("BDAY:") + Format(CDate(f[FieldBirthday]), QStringLiteral("yyyymmdd"));
+        lines << QStringLiteral("BDAY:") +
+                     CDate(f[FieldBirthday]).date().toString(QStringLiteral("yyyyMMdd"));
     lines << property(QStringLiteral("EMAIL;PREF;INTERNET"), f[FieldEmail]);
     const QDateTime utc = revision.toUTC();
     lines << QStringLiteral("REV:") + utc.date().toString(QStringLiteral("yyyyMMdd")) + u'T' +

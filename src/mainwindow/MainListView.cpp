@@ -42,6 +42,7 @@ MainListView::MainListView(RecordList& list, QWidget* parent)
     connect(&m_list, &RecordList::tabStopsChanged, this, stopsFromList);
     stopsFromList();
     setAcceptDrops(true);
+    viewport()->setAcceptDrops(true);
     setDropIndicatorShown(false);
 }
 

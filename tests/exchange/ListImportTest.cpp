@@ -178,7 +178,7 @@ TEST_F(ListImportTest, TheDialogImportsARealFileAndSavesItsSettings) {
         EXPECT_EQ(form.lines().size(), 2);
         EXPECT_TRUE(form.befImport->isEnabled());
         EXPECT_EQ(form.bezImpDateiInfo->text(),
-                  QStringLiteral("2 Adressen in \r\n") + path + QStringLiteral("\r\ngefunden."));
+                  QStringLiteral("2 Adressen in\r\n") + path + QStringLiteral("\r\ngefunden."));
         EXPECT_EQ(form.bezFeldDemo[2]->text(), QStringLiteral("Lindenweg 3"));
         form.befPos_Click(3);
         EXPECT_EQ(form.bezFeldDemo[0]->text(), QStringLiteral("Schulze"));
@@ -236,7 +236,7 @@ TEST_F(ListImportTest, AnUnreadableFileFindsNoAddresses) {
     EXPECT_TRUE(form.lines().isEmpty());
     EXPECT_FALSE(form.befImport->isEnabled());
     EXPECT_EQ(form.bezImpDateiInfo->text(),
-              QStringLiteral("Keine Adressen in \r\n") + folder + QStringLiteral("\r\ngefunden!"));
+              QStringLiteral("Keine Adressen in\r\n") + folder + QStringLiteral("\r\ngefunden!"));
 }
 
 TEST_F(ListImportTest, TheMenuCommandShowsTheFirstImportedAddress) {

@@ -70,7 +70,8 @@ TEST_F(VcardWriterTest, ProposedNamesAndCharsetsFollowTheValues) {
     // A value the code page lacks is written as "?" and so needs no character set.
     boxes({{1, QStringLiteral("Ayşe")}, {5, QStringLiteral("„Köln“")}});
     const QStringList lines = VcardLines(fields(), now());
-    EXPECT_EQ(lines[2], QStringLiteral("N:Ay?e;;;;"));
+    EXPECT_EQ(lines[2], QStringLiteral("N:Ayşe;;;;"));
+    EXPECT_TRUE(VcardBytes(lines).contains("\r\nN:Ay?e;;;;\r\n"));
     EXPECT_EQ(lines[10], QStringLiteral("ADR;HOME;CHARSET=WINDOWS-1252:;;;„Köln“;;;;"));
 }
 
