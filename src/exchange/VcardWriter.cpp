@@ -1,5 +1,6 @@
 #include "exchange/VcardWriter.h"
 
+#include "common/TextFiles.h"
 #include "env/Folders.h"
 #include "env/SoundPlay.h"
 #include "platform/Clock.h"
@@ -7,7 +8,6 @@
 #include "platform/Dialogs.h"
 #include "platform/Shell.h"
 #include "platform/TextBox.h"
-#include "platform/TextFile.h"
 #include "platform/VbError.h"
 #include "platform/VbRuntime.h"
 #include "records/AddressWindow.h"

@@ -6,9 +6,11 @@
 #include "platform/Shell.h"
 #include "records/RecordLine.h"
 #include "records/Records2Fixture.h"
+#include "support/FolderRedirect.h"
 #include "support/RecordLines.h"
 #include "support/ScriptedDialogs.h"
 
+#include <QDir>
 #include <QProcess>
 #include <QUrl>
 
@@ -19,6 +21,10 @@ class ExchangeTest : public Records2Test {
 protected:
     void SetUp() override {
         Records2Test::SetUp();
+        // A family INI of the test's own: the dialogs' saved settings stay in it.
+        const QString config = dir() + QStringLiteral("/config");
+        QDir().mkpath(config);
+        m_folders.config(config);
         // 09:00 at UTC+2: the vCard's revision says 07:00Z.
         setClock([] { return QDateTime(QDate(2026, 6, 10), QTime(9, 0), Qt::OffsetFromUTC, 7200); });
         IniWrite(QString(), QString(), QStringLiteral("AdressIndex"), QStringLiteral("40"));
@@ -53,4 +59,7 @@ protected:
     }
 
     QStringList opened;
+
+private:
+    FolderRedirect m_folders;
 };

@@ -24,8 +24,7 @@ public:
         ProgramIniPath = DataFolder() + QStringLiteral("/Verzalen.ini");
         DataFilePath = DataFolder() + QStringLiteral("/kunden.dat");
         const QString familyIni = ConfigFolder() + QStringLiteral("/Korvin.ini");
-        const QByteArray family = "[Verzalen]\r\nStarts=3\r\n";
-        writeBytes(familyIni, family);
+        writeBytes(familyIni, "[Verzalen]\r\nStarts=3\r\n");
         const QByteArray before = readBytes(testenv::fixture(QStringLiteral("addressfile/rules.dat")));
         writeBytes(DataFilePath, before);
         inifile::cacheDrop();
@@ -59,18 +58,23 @@ public:
         bool told = false;
         for (const DialogCall& call : scriptedDialogs().calls())
             told = told || call.text == QString::fromUtf8(kSettingsMessage);
-        const QByteArray settings = readBytes(familyIni);
-        if (settings == family) {
+        // The save writes its own keys into the family INI too: the import's
+        // five keys are there all together or not at all.
+        inifile::cacheDrop();
+        const auto key = [&](const char* name) {
+            return IniRead(familyIni, QStringLiteral("Verzalen"), QString::fromUtf8(name));
+        };
+        if (key("ImportLstTrenn").isEmpty()) {
             EXPECT_TRUE(told) << "the settings were not saved and nobody was told";
+            EXPECT_EQ(key("ImportLstFelder"), QString());
+            EXPECT_EQ(key("ImportLstTrim"), QString());
         } else {
-            EXPECT_TRUE(settings.startsWith(family.left(family.size() - 2))) << settings.toStdString();
-            inifile::cacheDrop();
-            EXPECT_EQ(IniRead(familyIni, QStringLiteral("Verzalen"), QStringLiteral("ImportLstTrenn")),
-                      QStringLiteral(";"));
-            EXPECT_EQ(IniRead(familyIni, QStringLiteral("Verzalen"), QStringLiteral("ImportLstTrim")),
-                      QStringLiteral("0"));
-            EXPECT_FALSE(told);
+            EXPECT_EQ(key("ImportLstTrenn"), QStringLiteral(";"));
+            EXPECT_EQ(key("ImportLstFelder"), ListImportFelderFormat(ListImportTargetsReset()));
+            EXPECT_EQ(key("ImportLstAscii"), QStringLiteral("0"));
+            EXPECT_EQ(key("ImportLstTrim"), QStringLiteral("0"));
         }
+        EXPECT_EQ(key("Starts"), QStringLiteral("3"));
         scriptedDialogs().clear();
         // The calls work again: the next save writes everything.
         DataFileSave();

@@ -77,7 +77,7 @@ TEST_F(ListImportTest, LinesAreCutIntoColumnsByTheOptions) {
 TEST_F(ListImportTest, LinesEndAtCarriageReturnsAndBlankLinesAreLeftOut) {
     EXPECT_EQ(ListImportLines("a\r\nb\rc\r\n   \r\n\r\nd"), (QStringList{"a", "b", "c", "d"}));
     EXPECT_EQ(ListImportLines("a\nb\nc\n"), QStringList{"a\nb\nc\n"});
-    EXPECT_EQ(ListImportLines(" \n \r\n"), QStringList{});
+    EXPECT_EQ(ListImportLines("  \r\n\r \r"), QStringList{});
 }
 
 TEST_F(ListImportTest, TheStoredAssignmentIsReadGroupByGroup) {
@@ -118,7 +118,7 @@ TEST_F(ListImportTest, TheRunAppendsRecordsByTheRecordLineRules) {
         // Column 2 wins over column 5; index 0 gets a fresh one.
         line({{0, "K1"}, {1, "Meier"}, {2, "Eva"}, {3, "Weg 1"}, {4, "Schulze"}, {23, "0"}}),
         // Column 2 empty: column 5; a created-on date and a positive index stay.
-        line({{0, "K2"}, {2, "Udo"}, {15, "01.01.2020"}, {23, "77"}}),
+        line({{0, "K2"}, {2, "Udo"}, {4, "Ersatz"}, {15, "01.01.2020"}, {23, "77"}}),
         // Control characters inside values become blanks: never a field or a line more.
         line({{0, "K3"}, {1, "Tab\there"}, {2, "Zeile\nzwei"}}),
     };
@@ -255,7 +255,7 @@ TEST_F(ListImportTest, TheMenuCommandShowsTheFirstImportedAddress) {
     mnuAdrImpListe_Click();
     ASSERT_EQ(main->Liste().ListCount(), 3);
     EXPECT_EQ(main->Liste().ListIndex(), 1);
-    EXPECT_EQ(main->Feld(1).Text(), QStringLiteral("Neu1"));
+    EXPECT_EQ(main->Feld(0).Text(), QStringLiteral("Neu1"));
 }
 
 } // namespace
