@@ -3,6 +3,7 @@
 #include "mainwindow/CommandsRegister.h"
 
 #include "banking/BankingCommands.h"
+#include "exchange/ExportCommands.h"
 #include "fields/FieldsCommands.h"
 #include "maintenance/QualityCommands.h"
 #include "printing/PrintingCommands.h"
@@ -20,4 +21,5 @@ void FolderCommandsRegister(WindowMenu& menu) {
     MaintenanceCommandsRegister(menu);
     TradeCommandsRegister(menu);
     BankingCommandsRegister(menu);
+    ExportCommandsRegister(menu);
 }
