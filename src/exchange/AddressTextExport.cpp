@@ -78,7 +78,7 @@ void expZA::build() {
     befOk->setDefault(true);
     connect(befOk, &QPushButton::clicked, this, [this] { mnuKopieren_Click(0); });
     connect(befAbbrechen, &QPushButton::clicked, this, &expZA::befAbbrechen_Click);
-    connect(ListMasken, &QListWidget::itemClicked, this, &expZA::ListMasken_Click);
+    connect(ListMasken, &QListWidget::currentRowChanged, this, [this] { ListMasken_Click(); });
 
     auto* grid = new QGridLayout(this);
     grid->setMenuBar(menuBar);

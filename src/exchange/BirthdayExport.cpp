@@ -17,7 +17,10 @@
 #include "records/RecordsState.h"
 
 #include <QApplication>
+#include <QHash>
 #include <QLabel>
+
+#include <vector>
 
 namespace {
 
@@ -68,6 +71,15 @@ BirthdayExportResult BirthdayDatesWrite(const QString& datePath, const QStringLi
     keepSetting(datePath, kGeneral, QStringLiteral("DruckFarbe"), QStringLiteral("Blau"));
 
     addressWindow().status(QStringLiteral("Geburtstage exportieren"));
+    // The day values as they grow: each read once from the file, then kept
+    // here (with a lower-case copy for the comparison) and written once at the
+    // end, in the order the days were first met, as key-by-key writes leave
+    // the file.
+    struct Day {
+        QString key, value, folded;
+    };
+    std::vector<Day> days;
+    QHash<QString, size_t> dayAt;
     const int count = int(lines.size());
     for (int i = 0; i < count; ++i) {
         if (progress) ExportProgressStep(progress, i, count);
@@ -76,13 +88,26 @@ BirthdayExportResult BirthdayDatesWrite(const QString& datePath, const QStringLi
         if (!Like(birthday, QStringLiteral("??.??*"))) continue;
         const QString text = birthdayText(IsDate(birthday) ? mask0 : mask1, fields, captions);
         const QString key = birthday.left(5);
-        const QString old = IniReadWhole(datePath, kDays, key);
-        if (old.isEmpty())
-            IniWrite(datePath, kDays, key, text);
-        else if (!LCase(old).contains(LCase(text)))
-            IniWrite(datePath, kDays, key, old + u'~' + text);
+        auto found = dayAt.constFind(key);
+        if (found == dayAt.cend()) {
+            const QString stored = IniReadWhole(datePath, kDays, key);
+            found = dayAt.insert(key, days.size());
+            days.push_back({key, stored, LCase(stored)});
+        }
+        Day& day = days[*found];
+        // Kept as the INI layer stores it, trimmed, so that the comparison
+        // sees what a read of the file would give.
+        if (day.value.isEmpty()) {
+            day.value = Trim(text);
+            day.folded = LCase(day.value);
+        } else if (const QString folded = LCase(text); !day.folded.contains(folded)) {
+            day.value += u'~' + RTrim(text);
+            day.folded += u'~' + RTrim(folded);
+        }
         ++result.count;
     }
+    for (const Day& day : days)
+        IniWrite(datePath, kDays, day.key, day.value);
     result.written = held.flush();
     return result;
 }
