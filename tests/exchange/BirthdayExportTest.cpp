@@ -27,19 +27,13 @@ protected:
 };
 
 QStringList fixtureRecords() {
-    return {ExchangeTest::person(QStringLiteral("Hans"), QStringLiteral("Müller"),
-                                 {{20, QStringLiteral("24.12.1970")}}),
-            ExchangeTest::person(QStringLiteral("Eva"), QStringLiteral("Weiß"),
-                                 {{20, QStringLiteral("24.12.1985")}}),
-            ExchangeTest::person(QStringLiteral("Hans"), QStringLiteral("Müller"),
-                                 {{20, QStringLiteral("24.12.1970")}}),
-            ExchangeTest::person(QStringLiteral("Otto"), QStringLiteral("Kurz"),
-                                 {{20, QStringLiteral("1.1.1970")}}),
-            ExchangeTest::person(QStringLiteral("Ida"), QStringLiteral("Lang"),
-                                 {{20, QStringLiteral("01.01.1970")}}),
-            ExchangeTest::person(QStringLiteral("Jan"), QStringLiteral("Ohnejahr"),
-                                 {{20, QStringLiteral("24.12.")}}),
-            ExchangeTest::person(QStringLiteral("Kai"), QStringLiteral("Ohne"))};
+    return {person(QStringLiteral("Hans"), QStringLiteral("Müller"), {{20, QStringLiteral("24.12.1970")}}),
+            person(QStringLiteral("Eva"), QStringLiteral("Weiß"), {{20, QStringLiteral("24.12.1985")}}),
+            person(QStringLiteral("Hans"), QStringLiteral("Müller"), {{20, QStringLiteral("24.12.1970")}}),
+            person(QStringLiteral("Otto"), QStringLiteral("Kurz"), {{20, QStringLiteral("1.1.1970")}}),
+            person(QStringLiteral("Ida"), QStringLiteral("Lang"), {{20, QStringLiteral("01.01.1970")}}),
+            person(QStringLiteral("Jan"), QStringLiteral("Ohnejahr"), {{20, QStringLiteral("24.12.")}}),
+            person(QStringLiteral("Kai"), QStringLiteral("Ohne"))};
 }
 
 TEST_F(BirthdayExport, WritesTheGoldenDateFileAndRegistersIt) {

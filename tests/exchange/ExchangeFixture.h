@@ -18,6 +18,17 @@
 #include <QLabel>
 #include <QStringList>
 
+// A record line of first name (field 2), surname (field 1) and more fields.
+inline QString person(const QString& first, const QString& last,
+                      std::initializer_list<std::pair<int, QString>> more = {}) {
+    QStringList f(36);
+    f[2] = first;
+    f[1] = last;
+    for (const auto& [n, v] : more)
+        f[n] = v;
+    return recordlines::fromFields(f);
+}
+
 class ExchangeTest : public DataFolderTest {
 protected:
     void SetUp() override {
@@ -46,15 +57,6 @@ protected:
         list.setListIndex(lines.isEmpty() ? -1 : 0);
         for (int i : marked)
             list.setSelected(i, true);
-    }
-    static QString person(const QString& first, const QString& last,
-                          std::initializer_list<std::pair<int, QString>> more = {}) {
-        QStringList f(36);
-        f[2] = first;
-        f[1] = last;
-        for (const auto& [n, v] : more)
-            f[n] = v;
-        return recordlines::fromFields(f);
     }
     ScriptedDialogs& dialogsScript() { return scriptedDialogs(); }
 };

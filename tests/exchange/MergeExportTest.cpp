@@ -77,9 +77,10 @@ TEST_F(MergeExport, MailMergeFileOfAllOrTheSelectedAddresses) {
         ASSERT_EQ(calls.size(), c.answer ? 3u : 2u);
         EXPECT_EQ(calls.front().kind, QStringLiteral("SaveFile"));
         EXPECT_EQ(calls.front().title, QStringLiteral("Seriendruck-Datei erstellen"));
-        if (c.answer)
+        if (c.answer) {
             EXPECT_EQ(calls.at(1).text, QStringLiteral("Es sind 2 Adressen selektiert.\r\n\r\nSollen nur die "
                                                        "selektierten Adressen exportiert werden?"));
+        }
         EXPECT_EQ(calls.back().text,
                   QStringLiteral("Die Datei »") + mergeFile() + QStringLiteral("« wurde erstellt."));
     }
@@ -150,12 +151,13 @@ public:
         QString want = header();
         for (const QString& l : lines())
             want += l + QStringLiteral("\r\n");
-        if (got == old)
+        if (got == old) {
             EXPECT_TRUE(
                 dialogsScript().last().text.endsWith(QStringLiteral("konnte nicht geschrieben werden.")))
                 << "the export failed and nobody was told";
-        else
+        } else {
             EXPECT_EQ(got, cp1252::encode(want));
+        }
     }
 };
 TEST_CHILD_ROLE(MergeUnderFaults) {
