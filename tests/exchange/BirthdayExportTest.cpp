@@ -22,6 +22,11 @@ protected:
         inifile::cacheDrop();
         return IniReadWhole(dci(), QStringLiteral("Zyklisch"), key);
     }
+    // The export, its closing message answered.
+    void run() {
+        dialogsScript().answer(vbOK);
+        mnuExpGeb2Dornik_Click();
+    }
     QString dciOut() const { return IniRead(QString(), QStringLiteral("Dornik"), QStringLiteral("DCIout")); }
     QString planner;
 };
@@ -38,7 +43,7 @@ QStringList fixtureRecords() {
 
 TEST_F(BirthdayExport, WritesTheGoldenDateFileAndRegistersIt) {
     records(fixtureRecords());
-    mnuExpGeb2Dornik_Click();
+    run();
     const QByteArray got = readBytes(dci());
     const QByteArray want = readBytes(testenv::fixture(QStringLiteral("exchange/Geburtstage.dci")));
     EXPECT_EQ(got, want) << firstDifference(got, want);
@@ -53,17 +58,21 @@ TEST_F(BirthdayExport, WritesTheGoldenDateFileAndRegistersIt) {
 TEST_F(BirthdayExport, RenamedCaptionLeavesItsPlaceholder) {
     addressWindow().Bezeichnung1(2).setText(QStringLiteral("Rufname"));
     records({person(QStringLiteral("Hans"), QStringLiteral("Müller"), {{20, QStringLiteral("24.12.")}})});
-    mnuExpGeb2Dornik_Click();
+    run();
     EXPECT_EQ(day(QStringLiteral("24.12")), QStringLiteral("Geburtstag: {Vorname} Müller"));
 }
 
 TEST_F(BirthdayExport, SecondRunGivesTheSameDaysAndEmptiesDaysThatLostTheirBirthdays) {
     records(fixtureRecords());
-    mnuExpGeb2Dornik_Click();
+    run();
     const QString before = day(QStringLiteral("24.12"));
-    records({fixtureRecords().at(0), fixtureRecords().at(1)});
-    mnuExpGeb2Dornik_Click();
+    run();
     EXPECT_EQ(day(QStringLiteral("24.12")), before);
+    records({fixtureRecords().at(0), fixtureRecords().at(1)});
+    run();
+    EXPECT_EQ(day(QStringLiteral("24.12")),
+              QStringLiteral("Geburtstag: Hans Müller wird {DiffJa:24.12.1970} "
+                             "alt~Geburtstag: Eva Weiß wird {DiffJa:24.12.1985} alt"));
     EXPECT_EQ(day(QStringLiteral("01.01")), QString());
     inifile::cacheDrop();
     EXPECT_EQ(IniRead(dci(), QStringLiteral("Zyklisch"), QStringLiteral("01.01"), QStringLiteral("fehlt")),
@@ -77,7 +86,7 @@ TEST_F(BirthdayExport, BusyDayKeepsEveryBirthdayPastTheReadLimit) {
         lines << person(QStringLiteral("Vorname%1").arg(i), QStringLiteral("Nachname%1").arg(i),
                         {{20, QStringLiteral("05.05.19%1").arg(40 + i % 50)}});
     records(lines);
-    mnuExpGeb2Dornik_Click();
+    run();
     const QString value = day(QStringLiteral("05.05"));
     EXPECT_GT(value.size(), 999);
     EXPECT_EQ(value.count(u'~'), 59);
@@ -99,7 +108,7 @@ TEST_F(BirthdayExport, RegistrationKeepsTheListAndNamesTheFileOnce) {
     records({person(QStringLiteral("A"), QStringLiteral("B"), {{20, QStringLiteral("02.02.2000")}})});
     for (const Case& c : cases) {
         IniWrite(QString(), QStringLiteral("Dornik"), QStringLiteral("DCIout"), QString::fromUtf8(c.before));
-        mnuExpGeb2Dornik_Click();
+        run();
         EXPECT_EQ(dciOut(), QString::fromUtf8(c.after)) << c.before;
     }
 }
@@ -107,7 +116,7 @@ TEST_F(BirthdayExport, RegistrationKeepsTheListAndNamesTheFileOnce) {
 TEST_F(BirthdayExport, WithoutThePlannerTellsAndWritesNothing) {
     IniWrite(QString(), QStringLiteral("Dornik"), QStringLiteral("OrdnerDat"), QString());
     records(fixtureRecords());
-    mnuExpGeb2Dornik_Click();
+    run();
     ASSERT_EQ(dialogsScript().calls().size(), 1u);
     EXPECT_EQ(dialogsScript().last().title, QStringLiteral("Korvins-Dornik nicht installiert."));
     EXPECT_TRUE(dialogsScript().last().text.startsWith(
@@ -121,7 +130,7 @@ TEST_F(BirthdayExport, UnwritableDateFileIsNamedInsteadOfTheCount) {
     // A folder where the date file goes: no one, root neither, can write it.
     QDir().mkpath(dci());
     records(fixtureRecords());
-    mnuExpGeb2Dornik_Click();
+    run();
     ASSERT_FALSE(dialogsScript().calls().empty());
     EXPECT_EQ(dialogsScript().last().text,
               QStringLiteral("Die Datei »") + dci() +
@@ -134,7 +143,7 @@ TEST_F(BirthdayExport, SingleAddressListHasNoProgressShareToShow) {
     records({person(QStringLiteral("A"), QStringLiteral("B"), {{20, QStringLiteral("02.02.2000")}})});
     for (int seed = 0; seed < 20; ++seed) {
         Randomize(quint32(seed));
-        mnuExpGeb2Dornik_Click();
+        run();
     }
     EXPECT_EQ(day(QStringLiteral("02.02")), QStringLiteral("Geburtstag: A B wird {DiffJa:02.02.2000} alt"));
 }
@@ -147,13 +156,13 @@ public:
         planner = faults::folder();
         IniWrite(QString(), QStringLiteral("Dornik"), QStringLiteral("OrdnerDat"), planner);
         records({person(QStringLiteral("Alt"), QStringLiteral("A"), {{20, QStringLiteral("03.03.1990")}})});
-        mnuExpGeb2Dornik_Click();
+        run();
         const QByteArray old = readBytes(dci());
         records({person(QStringLiteral("Neu"), QStringLiteral("N"), {{20, QStringLiteral("04.04.1990")}})});
         dialogsScript().clear();
         {
             faults::Armed armed;
-            mnuExpGeb2Dornik_Click();
+            run();
         }
         inifile::cacheDrop();
         const QByteArray got = readBytes(dci());

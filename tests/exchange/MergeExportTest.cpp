@@ -37,6 +37,7 @@ TEST_F(MergeExport, ClipboardTakesTheSelectedLinesWithAHeaderFromTwoOn) {
     for (const Case& c : {Case{{0}, false}, Case{{0, 2}, true}, Case{{}, false}}) {
         records(lines(), c.marked);
         dialogsScript().clear();
+        dialogsScript().answer(vbOK);
         mnuExportZA_Click();
         QString want = c.header ? header() : QString();
         for (int i : c.marked)
@@ -50,6 +51,7 @@ TEST_F(MergeExport, ClipboardTakesTheSelectedLinesWithAHeaderFromTwoOn) {
                   QStringLiteral("Adresse(n) tab-getrennt in Zwischenablage..."));
     }
     records(lines(), {0});
+    dialogsScript().answer(vbOK);
     mnuExportZA_Click();
     EXPECT_TRUE(QGuiApplication::clipboard()->text().contains(QStringLiteral("eins°°zwei\t")));
 }
@@ -67,6 +69,7 @@ TEST_F(MergeExport, MailMergeFileOfAllOrTheSelectedAddresses) {
         dialogsScript().clear();
         dialogsScript().answerText(mergeFile());
         if (c.answer) dialogsScript().answer(c.answer);
+        dialogsScript().answer(vbOK);
         mnuExpSeriendruck_Click();
         QString want = header();
         for (int i : c.written)
@@ -109,6 +112,7 @@ TEST_F(MergeExport, OverwriteQuestionThousandsAndTheNextProposal) {
     dialogsScript().answerText(other);
     dialogsScript().answer(vbOK);
     dialogsScript().answer(vbYes);
+    dialogsScript().answer(vbOK);
     mnuExpSeriendruck_Click();
     EXPECT_TRUE(
         dialogsScript().calls().at(2).text.startsWith(QStringLiteral("Es sind 1.234 Adressen selektiert.")));
@@ -125,6 +129,7 @@ TEST_F(MergeExport, UnwritableMailMergeFileIsNamed) {
     const QString blocked = dir() + QStringLiteral("/blockiert.txt");
     QDir().mkpath(blocked);
     dialogsScript().answerText(blocked);
+    dialogsScript().answer(vbOK);
     mnuExpSeriendruck_Click();
     EXPECT_EQ(dialogsScript().last().text,
               QStringLiteral("Die Datei »") + blocked + QStringLiteral("« konnte nicht geschrieben werden."));
@@ -137,11 +142,13 @@ public:
         const QString target = faults::folder() + QStringLiteral("/Seriendruck.txt");
         records({lines().at(0)});
         dialogsScript().answerText(target);
+        dialogsScript().answer(vbOK);
         mnuExpSeriendruck_Click();
         const QByteArray old = readBytes(target);
         records(lines());
         dialogsScript().clear();
         dialogsScript().answerText(target);
+        dialogsScript().answer(vbOK);
         dialogsScript().answer(vbOK);
         {
             faults::Armed armed;

@@ -74,7 +74,7 @@ TEST_F(ProgramExport, PegasusColumnsForEachValidAddress) {
     pegasus();
     const QByteArray want = ansi(QStringLiteral("Hans Müller\thans@example.de\t17\t\t0201 1\t0201 2\tWeg 1 "
                                                 "Hinterhaus\t45127 Essen\teins zwei drei\t%1\t\r\n"
-                                                "Hans Müller GmbH\tinfo@example.de\t\t GmbH\t\t\t\t\t\t\r\n"
+                                                "Hans Müller GmbH\tinfo@example.de\t\tGmbH\t\t\t\t\t\t\r\n"
                                                 "\tleer@example.de\t\t\t\t\t\t\t\t%2\t\r\n")
                                      .arg(photoBmp, photoNone));
     const QByteArray got = readBytes(dir() + QStringLiteral("/pegasus.txt"));
@@ -134,7 +134,9 @@ TEST_F(ProgramExport, FollowUpProgramRunsOnlyAfterAWrittenFile) {
 
     // A folder where the target goes: the export fails, is told, and nothing follows.
     QDir().mkpath(dir() + QStringLiteral("/blockiert.txt"));
-    pegasus(QStringLiteral("blockiert.txt"));
+    dialogsScript().answerText(QStringLiteral("blockiert.txt"));
+    dialogsScript().answer(vbOK);
+    mnuExportPegasusMail_Click();
     EXPECT_EQ(dialogsScript().last().text, QStringLiteral("Die Exportdatei »") + dir() +
                                                QStringLiteral("/blockiert.txt« konnte nicht geschrieben "
                                                               "werden.\r\nEs wurde nichts exportiert."));
@@ -209,13 +211,17 @@ public:
         records(
             {person(QStringLiteral("Neu"), QStringLiteral("N"), {{14, QStringLiteral("neu@example.de")}})});
         dialogsScript().clear();
+        dialogsScript().answerText(target);
+        dialogsScript().answer(vbOK); // for the message a failure brings
         {
             faults::Armed armed;
-            pegasus(target);
+            mnuExportPegasusMail_Click();
         }
         const QByteArray got = readBytes(target);
+        const bool told = dialogsScript().calls().size() == 2u;
+        dialogsScript().clear();
         if (got == old) {
-            EXPECT_EQ(dialogsScript().calls().size(), 2u) << "the export failed and nobody was told";
+            EXPECT_TRUE(told) << "the export failed and nobody was told";
         } else {
             EXPECT_EQ(got, QByteArray("Neu N\tneu@example.de\t\t\t\t\t\t\t \t\r\n"));
         }
