@@ -9,6 +9,8 @@
 #include "platform/Shell.h"
 #include "platform/TextBox.h"
 #include "printing/PrinterSet.h"
+#include "support/ChildRole.h"
+#include "support/FaultInjection.h"
 #include "support/TestFiles.h"
 
 #include <QAction>
@@ -260,6 +262,36 @@ TEST_F(AddressText, TextPastTheBottomIsDropped) {
     EXPECT_TRUE(text.contains(QStringLiteral("Zeile01"))) << text.toStdString();
     EXPECT_FALSE(text.contains(QStringLiteral("Zeile60"))) << text.toStdString();
     EXPECT_EQ(text.count(u'\f'), 1) << "one page";
+}
+
+// Under faults the saved text is the old or the new file, and a failure is told.
+class AddressTextSaveUnderFaults : public AddressText {
+public:
+    void TestBody() override {
+        const QString target = faults::folder() + QStringLiteral("/Adresse.txt");
+        writeBytes(target, "alt\r\n");
+        dialogsScript().answerText(target);
+        dialogsScript().answer(vbOK); // for the message a failure brings
+        {
+            faults::Armed armed;
+            open([](expZA& w) { w.mnuSpeichern_Click(); });
+        }
+        const QByteArray got = readBytes(target);
+        const bool told = dialogsScript().calls().size() == 2u;
+        dialogsScript().clear();
+        if (got == "alt\r\n") {
+            EXPECT_TRUE(told) << "the text was not saved and nobody was told";
+        } else {
+            EXPECT_EQ(got, cp1252::encode(QStringLiteral("Hans Müller\r\nWeg 1\r\n\r\n45127 Essen\r\n")));
+        }
+    }
+};
+TEST_CHILD_ROLE(AddressTextSaveUnderFaults) {
+    return testenv::runFixture<AddressTextSaveUnderFaults>();
+}
+
+TEST(AddressTextFaults, SavedTextIsOldOrNew) {
+    EXPECT_GT(faults::countdown("AddressTextSaveUnderFaults", {"all", "EIO", 1}), 0);
 }
 
 TEST(AddressTextRules, FileNameAndMaskKey) {
