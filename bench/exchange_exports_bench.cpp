@@ -111,5 +111,8 @@ int main(int argc, char** argv) {
                 t.ratio("BM_BirthdayExport", "BM_BirthdayTextsInAMapWrittenOnce"));
     std::printf("Pegasus export / split and write columns: %.2fx (goal at most 2x)\n",
                 t.ratio("BM_PegasusExport", "BM_SplitAndWriteColumns"));
+    std::printf("the same in CPU time: birthday %.2fx, Pegasus %.2fx\n",
+                t.cpuRatio("BM_BirthdayExport", "BM_BirthdayTextsInAMapWrittenOnce"),
+                t.cpuRatio("BM_PegasusExport", "BM_SplitAndWriteColumns"));
     return 0;
 }
