@@ -14,6 +14,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <limits>
 
 namespace {
 
@@ -92,7 +93,7 @@ namespace {
 
 // Fresh: the file is parsed anew instead of served from the cache.
 QString settingRead(const QString& file, const QString& section, const QString& key,
-                    const QString& defaultValue, bool fresh) {
+                    const QString& defaultValue, bool fresh, qsizetype limit = kReadLimit) {
     FoldersEnsure();
     bool remembered = false;
     const QString* path = pathFor(file, &remembered);
@@ -124,12 +125,12 @@ QString settingRead(const QString& file, const QString& section, const QString& 
         }
     }
     // Nearly every value: nothing to cut or decode.
-    if (stored && stored->plain && stored->text.size() <= kReadLimit) return std::move(stored->text);
+    if (stored && stored->plain && stored->text.size() <= limit) return std::move(stored->text);
     QString text = stored ? std::move(stored->text)
                    : defaultValue.contains(u'\r') || defaultValue.contains(u'\n')
                        ? encodeBreaks(RTrim(defaultValue))
                        : RTrim(defaultValue);
-    if (text.size() > kReadLimit) text.truncate(kReadLimit);
+    if (text.size() > limit) text.truncate(limit);
     return decodeStored(std::move(text));
 }
 
@@ -143,6 +144,11 @@ QString IniRead(const QString& file, const QString& section, const QString& key,
 QString IniReadFresh(const QString& file, const QString& section, const QString& key,
                      const QString& defaultValue) {
     return settingRead(file, section, key, defaultValue, true);
+}
+
+QString IniReadWhole(const QString& file, const QString& section, const QString& key,
+                     const QString& defaultValue) {
+    return settingRead(file, section, key, defaultValue, false, std::numeric_limits<qsizetype>::max());
 }
 
 QString IniRead(const QString&, const QString&, std::nullptr_t, const QString&) {

@@ -22,6 +22,10 @@ QString IniRead(const QString& file, const QString& section, const QString& key,
 // reads under a lock that must see what another program wrote just before.
 QString IniReadFresh(const QString& file, const QString& section, const QString& key,
                      const QString& defaultValue = {});
+// As IniRead, but the value whole, without the reader's cut at 998
+// characters: for values that collect many entries and grow past it.
+QString IniReadWhole(const QString& file, const QString& section, const QString& key,
+                     const QString& defaultValue = {});
 // A null key: an empty text, without touching any file.
 QString IniRead(const QString& file, const QString& section, std::nullptr_t key,
                 const QString& defaultValue = {});

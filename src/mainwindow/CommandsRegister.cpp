@@ -3,6 +3,7 @@
 #include "mainwindow/CommandsRegister.h"
 
 #include "banking/BankingCommands.h"
+#include "exchange/ExportCommands.h"
 #include "exchange/ImportCommands.h"
 #include "fields/FieldsCommands.h"
 #include "maintenance/QualityCommands.h"
@@ -22,4 +23,5 @@ void FolderCommandsRegister(WindowMenu& menu) {
     TradeCommandsRegister(menu);
     BankingCommandsRegister(menu);
     ImportCommandsRegister(menu);
+    ExportCommandsRegister(menu);
 }

@@ -49,7 +49,11 @@ QString urlRefusal(const QString& text) {
     const QString scheme = url.scheme().toLower();
     if (!url.isValid()) return refused;
     if (scheme == u"http" || scheme == u"https") return url.host().isEmpty() ? refused : QString();
-    if (scheme == u"mailto" || scheme == u"tel") return url.path().trimmed().isEmpty() ? refused : QString();
+    if (scheme == u"tel") return url.path().trimmed().isEmpty() ? refused : QString();
+    // A message without a recipient, only its subject or body, is one the
+    // user addresses in the mail program.
+    if (scheme == u"mailto")
+        return url.path().trimmed().isEmpty() && url.query().isEmpty() ? refused : QString();
     return refused;
 }
 

@@ -10,6 +10,7 @@
 #include "platform/StatusBarPanels.h"
 #include "platform/StepRunner.h"
 #include "platform/TextBox.h"
+#include "records/WindowMenu.h"
 #include "support/PrintQString.h"
 #include "support/ScriptedDialogs.h"
 #include "support/TestEnv.h"
@@ -171,4 +172,20 @@ TEST_F(MainStartup, SearchWordFillsTheSearchBoxAndDirectDebitsEndEarly) {
     load({QStringLiteral("makro=SammelLast2DTA")});
     EXPECT_EQ(calls, (QStringList{"direct debits", "end"}));
     EXPECT_FALSE(Main::instance().Form().TimerAutoMakros.isActive());
+}
+
+TEST_F(MainStartup, QuickExportEntryShowsOnlyWithItsDescription) {
+    FoldersInit();
+    const QString settings = DataFolder() + QStringLiteral("/Export_Quick 01.ini");
+    IniWrite(settings, QStringLiteral("Export"), QStringLiteral("Beschreibung"),
+             QStringLiteral("Adressen für &Excel"));
+    load({});
+    WindowMenu* menu = Main::instance().menu();
+    ASSERT_NE(menu, nullptr);
+    EXPECT_TRUE(menu->visible(QStringLiteral("mnuExportQuick1")));
+    EXPECT_EQ(menu->caption(QStringLiteral("mnuExportQuick1")), QStringLiteral("Adressen für &Excel"));
+    EXPECT_TRUE(menu->enabled(QStringLiteral("mnuExportQuick1")));
+    IniWrite(settings, QStringLiteral("Export"), QStringLiteral("Beschreibung"), QString());
+    load({});
+    EXPECT_FALSE(menu->visible(QStringLiteral("mnuExportQuick1")));
 }

@@ -166,6 +166,7 @@ TEST_F(ShellOpen, OpensOnlyWebMailAndPhoneLinks) {
         {"smb://server/share", false},
         {"http://", false},
         {"mailto:", false},
+        {"mailto:?subject=Hallo&body=Text", true},
         {"www.example.de", false},
         {"C:\\Briefe\\x.pdf", false},
         {"/usr/bin/xterm", false},
