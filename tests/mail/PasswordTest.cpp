@@ -105,6 +105,7 @@ class PrivateKeyring {
 public:
     explicit PrivateKeyring(const QString& home) {
         QDir().mkpath(home + QStringLiteral("/run"));
+        QDir().mkpath(home + QStringLiteral("/data"));
         QFile::setPermissions(home + QStringLiteral("/run"),
                               QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ExeOwner);
         m_env.insert(QStringLiteral("HOME"), home);
@@ -129,12 +130,15 @@ public:
             return;
         }
         m_keyring.write("test");
+        m_keyring.waitForBytesWritten(5000);
         m_keyring.closeWriteChannel();
         // Ready once the login keyring exists.
         for (int i = 0; i < 100 && !QFile::exists(home + QStringLiteral("/data/keyrings/login.keyring")); ++i)
             QThread::msleep(50);
         if (!QFile::exists(home + QStringLiteral("/data/keyrings/login.keyring")))
-            m_missing = QStringLiteral("gnome-keyring-daemon legt keinen Schlüsselbund an: ") +
+            m_missing = QStringLiteral("gnome-keyring-daemon legt keinen Schlüsselbund an (%1, %2): ")
+                            .arg(int(m_keyring.state()))
+                            .arg(m_keyring.exitCode()) +
                         QString::fromUtf8(m_keyring.readAll());
     }
     ~PrivateKeyring() {
