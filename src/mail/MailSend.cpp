@@ -36,10 +36,6 @@ QString encodedList(const QString& list) {
     return parts.join(u',');
 }
 
-QString quotesOut(const QString& text) {
-    return QString(text).replace(u'"', u'\'');
-}
-
 } // namespace
 
 QString MailErrorLogPath() {
@@ -73,8 +69,8 @@ bool MailSend(const QString& recipient, const QString& subject, const QString& b
     DebugLog(debugText("Mailer.in: to-", m, extra));
     if (LCase(recipient) == QStringLiteral("$nosend")) return false;
 
-    m.body = quotesOut(MailBodyPrepare(body));
-    run.step(8, [&] { m.subject = quotesOut(MailSubjectPrepare(subject)); });
+    m.body = QuotesToApostrophes(MailBodyPrepare(body));
+    run.step(8, [&] { m.subject = QuotesToApostrophes(MailSubjectPrepare(subject)); });
     if (run.left()) return false;
     m.to = LCase(Trim(recipient));
     if (!EMailCheck(m.to) && sendNow) {

@@ -5,22 +5,15 @@
 #include "env/Folders.h"
 #include "env/Ini.h"
 #include "mail/MailSendRoutes.h"
+#include "mail/MailText.h"
 #include "platform/KeySender.h"
 #include "platform/Paths.h"
 #include "platform/VbError.h"
 #include "platform/VbRuntime.h"
 
-namespace {
-
-QString quotesOut(const QString& text) {
-    return QString(text).replace(u'"', u'\'');
-}
-
-} // namespace
-
 bool MailSendByCommand(const QString& commandTemplate, const PreparedMail& m, StepRunner& run) {
     const QString section = QStringLiteral("Verknüpfung");
-    QList<QPair<QString, QString>> values{{QStringLiteral("{To}"), quotesOut(m.to)},
+    QList<QPair<QString, QString>> values{{QStringLiteral("{To}"), QuotesToApostrophes(m.to)},
                                           {QStringLiteral("{Sub}"), m.subject},
                                           {QStringLiteral("{Body}"), m.body}};
     if (commandTemplate.contains(QStringLiteral("{BodyAsFile}"), Qt::CaseInsensitive)) {
@@ -30,10 +23,10 @@ bool MailSendByCommand(const QString& commandTemplate, const PreparedMail& m, St
         values.append({QStringLiteral("{BodyAsFile}"), bodyFile});
     }
     values.append({{QStringLiteral("{SendMode}"), QString()},
-                   {QStringLiteral("{Attach}"), quotesOut(m.attachment)},
-                   {QStringLiteral("{tocc}"), quotesOut(m.copy)},
-                   {QStringLiteral("{tobcc}"), quotesOut(m.blindCopy)},
-                   {QStringLiteral("{from}"), quotesOut(m.sender)}});
+                   {QStringLiteral("{Attach}"), QuotesToApostrophes(m.attachment)},
+                   {QStringLiteral("{tocc}"), QuotesToApostrophes(m.copy)},
+                   {QStringLiteral("{tobcc}"), QuotesToApostrophes(m.blindCopy)},
+                   {QStringLiteral("{from}"), QuotesToApostrophes(m.sender)}});
     const QStringList args = CommandWithValues(commandTemplate, values);
     DebugLog(QStringLiteral("Mailer.do: cmd-") + args.join(u' '));
 

@@ -29,3 +29,7 @@ QString MailSubjectPrepare(const QString& subject) {
     if (out.isEmpty()) out = QStringLiteral("eMail von ") + UserNameGet();
     return out;
 }
+
+QString QuotesToApostrophes(const QString& text) {
+    return QString(text).replace(u'"', u'\'');
+}

@@ -10,3 +10,6 @@ QString MailBodyPrepare(const QString& body);
 QString MailSubjectPrepare(const QString& subject);
 // Leading and then trailing CR LF pairs removed.
 QString CrLfPairsTrim(const QString& text);
+// Every double quote as an apostrophe: no value can end a quoted argument
+// of the user's mail command.
+QString QuotesToApostrophes(const QString& text);
