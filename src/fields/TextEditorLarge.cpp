@@ -29,6 +29,7 @@
 #include <QMenuBar>
 #include <QPlainTextEdit>
 #include <QPushButton>
+#include <QRegularExpression>
 #include <QVBoxLayout>
 
 namespace {
@@ -253,9 +254,34 @@ bool ZoomText::Text_KeyPress(int keyAscii) {
     return false;
 }
 
+namespace {
+
+// The word a double click selects, as the Windows edit box takes it: up to
+// the blanks and line breaks on either side, so that an address such as
+// "anna.weiss@example.de" is one word and not three.
+void blankWordSelect(const QString& text, int& start, int& length) {
+    auto blank = [&](int i) { return text[i].isSpace(); };
+    int from = start;
+    int to = start + length;
+    while (from > 0 && !blank(from - 1))
+        --from;
+    while (to < text.size() && !blank(to))
+        ++to;
+    start = from;
+    length = to - from;
+}
+
+} // namespace
+
 void ZoomText::Text_DblClick() {
     int start = Text->SelStart();
     int length = Text->SelLength();
+    const QString text = Text->Text();
+    if (length > 0 && !text.mid(start, length).contains(QRegularExpression(QStringLiteral("\\s")))) {
+        blankWordSelect(text, start, length);
+        Text->setSelStart(start);
+        Text->setSelLength(length);
+    }
     if (QuotedTextSelect(Text->Text(), start, length)) {
         Text->setSelStart(start);
         Text->setSelLength(length);

@@ -214,7 +214,7 @@ TEST_F(MailToAddressesTest, BlindCopyAnswers) {
     ASSERT_EQ(opened.size(), 1);
     Decoded d = decodeWithPython(opened[0]);
     EXPECT_EQ(d.to, QStringList{"ich@x.de"});
-    EXPECT_EQ(d.headers.value("bcc"), "a@x.de;b@x.de;c@x.de");
+    EXPECT_EQ(d.headers.value("bcc"), "a@x.de,b@x.de,c@x.de");
     EXPECT_EQ(IniRead({}, {}, QStringLiteral("eMailEmpfängerBeiBcc")), "ich@x.de");
 
     // A typo is asked again instead of sending the whole list openly.
@@ -231,7 +231,7 @@ TEST_F(MailToAddressesTest, BlindCopyAnswers) {
     ASSERT_EQ(opened.size(), 1);
     d = decodeWithPython(opened[0]);
     EXPECT_EQ(d.to, QStringList{"ich@y.de"});
-    EXPECT_EQ(d.headers.value("bcc"), "a@x.de;b@x.de;c@x.de");
+    EXPECT_EQ(d.headers.value("bcc"), "a@x.de,b@x.de,c@x.de");
 
     // Cancel sends openly and empties the stored main recipient.
     opened.clear();

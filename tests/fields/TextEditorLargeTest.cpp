@@ -4,6 +4,7 @@
 #include "platform/Modal.h"
 #include "platform/Printer.h"
 #include "platform/PrinterRecording.h"
+#include "platform/Shell.h"
 #include "platform/StatusBarPanels.h"
 #include "platform/TextBox.h"
 #include "records/AddressWindow.h"
@@ -202,4 +203,23 @@ TEST_F(ZoomTest, ZoomCommandEditsTheFocusedFieldOrTheRemarks) {
     EXPECT_EQ(main.Feld(5).Text(), "BadHomburg") << "a one-line box takes no line breaks";
     ActiveFieldValid = 0;
     list.Clear();
+}
+
+// A double click selects a word as far as the blanks on either side, so an
+// e-mail address opens as one link, not just the part between its dots.
+TEST_F(ZoomTest, DoubleClickOnAnAddressWritesToTheWholeAddress) {
+    QList<QUrl> opened;
+    shell::setOpener([&](const QUrl& url) {
+        opened << url;
+        return true;
+    });
+    ZoomText zoom;
+    zoom.Text->setText(QStringLiteral("Bitte an erika.mustermann@example.de schreiben"));
+    zoom.Text->setSelStart(15); // "mustermann", as the box's own word selection takes it
+    zoom.Text->setSelLength(10);
+    zoom.Text_DblClick();
+    shell::setOpener({});
+    EXPECT_EQ(zoom.Text->SelText(), QStringLiteral("erika.mustermann@example.de"));
+    ASSERT_EQ(opened.size(), 1);
+    EXPECT_EQ(opened[0].path(), QStringLiteral("erika.mustermann@example.de"));
 }
