@@ -402,14 +402,24 @@ void Listendruck::Form_Load() {
         if (selected > 1) BefAuswahl_Click(ChooseMainSelection);
     });
     run.step(16, [&] { SelectionCountShow(); });
+    run.step(16, [&] { readOnlySwitchesApply(); });
+}
+
+void Listendruck::readOnlySwitchesApply() {
+    // In read-only use the window writes no file of its own; printing stays.
+    if (ReadOnlyMode == 0) return;
+    mnuListeSpeichern->setEnabled(false);
+    mnuAdressenSpeichern->setEnabled(false);
+    mnuSetupSave->setEnabled(false);
+    if (QWidget* b = coolbar->Button(QStringLiteral("btnListeSave"))) b->setEnabled(false);
 }
 
 void Listendruck::masksFill(QComboBox* box, const QString& chosen) {
     const QSignalBlocker quiet(box);
     box->clear();
-    // In the order the folder listing gives them.
+    // In name order, whatever order the folder listing has.
     for (const QString& file :
-         QDir(DataFolder()).entryList({QStringLiteral("*.msk")}, QDir::Files, QDir::Unsorted))
+         QDir(DataFolder()).entryList({QStringLiteral("*.msk")}, QDir::Files, QDir::Name | QDir::IgnoreCase))
         box->addItem(file.left(file.size() - 4));
     const int i = indexIgnoringCase(box, chosen);
     box->setCurrentIndex(i >= 0 ? i : (box->count() > 0 ? 0 : -1));
@@ -438,6 +448,7 @@ void Listendruck::SSTab1_Click() {
     if (QWidget* b = coolbar->Button(QStringLiteral("btnListePrint"))) b->setEnabled(!labels);
     if (QWidget* b = coolbar->Button(QStringLiteral("btnListeSave"))) b->setEnabled(!labels);
     if (QWidget* b = coolbar->Button(QStringLiteral("btnEtiPrint"))) b->setEnabled(labels);
+    readOnlySwitchesApply();
 }
 
 void Listendruck::BefAuswahl_Click(int index) {
