@@ -1,4 +1,5 @@
 #include "BenchFolders.h"
+#include "env/Folders.h"
 
 #include <cstdlib>
 
@@ -12,6 +13,16 @@ void foldersBelow(const QString& root) {
 
 Run::Run(int& argc, char** argv) : m_app(argc, argv) {
     QCoreApplication::setApplicationName(QStringLiteral("Verzalen"));
+}
+
+WidgetRun::Folders::Folders() {
+    setenv("QT_QPA_PLATFORM", "offscreen", 1);
+    foldersBelow(dir.path());
+}
+
+WidgetRun::WidgetRun(int& argc, char** argv) : m_app(argc, argv) {
+    QApplication::setApplicationName(QStringLiteral("Verzalen"));
+    FoldersEnsure();
 }
 
 } // namespace bench

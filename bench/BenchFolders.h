@@ -2,6 +2,7 @@
 // Benchmarks never touch the user's own folders: the XDG homes and the temp
 // folder go below a folder of the run, where the first INI access sets up
 // the program's folders.
+#include <QApplication>
 #include <QCoreApplication>
 #include <QString>
 #include <QTemporaryDir>
@@ -24,6 +25,21 @@ private:
         QTemporaryDir dir;
     } m_folders;
     QCoreApplication m_app;
+};
+
+// The same for programs that run widgets: the window-less platform and a
+// QApplication; the program's folders are set up.
+class WidgetRun {
+public:
+    WidgetRun(int& argc, char** argv);
+    QString home() const { return m_folders.dir.path(); }
+
+private:
+    struct Folders {
+        Folders();
+        QTemporaryDir dir;
+    } m_folders;
+    QApplication m_app;
 };
 
 } // namespace bench

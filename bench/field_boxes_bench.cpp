@@ -111,13 +111,8 @@ BENCHMARK(BM_FieldExits36)->Unit(benchmark::kMillisecond);
 } // namespace
 
 int main(int argc, char** argv) {
-    // The pick list and the field boxes are widgets: a window-less platform.
-    setenv("QT_QPA_PLATFORM", "offscreen", 1);
-    QTemporaryDir home;
-    bench::foldersBelow(home.path());
-    QApplication app(argc, argv);
-    QApplication::setApplicationName(QStringLiteral("Verzalen"));
-    FoldersEnsure();
+    // The pick list and the field boxes are widgets.
+    const bench::WidgetRun run(argc, argv);
     RecordList& liste = addressWindow().Liste();
     liste.setItems(records());
     liste.setListIndex(0);

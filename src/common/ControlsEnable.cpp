@@ -21,7 +21,9 @@ bool exempt(const QObject* object) {
 }
 
 bool stateOf(QObject* object) {
-    if (auto* w = qobject_cast<QWidget*>(object)) return !w->testAttribute(Qt::WA_Disabled);
+    // The widget's own switch: a control inside a container that was switched
+    // off a moment before is off only through it, and must come back on.
+    if (auto* w = qobject_cast<QWidget*>(object)) return !w->testAttribute(Qt::WA_ForceDisabled);
     if (auto* a = qobject_cast<QAction*>(object)) return a->isEnabled();
     if (auto* t = qobject_cast<QTimer*>(object)) return t->isActive();
     return true;

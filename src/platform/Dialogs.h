@@ -48,6 +48,9 @@ struct FileDialogRequest {
     QString fileName; // proposed name
     QString filter;   // runtime style: "Adressdateien (*.dat)|*.dat|Alle (*.*)|*.*"
     int filterIndex = 1;
+    // Save dialog: asks before an existing file is chosen. A command that
+    // appends to the file it is given has nothing to ask.
+    bool askReplace = true;
 };
 
 // A font with its text colour, as the font dialogs of the printing windows pick them.

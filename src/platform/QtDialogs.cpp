@@ -146,8 +146,10 @@ std::optional<QStringList> QtDialogs::openFiles(const FileDialogRequest& r) {
 
 std::optional<QString> QtDialogs::saveFile(const FileDialogRequest& r) {
     QString sel = selectedFilter(r);
-    const QString path =
-        QFileDialog::getSaveFileName(dialogParent(), r.title, startPath(r), toQtFilter(r.filter), &sel);
+    const QFileDialog::Options options =
+        r.askReplace ? QFileDialog::Options() : QFileDialog::DontConfirmOverwrite;
+    const QString path = QFileDialog::getSaveFileName(dialogParent(), r.title, startPath(r),
+                                                      toQtFilter(r.filter), &sel, options);
     if (path.isEmpty()) return std::nullopt;
     return path;
 }

@@ -3,10 +3,14 @@
 #include "common/MessageText.h"
 #include "env/Folders.h"
 #include "env/Ini.h"
+#include "env/IniWriteKeys.h"
 #include "platform/Printer.h"
 #include "platform/StepRunner.h"
+#include "platform/VbError.h"
 #include "platform/VbRuntime.h"
 #include "printing/TextBlockPrint.h"
+
+#include <QFileInfo>
 
 #include <algorithm>
 #include <functional>
@@ -43,6 +47,15 @@ void write(const QString& type, const QString& key, double value) {
     IniWrite(LabelFilePath(), type, key, whole(value));
 }
 
+// Row and column of the next free cell, as one change of the file. A position
+// that could not be stored is an error: the next run would print over labels
+// already used.
+void positionStore(const QString& type, int row, int column) {
+    if (!IniWriteKeys(LabelFilePath(), type, {{kRow, whole(row)}, {kColumn, whole(column)}}))
+        throw VbError(75, QStringLiteral("Die Datei ´") + LabelFilePath() +
+                              QStringLiteral("´ konnte nicht geschrieben werden."));
+}
+
 // A pitch or count below 1 is replaced; returns the value the file now holds.
 double complete(const QString& type, const QString& key, double replacement) {
     const double value = Val(IniRead(LabelFilePath(), type, key, QStringLiteral("0")));
@@ -63,6 +76,31 @@ QString LabelFilePath() {
     return DataFolder() + QStringLiteral("/Etiketten.txt");
 }
 
+QString LabelTypeRefusal(const QString& type) {
+    if (!QFileInfo::exists(LabelFilePath()))
+        return QStringLiteral("Es gibt keine Etiketten-Layouts: die Datei ´") + LabelFilePath() +
+               QStringLiteral(
+                   "´ fehlt.~~Legen Sie sie mit »Etiketten-Layouts bearbeiten und erstellen...« an.");
+    if (Trim(type).isEmpty()) return QStringLiteral("Bitte zuerst einen Etiketten-Typ auswählen.");
+    // A missing pitch is printed with its default; one that is there and below 1 is not.
+    const auto below1 = [&](const QString& key) {
+        const QString value = IniRead(LabelFilePath(), type, key, QString());
+        return !value.isEmpty() && Val(value) < 1;
+    };
+    const auto count = [&](const QString& key) {
+        const QString value = IniRead(LabelFilePath(), type, key, QString());
+        return value.isEmpty() ? 1.0 : Val(value);
+    };
+    QString missing;
+    if (count(kColumns) > 1 && below1(kPitchX)) missing = kPitchX;
+    if (count(kRows) > 1 && below1(kPitchY))
+        missing += (missing.isEmpty() ? QString() : QStringLiteral(" und ")) + kPitchY;
+    if (missing.isEmpty()) return {};
+    return QStringLiteral("Der Etiketten-Typ ´") + type + QStringLiteral("´ ist unvollständig: ") + missing +
+           QStringLiteral(" fehlt.~~Bitte tragen Sie den Abstand in mm in ´") + LabelFilePath() +
+           QStringLiteral("´ ein.");
+}
+
 LabelCell LabelCellOf(const LabelGeometry& g, int row, int column, double offsetX, double offsetY) {
     LabelCell cell;
     cell.left = g.marginLeft + (column - 1) * g.pitchX + offsetX;
@@ -74,6 +112,8 @@ LabelCell LabelCellOf(const LabelGeometry& g, int row, int column, double offset
 
 LabelTypeView LabelTypeChoose(const QString& type) {
     LabelTypeView view;
+    // No type: an empty section name would reach the program's own section.
+    if (Trim(type).isEmpty()) return view;
     // Each step that fails is skipped: the others still run.
     StepRunner run(QStringLiteral("Listendruck.ComboEtiTyp_Click"), StepRunner::Mode::Quiet);
     int step = 0;
@@ -151,6 +191,5 @@ void LabelPrintAt(Printer& printer, const QString& type, int row, int column, co
             printer.EndDoc();
         }
     }
-    write(type, kRow, row);
-    write(type, kColumn, column);
+    positionStore(type, row, column);
 }

@@ -39,6 +39,13 @@ struct LabelTypeView {
 };
 LabelTypeView LabelTypeChoose(const QString& type);
 
+// Why labels of the type cannot be printed, as a German message; empty when
+// they can. Without the file or a type there is nothing to print on; a type
+// with several columns and a horizontal pitch below 1, or several rows and a
+// vertical pitch below 1 (the 0 that choosing an incomplete type writes),
+// would print every label into the same place.
+QString LabelTypeRefusal(const QString& type);
+
 // Prints one label (the printer in millimetres) at row and column, a row or
 // column below 1 taking the stored next free cell. A full sheet ends the
 // print document. With advance the next free cell is stored.

@@ -33,6 +33,7 @@
 #include <QGridLayout>
 #include <QGroupBox>
 #include <QHBoxLayout>
+#include <QItemSelectionModel>
 #include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
@@ -402,14 +403,24 @@ void Listendruck::Form_Load() {
         if (selected > 1) BefAuswahl_Click(ChooseMainSelection);
     });
     run.step(16, [&] { SelectionCountShow(); });
+    run.step(16, [&] { readOnlySwitchesApply(); });
+}
+
+void Listendruck::readOnlySwitchesApply() {
+    // In read-only use the window writes no file of its own; printing stays.
+    if (ReadOnlyMode == 0) return;
+    mnuListeSpeichern->setEnabled(false);
+    mnuAdressenSpeichern->setEnabled(false);
+    mnuSetupSave->setEnabled(false);
+    if (QWidget* b = coolbar->Button(QStringLiteral("btnListeSave"))) b->setEnabled(false);
 }
 
 void Listendruck::masksFill(QComboBox* box, const QString& chosen) {
     const QSignalBlocker quiet(box);
     box->clear();
-    // In the order the folder listing gives them.
+    // In name order, whatever order the folder listing has.
     for (const QString& file :
-         QDir(DataFolder()).entryList({QStringLiteral("*.msk")}, QDir::Files, QDir::Unsorted))
+         QDir(DataFolder()).entryList({QStringLiteral("*.msk")}, QDir::Files, QDir::Name | QDir::IgnoreCase))
         box->addItem(file.left(file.size() - 4));
     const int i = indexIgnoringCase(box, chosen);
     box->setCurrentIndex(i >= 0 ? i : (box->count() > 0 ? 0 : -1));
@@ -438,6 +449,7 @@ void Listendruck::SSTab1_Click() {
     if (QWidget* b = coolbar->Button(QStringLiteral("btnListePrint"))) b->setEnabled(!labels);
     if (QWidget* b = coolbar->Button(QStringLiteral("btnListeSave"))) b->setEnabled(!labels);
     if (QWidget* b = coolbar->Button(QStringLiteral("btnEtiPrint"))) b->setEnabled(labels);
+    readOnlySwitchesApply();
 }
 
 void Listendruck::BefAuswahl_Click(int index) {
@@ -445,12 +457,29 @@ void Listendruck::BefAuswahl_Click(int index) {
     ProgressBar->setValue(0);
     ProgressBar->setVisible(true);
     Liste->setVisible(false);
-    ListWidgetControl list(*Liste);
+    // The choice is made on the lines and given to the list box as one
+    // selection: item by item its selection model grows with every item.
+    QStringList lines;
+    lines.reserve(Liste->count());
+    for (int i = 0; i < Liste->count(); ++i)
+        lines << Liste->item(i)->text();
+    StringListControl choice(lines);
     const RecordList& main = addressWindow().Liste();
     const auto mainSelected = [&main](int i) { return i < main.ListCount() && main.Selected(i); };
     const int current =
-        AddressChoiceRun(list, index, KombiName->currentText(), KombiFilter->currentText(), mainSelected,
+        AddressChoiceRun(choice, index, KombiName->currentText(), KombiFilter->currentText(), mainSelected,
                          [this](int percent) { ProgressBar->setValue(percent); });
+    QItemSelection chosen;
+    const QAbstractItemModel* model = Liste->model();
+    for (int i = 0, start = -1; i <= choice.ListCount(); ++i) {
+        const bool on = i < choice.ListCount() && choice.Selected(i);
+        if (on && start < 0) start = i;
+        if (!on && start >= 0) {
+            chosen.select(model->index(start, 0), model->index(i - 1, 0));
+            start = -1;
+        }
+    }
+    Liste->selectionModel()->select(chosen, QItemSelectionModel::ClearAndSelect);
     if (index == ChooseFiltered) {
         ComboBoxControl names(*KombiName);
         ComboBoxControl filters(*KombiFilter);

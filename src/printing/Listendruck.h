@@ -20,6 +20,7 @@ class QProgressBar;
 class QPushButton;
 class QTabWidget;
 class QTimer;
+class StepRunner;
 class TextBox;
 
 class Listendruck : public QDialog {
@@ -115,7 +116,8 @@ private:
     // Shows the print dialog of the label type; false when it was cancelled.
     bool labelPresetShow();
     void ListPageStart();
-    void listCopyPrint(const QString& mask);
+    void listCopyPrint(const QString& mask, StepRunner& run);
+    void readOnlySwitchesApply();
     // One line per chosen address (the mask's text or the record line) into a
     // file the user names; appended to an existing one.
     void chosenToFile(const QString& title, const QString& filter, bool throughMask);

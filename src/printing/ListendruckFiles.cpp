@@ -15,7 +15,19 @@
 
 #include <QComboBox>
 #include <QDir>
+#include <QFileInfo>
 #include <QListWidget>
+
+namespace {
+
+bool isOpenAddressFile(const QString& path) {
+    if (DataFilePath.isEmpty()) return false;
+    const QFileInfo target(path), open(DataFilePath);
+    if (target.exists() && open.exists()) return target.canonicalFilePath() == open.canonicalFilePath();
+    return QDir::cleanPath(target.absoluteFilePath()) == QDir::cleanPath(open.absoluteFilePath());
+}
+
+} // namespace
 
 void Listendruck::mnuListeSpeichern_Click() {
     chosenToFile(QStringLiteral("In Datei drucken..."), QStringLiteral("Adress-Daten|*.txt|Alles|*.*|"),
@@ -32,11 +44,21 @@ void Listendruck::chosenToFile(const QString& title, const QString& filter, bool
     request.title = title;
     request.filter = filter;
     request.initialDir = DataFolder();
+    // The command appends to a file that exists: there is nothing to replace.
+    request.askReplace = false;
     const std::optional<QString> picked = dialogs().saveFile(request);
     if (!picked) return;
     const QString path = *picked;
     const QString mask = ComboMasken->currentText();
     if (path.isEmpty()) {
+        QDir::setCurrent(ProgramFolder());
+        return;
+    }
+    if (isOpenAddressFile(path)) {
+        // Its next save writes the records the program holds, without the lines appended here.
+        MsgBox(QStringLiteral("Die Datei »") + path +
+                   QStringLiteral("« ist die geöffnete Adressdatei. Bitte wählen Sie eine andere Datei."),
+               vbOKOnly + vbExclamation, title);
         QDir::setCurrent(ProgramFolder());
         return;
     }
@@ -47,6 +69,8 @@ void Listendruck::chosenToFile(const QString& title, const QString& filter, bool
         // The file is written whole, its old content first: a failed write
         // leaves the file as it was, never cut short.
         if (exists) text = TextFileRead(path);
+        // The first new line must not run on in an old last line without its line end.
+        if (!text.isEmpty() && !text.endsWith(u'\n') && !text.endsWith(u'\r')) text += QStringLiteral("\r\n");
         if (!exists) {
             const QString description =
                 InputBox(QStringLiteral("Sie können noch eine Beschreibung der Datei »") + path +
@@ -59,7 +83,10 @@ void Listendruck::chosenToFile(const QString& title, const QString& filter, bool
         for (int i = 0; i < count && i < Liste->count(); ++i) {
             const QListWidgetItem* item = Liste->item(i);
             if (!item->isSelected()) continue;
-            text += (throughMask ? MaskApply(mask, item->text()) : item->text()) + QStringLiteral("\r\n");
+            // A mask's block comes without the line end of its last line:
+            // that one and an empty line separate it from the next block.
+            text += throughMask ? MaskApply(mask, item->text()) + QStringLiteral("\r\n\r\n")
+                                : item->text() + QStringLiteral("\r\n");
         }
         TextFileWrite(path, text);
     } catch (const VbError&) {

@@ -1,11 +1,13 @@
 // The label tab of the list printing window: the label type and its
 // position lists, the preview of an address, and the label prints.
+#include "common/MessageText.h"
 #include "common/WaitCursor.h"
-#include "env/ErrorShow.h"
 #include "env/FontTexts.h"
 #include "env/Ini.h"
+#include "platform/Dialogs.h"
 #include "platform/Printer.h"
 #include "platform/Shell.h"
+#include "platform/StepRunner.h"
 #include "platform/TextBox.h"
 #include "platform/VbError.h"
 #include "printing/LabelSheet.h"
@@ -28,7 +30,7 @@
 
 namespace {
 
-const QString kLabelError = QStringLiteral("Es ist ein Fehler beim Etiketten drucken aufgetreten.");
+const QString kLabelError = QStringLiteral("Es ist ein Fehler beim Etikettendruck aufgetreten.");
 
 void listFill(QComboBox* box, int count) {
     const QSignalBlocker quiet(box);
@@ -38,16 +40,18 @@ void listFill(QComboBox* box, int count) {
     box->setCurrentIndex(0);
 }
 
-// A label run that fails throws its page away and says so; the stored next
-// free cell names the label that was printed last.
-bool labelRun(const std::function<void()>& body) {
+// One label of a run. A failure goes to the error dialog: Cancel throws the
+// sheet's page away and ends the run (the stored next free cell names the
+// label printed last), Yes or No go on with the next label.
+enum class LabelStep { Printed, Skipped, RunEnds };
+LabelStep labelTry(const std::function<void()>& body) {
     try {
         body();
-        return true;
+        return LabelStep::Printed;
     } catch (const VbError& error) {
+        if (reportError(error, kLabelError) == 5) return LabelStep::Skipped;
         if (printer().documentOpen()) printer().KillDoc();
-        ErrorShow(error, kLabelError);
-        return false;
+        return LabelStep::RunEnds;
     }
 }
 
@@ -111,6 +115,11 @@ void Listendruck::befEtiPos_Click(int index) {
 
 bool Listendruck::labelPresetShow() {
     const QString type = ComboEtiTyp->currentText();
+    const QString refusal = LabelTypeRefusal(type);
+    if (!refusal.isEmpty()) {
+        MsgBox(MsgTextFormat(refusal), vbOKOnly + vbExclamation, QStringLiteral("Adressen-Etikett drucken"));
+        return false;
+    }
     PrinterSet& dialog = PrinterSetPrepare(QStringLiteral("Eti_") + type);
     dialog.setWindowTitle(QStringLiteral("Adressen-Etikett drucken - ") + type);
     dialog.frmAnzahl->setEnabled(false);
@@ -125,12 +134,12 @@ void Listendruck::mnuEti0Drucken_Click() {
     const double offsetX = printerSet().ComboRandX->currentIndex();
     const double offsetY = printerSet().ComboRandY->currentIndex();
     const int copies = ComboEtiAdressenAnz->currentIndex() + 1;
-    const bool printed = labelRun([&] {
-        for (int i = 0; i < copies; ++i) {
-            EtiDrucken(offsetX, offsetY);
-            labelPositionStep(1);
-        }
-    });
+    bool printed = true;
+    for (int i = 0; i < copies && printed; ++i)
+        printed = labelTry([&] {
+                      EtiDrucken(offsetX, offsetY);
+                      labelPositionStep(1);
+                  }) != LabelStep::RunEnds;
     // The labels go out before the dialog gives the program's printer back:
     // switching the printer under an open document would lose its page.
     if (printed && printer().documentOpen()) printer().EndDoc();
@@ -145,18 +154,19 @@ void Listendruck::mnuEti1Drucken_Click() {
     const double offsetY = printerSet().ComboRandY->currentIndex();
     const int copies = ComboEtiAdressenAnz->currentIndex() + 1;
     // The dialog stays loaded: the printer chosen in it stays the current one.
-    const bool printed = labelRun([&] {
-        for (int copy = 0; copy < copies; ++copy) {
-            for (int i = 0; i < Liste->count(); ++i) {
-                if (!Liste->item(i)->isSelected()) continue;
-                EtiVorschau(i);
-                EtiDrucken(offsetX, offsetY);
-                labelPositionStep(1);
-                QCoreApplication::processEvents();
-            }
+    bool printed = true;
+    for (int copy = 0; copy < copies && printed; ++copy) {
+        for (int i = 0; i < Liste->count() && printed; ++i) {
+            if (!Liste->item(i)->isSelected()) continue;
+            printed = labelTry([&] {
+                          EtiVorschau(i);
+                          EtiDrucken(offsetX, offsetY);
+                          labelPositionStep(1);
+                      }) != LabelStep::RunEnds;
             QCoreApplication::processEvents();
         }
-    });
+        QCoreApplication::processEvents();
+    }
     if (printed && printer().documentOpen()) printer().EndDoc();
 }
 

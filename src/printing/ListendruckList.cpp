@@ -2,11 +2,11 @@
 // the chosen mask, block under block, each page a print job of its own.
 #include "common/ControlsEnable.h"
 #include "common/WaitCursor.h"
-#include "env/ErrorShow.h"
 #include "env/FontTexts.h"
 #include "env/Ini.h"
 #include "platform/Dialogs.h"
 #include "platform/Printer.h"
+#include "platform/StepRunner.h"
 #include "platform/TextBox.h"
 #include "platform/VbError.h"
 #include "platform/VbRuntime.h"
@@ -58,71 +58,98 @@ void Listendruck::mnuListeDrucken_Click() {
 
     WaitCursor wait;
     const OpenPageDiscard discard;
+    // A Cancel at a page confirmation of an earlier print must not cut this one short.
+    ListStopRequested = 0;
+    // The window's controls come back before the error dialog's answer is acted on.
+    StepRunner run([this] {
+        ControlsEnable(true, this);
+        return kPrintError;
+    });
     const int copies = printerSet().ComboAnzahl->currentIndex() + 1;
-    for (int copy = 0; copy < copies; ++copy) {
-        try {
-            listCopyPrint(mask);
-        } catch (const VbError& error) {
-            ControlsEnable(true, this);
-            ErrorShow(error, kPrintError);
-            return;
-        }
-    }
+    // A Cancel at a page confirmation ends the print after that page,
+    // the copies still to come included.
+    for (int copy = 0; copy < copies && !run.left() && ListStopRequested == 0; ++copy)
+        listCopyPrint(mask, run);
+    if (run.left()) return;
     ControlsEnable(true, this);
     PrinterSetUnload();
     hide();
 }
 
-void Listendruck::listCopyPrint(const QString& mask) {
+void Listendruck::listCopyPrint(const QString& mask, StepRunner& run) {
     Printer& p = printer();
-    ListPageNumber = 0;
-    ProgressBar->setValue(0);
-    ProgressBar->setVisible(true);
-    p.setScaleMode(vbCentimeters);
-    p.setScaleLeft(-printerSet().ComboRandX->currentIndex() / 10.0);
-    p.setScaleTop(-printerSet().ComboRandY->currentIndex() / 10.0);
-    const double bottomMargin = Val(IniReadInit(QString(), QStringLiteral("DruckerPositionierung"),
-                                                QStringLiteral("RandUntenMM"), QStringLiteral("15"))) /
-                                10;
-    FontFromText(TextPrnFont,
-                 IniRead(MaskSettingsPath(), QStringLiteral("MaskenFonts"), mask, FontToText(TextPrnFont)),
-                 QStringLiteral("Alles"));
-    const QList<qint32> colours = ListColourCycle(IniRead(
-        MaskSettingsPath(), QStringLiteral("MaskenWechsler"), mask + QStringLiteral(" #Farbe"), QString()));
+    double bottomMargin = 0;
+    QList<qint32> colours;
     int nextColour = 0;
     bool pageOpen = false;
+    run.step(1, [&] {
+        ListPageNumber = 0;
+        ProgressBar->setValue(0);
+        ProgressBar->setVisible(true);
+    });
+    run.step(3, [&] {
+        p.setScaleMode(vbCentimeters);
+        p.setScaleLeft(-printerSet().ComboRandX->currentIndex() / 10.0);
+        p.setScaleTop(-printerSet().ComboRandY->currentIndex() / 10.0);
+    });
+    run.step(4, [&] {
+        bottomMargin = Val(IniReadInit(QString(), QStringLiteral("DruckerPositionierung"),
+                                       QStringLiteral("RandUntenMM"), QStringLiteral("15"))) /
+                       10;
+    });
+    run.step(5, [&] {
+        FontFromText(
+            TextPrnFont,
+            IniRead(MaskSettingsPath(), QStringLiteral("MaskenFonts"), mask, FontToText(TextPrnFont)),
+            QStringLiteral("Alles"));
+    });
+    run.step(7, [&] {
+        colours = ListColourCycle(IniRead(MaskSettingsPath(), QStringLiteral("MaskenWechsler"),
+                                          mask + QStringLiteral(" #Farbe"), QString()));
+    });
+    run.step(8, [&] { ControlsEnable(false, this); });
 
-    ControlsEnable(false, this);
     const int count = Liste->count();
-    for (int i = 0; i < count; ++i) {
+    for (int i = 0; i < count && !run.left(); ++i) {
         if (count > 1) ProgressBar->setValue(i * 100 / (count - 1));
         if (!Liste->item(i)->isSelected()) continue;
         bool lastOfCopy = false;
         if (!pageOpen) {
-            ListPageStart();
+            run.step(93, [&] {
+                ListPageStart();
+                pageOpen = true;
+                lastOfCopy = ListStopRequested == 1;
+            });
+        }
+        QString rest;
+        run.step(94, [&] {
+            const QString text = ListSeparatorsTidy(MaskApply(mask, Liste->item(i)->text()));
+            if (!colours.isEmpty()) {
+                p.setForeColor(colours.at(nextColour));
+                nextColour = (nextColour + 1) % int(colours.size());
+            }
+            rest = TextBlockPrint(p, text, -1, -1, -1, 2 * p.ScaleHeight());
+        });
+        run.step(98, [&] {
+            p.Print();
             pageOpen = true;
-            lastOfCopy = ListStopRequested == 1;
-        }
-        const QString text = ListSeparatorsTidy(MaskApply(mask, Liste->item(i)->text()));
-        if (!colours.isEmpty()) {
-            p.setForeColor(colours.at(nextColour));
-            nextColour = (nextColour + 1) % int(colours.size());
-        }
-        const QString rest = TextBlockPrint(p, text, -1, -1, -1, 2 * p.ScaleHeight());
-        p.Print();
-        pageOpen = true;
-        const double lines = rest.count(u'\r') + 2;
-        if (p.CurrentY() + lines * p.TextHeight(QStringLiteral("Ay")) + bottomMargin >= p.ScaleHeight() ||
-            ODruckenSeiteProAdr->isChecked()) {
-            PrintFooter(0, false);
-            p.EndDoc();
-            pageOpen = false;
-        }
+        });
+        run.step(910, [&] {
+            const double lines = rest.count(u'\r') + 2;
+            if (p.CurrentY() + lines * p.TextHeight(QStringLiteral("Ay")) + bottomMargin >= p.ScaleHeight() ||
+                ODruckenSeiteProAdr->isChecked()) {
+                PrintFooter(0, false);
+                p.EndDoc();
+                pageOpen = false;
+            }
+        });
         if (lastOfCopy) break;
     }
     if (pageOpen) {
-        PrintFooter(0, false);
-        p.EndDoc();
+        run.step(10, [&] {
+            PrintFooter(0, false);
+            p.EndDoc();
+        });
     }
 }
 

@@ -202,10 +202,8 @@ void Umschlag::buildMenu(QMenu* envelope, QMenu* settings) {
     mnuDruckenPostPaket[0] = entry(envelope, "Drucken als Paket-Aufkleber (DHL)...", "F7");
     mnuDruckenPostPaket[1] = entry(envelope, "Drucken als Päckchen-Aufkleber (DHL)...");
     mnuFormblatt = envelope->addMenu(QStringLiteral("E&xternes Formblatt..."));
-    // The form sheets are printed by a later part of the printing; until then
-    // their entries are shown disabled where the form-sheet file exists.
-    entry(mnuFormblatt, "Externes Formblatt &drucken...", "F8")->setEnabled(false);
-    entry(mnuFormblatt, "Externes Formblatt &bearbeiten...")->setEnabled(false);
+    mnuFormblattDrucken = entry(mnuFormblatt, "Externes Formblatt &drucken...", "F8");
+    mnuFormblattEdit = entry(mnuFormblatt, "Externes Formblatt &bearbeiten...");
     envelope->addSeparator();
     QMenu* prepare = envelope->addMenu(QStringLiteral("&Aufbereitung"));
     mnuFlipAA = entry(prepare, "Empfänger mit Absender ver&tauschen", "Ctrl+T");
@@ -229,6 +227,8 @@ void Umschlag::buildMenu(QMenu* envelope, QMenu* settings) {
             [this] { mnuDruckenUmschlagsfenster_Click(); });
     connect(mnuDruckenPostPaket[0], &QAction::triggered, this, [this] { mnuDruckenPostPaket_Click(0); });
     connect(mnuDruckenPostPaket[1], &QAction::triggered, this, [this] { mnuDruckenPostPaket_Click(1); });
+    connect(mnuFormblattDrucken, &QAction::triggered, this, [this] { mnuFormblattDrucken_Click(); });
+    connect(mnuFormblattEdit, &QAction::triggered, this, [this] { mnuFormblattEdit_Click(); });
     connect(mnuFlipAA, &QAction::triggered, this, [this] { mnuFlipAA_Click(); });
     connect(mnuEmpfängerCase, &QAction::triggered, this, [this] { mnuEmpfängerCase_Click(); });
     connect(mnuEmpfängerUCaseSel, &QAction::triggered, this, [this] { mnuEmpfängerUCaseSel_Click(); });

@@ -6,6 +6,7 @@
 // envelope log. Its callers show it modally and unload it afterwards, so
 // every opening loads it afresh.
 #include <QDialog>
+#include <QList>
 
 #include <array>
 
@@ -15,6 +16,7 @@ class QLabel;
 class QMenu;
 class QTimer;
 class TextBox;
+struct FormSheetItem;
 
 class Umschlag : public QDialog {
     Q_OBJECT
@@ -26,6 +28,8 @@ public:
     void PulDrucken_Click();
     void mnuDruckenUmschlagsfenster_Click();
     void mnuDruckenPostPaket_Click(int index);
+    void mnuFormblattDrucken_Click();
+    void mnuFormblattEdit_Click();
     // --- Recipient commands ---
     void mnuFlipAA_Click();
     void mnuEmpfängerCase_Click();
@@ -74,6 +78,8 @@ public:
     QAction* mnuDruckenUmschlagsfenster;
     std::array<QAction*, 2> mnuDruckenPostPaket{};
     QMenu* mnuFormblatt;
+    QAction* mnuFormblattDrucken;
+    QAction* mnuFormblattEdit;
     QAction* mnuFlipAA;
     QAction* mnuEmpfängerCase;
     QAction* mnuEmpfängerUCaseSel;
@@ -101,6 +107,7 @@ private:
     void EnvelopeSettingsSave();
     void fontPick(TextBox* box);
     QString currentRecordLine() const;
+    void formSheetPrint(const QString& sheet, const QList<FormSheetItem>& items, double left, double top);
 };
 
 // The window, loaded on first access.

@@ -36,8 +36,11 @@ TEST(ControlsEnable, DisablesUntaggedControlsAndRestoresEachOwnState) {
     auto* timer = new QTimer(&form);
     timer->start(100000);
     auto* idle = new QTimer(&form);
+    auto* frame = new QWidget(&form);
+    auto* inner = new QPushButton(QStringLiteral("Innen"), frame);
 
     ControlsEnable(false, &form);
+    EXPECT_FALSE(inner->isEnabled());
     EXPECT_FALSE(ok->isEnabled());
     EXPECT_FALSE(wasOff->isEnabled());
     EXPECT_TRUE(progress->isEnabled());
@@ -52,6 +55,7 @@ TEST(ControlsEnable, DisablesUntaggedControlsAndRestoresEachOwnState) {
     EXPECT_TRUE(timer->isActive());
     EXPECT_FALSE(idle->isActive());
     EXPECT_TRUE(progress->isEnabled());
+    EXPECT_TRUE(inner->isEnabled()) << "a control in a frame that was switched off with it comes back";
 
     // Without an active window nothing happens.
     ControlsEnable(false);

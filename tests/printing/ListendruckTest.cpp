@@ -4,6 +4,7 @@
 #include "PrintingFixture.h"
 #include "common/ListControl.h"
 #include "env/IniFile.h"
+#include "platform/PrinterPdfFile.h"
 #include "platform/TextBox.h"
 #include "printing/AddressChoice.h"
 #include "printing/LabelSheet.h"
@@ -22,6 +23,7 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QListWidget>
+#include <QProcess>
 #include <QPushButton>
 #include <QTest>
 #include <QTimer>
@@ -171,7 +173,8 @@ TEST_F(ListendruckTest, SeveralLabelsInPassesOfTheChosenAddresses) {
 }
 
 TEST_F(ListendruckTest, ACancelledDialogPrintsNothingAndMovesNothing) {
-    writeFile(QStringLiteral("Etiketten.txt"), "[Avery]\r\nEti pro Zeile=2\r\nEti pro Spalte=2\r\n");
+    writeFile(QStringLiteral("Etiketten.txt"), "[Avery]\r\nEti pro Zeile=2\r\nEti pro Spalte=2\r\n"
+                                               "Horizontalabstand=30\r\nVertikalabstand=20\r\n");
     inifile::cacheDrop();
     addresses({{"Anna"}});
     Listendruck& w = listendruck();
@@ -187,6 +190,145 @@ TEST_F(ListendruckTest, ACancelledDialogPrintsNothingAndMovesNothing) {
     EXPECT_EQ(rec->texts(), (QStringList{"Hand", "Hand"}));
     EXPECT_EQ(rec->documentsEnded(), 1);
     EXPECT_FALSE(PrinterSetLoaded());
+}
+
+TEST_F(ListendruckTest, ALabelTypeThatCannotBePrintedSaysSoWithoutTheDialog) {
+    struct Case {
+        const char* name;
+        const char* file; // nullptr: no Etiketten.txt
+        const char* says; // nullptr: printed
+    };
+    const Case cases[] = {
+        {"no file", nullptr, "die Datei »"},
+        {"no type", "; leer\r\n", "Bitte zuerst einen Etiketten-Typ auswählen."},
+        {"two columns, pitch 0", "[A]\r\nEti pro Zeile=2\r\nHorizontalabstand=0\r\n",
+         "Horizontalabstand fehlt"},
+        {"two rows, vertical pitch 0", "[A]\r\nEti pro Spalte=2\r\nVertikalabstand=0,5\r\n",
+         "Vertikalabstand fehlt"},
+        {"one column, pitch 0", "[A]\r\nEti pro Zeile=1\r\nHorizontalabstand=0\r\n", nullptr},
+        {"two columns, pitch missing: choosing writes 0", "[A]\r\nEti pro Zeile=2\r\n",
+         "Horizontalabstand fehlt"},
+        {"two columns, pitch given", "[A]\r\nEti pro Zeile=2\r\nHorizontalabstand=12,5\r\n", nullptr},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        QFile::remove(LabelFilePath());
+        if (c.file) writeFile(QStringLiteral("Etiketten.txt"), c.file);
+        inifile::cacheDrop();
+        addresses({{"Anna"}});
+        Listendruck& w = listendruck();
+        w.TxtEtiAnschrift->setText(QStringLiteral("Hand"));
+        // Choosing the type writes its completion first, as the window does.
+        w.ComboEtiTyp_Click();
+        const QByteArray chosen = c.file ? readBytes(LabelFilePath()) : QByteArray();
+        dialogsShown = 0;
+        scriptedDialogs().clear();
+        if (c.says) scriptedDialogs().answer(vbOK);
+        w.mnuEti0Drucken_Click();
+        if (c.says) {
+            ASSERT_EQ(scriptedDialogs().calls().size(), 1u);
+            EXPECT_TRUE(scriptedDialogs().last().text.contains(QString::fromUtf8(c.says)))
+                << scriptedDialogs().last().text.toStdString();
+            EXPECT_EQ(scriptedDialogs().last().title, QStringLiteral("Adressen-Etikett drucken"));
+            EXPECT_EQ(dialogsShown, 0);
+            EXPECT_TRUE(rec->texts().isEmpty());
+            if (c.file) {
+                EXPECT_EQ(readBytes(LabelFilePath()), chosen) << "the file stays as choosing left it";
+            }
+        } else {
+            EXPECT_EQ(dialogsShown, 1);
+            EXPECT_EQ(rec->texts(), QStringList{QStringLiteral("Hand")});
+        }
+        rec->clear();
+        ListendruckUnload();
+    }
+}
+
+TEST_F(ListendruckTest, ALabelThatFailsAsksAndCancelEndsTheRunYesGoesOn) {
+    writeFile(QStringLiteral("Umschlag.msk"), "{001}\r\n");
+    // A sheet of one label: every label ends its document.
+    writeFile(QStringLiteral("Etiketten.txt"), "[Avery]\r\nEti pro Zeile=1\r\nEti pro Spalte=1\r\n");
+    inifile::cacheDrop();
+    addresses({{"Anna"}, {"Bert"}, {"Cora"}});
+    struct Case {
+        const char* name;
+        int answer;
+        QStringList printed;
+    };
+    for (const Case& c : {Case{"Abbrechen", 2, {"Anna"}}, Case{"Ja", 5, {"Anna", "Bert", "Cora"}}}) {
+        SCOPED_TRACE(c.name);
+        // The first sheet cannot be sent.
+        auto failing = std::make_shared<FailingBackend>(1, FailingBackend::At::End);
+        printer().reset();
+        printer().setBackend(failing);
+        errors.clear();
+        errorAnswer = c.answer;
+        Listendruck& w = listendruck();
+        w.BefAuswahl_Click(ChooseAll);
+        w.SSTab1->setCurrentIndex(2);
+        w.mnuEti1Drucken_Click();
+        ASSERT_EQ(errors.size(), 1);
+        EXPECT_EQ(errors[0], QStringLiteral("Es ist ein Fehler beim Etikettendruck aufgetreten. | 482"));
+        EXPECT_EQ(failing->texts(), c.printed);
+        ListendruckUnload();
+    }
+}
+
+TEST_F(ListendruckTest, MasksInNameOrderAndReadOnlyUseWritesNoFile) {
+    for (const char* name : {"brief.msk", "Adressen.msk", "Zettel.MSK", "anschrift.msk"})
+        writeFile(QString::fromLatin1(name), "{001}\r\n");
+    addresses({{"Anna"}});
+    for (const int readOnly : {0, 1}) {
+        SCOPED_TRACE(readOnly);
+        ReadOnlyMode = readOnly;
+        Listendruck& w = listendruck();
+        QStringList masks;
+        for (int i = 0; i < w.ComboMasken->count(); ++i)
+            masks << w.ComboMasken->itemText(i);
+        EXPECT_EQ(masks, (QStringList{"Adressen", "anschrift", "brief", "Zettel"}));
+        w.SSTab1->setCurrentIndex(2);
+        w.SSTab1->setCurrentIndex(0);
+        const bool writes = readOnly == 0;
+        EXPECT_EQ(w.mnuListeSpeichern->isEnabled(), writes);
+        EXPECT_EQ(w.mnuAdressenSpeichern->isEnabled(), writes);
+        EXPECT_EQ(w.mnuSetupSave->isEnabled(), writes);
+        EXPECT_TRUE(w.mnuListeDrucken->isEnabled()) << "printing stays";
+        ListendruckUnload();
+    }
+    ReadOnlyMode = 0;
+}
+
+TEST_F(ListendruckTest, ThroughThePdfPrinterEachPageIsAFileWithHeadingAndFooter) {
+    if (QProcess::execute(QStringLiteral("pdftotext"), {QStringLiteral("-v")}) < 0)
+        GTEST_SKIP() << "pdftotext";
+    setInstalledPrinters(QList<PrinterInfo>{pdfFilePrinter()});
+    printer().reset();
+    IniWrite(QString(), QString(), QStringLiteral("Fusszeile"), QStringLiteral("1"));
+    writeFile(QStringLiteral("Liste_Standard.msk"), "{001}\r\n{005}\r\n");
+    inifile::cacheDrop();
+    QList<QStringList> rows;
+    for (int i = 1; i <= 40; ++i)
+        rows << QStringList{QStringLiteral("Name %1").arg(i), QStringLiteral("Ort %1").arg(i)};
+    addresses(rows);
+    Listendruck& w = listendruck();
+    w.BefAuswahl_Click(ChooseAll);
+    w.TxtÜberschrift->setText(QStringLiteral("Kundenliste"));
+    QStringList files;
+    for (int page = 1; page <= 4; ++page) {
+        files << dir() + QStringLiteral("/seite%1.pdf").arg(page);
+        scriptedDialogs().answerText(files.last());
+    }
+    w.mnuListeDrucken_Click();
+    scriptedDialogs().clear(); // the file names not asked for
+    ASSERT_TRUE(QFile::exists(files[1])) << "one file per page job";
+    QProcess run;
+    run.start(QStringLiteral("pdftotext"), {QStringLiteral("-layout"), files[1], QStringLiteral("-")});
+    ASSERT_TRUE(run.waitForFinished(20000));
+    const QString second = QString::fromUtf8(run.readAllStandardOutput());
+    EXPECT_TRUE(second.contains(QStringLiteral("Kundenliste, Seite 2"))) << second.toStdString();
+    EXPECT_TRUE(second.contains(QStringLiteral("Ausdruck vom "))) << second.toStdString();
+    EXPECT_FALSE(second.contains(QStringLiteral("Name 1\n")));
+    IniWrite(QString(), QString(), QStringLiteral("Fusszeile"), QStringLiteral("0"));
 }
 
 TEST(ListMaskText, SeparatorsOfEmptyFieldsAndTheColourCycle) {
@@ -230,7 +372,7 @@ TEST_F(ListendruckTest, TheListPrintsEachChosenAddressInTheColourCycle) {
     EXPECT_TRUE(errors.isEmpty()) << errors.join(u'\n').toStdString();
 }
 
-TEST_F(ListendruckTest, CancelAtAPageConfirmationEndsTheCopyAfterThatAddress) {
+TEST_F(ListendruckTest, CancelAtAPageConfirmationEndsThePrintAfterThatAddress) {
     writeFile(QStringLiteral("Liste_Standard.msk"), "{001}\r\n");
     inifile::cacheDrop();
     addresses({{"Anna"}, {"Bert"}});
@@ -238,12 +380,66 @@ TEST_F(ListendruckTest, CancelAtAPageConfirmationEndsTheCopyAfterThatAddress) {
     w.BefAuswahl_Click(ChooseAll);
     w.ODruckenWaitForPage->setChecked(true);
     w.TxtÜberschrift->setText(QString());
+    onPrintDialog = [](PrinterSet& d) { d.ComboAnzahl->setCurrentIndex(2); };
+    // A Cancel of an earlier print in the same window is forgotten.
+    w.ListStopRequested = 1;
+    scriptedDialogs().answer(vbOK);
     scriptedDialogs().answer(vbCancel);
     w.mnuListeDrucken_Click();
+    EXPECT_EQ(scriptedDialogs().calls().size(), 2u) << "no confirmation for the copies after the Cancel";
     EXPECT_EQ(scriptedDialogs().last().text, QStringLiteral("Drucke jetzt Seite 1 von »«."));
-    EXPECT_TRUE(rec->texts().contains(QStringLiteral("Anna")));
-    EXPECT_FALSE(rec->texts().contains(QStringLiteral("Bert")));
-    EXPECT_EQ(rec->documentsEnded(), 1);
+    EXPECT_EQ(rec->texts().filter(QStringLiteral("Anna")).size(), 2);
+    EXPECT_EQ(rec->texts().filter(QStringLiteral("Bert")).size(), 1);
+    EXPECT_EQ(rec->documentsEnded(), 2);
+}
+
+TEST_F(ListendruckTest, APrinterFailureRepeatsGoesOnOrEndsAsTheErrorDialogSays) {
+    writeFile(QStringLiteral("Liste_Standard.msk"), "{001}\r\n");
+    inifile::cacheDrop();
+    addresses({{"Anna"}, {"Bert"}, {"Cora"}});
+    struct Case {
+        const char* name;
+        int answer;
+        int jobs;
+        bool bertInListFont; // false: the page start that failed was not repeated
+        bool windowOpen;
+    };
+    const Case cases[] = {
+        {"4 repeats the page start", 4, 3, true, false},
+        {"5 goes on with the block", 5, 3, false, false},
+        {"2 ends the print at once", 2, 1, false, true},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        // Bert's page cannot be begun.
+        auto failing = std::make_shared<FailingBackend>(2);
+        printer().reset();
+        printer().setBackend(failing);
+        errors.clear();
+        errorAnswer = c.answer;
+        Listendruck& w = listendruck();
+        w.BefAuswahl_Click(ChooseAll);
+        w.ODruckenSeiteProAdr->setChecked(true);
+        w.show();
+        w.mnuListeDrucken_Click();
+        ASSERT_EQ(errors.size(), 1);
+        EXPECT_EQ(errors[0], QStringLiteral("Es ist ein Fehler beim Drucken aufgetreten. | 482"));
+        double annaPoints = 0, bertPoints = 0;
+        for (const PrintOp& op : failing->ops(PrintOp::Text)) {
+            if (op.text == QStringLiteral("Anna")) annaPoints = op.font.pointSizeF();
+            if (op.text == QStringLiteral("Bert")) bertPoints = op.font.pointSizeF();
+        }
+        EXPECT_GT(annaPoints, 1);
+        if (c.windowOpen) {
+            EXPECT_EQ(bertPoints, 0) << "not printed";
+        } else {
+            EXPECT_EQ(bertPoints == annaPoints, c.bertInListFont) << bertPoints;
+        }
+        EXPECT_EQ(failing->documentsEnded(), c.jobs);
+        EXPECT_EQ(w.isVisible(), c.windowOpen);
+        EXPECT_TRUE(w.Liste->isEnabled()) << "the controls are back before the answer counts";
+        ListendruckUnload();
+    }
 }
 
 TEST_F(ListendruckTest, NothingChosenOrNoMaskSaysSoAndPrintsNothing) {
@@ -344,8 +540,9 @@ TEST_F(ListendruckTest, TheChosenAddressesIntoAFileAndAsAnExtract) {
     scriptedDialogs().answerText(QStringLiteral("Grüße"));
     w.mnuListeSpeichern_Click();
     EXPECT_EQ(scriptedDialogs().last().title, QStringLiteral("Datei-Beschreibung"));
+    // Each block ends with the line end of its last line and an empty line.
     EXPECT_EQ(readBytes(text), QByteArray("..Gr\xFC\xDF"
-                                          "e\r\nAnna\r\nBerlin\r\nCora\r\nCelle\r\n"));
+                                          "e\r\nAnna\r\nBerlin\r\n\r\nCora\r\nCelle\r\n\r\n"));
 
     // An existing file keeps its content and gets no title line.
     const QString extract = writeFile(QStringLiteral("auszug.dat"), "..Alt\r\nalte Zeile\r\n");

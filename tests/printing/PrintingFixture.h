@@ -10,6 +10,7 @@
 #include "platform/Printer.h"
 #include "platform/PrinterRecording.h"
 #include "platform/StepRunner.h"
+#include "platform/VbError.h"
 #include "printing/PrinterPresets.h"
 #include "printing/PrinterSet.h"
 #include "printing/Umschlag.h"
@@ -20,6 +21,27 @@
 #include <QStringList>
 
 #include <functional>
+
+// A printer whose n-th document cannot be begun, or ended (once: a repeat
+// goes through).
+class FailingBackend : public RecordingBackend {
+public:
+    enum class At { Begin, End };
+    explicit FailingBackend(int failingDocument, At at = At::Begin) : m_failAt(failingDocument), m_at(at) {}
+    void begin(const PageSetup& setup) override {
+        if (m_at == At::Begin && ++m_count == m_failAt) throw VbError(482, QStringLiteral("Druckerfehler"));
+        RecordingBackend::begin(setup);
+    }
+    void end() override {
+        if (m_at == At::End && ++m_count == m_failAt) throw VbError(482, QStringLiteral("Druckerfehler"));
+        RecordingBackend::end();
+    }
+
+private:
+    int m_failAt;
+    At m_at;
+    int m_count = 0;
+};
 
 class PrintingTest : public DataFolderTest {
 protected:

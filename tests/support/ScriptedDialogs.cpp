@@ -43,7 +43,9 @@ std::optional<QStringList> ScriptedDialogs::openFiles(const FileDialogRequest& r
 }
 
 std::optional<QString> ScriptedDialogs::saveFile(const FileDialogRequest& r) {
-    const QVariant v = next({QStringLiteral("SaveFile"), r.title, r.initialDir + u'|' + r.fileName, 0});
+    DialogCall call{QStringLiteral("SaveFile"), r.title, r.initialDir + u'|' + r.fileName, 0};
+    call.askReplace = r.askReplace;
+    const QVariant v = next(call);
     if (!v.isValid()) return std::nullopt;
     return v.toString();
 }

@@ -12,9 +12,10 @@ struct DialogCall {
     QString
         kind; // "MsgBox", "InputBox", "OpenFile", "OpenFiles", "SaveFile", "Folder", "Font", "Color", "Print"
     QString title;
-    QString text;      // prompt, or the file dialog's initial folder and name
-    int style = 0;     // message-box style value
-    int helpTopic = 0; // the topic of the box's help button, 0 for none
+    QString text;            // prompt, or the file dialog's initial folder and name
+    int style = 0;           // message-box style value
+    int helpTopic = 0;       // the topic of the box's help button, 0 for none
+    bool askReplace = false; // a save dialog that asks before an existing file
 };
 
 class ScriptedDialogs : public Dialogs {
