@@ -84,6 +84,12 @@ RecordFieldArray ListImportFields(const QStringList& columns, const ListImportTa
     return fields;
 }
 
-bool ListImportNeedsIndex(const RecordFieldArray& fields) {
-    return !(Val(fields[FieldIndex]) > 0);
+QString ListImportIndexValue(const QStringList& columns, const ListImportTargets& targets) {
+    for (int n = 0; n < ListImportColumnCount; ++n)
+        if (targets[n] == FieldIndex + 1 && !columns.value(n).isEmpty()) return columns.value(n);
+    return {};
+}
+
+bool ListImportNeedsIndex(const QString& index) {
+    return !(Val(index) > 0);
 }

@@ -41,5 +41,7 @@ ListImportTargets ListImportFelderParse(const QString& stored, ListImportTargets
 // the caller (ListImportNeedsIndex).
 RecordFieldArray ListImportFields(const QStringList& columns, const ListImportTargets& targets,
                                   const QString& today);
-// Whether the record's index is no number above 0 and so needs a fresh one.
-bool ListImportNeedsIndex(const RecordFieldArray& fields);
+// The value the index field gets from the columns (the lowest column on it with a value).
+QString ListImportIndexValue(const QStringList& columns, const ListImportTargets& targets);
+// Whether an index is no number above 0 and so needs a fresh one.
+bool ListImportNeedsIndex(const QString& index);

@@ -9,7 +9,6 @@
 #include "records/RecordsState.h"
 
 #include <cmath>
-#include <vector>
 
 namespace {
 
@@ -49,21 +48,21 @@ ListImportRunResult ListImportAppend(const QStringList& lines, const ListImportO
     result.leftOut = int(lines.size()) - taken;
 
     const QString todayText = Format(today(), QStringLiteral("dd.mm.yyyy"));
-    std::vector<RecordFieldArray> records;
-    records.reserve(taken);
+    // A first pass counts the lines without an index of their own, so that
+    // one reservation takes the run's indexes; the records themselves are
+    // made in the second, one at a time.
     int needIndex = 0;
-    for (int i = 0; i < taken; ++i) {
-        records.push_back(ListImportFields(ListImportColumns(lines[i], options), targets, todayText));
-        if (ListImportNeedsIndex(records.back())) ++needIndex;
-    }
+    for (int i = 0; i < taken; ++i)
+        if (ListImportNeedsIndex(ListImportIndexValue(ListImportColumns(lines[i], options), targets)))
+            ++needIndex;
 
     StepRunner run(QStringLiteral("Es ist ein Fehler beim Import aufgetreten."));
     IndexReservation indexes;
     run.step(1, [&] { indexes.reserve(needIndex); });
     const int k = taken - 1;
     for (int i = 0; i < taken && !run.left(); ++i) {
-        RecordFieldArray& fields = records[size_t(i)];
-        if (ListImportNeedsIndex(fields))
+        RecordFieldArray fields = ListImportFields(ListImportColumns(lines[i], options), targets, todayText);
+        if (ListImportNeedsIndex(fields[FieldIndex]))
             run.step(2, [&] { fields[FieldIndex] = QString::number(indexes.next()); });
         if (run.left()) break;
         run.step(3, [&] {

@@ -189,9 +189,9 @@ TEST_F(ListImportTest, TheDialogImportsARealFileAndSavesItsSettings) {
         EXPECT_FALSE(form.isVisible());
     }
     ASSERT_EQ(main->Liste().ListCount(), 2);
-    EXPECT_EQ(main->Liste().List(0), make({{1, "Müller"},
-                                           {2, "Hans"},
-                                           {3, "Lindenweg 3"},
+    EXPECT_EQ(main->Liste().List(0), make({{0, "Müller"},
+                                           {1, "Hans"},
+                                           {2, "Lindenweg 3"},
                                            {15, "10.06.2026"},
                                            {16, "10.06.2026"},
                                            {23, "41"}}));
