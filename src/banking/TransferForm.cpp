@@ -21,6 +21,7 @@
 #include "platform/Clock.h"
 #include "platform/Codec.h"
 #include "platform/Dialogs.h"
+#include "platform/MenuEntry.h"
 #include "platform/Modal.h"
 #include "platform/StepRunner.h"
 #include "platform/TextBox.h"
@@ -62,13 +63,6 @@ const char* const kFormPictures[] = {"FormPrn_Ueberweisung.jpg", "FormPrn_Ueberw
 std::unique_ptr<FormPrnUeberweisung>& instance() {
     static std::unique_ptr<FormPrnUeberweisung> form;
     return form;
-}
-
-QAction* entry(QMenu* menu, const char* caption, const char* key = nullptr) {
-    QAction* a = menu->addAction(QString::fromUtf8(caption));
-    if (key) a->setShortcut(QKeySequence(QString::fromLatin1(key)));
-    a->setShortcutContext(Qt::WindowShortcut);
-    return a;
 }
 
 // The check box's value as the settings keep it: 0, 1 ticked, 2 grey.
@@ -144,16 +138,16 @@ void FormPrnUeberweisung::build() {
     auto* bar = new QMenuBar(this);
     grid->setMenuBar(bar);
     QMenu* transfer = bar->addMenu(QStringLiteral("Über&weisung"));
-    mnuDrucken = entry(transfer, "&Drucken", "Ctrl+P");
-    mnuProtokoll = entry(transfer, "&Protokoll....", "Ctrl+E");
-    mnuFlipEA = entry(transfer, "Empfänger und Auftraggeber &vertauschen", "Ctrl+V");
+    mnuDrucken = MenuEntry(transfer, "&Drucken", "Ctrl+P");
+    mnuProtokoll = MenuEntry(transfer, "&Protokoll....", "Ctrl+E");
+    mnuFlipEA = MenuEntry(transfer, "Empfänger und Auftraggeber &vertauschen", "Ctrl+V");
     transfer->addSeparator();
-    mnuEnde = entry(transfer, "&Zurück", "F12");
+    mnuEnde = MenuEntry(transfer, "&Zurück", "F12");
     QMenu* settings = bar->addMenu(QStringLiteral("&Einstellungen"));
-    mniEinstellSichern = entry(settings, "Einstellungen jetzt &sichern");
+    mniEinstellSichern = MenuEntry(settings, "Einstellungen jetzt &sichern");
     settings->addSeparator();
-    mnuAuftraggeberMerken = entry(settings, "Auftraggeber &aufnehmen", "F4");
-    mnuAuftraggeberLöschen = entry(settings, "Auftraggeber &löschen", "Shift+F4");
+    mnuAuftraggeberMerken = MenuEntry(settings, "Auftraggeber &aufnehmen", "F4");
+    mnuAuftraggeberLöschen = MenuEntry(settings, "Auftraggeber &löschen", "Shift+F4");
 
     struct Row {
         TextBox*& box;

@@ -3,8 +3,8 @@
 #include "banking/BankAccountCheck.h"
 #include "common/FilePaths.h"
 #include "common/MessageText.h"
+#include "common/NumberFormat.h"
 #include "platform/Codec.h"
-#include "platform/VbError.h"
 #include "platform/VbRuntime.h"
 #include "templates/ExpressionEvaluator.h"
 
@@ -16,15 +16,6 @@ namespace {
 const QString kPurposeCharacters =
     QStringLiteral("abcdefghijklmnopqrstuvwxyzABCDEFGHIJKLMNOPQRSTUVWXYZäöüßÄÖÜ0123456789.,+-*/%&$ ");
 
-// Val's reading; a number past any range counts by its sign.
-double leadingNumber(const QString& text) {
-    try {
-        return Val(text);
-    } catch (const VbError&) {
-        return Trim(text).startsWith(u'-') ? -1 : 1;
-    }
-}
-
 QString listSafe(const QString& part) {
     QString s = Trim(part);
     s.replace(u';', u',');
@@ -35,13 +26,13 @@ QString listSafe(const QString& part) {
 } // namespace
 
 double TransferAmountValue(const QString& amount) {
-    return leadingNumber(ReplaceAll(amount, QStringLiteral(","), QStringLiteral(".")));
+    return LeadingNumberOrSign(ReplaceAll(amount, QStringLiteral(","), QStringLiteral(".")));
 }
 
 AmountEvaluation TransferAmountEvaluate(const QString& amount) {
     AmountEvaluation out;
     out.text = amount;
-    if (!(leadingNumber(amount) > 0)) return out;
+    if (!(LeadingNumberOrSign(amount) > 0)) return out;
     QString work = amount;
     const double value = ExpressionEvaluate(work);
     if (work.endsWith(u'%')) {

@@ -1,6 +1,7 @@
 #include "fields/CatalogFiles.h"
 
 #include "common/FilePaths.h"
+#include "common/NumberFormat.h"
 #include "common/TextFiles.h"
 #include "common/TextHelpers.h"
 #include "common/TokenList.h"
@@ -68,20 +69,10 @@ std::optional<QString> choose(bool removeDuplicates) {
     return catalogChooser()(entries);
 }
 
-// The number a text starts with, as Val reads it; a number beyond any range
-// ("1e999" typed as a postcode) counts by its sign instead of failing.
-double leadingNumber(const QString& text) {
-    try {
-        return Val(text);
-    } catch (const VbError&) {
-        return Trim(text).startsWith(u'-') ? -1 : 1;
-    }
-}
-
 // Whether the postcode text carries a country ("CH-8000"): it starts with
 // no number other than 0 and its first "-" stands at position 2 or later.
 bool hasCountryPrefix(const QString& postcode) {
-    return leadingNumber(postcode) == 0 && InStr(postcode, QStringLiteral("-")) >= 2;
+    return LeadingNumberOrSign(postcode) == 0 && InStr(postcode, QStringLiteral("-")) >= 2;
 }
 
 QString bankRead(const QString& file, bool readable, const QString& bankCode, int choice) {
@@ -178,7 +169,7 @@ QString TownCatalogRead(const QString& postcode, int& choice) {
 
 QString DiallingCodeCatalogRead(const QString& postcode) {
     const CatalogEntryPlace place = PostcodeCatalogPlace(QStringLiteral("PLZ_Vorwahl-"), postcode, false);
-    if (!(leadingNumber(place.key) > 0)) return {};
+    if (!(LeadingNumberOrSign(place.key) > 0)) return {};
     if (!fileReadable(place.file)) return {};
     QString value = IniRead(place.file, QStringLiteral("PLZ"), place.key, QString());
     if (value.startsWith(u';')) value = Trim(value.mid(1));
