@@ -99,15 +99,15 @@ QString BankCodesConvert(const QString& inputPath) {
     }
 
     inifile::WriteBackScope scope;
+    BankCatalogBatch catalogue;
     // What this run stored, for a code that comes again further down.
     QHash<QString, QString> stored;
     for (const Entry& e : names) {
-        int choice = 0;
         const auto known = stored.constFind(e.code);
-        const QString value = known != stored.cend() ? *known : BankCatalogRead(e.code, choice);
+        const QString value = known != stored.cend() ? *known : catalogue.read(e.code);
         if (value.toLower().contains(e.name.toLower())) continue;
         QString joined = e.name + QStringLiteral(", ") + value;
-        stored.insert(e.code, BankCatalogWrite(e.code, joined));
+        stored.insert(e.code, catalogue.write(e.code, joined));
     }
     if (!scope.flush())
         return QStringLiteral(

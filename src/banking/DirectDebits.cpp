@@ -14,6 +14,8 @@
 #include "env/Ini.h"
 #include "platform/Clock.h"
 #include "platform/Dialogs.h"
+#include "platform/Printer.h"
+#include "platform/PrinterPdfFile.h"
 #include "platform/StepRunner.h"
 #include "platform/TextFile.h"
 #include "platform/VbError.h"
@@ -27,6 +29,11 @@
 namespace {
 
 const QString kTitle = QStringLiteral("Sammellast in DTA-Datei konvertieren");
+
+// Started by makro=sammellast2dta: no one is there to answer a dialog.
+bool unattended() {
+    return commandLine().text.contains(QStringLiteral("makro=sammellast2dta"), Qt::CaseInsensitive);
+}
 
 struct RunTotals {
     QString report;
@@ -179,8 +186,21 @@ int DirectDebitsConvert() {
                               Format(runTime, QStringLiteral("Ddd ")) +
                               Format(runTime, QStringLiteral("dd.mm.yyyy hh:nn"));
         const QString instructions = DataFolder() + QStringLiteral("/Lastschrift_Anleitung.txt");
-        DirectDebitReportPrint(title, report,
-                               FileExists(instructions) ? TextFileRead(instructions) : QString());
+        const QString text = FileExists(instructions) ? TextFileRead(instructions) : QString();
+        Printer& p = printer();
+        // Nobody answers the PDF printer's save dialog in the unattended run:
+        // the report goes into a PDF beside the submission log instead.
+        if (!unattended() || p.DeviceName() != kPdfFilePrinterName || p.backend()) {
+            DirectDebitReportPrint(p, title, report, text);
+            return;
+        }
+        p.printToPdf(DataFolder() + QStringLiteral("/DTA-Sammellastschriften_") +
+                     runTime.toString(QStringLiteral("yyyy-MM-dd_HH-mm-ss")) + QStringLiteral(".pdf"));
+        struct DeviceBack {
+            Printer& p;
+            ~DeviceBack() { p.setBackend(nullptr); }
+        } back{p};
+        DirectDebitReportPrint(p, title, report, text);
     });
     if (steps.left()) return int(run.debits);
     steps.step(15, [&] { FilesToTempMove(run.processed); });
@@ -195,8 +215,7 @@ int DirectDebitsConvert() {
             QStringLiteral(" €~in ") + QString::number(run.files) + QStringLiteral(" DTA-") +
             (run.files == 1 ? QStringLiteral("Datei (=Konto)") : QStringLiteral("Dateien (=Konten)")) +
             QStringLiteral(" abgelegt.");
-        if (!commandLine().text.contains(QStringLiteral("makro=sammellast2dta"), Qt::CaseInsensitive))
-            MsgBox(MsgTextFormat(message), vbOKOnly);
+        if (!unattended()) MsgBox(MsgTextFormat(message), vbOKOnly);
     });
     steps.step(18, [&] {
         WaitSeconds(0.5);

@@ -127,3 +127,11 @@ QString BarText(float value, float maximum, int width, const QString& fillCharac
     if (!(reached >= 0) || !(rest >= 0)) throw VbError(5);
     return QString(qsizetype(reached), fill.at(1)) + QString(qsizetype(rest), fill.at(0));
 }
+
+double LeadingNumberOrSign(const QString& text) {
+    try {
+        return Val(text);
+    } catch (const VbError&) {
+        return Trim(text).startsWith(u'-') ? -1 : 1;
+    }
+}

@@ -1,6 +1,7 @@
 #pragma once
 // Numbers as display text: with a unit that suits their size, right-aligned in
-// a fixed width, or as a bar of characters.
+// a fixed width, or as a bar of characters; and the number a typed text
+// starts with.
 #include <QString>
 
 // Value, blank, unit: kind "zahl" (or "1") Tsd/Mio/Mrd..., "byte" B/KiB/MiB...,
@@ -15,3 +16,7 @@ QString NumberFormatPadded(double number, const QString& mask);
 // drawn with the second fill character, the rest with the first (default ":" and ".").
 // A value outside 0..maximum throws VbError 5.
 QString BarText(float value, float maximum, int width, const QString& fillCharacters);
+
+// The number a text starts with, as Val reads it; a number beyond any range
+// ("1e999") counts by its sign instead of failing.
+double LeadingNumberOrSign(const QString& text);

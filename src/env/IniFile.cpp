@@ -542,8 +542,10 @@ bool writeKeys(const QString& path, const QString& section,
 
 bool write(const QString& path, const QString& section, const QString& key, const QString& value) {
     if (held().depth > 0) {
-        // A missing folder is not created, held or not.
-        if (!QFileInfo(path).dir().exists()) return false;
+        // A missing folder is not created, held or not; a file that holds
+        // writes already had its folder looked at (the flush finds one that
+        // went away since).
+        if (!held().files.count(path) && !QFileInfo(path).dir().exists()) return false;
         hold(path, section, key, value);
         return true;
     }

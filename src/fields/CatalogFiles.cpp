@@ -1,6 +1,7 @@
 #include "fields/CatalogFiles.h"
 
 #include "common/FilePaths.h"
+#include "common/NumberFormat.h"
 #include "common/TextFiles.h"
 #include "common/TextHelpers.h"
 #include "common/TokenList.h"
@@ -42,11 +43,16 @@ QString valueTidied(const QString& value) {
     return CharsTrimRight(Trim(value), kSeparators);
 }
 
-QString catalogWrite(const QString& file, const QString& section, const QString& key, QString& value) {
+QString catalogWrite(const QString& file, const QString& section, const QString& key, QString& value,
+                     const std::function<bool()>& folderReady = CatalogFolderEnsure) {
     value = valueTidied(value);
-    if (file.isEmpty() || !CatalogFolderEnsure()) return value;
+    if (file.isEmpty() || !folderReady()) return value;
     value = IniWrite(file, section, key, value);
     return value;
+}
+
+QString bankKeyToWrite(const QString& bankCode) {
+    return Trim(bankCode).replace(u',', u' ');
 }
 
 bool fileReadable(const QString& file) {
@@ -63,20 +69,19 @@ std::optional<QString> choose(bool removeDuplicates) {
     return catalogChooser()(entries);
 }
 
-// The number a text starts with, as Val reads it; a number beyond any range
-// ("1e999" typed as a postcode) counts by its sign instead of failing.
-double leadingNumber(const QString& text) {
-    try {
-        return Val(text);
-    } catch (const VbError&) {
-        return Trim(text).startsWith(u'-') ? -1 : 1;
-    }
-}
-
 // Whether the postcode text carries a country ("CH-8000"): it starts with
 // no number other than 0 and its first "-" stands at position 2 or later.
 bool hasCountryPrefix(const QString& postcode) {
-    return leadingNumber(postcode) == 0 && InStr(postcode, QStringLiteral("-")) >= 2;
+    return LeadingNumberOrSign(postcode) == 0 && InStr(postcode, QStringLiteral("-")) >= 2;
+}
+
+QString bankRead(const QString& file, bool readable, const QString& bankCode, int choice) {
+    if (!readable) return {};
+    const QString key = Format(double(CLng(CDbl(bankCode))), QStringLiteral("00"));
+    const QString value = IniRead(file, QStringLiteral("BLZ"), key, QString());
+    TokensSplit(Trim(value), QStringLiteral(";"));
+    if (choice == 1 && TokenCount > 1) return choose(false).value_or(QString());
+    return value;
 }
 
 } // namespace
@@ -99,8 +104,7 @@ QString BankCatalogFile() {
 }
 
 QString BankCatalogWrite(const QString& bankCode, QString& names) {
-    const QString key = Trim(bankCode).replace(u',', u' ');
-    return catalogWrite(BankCatalogFile(), QStringLiteral("BLZ"), key, names);
+    return catalogWrite(BankCatalogFile(), QStringLiteral("BLZ"), bankKeyToWrite(bankCode), names);
 }
 
 QString TownCatalogWrite(const QString& postcode, QString& towns) {
@@ -117,12 +121,21 @@ QString BankCatalogRead(const QString& bankCode, int& choice) {
     choice = choice == 0 ? 0 : 1;
     if (!IsNumeric(bankCode)) return {};
     const QString file = BankCatalogFile();
-    if (!fileReadable(file)) return {};
-    const QString key = Format(double(CLng(CDbl(bankCode))), QStringLiteral("00"));
-    const QString value = IniRead(file, QStringLiteral("BLZ"), key, QString());
-    TokensSplit(Trim(value), QStringLiteral(";"));
-    if (choice == 1 && TokenCount > 1) return choose(false).value_or(QString());
-    return value;
+    return bankRead(file, fileReadable(file), bankCode, choice);
+}
+
+BankCatalogBatch::BankCatalogBatch() : m_file(BankCatalogFile()), m_readable(fileReadable(m_file)) {}
+
+QString BankCatalogBatch::read(const QString& bankCode) {
+    if (!IsNumeric(bankCode)) return {};
+    return bankRead(m_file, m_readable, bankCode, 0);
+}
+
+QString BankCatalogBatch::write(const QString& bankCode, QString& names) {
+    return catalogWrite(m_file, QStringLiteral("BLZ"), bankKeyToWrite(bankCode), names, [this] {
+        if (!m_folderReady) m_folderReady = CatalogFolderEnsure();
+        return *m_folderReady;
+    });
 }
 
 QString TownCatalogRead(const QString& postcode, int& choice) {
@@ -156,7 +169,7 @@ QString TownCatalogRead(const QString& postcode, int& choice) {
 
 QString DiallingCodeCatalogRead(const QString& postcode) {
     const CatalogEntryPlace place = PostcodeCatalogPlace(QStringLiteral("PLZ_Vorwahl-"), postcode, false);
-    if (!(leadingNumber(place.key) > 0)) return {};
+    if (!(LeadingNumberOrSign(place.key) > 0)) return {};
     if (!fileReadable(place.file)) return {};
     QString value = IniRead(place.file, QStringLiteral("PLZ"), place.key, QString());
     if (value.startsWith(u';')) value = Trim(value.mid(1));

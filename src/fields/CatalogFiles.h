@@ -26,6 +26,23 @@ QString BankCatalogWrite(const QString& bankCode, QString& names);
 QString TownCatalogWrite(const QString& postcode, QString& towns);
 QString DiallingCodeCatalogWrite(const QString& postcode, QString& codes);
 
+// Many reads and writes of the bank catalogue in one job (the conversion of
+// the Bundesbank's file): the file is found, its being there told and the
+// folder made once for the job instead of once per bank code. The answers are
+// those of BankCatalogRead without a choice and of BankCatalogWrite while the
+// job runs under one inifile::WriteBackScope.
+class BankCatalogBatch {
+public:
+    BankCatalogBatch();
+    QString read(const QString& bankCode);
+    QString write(const QString& bankCode, QString& names);
+
+private:
+    QString m_file;
+    bool m_readable;
+    std::optional<bool> m_folderReady;
+};
+
 // `choice` becomes 0 or 1; with 1 and several stored entries the user picks one.
 // Throws VbError 6 for a bank code beyond a 32-bit number.
 QString BankCatalogRead(const QString& bankCode, int& choice);

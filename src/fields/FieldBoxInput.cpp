@@ -5,6 +5,7 @@
 #include "common/TextHelpers.h"
 #include "env/IdleTime.h"
 #include "env/Ini.h"
+#include "env/TypedShortcuts.h"
 #include "fields/FieldActions.h"
 #include "fields/FieldChoiceLists.h"
 #include "fields/FieldPopup.h"
@@ -34,6 +35,8 @@
 #include <QPlainTextEdit>
 #include <QTimer>
 #include <QUrl>
+
+#include <optional>
 
 namespace {
 
@@ -196,19 +199,9 @@ void Feld_KeyPress(int index, int& keyAscii) {
     AddressWindow& w = addressWindow();
     TextBox& box = w.Feld(index);
     if (keyAscii == ';') keyAscii = ',';
-    if (keyAscii == 4) {
-        box.setSelText(Format(today(), QStringLiteral("dd.mm.yyyy")) + u' ');
-        keyAscii = 0;
-    }
-    if (keyAscii == 21) {
-        box.setSelText(Format(now(), QStringLiteral("hh:nn")) + u' ');
-        keyAscii = 0;
-    }
-    if (keyAscii == 28) {
-        const double n =
-            IniCounterAdd(QString(), QStringLiteral("Variablen"), QStringLiteral("VarioCount0"), 1);
-        // The active control is the box the key was typed in.
-        box.setSelText(Format(n, QStringLiteral("0")) + u' ');
+    // The active control is the box the key was typed in.
+    if (const std::optional<QString> typed = TypedShortcutText(keyAscii)) {
+        box.setSelText(*typed);
         keyAscii = 0;
     }
     if (keyAscii == 13) {

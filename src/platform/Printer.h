@@ -67,6 +67,8 @@ public:
     // Sends the next documents to this back-end instead of the device;
     // nullptr returns to the device.
     void setBackend(std::shared_ptr<PrintBackend> backend);
+    // The back-end set instead of the device, nullptr when none is.
+    std::shared_ptr<PrintBackend> backend() const { return m_override; }
     // Sends the next documents to a PDF file.
     void printToPdf(const QString& path);
 

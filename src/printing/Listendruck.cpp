@@ -14,6 +14,7 @@
 #include "platform/Coolbar.h"
 #include "platform/Dialogs.h"
 #include "platform/ListTabStops.h"
+#include "platform/MenuEntry.h"
 #include "platform/Modal.h"
 #include "platform/StepRunner.h"
 #include "platform/TextBox.h"
@@ -96,13 +97,6 @@ QComboBox* editableCombo() {
     return box;
 }
 
-QAction* entry(QMenu* menu, const char* caption, const char* key = nullptr) {
-    QAction* a = menu->addAction(QString::fromUtf8(caption));
-    if (key) a->setShortcut(QKeySequence(QString::fromLatin1(key)));
-    a->setShortcutContext(Qt::WindowShortcut);
-    return a;
-}
-
 QIcon toolbarIcon(const QString& name, int) {
     QStyle* style = QApplication::style();
     if (name == QLatin1String("ende")) return style->standardIcon(QStyle::SP_ArrowBack);
@@ -180,21 +174,21 @@ void Listendruck::buildMenu() {
     auto* bar = new QMenuBar(this);
     layout()->setMenuBar(bar);
     QMenu* lists = bar->addMenu(QStringLiteral("&Listen"));
-    mnuListeDrucken = entry(lists, "&Drucken", "Ctrl+P");
-    mnuListeSpeichern = entry(lists, "In D&atei drucken...");
+    mnuListeDrucken = MenuEntry(lists, "&Drucken", "Ctrl+P");
+    mnuListeSpeichern = MenuEntry(lists, "In D&atei drucken...");
     lists->addSeparator();
-    mnuAdressenSpeichern = entry(lists, "Adressen-Daten &in Datei speichern...");
+    mnuAdressenSpeichern = MenuEntry(lists, "Adressen-Daten &in Datei speichern...");
     lists->addSeparator();
-    mnuZurück = entry(lists, "&Zurück", "F12");
+    mnuZurück = MenuEntry(lists, "&Zurück", "F12");
     QMenu* labels = bar->addMenu(QStringLiteral("E&tiketten"));
-    mnuEti1Drucken = entry(labels, "&Mehrere Etiketten drucken (Listenauswahl)", "Ctrl+D");
-    mnuEti0Drucken = entry(labels, "&Einzelnes Etikett drucken", "Ctrl+E");
+    mnuEti1Drucken = MenuEntry(labels, "&Mehrere Etiketten drucken (Listenauswahl)", "Ctrl+D");
+    mnuEti0Drucken = MenuEntry(labels, "&Einzelnes Etikett drucken", "Ctrl+E");
     labels->addSeparator();
-    mnuSchrift = entry(labels, "&Schrift und Farbe...");
-    mnuEditEtikettenTxt = entry(labels, "E&tiketten-Layouts bearbeiten und erstellen...");
+    mnuSchrift = MenuEntry(labels, "&Schrift und Farbe...");
+    mnuEditEtikettenTxt = MenuEntry(labels, "E&tiketten-Layouts bearbeiten und erstellen...");
     QMenu* settings = bar->addMenu(QStringLiteral("&Einstellungen"));
-    mnuSetupSave = entry(settings, "Jetzt &sichern", "Ctrl+S");
-    mnuMskEdit = entry(settings, "Gewählten Listen-Typ (&Maske) berarbeiten...", "Ctrl+J");
+    mnuSetupSave = MenuEntry(settings, "Jetzt &sichern", "Ctrl+S");
+    mnuMskEdit = MenuEntry(settings, "Gewählten Listen-Typ (&Maske) berarbeiten...", "Ctrl+J");
 
     connect(mnuZurück, &QAction::triggered, this, [this] { mnuZurück_Click(); });
     connect(mnuListeDrucken, &QAction::triggered, this, [this] { mnuListeDrucken_Click(); });

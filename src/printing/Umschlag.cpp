@@ -12,6 +12,7 @@
 #include "env/UserIdentity.h"
 #include "env/WindowPositions.h"
 #include "platform/Dialogs.h"
+#include "platform/MenuEntry.h"
 #include "platform/StepRunner.h"
 #include "platform/TextBox.h"
 #include "platform/VbRuntime.h"
@@ -73,13 +74,6 @@ int indexIgnoringCase(const QComboBox* box, const QString& text) {
     for (int i = 0; i < box->count(); ++i)
         if (box->itemText(i).compare(text, Qt::CaseInsensitive) == 0) return i;
     return -1;
-}
-
-QAction* entry(QMenu* menu, const char* caption, const char* key = nullptr) {
-    QAction* a = menu->addAction(QString::fromUtf8(caption));
-    if (key) a->setShortcut(QKeySequence(QString::fromLatin1(key)));
-    a->setShortcutContext(Qt::WindowShortcut);
-    return a;
 }
 
 } // namespace
@@ -195,31 +189,31 @@ void Umschlag::build() {
 }
 
 void Umschlag::buildMenu(QMenu* envelope, QMenu* settings) {
-    PulDrucken = entry(envelope, "&Drucken", "F5");
-    mnuDrucken2 = entry(envelope, "Drucken &mehrerer Umschläge (Selektion)...", "Shift+F5");
+    PulDrucken = MenuEntry(envelope, "&Drucken", "F5");
+    mnuDrucken2 = MenuEntry(envelope, "Drucken &mehrerer Umschläge (Selektion)...", "Shift+F5");
     envelope->addSeparator();
-    mnuDruckenUmschlagsfenster = entry(envelope, "Drucken als Umschlagsfenster...", "F6");
-    mnuDruckenPostPaket[0] = entry(envelope, "Drucken als Paket-Aufkleber (DHL)...", "F7");
-    mnuDruckenPostPaket[1] = entry(envelope, "Drucken als Päckchen-Aufkleber (DHL)...");
+    mnuDruckenUmschlagsfenster = MenuEntry(envelope, "Drucken als Umschlagsfenster...", "F6");
+    mnuDruckenPostPaket[0] = MenuEntry(envelope, "Drucken als Paket-Aufkleber (DHL)...", "F7");
+    mnuDruckenPostPaket[1] = MenuEntry(envelope, "Drucken als Päckchen-Aufkleber (DHL)...");
     mnuFormblatt = envelope->addMenu(QStringLiteral("E&xternes Formblatt..."));
-    mnuFormblattDrucken = entry(mnuFormblatt, "Externes Formblatt &drucken...", "F8");
-    mnuFormblattEdit = entry(mnuFormblatt, "Externes Formblatt &bearbeiten...");
+    mnuFormblattDrucken = MenuEntry(mnuFormblatt, "Externes Formblatt &drucken...", "F8");
+    mnuFormblattEdit = MenuEntry(mnuFormblatt, "Externes Formblatt &bearbeiten...");
     envelope->addSeparator();
     QMenu* prepare = envelope->addMenu(QStringLiteral("&Aufbereitung"));
-    mnuFlipAA = entry(prepare, "Empfänger mit Absender ver&tauschen", "Ctrl+T");
-    mnuEmpfängerCase = entry(prepare, "Empfänger in Klein-/&Großschrift wandeln und trimmen", "Ctrl+G");
-    mnuEmpfängerUCaseSel = entry(prepare, "Empfänger &Markierung in Großschrift");
+    mnuFlipAA = MenuEntry(prepare, "Empfänger mit Absender ver&tauschen", "Ctrl+T");
+    mnuEmpfängerCase = MenuEntry(prepare, "Empfänger in Klein-/&Großschrift wandeln und trimmen", "Ctrl+G");
+    mnuEmpfängerUCaseSel = MenuEntry(prepare, "Empfänger &Markierung in Großschrift");
     envelope->addSeparator();
-    PulEnde = entry(envelope, "&Zurück", "F12");
+    PulEnde = MenuEntry(envelope, "&Zurück", "F12");
 
     QMenu* fonts = settings->addMenu(QStringLiteral("&Schrift und Farbe einstellen"));
-    PulSchriftAbsender = entry(fonts, "&Absender...");
-    PulSchriftEmpfänger = entry(fonts, "&Empfänger...");
-    mnuPrnRahmen = entry(settings, "Positionierungsrahmen drucken");
+    PulSchriftAbsender = MenuEntry(fonts, "&Absender...");
+    PulSchriftEmpfänger = MenuEntry(fonts, "&Empfänger...");
+    mnuPrnRahmen = MenuEntry(settings, "Positionierungsrahmen drucken");
     mnuPrnRahmen->setCheckable(true);
-    PulEinstellSichern = entry(settings, "Einstellungen jetzt &sichern", "Ctrl+S");
+    PulEinstellSichern = MenuEntry(settings, "Einstellungen jetzt &sichern", "Ctrl+S");
     settings->addSeparator();
-    mnuLogbuch = entry(settings, "&Logbuch...", "Ctrl+L");
+    mnuLogbuch = MenuEntry(settings, "&Logbuch...", "Ctrl+L");
 
     connect(PulDrucken, &QAction::triggered, this, [this] { PulDrucken_Click(); });
     connect(mnuDrucken2, &QAction::triggered, this, [this] { mnuDrucken2_Click(); });

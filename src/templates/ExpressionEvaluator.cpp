@@ -324,6 +324,9 @@ double Evaluation::run() {
     w = Compact(thousandsPointsRemove(w).replace(u',', u'.'));
     w = UCase(constantsReplace(w));
     if (InCount(w, QStringLiteral("(")) != InCount(w, QStringLiteral(")")) || ASCII(w) == 37) throw Failure{};
+    // An operator with nothing after it ("10+") has no value: taking the
+    // number before it would hand on an amount nobody typed.
+    if (!w.isEmpty() && QStringLiteral("+-*/\\^").contains(w.back())) throw Failure{};
     brackets();
     if (isPlainNumber(w)) return numberRead(w);
     functionsApply();

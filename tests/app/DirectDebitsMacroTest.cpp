@@ -1,8 +1,8 @@
 // makro=sammellast2dta run by the real program in a real X display: two
-// collections become their DTAUS files, the report is printed (into the PDF
-// file its save dialog is given, as a user types it) and logged, the
+// collections become their DTAUS files, the report is printed and logged, the
 // collections move into the temp folder, the home-banking program starts and
-// the program ends.
+// the program ends. Without a print queue the report goes into a PDF beside
+// the log without a dialog, since nobody is there to answer one.
 #include "platform/Codec.h"
 #include "support/TestEnv.h"
 #include "support/TestFiles.h"
@@ -44,16 +44,7 @@ TEST_F(DirectDebitsMacroTest, TwoCollectionsConvertedPrintedLoggedMovedAndHanded
     program.start(testenv::programPath(), {"/OrdnerDat=" + data, "makro=sammellast2dta"});
     ASSERT_TRUE(program.waitForStarted(10000));
 
-    const QString pdf = dir() + "/bericht.pdf";
-    const QString box = display.waitForWindow("Ausdruck als PDF-Datei speichern",
-                                              [&] { return program.state() == QProcess::NotRunning; });
-    ASSERT_FALSE(box.isEmpty()) << program.readAll().toStdString();
-    display.xdotool({"windowfocus", "--sync", box});
-    display.xdotool({"key", "ctrl+a"});
-    display.xdotool({"type", "--delay", "20", pdf});
-    display.xdotool({"key", "Return"});
-
-    ASSERT_TRUE(program.waitForFinished(60000)) << "the run did not end";
+    ASSERT_TRUE(program.waitForFinished(60000)) << "the run did not end: " << program.readAll().toStdString();
     EXPECT_EQ(program.exitStatus(), QProcess::NormalExit);
 
     const QByteArray today = QDate::currentDate().toString("ddMMyy").toLatin1();
@@ -73,6 +64,9 @@ TEST_F(DirectDebitsMacroTest, TwoCollectionsConvertedPrintedLoggedMovedAndHanded
     EXPECT_TRUE(log.contains("DTA-Sammellastschriften " + data + "/DTAus-0002_Lang.txt"))
         << log.toStdString();
     EXPECT_TRUE(QFile::exists(started)) << "the home-banking program was not started";
+    const QStringList pdfs = QDir(data).entryList({"DTA-Sammellastschriften_*.pdf"}, QDir::Files);
+    ASSERT_EQ(pdfs.size(), 1) << "no report PDF beside the log";
+    const QString pdf = data + "/" + pdfs.first();
     EXPECT_TRUE(readBytes(pdf).startsWith("%PDF"));
     QProcess text;
     text.start("pdftotext", {pdf, "-"});

@@ -76,7 +76,6 @@ TEST_F(ExpressionEvaluatorTest, ArithmeticInTheOrderOfThePhases) {
         {"12 eur", 12},
         {"", 0},
         {"abc", 0},
-        {"5-", 5},
     });
 }
 
@@ -157,6 +156,9 @@ TEST_F(ExpressionEvaluatorTest, FailuresGiveNothingAndMarkTheText) {
         {"(1/0)+1", kFail}, // a failed bracket fails the whole
         {"2*(SQR-1)", kFail},
         {"*5", kFail},
+        {"5-", kFail}, // an operator with nothing after it
+        {"10+", kFail},
+        {"3*", kFail},
         {"^2", kFail},
         {"=3", kFail},
         {"5%", kFail},
