@@ -4,6 +4,7 @@
 
 #include "banking/BankingCommands.h"
 #include "fields/FieldsCommands.h"
+#include "mail/NewsletterCommands.h"
 #include "maintenance/QualityCommands.h"
 #include "printing/PrintingCommands.h"
 #include "records/RecordsCommands.h"
@@ -20,4 +21,5 @@ void FolderCommandsRegister(WindowMenu& menu) {
     MaintenanceCommandsRegister(menu);
     TradeCommandsRegister(menu);
     BankingCommandsRegister(menu);
+    NewsletterCommandsRegister(menu);
 }
