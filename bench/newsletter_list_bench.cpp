@@ -1,8 +1,7 @@
 // The newsletter's recipient list built over 32,000 generated records, about
 // half of them with a usable address and both filters set, as the dialog
-// builds it (the message loop turned once per listed record, the model filled
-// at once), against a plain loop that splits each line, checks field 14 with
-// EMailCheck and tests the filters as case-insensitive substrings. The ratio
+// builds it (the message loop turned every 20 ms, the model filled at once), against a plain loop that splits
+// each line, checks field 14 with EMailCheck and tests the filters as case-insensitive substrings. The ratio
 // is printed after the table.
 #include "AddressGenerator.h"
 #include "BenchFolders.h"
@@ -13,6 +12,7 @@
 #include "records/RecordLine.h"
 
 #include <QCoreApplication>
+#include <QElapsedTimer>
 
 #include <benchmark/benchmark.h>
 
@@ -55,8 +55,13 @@ void BM_SplitCheckAndSubstring(benchmark::State& state) {
 void BM_RecipientListBuild(benchmark::State& state) {
     RecipientListModel model;
     for (auto _ : state) {
-        RecipientRows rows =
-            RecipientRowsBuild(records(), kFilter0, kFilter1, [](int) { QCoreApplication::processEvents(); });
+        QElapsedTimer sinceTurn;
+        sinceTurn.start();
+        RecipientRows rows = RecipientRowsBuild(records(), kFilter0, kFilter1, [&](int) {
+            if (sinceTurn.elapsed() < 20) return;
+            QCoreApplication::processEvents();
+            sinceTurn.restart();
+        });
         model.setRows(std::move(rows.entries), std::move(rows.checked));
         benchmark::DoNotOptimize(model.rowCount());
     }

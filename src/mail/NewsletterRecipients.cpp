@@ -20,6 +20,7 @@
 
 #include <QClipboard>
 #include <QCoreApplication>
+#include <QElapsedTimer>
 #include <QGuiApplication>
 #include <QProgressBar>
 #include <QTimer>
@@ -51,9 +52,15 @@ void expEMAIL::befGetEmailList_Click() {
     Liste->setVisible(false);
     const QStringList& records = mainList().items();
     const int last = int(records.size()) - 1;
+    // The bar and the message loop move at most every 20 ms: turning the loop
+    // for each of 32,000 records would take longer than the build itself.
+    QElapsedTimer sinceTurn;
+    sinceTurn.start();
     RecipientRows rows = RecipientRowsBuild(records, txtSuch[0]->Text(), txtSuch[1]->Text(), [&](int p) {
+        if (sinceTurn.elapsed() < 20) return;
         if (last >= 1) ProgressBar->setValue(int(100.0 * p / last));
         QCoreApplication::processEvents();
+        sinceTurn.restart();
     });
     Liste->model().setRows(std::move(rows.entries), std::move(rows.checked));
     Liste->setVisible(true);

@@ -4,6 +4,8 @@
 #include "platform/VbRuntime.h"
 #include "records/RecordLine.h"
 
+#include <optional>
+
 namespace {
 
 constexpr int kEMailField = 14;
@@ -32,9 +34,33 @@ QString RecipientFilterPattern(const QString& filter) {
     return u'*' + filter.toLower() + u'*';
 }
 
+namespace {
+
+// The text between the stars of "*text*" when there is no wildcard inside;
+// null for a pattern only the general matcher can test.
+std::optional<QStringView> plainInner(const QString& pattern) {
+    if (pattern.size() < 2 || !pattern.startsWith(u'*') || !pattern.endsWith(u'*')) return std::nullopt;
+    const QStringView inner = QStringView(pattern).mid(1, pattern.size() - 2);
+    for (QChar c : inner)
+        if (c == u'*' || c == u'?' || c == u'#' || c == u'[') return std::nullopt;
+    return inner;
+}
+
+} // namespace
+
 bool RecipientFiltersMatch(const QString& recordLine, const QString& pattern0, const QString& pattern1) {
-    const QString lower = recordLine.toLower();
-    return Like(lower, pattern0) && Like(lower, pattern1);
+    // A plain filter is a substring test ignoring case, without a lower-case
+    // copy of the line; only a wildcard filter needs one.
+    QString lower;
+    for (const QString* pattern : {&pattern0, &pattern1}) {
+        if (const std::optional<QStringView> inner = plainInner(*pattern)) {
+            if (!inner->isEmpty() && !recordLine.contains(*inner, Qt::CaseInsensitive)) return false;
+            continue;
+        }
+        if (lower.isNull()) lower = recordLine.toLower();
+        if (!Like(lower, *pattern)) return false;
+    }
+    return true;
 }
 
 RecipientRows RecipientRowsBuild(const QStringList& records, const QString& filter0, const QString& filter1,
