@@ -165,8 +165,25 @@ void WaitSeconds(double seconds) {
 
 QStringList CommandWithValues(const QString& commandTemplate, const QList<QPair<QString, QString>>& values) {
     QStringList args = shell::splitCommand(commandTemplate);
-    for (QString& arg : args)
-        for (const auto& [placeholder, value] : values)
-            arg = ReplaceAll(arg, placeholder, value);
+    for (QString& arg : args) {
+        // One pass over the template's text: a value that holds a
+        // placeholder's name is put in as it is, never replaced again.
+        QString out;
+        qsizetype i = 0;
+        while (i < arg.size()) {
+            bool replaced = false;
+            for (const auto& [placeholder, value] : values) {
+                if (placeholder.isEmpty() ||
+                    !QStringView(arg).mid(i).startsWith(placeholder, Qt::CaseInsensitive))
+                    continue;
+                out += value;
+                i += placeholder.size();
+                replaced = true;
+                break;
+            }
+            if (!replaced) out += arg[i++];
+        }
+        arg = out;
+    }
     return args;
 }

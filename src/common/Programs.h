@@ -37,5 +37,6 @@ qint64 ProgramStart(const QStringList& args, const QString& workingFolder);
 void WaitSeconds(double seconds);
 
 // The command template with every placeholder (ignoring case) replaced inside
-// its argument, split into arguments first.
+// its argument, split into arguments first. The values are put in in one
+// pass: a value that holds a placeholder's name keeps it as text.
 QStringList CommandWithValues(const QString& commandTemplate, const QList<QPair<QString, QString>>& values);

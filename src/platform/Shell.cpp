@@ -48,7 +48,8 @@ QString urlRefusal(const QString& text) {
     const QUrl url(text);
     const QString scheme = url.scheme().toLower();
     if (!url.isValid()) return refused;
-    if (scheme == u"http" || scheme == u"https") return url.host().isEmpty() ? refused : QString();
+    if (scheme == u"http" || scheme == u"https" || scheme == u"ftp")
+        return url.host().isEmpty() ? refused : QString();
     if (scheme == u"mailto" || scheme == u"tel") return url.path().trimmed().isEmpty() ? refused : QString();
     return refused;
 }

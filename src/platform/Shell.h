@@ -8,7 +8,7 @@
 
 namespace shell {
 
-// http, https, mailto and tel links and local documents that are no programs;
+// http, https, ftp, mailto and tel links and local documents that are no programs;
 // anything else gets a German message and false.
 // openUrl takes links only. openDocument takes a path of an existing file or
 // folder (folders open in the file manager); a stored Windows path is mapped

@@ -145,4 +145,8 @@ TEST_F(ProgramsTest, CommandTemplatesKeepAValueInOneArgument) {
                                  {QStringLiteral("{Caption}"), QStringLiteral("Verzalen")}}),
               QStringList({QStringLiteral("fm"), QStringLiteral("--root"),
                            QStringLiteral("/a b/\"c\"; rm -rf x"), QStringLiteral("--title=Verzalen")}));
+    // A value that holds a placeholder's name is not replaced a second time.
+    EXPECT_EQ(CommandWithValues(QStringLiteral("x {A}-{b}"), {{QStringLiteral("{a}"), QStringLiteral("{B}")},
+                                                              {QStringLiteral("{B}"), QStringLiteral("2")}}),
+              QStringList({QStringLiteral("x"), QStringLiteral("{B}-2")}));
 }

@@ -150,7 +150,7 @@ protected:
     bool openerSucceeds = true;
 };
 
-TEST_F(ShellOpen, OpensOnlyWebMailAndPhoneLinks) {
+TEST_F(ShellOpen, OpensOnlyWebFtpMailAndPhoneLinks) {
     const struct {
         QString url;
         bool opens;
@@ -162,7 +162,8 @@ TEST_F(ShellOpen, OpensOnlyWebMailAndPhoneLinks) {
         {"tel:+49301234567", true},
         {"javascript:alert(1)", false},
         {"file:///etc/passwd", false},
-        {"ftp://example.de/datei", false},
+        {"ftp://example.de/datei", true},
+        {"ftp://", false},
         {"smb://server/share", false},
         {"http://", false},
         {"mailto:", false},

@@ -1,0 +1,31 @@
+#include "mail/MailText.h"
+
+#include "common/MessageText.h"
+#include "env/UserIdentity.h"
+#include "office/MailSignature.h"
+#include "platform/VbRuntime.h"
+
+namespace {
+const QString kCrLf = QStringLiteral("\r\n");
+}
+
+QString CrLfPairsTrim(const QString& text) {
+    QString out = text;
+    while (out.startsWith(kCrLf))
+        out.remove(0, 2);
+    while (out.endsWith(kCrLf))
+        out.chop(2);
+    return out;
+}
+
+QString MailBodyPrepare(const QString& body) {
+    QString out = ReplaceAll(body, QStringLiteral("{Signatur}"), QStringLiteral("~~") + MailSignature);
+    out = Trim(MsgTextFormat(out));
+    return CrLfPairsTrim(out);
+}
+
+QString MailSubjectPrepare(const QString& subject) {
+    QString out = Trim(ReplaceAllExact(subject, kCrLf, QStringLiteral(" ")));
+    if (out.isEmpty()) out = QStringLiteral("eMail von ") + UserNameGet();
+    return out;
+}

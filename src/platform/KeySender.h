@@ -1,0 +1,19 @@
+#pragma once
+// Sends a key sequence, in the notation users write into the settings
+// ("%s" for Alt+S, "{ENTER}", "^{END}" ...), to a window of a program this
+// program started, and to no other window.
+//
+// Least form until key sending is built: sends nothing and says so.
+#include <QString>
+
+class KeySender {
+public:
+    virtual ~KeySender() = default;
+    // True when the keys reached a window of the process.
+    virtual bool send(qint64 processId, const QString& keys) = 0;
+};
+
+// The sender in use; tests install a recording one, nullptr restores the
+// program's own.
+KeySender& keySender();
+void setKeySender(KeySender* sender);
