@@ -1,16 +1,13 @@
 // The newsletter run: one mail per checked recipient through the built-in
 // sender with the account "Newsletter", a pause after each, progress and an
 // estimate in the title, Esc to stop, the newsletter log and the resume key.
+#include "common/MessageText.h"
+#include "common/Programs.h"
 #include "env/ActivityLog.h"
 #include "env/Folders.h"
 #include "env/Ini.h"
-#include "mail/NewsletterLog.h"
-#if __has_include("mail/MailSendSmtp.h")
 #include "mail/MailSendSmtp.h"
-#define NEWSLETTER_SENDER 1
-#endif
-#include "common/MessageText.h"
-#include "common/Programs.h"
+#include "mail/NewsletterLog.h"
 #include "mail/RecipientListBox.h"
 #include "mail/expEMAIL.h"
 #include "platform/Dialogs.h"
@@ -51,13 +48,7 @@ void expEMAIL::mnuEmailSendIntern_Click() {
         Text1[0]->setFocus();
         return;
     }
-#ifdef NEWSLETTER_SENDER
-    const bool senderThere = true;
-#else
-    const bool senderThere = false;
-#endif
-    if (!senderThere ||
-        IniRead(QString(), QStringLiteral("@Mailer"), QStringLiteral("ServerName")).isEmpty()) {
+    if (IniRead(QString(), QStringLiteral("@Mailer"), QStringLiteral("ServerName")).isEmpty()) {
         MsgBox(
             MsgTextFormat(QStringLiteral("Es konnte keine Daten für den Postausgang (SMTP) gefunden werden.~~"
                                          "Bitte stellen Sie unter~ ->Weiteres->Einstellungen->eMail-Konten~"
@@ -80,9 +71,7 @@ void expEMAIL::mnuEmailSendIntern_Click() {
         ProgressBar->setVisible(true);
         start = TickCount();
         total = SelectedCount;
-#ifdef NEWSLETTER_SENDER
         MailErrorsSilent = mnuErrMsg->isChecked();
-#endif
         LastKeyAscii = 0;
     });
     steps.step(5, [&] {
@@ -102,10 +91,8 @@ void expEMAIL::mnuEmailSendIntern_Click() {
             });
             ++sent;
             steps.step(65, [&] {
-#ifdef NEWSLETTER_SENDER
                 MailSendSmtp(RecordFields[kEMailField], Text2[1]->Text(), Text2[0]->Text(), true,
                              AttachmentPath, QString(), QString(), QStringLiteral("Newsletter"));
-#endif
             });
             steps.step(66, [&] {
                 logWrite(
@@ -124,9 +111,7 @@ void expEMAIL::mnuEmailSendIntern_Click() {
     steps.step(8, [&] { setWindowTitle(NewsletterDoneTitle(sent, elapsed)); });
     steps.step(9, [&] { resumeKeyWrite(QStringLiteral("-1")); });
     steps.step(10, [&] { logWrite(NewsletterEndLine()); });
-#ifdef NEWSLETTER_SENDER
     MailErrorsSilent = false;
-#endif
     steps.step(12, [&] { WaitSeconds(NewsletterPauseSeconds); });
     commandsEnable(true);
     m_running = false;
