@@ -191,9 +191,9 @@ int main(int argc, char** argv) {
 
     const bench::Times t = bench::runBenchmarks(argc, argv);
     std::printf("newsletter run of %d mails / plain libcurl sends: %.2fx (goal at most 3x)\n", kMails,
-                t.ratio("BM_NewsletterRun", "BM_PlainCurlSends"));
+                t.ratio("BM_NewsletterRun/iterations:1", "BM_PlainCurlSends/iterations:1"));
     std::printf("the three INI writes per mail take %.1f %% of a mail's time in the run\n",
-                100.0 * t.ratio("BM_IniWritesPerMail", "BM_NewsletterRun"));
+                100.0 * t.ratio("BM_IniWritesPerMail/iterations:1", "BM_NewsletterRun/iterations:1"));
     addressWindowSet(nullptr);
     server.kill();
     server.waitForFinished(5000);

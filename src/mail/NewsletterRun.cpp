@@ -18,6 +18,7 @@
 #include "records/RecordsState.h"
 
 #include <QAction>
+#include <QCoreApplication>
 #include <QProgressBar>
 
 namespace {
@@ -28,6 +29,15 @@ const QString kSendTitle = QStringLiteral("eMail versenden");
 
 void resumeKeyWrite(const QString& value) {
     IniWrite(QString(), QString(), kResumeKey, value);
+}
+
+// The pause after a mail; without one the message loop still turns once, so
+// that Esc is seen.
+void pause() {
+    if (NewsletterPauseSeconds > 0)
+        WaitSeconds(NewsletterPauseSeconds);
+    else
+        QCoreApplication::processEvents();
 }
 
 void logWrite(const QString& line) {
@@ -98,7 +108,7 @@ void expEMAIL::mnuEmailSendIntern_Click() {
                 logWrite(
                     NewsletterRecipientLine(RecordFields[kEMailField], Text2[1]->Text(), Text2[0]->Text()));
             });
-            steps.step(67, [&] { WaitSeconds(NewsletterPauseSeconds); });
+            steps.step(67, [&] { pause(); });
         }
         steps.step(68, [&] {
             if (count >= 2) ProgressBar->setValue(int(double(i) * 100.0 / double(count - 1)));
@@ -112,7 +122,7 @@ void expEMAIL::mnuEmailSendIntern_Click() {
     steps.step(9, [&] { resumeKeyWrite(QStringLiteral("-1")); });
     steps.step(10, [&] { logWrite(NewsletterEndLine()); });
     MailErrorsSilent = false;
-    steps.step(12, [&] { WaitSeconds(NewsletterPauseSeconds); });
+    steps.step(12, [&] { pause(); });
     commandsEnable(true);
     m_running = false;
     if (m_closeAfterRun) {
