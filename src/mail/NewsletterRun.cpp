@@ -33,7 +33,7 @@ void resumeKeyWrite(const QString& value) {
 
 // The pause after a mail; without one the message loop still turns once, so
 // that Esc is seen.
-void pause() {
+void pauseAfterMail() {
     if (NewsletterPauseSeconds > 0)
         WaitSeconds(NewsletterPauseSeconds);
     else
@@ -108,7 +108,7 @@ void expEMAIL::mnuEmailSendIntern_Click() {
                 logWrite(
                     NewsletterRecipientLine(RecordFields[kEMailField], Text2[1]->Text(), Text2[0]->Text()));
             });
-            steps.step(67, [&] { pause(); });
+            steps.step(67, [&] { pauseAfterMail(); });
         }
         steps.step(68, [&] {
             if (count >= 2) ProgressBar->setValue(int(double(i) * 100.0 / double(count - 1)));
@@ -122,7 +122,7 @@ void expEMAIL::mnuEmailSendIntern_Click() {
     steps.step(9, [&] { resumeKeyWrite(QStringLiteral("-1")); });
     steps.step(10, [&] { logWrite(NewsletterEndLine()); });
     MailErrorsSilent = false;
-    steps.step(12, [&] { pause(); });
+    steps.step(12, [&] { pauseAfterMail(); });
     commandsEnable(true);
     m_running = false;
     if (m_closeAfterRun) {

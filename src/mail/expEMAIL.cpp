@@ -128,6 +128,8 @@ void expEMAIL::build() {
     befFeldEinfg[1]->setToolTip(QStringLiteral("Feld ins Subjekt / Betreff kopieren"));
     ListeFelder = new QListWidget;
     ListeFelder->setSortingEnabled(true);
+    // The captions are short: the texts get the width.
+    ListeFelder->setMaximumWidth(220);
     r2->addWidget(Bezeichnung5, 0, 0);
     r2->addWidget(Bezeichnung4, 0, 2);
     r2->addWidget(Bezeichnung3, 0, 3);
