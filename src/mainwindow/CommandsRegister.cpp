@@ -6,6 +6,7 @@
 #include "exchange/ExportCommands.h"
 #include "exchange/ImportCommands.h"
 #include "fields/FieldsCommands.h"
+#include "mail/NewsletterCommands.h"
 #include "maintenance/QualityCommands.h"
 #include "printing/PrintingCommands.h"
 #include "records/RecordsCommands.h"
@@ -24,4 +25,5 @@ void FolderCommandsRegister(WindowMenu& menu) {
     BankingCommandsRegister(menu);
     ImportCommandsRegister(menu);
     ExportCommandsRegister(menu);
+    NewsletterCommandsRegister(menu);
 }
