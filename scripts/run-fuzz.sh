@@ -13,6 +13,9 @@ SECONDS_EACH=${FUZZ_SECONDS:-20}
 TIMEOUT=${FUZZ_TIMEOUT:-2}
 JOBS=${JOBS:-$(nproc)}
 BUILD=build-fuzz
+# The font caches Qt and the system libraries keep for the life of the
+# process (see the file).
+export LSAN_OPTIONS=suppressions=$PWD/scripts/sanitizers/lsan-fuzz.supp:print_suppressions=0
 
 launcher=()
 if command -v ccache >/dev/null; then launcher=(-DCMAKE_CXX_COMPILER_LAUNCHER=ccache); fi
