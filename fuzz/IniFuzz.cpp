@@ -13,6 +13,7 @@
 #include <QFileInfo>
 #include <QTemporaryDir>
 
+#include <algorithm>
 #include <optional>
 
 using fuzz::invariant;
@@ -47,9 +48,11 @@ bool trimmedLine(const QString& s) {
 }
 
 // Names and values that stand in the file as themselves: no line end, no
-// blanks the reader trims, no character that ends a name, no enclosing quotes.
+// blanks the reader trims, no enclosing quotes. A section name may hold "]"
+// and blanks around it: the header runs to the last "]", and the blanks go
+// from the name as from the header.
 bool plainSection(const QString& s) {
-    return trimmedLine(s) && !s.contains(u']');
+    return !breaks(s) && std::any_of(s.begin(), s.end(), [](QChar c) { return !isBlank(c); });
 }
 bool plainKey(const QString& k) {
     return trimmedLine(k) && !k.contains(u'=') && k.front() != u';' && k.front() != u'[';

@@ -66,10 +66,6 @@ void formSheets() {
             invariant(std::isfinite(item.xMm) && std::isfinite(item.yMm), "an item has a place");
         const FormSheetStyle style = FormSheetStyleRead(sheet);
         invariant(std::isfinite(style.size), "the size is a number");
-        // A header like "[a]b]" lists as "a]b", but the key reads and writes
-        // name a section up to its first "]": such a sheet's keys cannot be
-        // read back by name.
-        if (sheet.contains(u']')) continue;
         for (const char* key : {"Font", "Fett", "Farbe", "Größe", "Hinweise"})
             invariant(!IniRead(FormSheetsPath(), sheet, QString::fromUtf8(key)).isEmpty(),
                       "after a read every style key has a value");

@@ -6,11 +6,15 @@
 # Usage: run-fuzz.sh [TARGET...]   (every target without names)
 #   FUZZ_SECONDS  time per target (default 20)
 #   FUZZ_TIMEOUT  longest time for one input (default 2)
+#   FUZZ_SEED     libFuzzer's seed (default 1: a run repeats the last one's
+#                 first inputs, so what it finds can be found again; 0 takes
+#                 a new seed each run, for longer runs by hand)
 set -euo pipefail
 cd "$(dirname "$0")/.."
 
 SECONDS_EACH=${FUZZ_SECONDS:-20}
 TIMEOUT=${FUZZ_TIMEOUT:-2}
+SEED=${FUZZ_SEED:-1}
 JOBS=${JOBS:-$(nproc)}
 BUILD=build-fuzz
 # The font caches Qt and the system libraries keep for the life of the
@@ -36,7 +40,7 @@ for t in "${targets[@]}"; do
   mkdir -p "$work" "$artifacts"
   log="$BUILD/fuzz-$t.log"
   echo "run-fuzz: $t for ${SECONDS_EACH}s"
-  if ! "$BUILD/fuzz/$t" -max_total_time="$SECONDS_EACH" -timeout="$TIMEOUT" \
+  if ! "$BUILD/fuzz/$t" -max_total_time="$SECONDS_EACH" -timeout="$TIMEOUT" -seed="$SEED" \
       -artifact_prefix="$artifacts/" -print_final_stats=1 "$work" "fuzz/corpus/$t" >"$log" 2>&1; then
     echo "run-fuzz: $t FAILED; the input is in $artifacts/, the report:" >&2
     tail -n 60 "$log" >&2

@@ -54,11 +54,21 @@ QStringView trimBlanks(QStringView s) {
     return s.mid(a, b - a);
 }
 
-// A header line: "[" first (after blanks), the name up to the first "]".
+// The profile functions drop the blanks around a section or key name they
+// are given, as they drop them around the names in the file: " Name" finds
+// and writes the section [Name].
+QString nameArg(const QString& name) {
+    const QStringView t = trimBlanks(name);
+    return t.size() == name.size() ? name : t.toString();
+}
+
+// A header line: "[" first (after blanks), the name up to the last "]", so
+// that "[a]b]" is the section "a]b" for the readers that list the sections
+// as well as for those that look one up.
 bool headerName(QStringView line, QStringView* name) {
     const QStringView t = trimBlanks(line);
     if (t.isEmpty() || t[0] != u'[') return false;
-    qsizetype close = t.indexOf(u']');
+    qsizetype close = t.lastIndexOf(u']');
     if (close < 0) close = t.size();
     *name = trimBlanks(t.mid(1, close - 1));
     return true;
@@ -467,7 +477,9 @@ QString foldName(const QString& name) {
     return name.toLower();
 }
 
-std::optional<Value> read(const QString& path, const QString& section, const QString& key, bool* fileFound) {
+std::optional<Value> read(const QString& path, const QString& sectionArg, const QString& keyArg,
+                          bool* fileFound) {
+    const QString section = nameArg(sectionArg), key = nameArg(keyArg);
     if (std::optional<Value> v = heldValue(path, section, key)) {
         if (fileFound) *fileFound = true;
         return v;
@@ -475,8 +487,9 @@ std::optional<Value> read(const QString& path, const QString& section, const QSt
     return cache().lookup(path, section, key, false, fileFound);
 }
 
-std::optional<Value> readFresh(const QString& path, const QString& section, const QString& key,
+std::optional<Value> readFresh(const QString& path, const QString& sectionArg, const QString& keyArg,
                                bool* fileFound) {
+    const QString section = nameArg(sectionArg), key = nameArg(keyArg);
     if (std::optional<Value> v = heldValue(path, section, key)) {
         if (fileFound) *fileFound = true;
         return v;
@@ -523,7 +536,8 @@ bool rewrite(const QString& path, const std::function<void(std::vector<Line>&)>&
 } // namespace
 
 bool writeUnlocked(const QString& path, const QString& section, const QString& key, const QString& value) {
-    return rewrite(path, [&](std::vector<Line>& lines) { editLines(lines, section, key, value); }, {});
+    return rewrite(
+        path, [&](std::vector<Line>& lines) { editLines(lines, nameArg(section), nameArg(key), value); }, {});
 }
 
 bool writeKeys(const QString& path, const QString& section,
@@ -535,7 +549,7 @@ bool writeKeys(const QString& path, const QString& section,
         path,
         [&](std::vector<Line>& lines) {
             for (const auto& [key, value] : entries)
-                editLines(lines, section, key, value);
+                editLines(lines, nameArg(section), nameArg(key), value);
         },
         finish);
 }
@@ -546,7 +560,7 @@ bool write(const QString& path, const QString& section, const QString& key, cons
         // writes already had its folder looked at (the flush finds one that
         // went away since).
         if (!held().files.count(path) && !QFileInfo(path).dir().exists()) return false;
-        hold(path, section, key, value);
+        hold(path, nameArg(section), nameArg(key), value);
         return true;
     }
     // The profile functions serialised writers of one file; a whole-file

@@ -377,3 +377,22 @@ TEST_F(IniTest, SectionsListTakesBracketedHeadersOnly) {
     writeBytes(file, "[A]\r\n  [B]  \r\nx=[C]\r\n");
     EXPECT_EQ(IniSectionsList(file, ";"), "A;B");
 }
+
+// A section the list names is the section a read or a write by that name
+// finds: blanks around a name and a "]" inside it included. Before, each
+// read of such a sheet's defaults appended one more copy of its section.
+TEST_F(IniTest, SectionsListedAreTheSectionsReadAndWrittenByName) {
+    const QString file = dir() + "/formen.txt";
+    writeBytes(file, "[ Vorne]\r\nFont=Arial\r\n[a]b]\r\nFont=Courier\r\n[Hinten\t]\r\n");
+    const QStringList names = IniSectionsList(file, ";").split(u';');
+    ASSERT_EQ(names, QStringList({" Vorne", "a]b", "Hinten\t"}));
+    EXPECT_EQ(IniRead(file, names[0], "Font", ""), "Arial");
+    EXPECT_EQ(IniRead(file, names[1], "Font", ""), "Courier");
+    for (const QString& name : names)
+        IniReadInit(file, name, "Fett", "Falsch");
+    for (const QString& name : names)
+        EXPECT_EQ(IniRead(file, name, "Fett", ""), "Falsch") << qPrintable(name);
+    EXPECT_EQ(readBytes(file),
+              "[ Vorne]\r\nFont=Arial\r\nFett=Falsch\r\n[a]b]\r\nFont=Courier\r\nFett=Falsch\r\n"
+              "[Hinten\t]\r\nFett=Falsch\r\n");
+}
