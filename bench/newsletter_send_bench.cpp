@@ -2,12 +2,13 @@
 // through the dialog's send command (previews, resume key, log, the built-in
 // sender with its counter and stamp), against plain libcurl sends of the same
 // prepared messages to the same server. Also timed: the three INI writes the
-// run makes per mail (resume key, counter, stamp) alone. The ratios are
-// printed after the table.
+// run makes per mail (resume key; counter and stamp) alone, and the same keys
+// written one by one. The ratios are printed after the table.
 #include "BenchFolders.h"
 #include "BenchTimes.h"
 #include "env/Folders.h"
 #include "env/Ini.h"
+#include "env/IniWriteKeys.h"
 #include "mail/NewsletterText.h"
 #include "mail/RecipientListBox.h"
 #include "mail/expEMAIL.h"
@@ -122,15 +123,29 @@ void BM_PlainCurlSends(benchmark::State& state) {
     }
 }
 
-// What the run and the sender write into the family INI for each mail.
+const QString kStampFormat = QStringLiteral("dd.mm.yyyy hh:nn:ss");
+
+// What the run and the sender write into the family INI for each mail: the
+// resume key before the mail, the account's count and stamp as one change
+// after it.
 void BM_IniWritesPerMail(benchmark::State& state) {
     for (auto _ : state) {
         for (int i = 0; i < kMails; ++i) {
             IniWrite({}, {}, QStringLiteral("NewsletterLastSendID"), QString::number(i));
-            IniWrite({}, QStringLiteral("@Mailer_Newsletter"), QStringLiteral("UseAnzahl"),
-                     QString::number(i + 1));
+            IniCounterAddWithKeys({}, QStringLiteral("@Mailer_Newsletter"), QStringLiteral("UseAnzahl"), 1,
+                                  {{QStringLiteral("UseZuletzt"), Format(now(), kStampFormat)}});
+        }
+    }
+}
+
+// The same three keys written one by one, for comparison.
+void BM_IniWritesPerMailOneByOne(benchmark::State& state) {
+    for (auto _ : state) {
+        for (int i = 0; i < kMails; ++i) {
+            IniWrite({}, {}, QStringLiteral("NewsletterLastSendID"), QString::number(i));
+            IniCounterAdd({}, QStringLiteral("@Mailer_Newsletter"), QStringLiteral("UseAnzahl"), 1);
             IniWrite({}, QStringLiteral("@Mailer_Newsletter"), QStringLiteral("UseZuletzt"),
-                     Format(now(), QStringLiteral("dd.mm.yyyy hh:nn:ss")));
+                     Format(now(), kStampFormat));
         }
     }
 }
@@ -138,6 +153,7 @@ void BM_IniWritesPerMail(benchmark::State& state) {
 BENCHMARK(BM_PlainCurlSends)->Unit(benchmark::kMillisecond)->Iterations(1);
 BENCHMARK(BM_NewsletterRun)->Unit(benchmark::kMillisecond)->Iterations(1);
 BENCHMARK(BM_IniWritesPerMail)->Unit(benchmark::kMillisecond)->Iterations(1);
+BENCHMARK(BM_IniWritesPerMailOneByOne)->Unit(benchmark::kMillisecond)->Iterations(1);
 
 int freePort() {
     QTcpServer probe;
@@ -192,8 +208,16 @@ int main(int argc, char** argv) {
     const bench::Times t = bench::runBenchmarks(argc, argv);
     std::printf("newsletter run of %d mails / plain libcurl sends: %.2fx (goal at most 3x)\n", kMails,
                 t.ratio("BM_NewsletterRun/iterations:1", "BM_PlainCurlSends/iterations:1"));
-    std::printf("the three INI writes per mail take %.1f %% of a mail's time in the run\n",
-                100.0 * t.ratio("BM_IniWritesPerMail/iterations:1", "BM_NewsletterRun/iterations:1"));
+    // Adjusted times in the benchmarks' unit, milliseconds.
+    const auto ms = [&](const char* name) {
+        const auto it = t.real.find(name);
+        return it == t.real.end() ? 0.0 : it->second;
+    };
+    std::printf("the INI writes per mail (resume key; count and stamp as one change) take %.1f %% of a "
+                "mail's time in the run (%.2f ms a mail; the three keys one by one: %.2f ms)\n",
+                100.0 * t.ratio("BM_IniWritesPerMail/iterations:1", "BM_NewsletterRun/iterations:1"),
+                ms("BM_IniWritesPerMail/iterations:1") / kMails,
+                ms("BM_IniWritesPerMailOneByOne/iterations:1") / kMails);
     addressWindowSet(nullptr);
     server.kill();
     server.waitForFinished(5000);

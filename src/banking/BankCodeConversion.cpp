@@ -11,6 +11,7 @@
 #include "env/ProgramVersion.h"
 #include "fields/CatalogFiles.h"
 #include "platform/Clock.h"
+#include "platform/Codec.h"
 #include "platform/Dialogs.h"
 #include "platform/TextFile.h"
 #include "platform/VbError.h"
@@ -20,6 +21,8 @@
 #include <QFile>
 #include <QFileInfo>
 #include <QHash>
+
+#include <algorithm>
 
 namespace {
 
@@ -37,12 +40,30 @@ QString generalDate(const QDateTime& t) {
     return t.time() == QTime(0, 0) ? date : date + u' ' + t.toString(QStringLiteral("HH:mm:ss"));
 }
 
+// A line of the input that holds nothing but blanks, as a trimmed text would
+// show it.
+bool blankLine(QByteArrayView line) {
+    return std::all_of(line.begin(), line.end(),
+                       [](char b) { return cp1252::fromByte(static_cast<unsigned char>(b)).isSpace(); });
+}
+
+// Characters `from` to `from` + `count` of a line, decoded; shorter or empty
+// when the line ends before. Bytes and characters count alike in the code page.
+QString columns(QByteArrayView line, qsizetype from, qsizetype count) {
+    if (from >= line.size()) return {};
+    const qsizetype n = std::min(count, line.size() - from);
+    return cp1252::decode(line.data() + from, n);
+}
+
 } // namespace
 
 QString BankCodesConvert(const QString& inputPath) {
-    QStringList input;
+    // Of the central bank's 2.6 MB only the columns of each bank's first line
+    // are used: the lines are found and compared as bytes, and only those
+    // columns are decoded.
+    QByteArray input;
     try {
-        input = textfile::readLines(inputPath);
+        input = textfile::readBytes(inputPath);
     } catch (const VbError& e) {
         return QStringLiteral("Die Bankleitzahlen-Datei ´%1´ kann nicht gelesen werden:~%2")
             .arg(inputPath, e.description());
@@ -69,15 +90,19 @@ QString BankCodesConvert(const QString& inputPath) {
         QString code, name;
     };
     QList<Entry> names;
-    QString last;
-    for (const QString& line : input) {
-        if (line.trimmed().isEmpty()) continue;
-        const QString code = line.left(8);
+    QByteArrayView last;
+    for (qsizetype start = 0; start < input.size();) {
+        const auto [end, length] = textfile::lineEndAt(QByteArrayView(input), start);
+        const QByteArrayView line = QByteArrayView(input).sliced(start, end - start);
+        start = end + (length == 0 ? 1 : length);
+        if (blankLine(line)) continue;
+        const QByteArrayView code = line.first(std::min<qsizetype>(8, line.size()));
         // The bank's branches follow it under the same code.
         if (code == last) continue;
         last = code;
-        out << code + u' ' + line.mid(150, 2);
-        names.push_back({code, bankName(code, line.mid(9, 50))});
+        const QString codeText = columns(line, 0, 8);
+        out << codeText + u' ' + columns(line, 150, 2);
+        names.push_back({codeText, bankName(codeText, columns(line, 9, 50))});
     }
 
     const QString target = DataFolder() + u'/' + kTarget;
@@ -105,7 +130,8 @@ QString BankCodesConvert(const QString& inputPath) {
     for (const Entry& e : names) {
         const auto known = stored.constFind(e.code);
         const QString value = known != stored.cend() ? *known : catalogue.read(e.code);
-        if (value.toLower().contains(e.name.toLower())) continue;
+        // An empty value holds only an empty name; no need to lower either.
+        if (value.isEmpty() ? e.name.isEmpty() : value.toLower().contains(e.name.toLower())) continue;
         QString joined = e.name + QStringLiteral(", ") + value;
         stored.insert(e.code, catalogue.write(e.code, joined));
     }

@@ -167,6 +167,7 @@ QString BankNameShorten(const QString& bankName) {
     QString result = bankName;
     result.replace(u'-', u' ');
     result = ReplaceAll(result, QStringLiteral("Sparkasse"), QStringLiteral("Spk"));
-    result = ReplaceAll(result, QStringLiteral("  "), QStringLiteral(" "));
+    // Blanks have no letter case: the exact replace finds the same pairs.
+    result = ReplaceAllExact(result, QStringLiteral("  "), QStringLiteral(" "));
     return Trim(result);
 }

@@ -6,7 +6,6 @@
 #include "env/IniWriteKeys.h"
 
 #include "env/ErrorShow.h"
-#include "platform/FileLock.h"
 #include "platform/VbError.h"
 #include "platform/VbRuntime.h"
 
@@ -38,6 +37,7 @@ const QString& keyOrNoKey(const QString& key, QString& own) {
 
 // A lone CR or LF would break the line in the file; it is stored as the pair.
 QString encodeBreaks(const QString& text) {
+    if (!text.contains(u'\r') && !text.contains(u'\n')) return text;
     QString out;
     out.reserve(text.size());
     for (qsizetype i = 0; i < text.size(); ++i) {
@@ -159,7 +159,7 @@ namespace {
 
 QString encodeValue(const QString& value) {
     QString v = encodeBreaks(Trim(value));
-    v.replace(u'"', kStoredQuote);
+    if (v.contains(u'"')) v.replace(u'"', kStoredQuote);
     return v;
 }
 
@@ -205,6 +205,11 @@ QString IniReadInit(const QString& file, const QString& section, const QString& 
 }
 
 double IniCounterAdd(const QString& file, const QString& section, const QString& key, double increment) {
+    return IniCounterAddWithKeys(file, section, key, increment, {});
+}
+
+double IniCounterAddWithKeys(const QString& file, const QString& section, const QString& key,
+                             double increment, const std::vector<std::pair<QString, QString>>& alongside) {
     FoldersEnsure();
     const QString* path = pathFor(file);
     QString ownSection, ownKey;
@@ -213,19 +218,24 @@ double IniCounterAdd(const QString& file, const QString& section, const QString&
     const QString& k = keyOrNoKey(key, ownKey);
     // Document numbers come from here: one add at a time across programs and
     // users, and the value read under the lock, never from the cache.
-    FileLock lock(*path);
-    lock.lock(kCounterLockTimeoutMs);
-    const std::optional<inifile::Value> read = inifile::readFresh(*path, sec, k);
-    const QString before = decodeStored(read ? read->text : QStringLiteral("0"));
     double total = 0;
-    try {
-        total = before.trimmed().isEmpty() ? 0 : CDbl(before);
-    } catch (const VbError&) {
-        total = 0;
-    }
-    if (std::isfinite(increment)) total += increment;
+    const auto change = [&](const std::optional<inifile::Value>& read) {
+        const QString before = decodeStored(read ? read->text : QStringLiteral("0"));
+        try {
+            total = before.trimmed().isEmpty() ? 0 : CDbl(before);
+        } catch (const VbError&) {
+            total = 0;
+        }
+        if (std::isfinite(increment)) total += increment;
+        inifile::Entries entries{{k, encodeValue(Format(total, QStringLiteral("0")))}};
+        for (const auto& [name, value] : alongside) {
+            QString own;
+            entries.emplace_back(keyOrNoKey(name, own), encodeValue(value));
+        }
+        return entries;
+    };
     // A sum the file does not hold would be handed out again by the next add.
-    if (!inifile::writeUnlocked(*path, sec, k, encodeValue(Format(total, QStringLiteral("0")))))
+    if (!inifile::update(*path, sec, k, change, kCounterLockTimeoutMs))
         throw VbError(VbError::kPathFileAccess, *path);
     return total;
 }

@@ -471,10 +471,17 @@ bool mayStillChange(qint64 mtimeNs, qint64 ctimeNs, qint64 nowNs) {
 }
 
 QString foldName(const QString& name) {
+    bool upper = false;
     for (QChar c : name) {
         if (c.unicode() >= 128) return LCase(name);
+        upper = upper || (c >= u'A' && c <= u'Z');
     }
-    return name.toLower();
+    // ASCII: only A to Z change, and a name without them is its own fold.
+    if (!upper) return name;
+    QString folded = name;
+    for (QChar& c : folded)
+        if (c >= u'A' && c <= u'Z') c = QChar(c.unicode() + 32);
+    return folded;
 }
 
 std::optional<Value> read(const QString& path, const QString& sectionArg, const QString& keyArg,
@@ -499,22 +506,31 @@ std::optional<Value> readFresh(const QString& path, const QString& sectionArg, c
 
 namespace {
 
+// The file's text from its lines, each with its own line end.
+QString joined(const std::vector<Line>& lines) {
+    QString text;
+    for (const Line& l : lines)
+        text += l.text + l.end;
+    return text;
+}
+
 // Reads the file's lines, lets `edit` change them and puts the whole result
-// in place at once; the file is as it was when any of it fails.
-bool rewrite(const QString& path, const std::function<void(std::vector<Line>&)>& edit,
+// in place at once; the file is as it was when any of it fails. `edit` also
+// gets the text it edits, for a change that depends on it.
+bool rewrite(const QString& path, const std::function<void(const QString&, std::vector<Line>&)>& edit,
              const std::function<QString(const QString&)>& finish) {
     const QFileInfo info(path);
     if (!info.dir().exists()) return false;
     std::vector<Line> lines;
+    QString old;
     if (info.exists()) {
-        const std::optional<QString> text = readText(path);
+        std::optional<QString> text = readText(path);
         if (!text) return false;
-        lines = splitKeepingEnds(*text);
+        old = std::move(*text);
+        lines = splitKeepingEnds(old);
     }
-    edit(lines);
-    QString text;
-    for (const Line& l : lines)
-        text += l.text + l.end;
+    edit(old, lines);
+    QString text = joined(lines);
     if (finish) text = finish(text);
     QSaveFile out(path);
     // A writable file in a folder we may not add to is still written in place.
@@ -533,11 +549,49 @@ bool rewrite(const QString& path, const std::function<void(std::vector<Line>&)>&
     return true;
 }
 
+// The key's value in a file's text, as a read that parses the file gives it.
+std::optional<Value> valueInText(const QString& text, const QString& section, const QString& key) {
+    Parsed parsed;
+    parseInto(text, parsed);
+    const Section* s = parsed.section(section);
+    const Value* value = s ? s->find(ininames::probe(key)) : nullptr;
+    if (!value) return std::nullopt;
+    return *value;
+}
+
 } // namespace
 
 bool writeUnlocked(const QString& path, const QString& section, const QString& key, const QString& value) {
-    return rewrite(
-        path, [&](std::vector<Line>& lines) { editLines(lines, nameArg(section), nameArg(key), value); }, {});
+    return rewrite(path,
+                   [&](const QString&, std::vector<Line>& lines) {
+                       editLines(lines, nameArg(section), nameArg(key), value);
+                   },
+                   {});
+}
+
+bool update(const QString& path, const QString& sectionArg, const QString& keyArg,
+            const std::function<Entries(const std::optional<Value>&)>& change, int lockTimeoutMs) {
+    const QString section = nameArg(sectionArg), key = nameArg(keyArg);
+    const auto edit = [&](const QString& text, std::vector<Line>& lines) {
+        // What a write-back scope holds counts, as for every read.
+        std::optional<Value> current = heldValue(path, section, key);
+        if (!current) current = valueInText(text, section, key);
+        for (const auto& [k, value] : change(current))
+            editLines(lines, section, nameArg(k), value);
+    };
+    // A change that would leave every byte as it is (a counter read with an
+    // add of 0) needs neither the lock nor a rewrite synced to the disk: the
+    // file, replaced whole by every writer, is read as one or the other.
+    if (QFileInfo::exists(path)) {
+        if (const std::optional<QString> text = readText(path)) {
+            std::vector<Line> lines = splitKeepingEnds(*text);
+            edit(*text, lines);
+            if (joined(lines) == *text) return true;
+        }
+    }
+    FileLock lock(path);
+    lock.lock(lockTimeoutMs);
+    return rewrite(path, edit, {});
 }
 
 bool writeKeys(const QString& path, const QString& section,
@@ -547,7 +601,7 @@ bool writeKeys(const QString& path, const QString& section,
     lock.lock(kWriteLockTimeoutMs);
     return rewrite(
         path,
-        [&](std::vector<Line>& lines) {
+        [&](const QString&, std::vector<Line>& lines) {
             for (const auto& [key, value] : entries)
                 editLines(lines, nameArg(section), nameArg(key), value);
         },
@@ -595,7 +649,10 @@ bool WriteBackScope::flush() {
     for (const auto& [path, file] : files) {
         FileLock lock(path);
         lock.lock(kWriteLockTimeoutMs);
-        ok = rewrite(path, [&, &held = file](std::vector<Line>& lines) { applyHeld(lines, held); }, {}) && ok;
+        ok = rewrite(path,
+                     [&, &held = file](const QString&, std::vector<Line>& lines) { applyHeld(lines, held); },
+                     {}) &&
+             ok;
     }
     h.depth = depth;
     return ok;

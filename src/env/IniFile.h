@@ -47,6 +47,18 @@ bool write(const QString& path, const QString& section, const QString& key, cons
 // The same, for callers that already hold the file's lock.
 bool writeUnlocked(const QString& path, const QString& section, const QString& key, const QString& value);
 
+using Entries = std::vector<std::pair<QString, QString>>;
+
+// A read-modify-write under the file's lock (waiting for it at most
+// lockTimeoutMs, then going on without it): the file is read, `change` gets
+// the key's value from it (or from a write-back scope that holds one), never
+// from the cache, and the keys of the section it returns are written in their
+// order as one change. A change that leaves the file's bytes as they are
+// takes no lock and writes nothing. False when the file could not be read or
+// written; it is then as it was.
+bool update(const QString& path, const QString& section, const QString& key,
+            const std::function<Entries(const std::optional<Value>&)>& change, int lockTimeoutMs);
+
 // Several keys of one section written in their order as one change of the
 // file (a key given twice keeps the later value), then `finish`, when given,
 // applied to the whole text: the file is either as it was or holds all of it.

@@ -15,3 +15,11 @@
 bool IniWriteKeys(const QString& file, const QString& section,
                   const std::vector<std::pair<QString, QString>>& entries,
                   const std::function<QString(const QString&)>& finish = {});
+
+// IniCounterAdd (Ini.h) with further keys of the same section written in the
+// same change of the file, after the sum: a counter and what goes with it
+// (the time of its last use) never disagree, and the file is written once
+// instead of once per key. The keys' stored forms are those of IniWrite.
+// Throws VbError 75 when nothing could be stored.
+double IniCounterAddWithKeys(const QString& file, const QString& section, const QString& key,
+                             double increment, const std::vector<std::pair<QString, QString>>& alongside);

@@ -127,7 +127,9 @@ QString BankCatalogRead(const QString& bankCode, int& choice) {
 BankCatalogBatch::BankCatalogBatch() : m_file(BankCatalogFile()), m_readable(fileReadable(m_file)) {}
 
 QString BankCatalogBatch::read(const QString& bankCode) {
-    if (!IsNumeric(bankCode)) return {};
+    // A catalogue that was not there when the batch began holds nothing to
+    // find; only this batch's own writes, which its caller keeps.
+    if (!m_readable || !IsNumeric(bankCode)) return {};
     return bankRead(m_file, m_readable, bankCode, 0);
 }
 

@@ -6,6 +6,7 @@
 #include "env/ActivityLog.h"
 #include "env/Folders.h"
 #include "env/Ini.h"
+#include "env/IniWriteKeys.h"
 #include "env/UserIdentity.h"
 #include "mail/EMailCheck.h"
 #include "mail/MailAccount.h"
@@ -160,8 +161,11 @@ int MailSendSmtp(const QString& to, const QString& subject, const QString& body,
     if (outcome.sent && outcome.resultValue >= 0) {
         r.result = outcome.resultValue;
         run.step(17, [&] {
-            IniCounterAdd({}, r.section, key("UseAnzahl"), 1);
-            IniWrite({}, r.section, key("UseZuletzt"), Format(now(), QStringLiteral("dd.mm.yyyy hh:nn:ss")));
+            // One change of the family INI for both: a newsletter run writes
+            // it once per message.
+            IniCounterAddWithKeys(
+                {}, r.section, key("UseAnzahl"), 1,
+                {{key("UseZuletzt"), Format(now(), QStringLiteral("dd.mm.yyyy hh:nn:ss"))}});
             r.log(QStringLiteral("/ User: ") + UserNameGet() + QStringLiteral(" (") + kProductName +
                   QStringLiteral(") / From: ") + r.accountName + QStringLiteral(" / To: ") + r.to +
                   QStringLiteral(" / Sub: ") + r.subject + QStringLiteral(" / CC: ") + r.cc +

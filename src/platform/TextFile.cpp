@@ -22,27 +22,45 @@ namespace {
 
 } // namespace
 
-QString readAll(const QString& path) {
+QByteArray readBytes(const QString& path) {
     QFile f(path);
     if (!f.open(QIODevice::ReadOnly)) raiseOpenError(f, path);
-    const QByteArray bytes = f.readAll();
+    QByteArray bytes = f.readAll();
     if (f.error() != QFileDevice::NoError) throw VbError(VbError::kDeviceIoError, path);
-    return cp1252::decode(bytes);
+    return bytes;
 }
 
-std::pair<qsizetype, int> lineEndAt(const QString& text, qsizetype start) {
-    // A line ends at CR LF, at a lone CR (as older Mac programs and some
-    // exports write) or at a lone LF, as the runtime's line input reads it.
-    // Two vectorised searches are cheaper than looking at every character.
-    qsizetype lf = text.indexOf(u'\n', start);
-    if (lf < 0) lf = text.size();
-    const qsizetype cr = QStringView(text).mid(start, lf - start).indexOf(u'\r');
-    if (cr >= 0) {
-        const qsizetype at = start + cr;
-        // lf is the text's size when no LF follows: a CR at the very end is a lone CR.
-        return {at, at + 1 == lf && lf < text.size() ? 2 : 1};
+QString readAll(const QString& path) {
+    return cp1252::decode(readBytes(path));
+}
+
+namespace {
+
+// A line ends at CR LF, at a lone CR (as older Mac programs and some exports
+// write) or at a lone LF, as the runtime's line input reads it. Two
+// vectorised searches are cheaper than looking at every character. The same
+// for decoded text and for bytes: CR and LF are one byte in the code page.
+template <typename View, typename Char>
+std::pair<qsizetype, int> lineEndIn(View text, qsizetype start, Char cr, Char lf) {
+    qsizetype lfAt = text.indexOf(lf, start);
+    if (lfAt < 0) lfAt = text.size();
+    const qsizetype crAt = text.sliced(start, lfAt - start).indexOf(cr);
+    if (crAt >= 0) {
+        const qsizetype at = start + crAt;
+        // lfAt is the text's size when no LF follows: a CR at the very end is a lone CR.
+        return {at, at + 1 == lfAt && lfAt < text.size() ? 2 : 1};
     }
-    return {lf, lf < text.size() ? 1 : 0};
+    return {lfAt, lfAt < text.size() ? 1 : 0};
+}
+
+} // namespace
+
+std::pair<qsizetype, int> lineEndAt(const QString& text, qsizetype start) {
+    return lineEndIn(QStringView(text), start, u'\r', u'\n');
+}
+
+std::pair<qsizetype, int> lineEndAt(QByteArrayView bytes, qsizetype start) {
+    return lineEndIn(bytes, start, '\r', '\n');
 }
 
 QStringList splitLines(const QString& text, QList<int>* endLengths) {

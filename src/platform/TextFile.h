@@ -1,6 +1,8 @@
 #pragma once
 // Whole text files in Windows-1252. Reading ends a line at CR LF, a lone CR or
 // a lone LF; writing always ends lines with CR LF.
+#include <QByteArray>
+#include <QByteArrayView>
 #include <QString>
 #include <QStringList>
 
@@ -13,6 +15,9 @@ namespace textfile {
 // Throws VbError on failure (kPathNotFound, kFileNotFound, kPermissionDenied,
 // kPathFileAccess; kDeviceIoError or kDiskFull while reading or writing).
 QString readAll(const QString& path);
+// The file's bytes as they are, for readers that take a few columns of a
+// large file and decode only those.
+QByteArray readBytes(const QString& path);
 QStringList readLines(const QString& path);
 // Splits decoded text into lines the way readLines does: a line ends at CR
 // LF, a lone CR or a lone LF; a last line without an end counts too. With
@@ -23,6 +28,8 @@ QStringList splitLines(const QString& text, QList<int>* endLengths = nullptr);
 // LF and the length of that end; the text's size and 0 for a last line
 // without one. The one rule of line ends that every reader follows.
 std::pair<qsizetype, int> lineEndAt(const QString& text, qsizetype start);
+// The same rule on undecoded Windows-1252 bytes.
+std::pair<qsizetype, int> lineEndAt(QByteArrayView bytes, qsizetype start);
 
 // Writes through a temporary file renamed into place: the old file is either
 // untouched or wholly replaced. Every line gets CR LF.

@@ -4,6 +4,7 @@
 #include "VbRuntime.h"
 #include "VbRuntimeDetail.h"
 
+#include <algorithm>
 #include <cmath>
 #include <limits>
 
@@ -52,6 +53,17 @@ std::optional<double> parseRadix(const QString& text, bool wholeText) {
 }
 
 double checkedDouble(const QString& cText) {
+    // Whole numbers of up to 15 digits (bank codes, counters, positions) are
+    // exact in a double: no parse through the C locale needed.
+    const qsizetype sign = !cText.isEmpty() && (cText[0] == u'-' || cText[0] == u'+') ? 1 : 0;
+    const qsizetype digits = cText.size() - sign;
+    if (digits > 0 && digits <= 15 &&
+        std::all_of(cText.begin() + sign, cText.end(), [](QChar c) { return isDigit(c); })) {
+        qint64 whole = 0;
+        for (qsizetype i = sign; i < cText.size(); ++i)
+            whole = whole * 10 + (cText[i].unicode() - u'0');
+        return sign && cText[0] == u'-' ? -double(whole) : double(whole);
+    }
     bool ok = false;
     const double v = cText.toDouble(&ok);
     if (!std::isfinite(v)) throw VbError(kOverflow);

@@ -94,17 +94,29 @@ static QChar mapCase(QChar c, QChar mapped) {
     return cp1252::toByte(c) != '?' && cp1252::toByte(mapped) == '?' ? c : mapped;
 }
 
+// ASCII letters (nearly every character) change case within ASCII, which
+// the code page holds both ways: no table look-up for them.
 QString LCase(const QString& s) {
     QString result = s;
-    for (QChar& c : result)
-        c = mapCase(c, c.toLower());
+    for (QChar& c : result) {
+        const char16_t u = c.unicode();
+        if (u < 128)
+            c = u >= u'A' && u <= u'Z' ? QChar(u + 32) : c;
+        else
+            c = mapCase(c, c.toLower());
+    }
     return result;
 }
 
 QString UCase(const QString& s) {
     QString result = s;
-    for (QChar& c : result)
-        c = mapCase(c, c.toUpper());
+    for (QChar& c : result) {
+        const char16_t u = c.unicode();
+        if (u < 128)
+            c = u >= u'a' && u <= u'z' ? QChar(u - 32) : c;
+        else
+            c = mapCase(c, c.toUpper());
+    }
     return result;
 }
 

@@ -1,6 +1,8 @@
 #include "env/Ini.h"
 #include "env/IniFile.h"
+#include "env/IniWriteKeys.h"
 #include "platform/Codec.h"
+#include "platform/FileLock.h"
 #include "support/ChildRole.h"
 #include "support/FaultInjection.h"
 #include "support/HomeRedirect.h"
@@ -8,6 +10,7 @@
 #include "support/TestFiles.h"
 
 #include <QDateTime>
+#include <QElapsedTimer>
 #include <QHash>
 #include <QProcess>
 
@@ -146,6 +149,71 @@ TEST_F(IniTest, CounterAddsAndRoundsWhatItStores) {
     EXPECT_DOUBLE_EQ(IniCounterAdd(file, "S", "eins", 2.5), 3.5);
     EXPECT_DOUBLE_EQ(IniCounterAdd(file, "S", "gross", 1), 1235);
     EXPECT_EQ(readBytes(file), "[S]\r\nneu=1\r\nkaputt=3\r\neins=4\r\ngross=1235\r\n");
+}
+
+// A counter with keys alongside leaves the file as the add followed by a
+// write of each key one by one would, byte for byte, in one rewrite: kept
+// spellings and line ends, a missing key, section or file, stored forms.
+TEST_F(IniTest, CounterWithKeysWritesWhatTheAddAndTheWritesWouldInOneChange) {
+    const struct {
+        const char* what;
+        QByteArray before; // empty: no file
+        const char* section;
+        std::vector<std::pair<QString, QString>> keys;
+    } cases[] = {
+        {"no file", "", "S", {{"Zuletzt", "01.02.2026 10:11:12"}}},
+        {"keys there, other spelling, LF ends",
+         "; Kopf\n[s]\nZAEHLER=41\nzuletzt=alt\n\n[T]\nZaehler=7\n",
+         "S",
+         {{"Zuletzt", "neu"}}},
+        {"section missing, last line unended", "[T]\nx=1", "S", {{"Zuletzt", "neu"}}},
+        {"keys missing, a blank line kept",
+         "[S]\r\nandere=1\r\n\r\n[T]\r\n",
+         "S",
+         {{"Zuletzt", " mit \"Anführung\"\r\nund Zeile "}, {"Zweiter", "2"}}},
+        {"a key given twice, the later value", "[S]\r\nZaehler=x\r\n", "S", {{"Z", "1"}, {"Z", "2"}}},
+        {"no keys alongside", "[S]\r\nZaehler=9\r\n", "S", {}},
+    };
+    for (const auto& c : cases) {
+        const QString one = dir() + "/einzeln.ini", together = dir() + "/zusammen.ini";
+        for (const QString& f : {one, together}) {
+            QFile::remove(f);
+            if (!c.before.isEmpty()) writeBytes(f, c.before);
+        }
+        inifile::cacheDrop();
+        const double added = IniCounterAdd(one, c.section, "Zaehler", 1);
+        for (const auto& [key, value] : c.keys)
+            IniWrite(one, c.section, key, value);
+        const QByteArray expected = readBytes(one);
+        EXPECT_DOUBLE_EQ(IniCounterAddWithKeys(together, c.section, "Zaehler", 1, c.keys), added) << c.what;
+        EXPECT_EQ(readBytes(together), expected) << c.what;
+        EXPECT_EQ(IniRead(together, c.section, "Zaehler"), IniRead(one, c.section, "Zaehler")) << c.what;
+    }
+}
+
+// An add of 0 to a stored count (the mail sender's "{CounterID}" read) leaves
+// the file alone and does not wait for another holder's lock; a count it must
+// create, or a stored form the add would change, is still written.
+TEST_F(IniTest, CounterAddOfZeroToAStoredCountLeavesTheFileAlone) {
+    const QString file = dir() + "/z.ini";
+    const QByteArray stored = "[S]\r\nBeleg=41\r\nblank= 7\r\n";
+    writeBytes(file, stored);
+    struct stat before {};
+    ASSERT_EQ(::stat(QFile::encodeName(file).constData(), &before), 0);
+    FileLock other(file);
+    ASSERT_TRUE(other.lock(100));
+    QElapsedTimer waited;
+    waited.start();
+    EXPECT_DOUBLE_EQ(IniCounterAdd(file, "S", "Beleg", 0), 41);
+    EXPECT_LT(waited.elapsed(), 2000) << "waited for the lock";
+    other.unlock();
+    struct stat after {};
+    ASSERT_EQ(::stat(QFile::encodeName(file).constData(), &after), 0);
+    EXPECT_EQ(after.st_ino, before.st_ino) << "rewritten";
+    EXPECT_EQ(readBytes(file), stored);
+    EXPECT_DOUBLE_EQ(IniCounterAdd(file, "S", "blank", 0), 7);
+    EXPECT_DOUBLE_EQ(IniCounterAdd(file, "S", "neu", 0), 0);
+    EXPECT_EQ(readBytes(file), "[S]\r\nBeleg=41\r\nblank=7\r\nneu=0\r\n");
 }
 
 // Another process changes the file: reads within the second after the last

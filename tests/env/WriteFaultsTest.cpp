@@ -5,6 +5,7 @@
 #include "env/Folders.h"
 #include "env/Ini.h"
 #include "env/IniFile.h"
+#include "env/IniWriteKeys.h"
 #include "platform/Codec.h"
 #include "platform/VbError.h"
 #include "support/ChildRole.h"
@@ -19,6 +20,9 @@
 #include <QFileInfo>
 
 #include <gtest/gtest.h>
+
+#include <functional>
+#include <utility>
 
 namespace {
 
@@ -99,8 +103,33 @@ TEST_CHILD_ROLE(IniWriteUnderFaults) {
     return testenv::runFixture<IniWriteUnderFaults>();
 }
 
+// A counter add under faults, on a file that held `old`: the file is the old
+// one or `raised` byte for byte, and a number handed out is one the file
+// holds. One that cannot be stored reaches the caller. The number handed out
+// (0 for none) and the file's bytes.
+std::pair<double, QByteArray> counterAddUnderFaults(const QString& path, const QByteArray& old,
+                                                    const QByteArray& raised,
+                                                    const std::function<double()>& add) {
+    writeBytes(path, old);
+    double handedOut = 0;
+    {
+        faults::Armed armed;
+        try {
+            handedOut = add();
+        } catch (const VbError&) {
+            // Reaches the caller's error dialog.
+        }
+    }
+    const QByteArray got = readBytes(path);
+    EXPECT_TRUE(got == old || got == raised) << got.toStdString();
+    if (handedOut != 0) {
+        EXPECT_EQ(got, raised) << "a number was handed out that the file does not hold";
+    }
+    return {handedOut, got};
+}
+
 // A counter hands out running numbers: a number it returns is stored, and
-// the next one is larger. One that cannot be stored reaches the caller.
+// the next one is larger.
 class CounterUnderFaults : public WriteFaultsTest {
 public:
     void TestBody() override {
@@ -108,27 +137,35 @@ public:
         const QByteArray old = cp1252::encode(QStringLiteral("[Zähler]\r\nBeleg=5\r\nSchritt=1\r\n"));
         QByteArray raised = old;
         raised.replace("Beleg=5", "Beleg=6");
-        writeBytes(path, old);
-        double handedOut = 0;
-        {
-            faults::Armed armed;
-            try {
-                handedOut = IniCounterAdd(path, QStringLiteral("Zähler"), QStringLiteral("Beleg"), 1);
-            } catch (const VbError&) {
-                // Reaches the caller's error dialog.
-            }
-        }
-        const QByteArray got = readBytes(path);
-        EXPECT_TRUE(got == old || got == raised) << got.toStdString();
-        if (handedOut != 0) {
-            EXPECT_EQ(got, raised) << "a number was handed out that the file does not hold";
-        }
+        const auto [handedOut, got] = counterAddUnderFaults(path, old, raised, [&] {
+            return IniCounterAdd(path, QStringLiteral("Zähler"), QStringLiteral("Beleg"), 1);
+        });
         EXPECT_GT(IniCounterAdd(path, QStringLiteral("Zähler"), QStringLiteral("Beleg"), 1),
                   std::max(handedOut, 5.0));
     }
 };
 TEST_CHILD_ROLE(CounterUnderFaults) {
     return testenv::runFixture<CounterUnderFaults>();
+}
+
+// The counter with its stamp alongside: both keys or neither.
+class CounterWithStampUnderFaults : public WriteFaultsTest {
+public:
+    void TestBody() override {
+        const QString path = file(QStringLiteral("Konten.ini"));
+        const QByteArray old = "[Konto]\r\nUseAnzahl=5\r\nUseZuletzt=alt\r\n[Andere]\r\nx=1\r\n";
+        QByteArray raised = old;
+        raised.replace("UseAnzahl=5\r\nUseZuletzt=alt", "UseAnzahl=6\r\nUseZuletzt=neu");
+        const auto [handedOut, got] = counterAddUnderFaults(path, old, raised, [&] {
+            return IniCounterAddWithKeys(path, QStringLiteral("Konto"), QStringLiteral("UseAnzahl"), 1,
+                                         {{QStringLiteral("UseZuletzt"), QStringLiteral("neu")}});
+        });
+        EXPECT_EQ(IniRead(path, QStringLiteral("Konto"), QStringLiteral("UseZuletzt")),
+                  got == raised ? QStringLiteral("neu") : QStringLiteral("alt"));
+    }
+};
+TEST_CHILD_ROLE(CounterWithStampUnderFaults) {
+    return testenv::runFixture<CounterWithStampUnderFaults>();
 }
 
 struct FaultCase {
@@ -149,6 +186,12 @@ const FaultCase kCases[] = {
     {"CounterEveryCallFailsOnce", "CounterUnderFaults", {QStringLiteral("all"), QStringLiteral("EIO"), 1}},
     {"CounterDiskFullFromThenOn",
      "CounterUnderFaults",
+     {QStringLiteral("write,open"), QStringLiteral("ENOSPC"), 0}},
+    {"CounterWithStampEveryCallFailsOnce",
+     "CounterWithStampUnderFaults",
+     {QStringLiteral("all"), QStringLiteral("EIO"), 1}},
+    {"CounterWithStampDiskFullFromThenOn",
+     "CounterWithStampUnderFaults",
      {QStringLiteral("write,open"), QStringLiteral("ENOSPC"), 0}},
 };
 

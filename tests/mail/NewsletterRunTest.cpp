@@ -10,6 +10,7 @@
 #include <QJsonArray>
 #include <QKeyEvent>
 #include <QProgressBar>
+#include <QRegularExpression>
 #include <QTimer>
 
 namespace {
@@ -295,10 +296,17 @@ TEST_CHILD_ROLE(NewsletterRunUntilKilled) {
     AddressWindowStandIn window;
     addressWindowSet(&window);
     window.Liste().setItems(tenRecords());
-    NewsletterPauseSeconds = 0.5;
+    NewsletterPauseSeconds = qEnvironmentVariable("NEWSLETTER_TEST_PAUSE", "0.5").toDouble();
     {
         expEMAIL form;
         form.ZeitInit_Timer();
+        // All entries, or the positions the test names.
+        const QString checked = qEnvironmentVariable("NEWSLETTER_TEST_CHECKED");
+        if (!checked.isEmpty()) {
+            form.mnuSelect_Click(0);
+            for (const QString& i : checked.split(u','))
+                form.Liste->setSelected(i.toInt(), true);
+        }
         form.Text1[1]->setText("Hallo {Vorname}");
         form.Text1[0]->setText("Text");
         form.ZeitInfo_Timer();
@@ -330,4 +338,43 @@ TEST_F(NewsletterRun, ACutOffRunIsOfferedAtTheNextOpening) {
         "Sollen nur die eMails von 7 bis 10 zum Versenden markiert werden?"));
     EXPECT_EQ(checkedRows(*form), (QList<int>{6, 7, 8, 9}));
     EXPECT_EQ(form->Liste->ListIndex(), 6);
+}
+
+// Cut off in the pause after any mail: the key holds that recipient's
+// position, the account's count and stamp are that mail's, and the rest of
+// the account's section is as it was.
+TEST_F(NewsletterRun, ACutOffRunLeavesThePositionAndTheCountOfItsLastMail) {
+    SmtpTestServer server({false, {}, {}});
+    ASSERT_GT(server.port(), 0) << server.error().toStdString();
+    accounts(server.port());
+    const QList<int> checked = {1, 2, 4, 7, 8};
+    const QRegularExpression stamp("^\\d\\d\\.\\d\\d\\.\\d{4} \\d\\d:\\d\\d:\\d\\d$");
+    for (int k = 1; k <= checked.size(); ++k) {
+        IniWrite({}, {}, "NewsletterLastSendID", "-1");
+        IniWrite({}, "@Mailer_Newsletter", "UseAnzahl", "0");
+        IniWrite({}, "@Mailer_Newsletter", "UseZuletzt", "");
+        QFile::remove(DataFolder() + "/Log_Newsletter.txt");
+        const qsizetype before = server.messages().size();
+        QProcess child;
+        testenv::startChild(child, "NewsletterRunUntilKilled",
+                            {{"NEWSLETTER_TEST_DIR", dir()},
+                             {"NEWSLETTER_TEST_CHECKED", "1,2,4,7,8"},
+                             {"NEWSLETTER_TEST_PAUSE", "0.25"}});
+        // In the pause after mail k: counted, and its recipient line logged.
+        const auto pausing = [&] {
+            inifile::cacheDrop();
+            return IniRead({}, "@Mailer_Newsletter", "UseAnzahl") == QString::number(k) &&
+                   log().split("\r\n", Qt::SkipEmptyParts).size() == k + 1;
+        };
+        ASSERT_TRUE(waitUntil(pausing, 60000)) << k << child.readAll().toStdString();
+        child.kill();
+        child.waitForFinished(10000);
+        inifile::cacheDrop();
+        EXPECT_EQ(IniRead({}, {}, "NewsletterLastSendID"), QString::number(checked[k - 1])) << k;
+        EXPECT_EQ(IniRead({}, "@Mailer_Newsletter", "UseAnzahl"), QString::number(k));
+        EXPECT_TRUE(stamp.match(IniRead({}, "@Mailer_Newsletter", "UseZuletzt")).hasMatch()) << k;
+        EXPECT_EQ(IniRead({}, "@Mailer_Newsletter", "SenderName"), "Der Newsletter");
+        EXPECT_EQ(server.messages().size() - before, k);
+        EXPECT_FALSE(log().contains("abgeschlossen")) << k;
+    }
 }
