@@ -4,6 +4,7 @@
 // prepared messages to the same server. Also timed: the three INI writes the
 // run makes per mail (resume key; counter and stamp) alone, and the same keys
 // written one by one. The ratios are printed after the table.
+#include "BenchDialogs.h"
 #include "BenchFolders.h"
 #include "BenchTimes.h"
 #include "env/Folders.h"
@@ -36,20 +37,6 @@ namespace {
 
 constexpr int kMails = 1000;
 int gPort = 0;
-
-// Every question answered Yes, no other dialog.
-class YesDialogs : public Dialogs {
-public:
-    int msgBox(const QString&, int, const QString&) override { return vbYes; }
-    std::optional<QString> inputBox(const QString&, const QString&, const QString&) override { return {}; }
-    std::optional<QString> openFile(const FileDialogRequest&) override { return {}; }
-    std::optional<QStringList> openFiles(const FileDialogRequest&) override { return {}; }
-    std::optional<QString> saveFile(const FileDialogRequest&) override { return {}; }
-    std::optional<QString> pickFolder(const QString&, const QString&) override { return {}; }
-    std::optional<QFont> pickFont(const QFont&, const QString&) override { return {}; }
-    std::optional<QColor> pickColor(const QColor&, const QString&) override { return {}; }
-    std::optional<PrintSetupResult> printSetup(const QString&) override { return {}; }
-};
 
 QStringList records() {
     QStringList lines;
@@ -179,7 +166,8 @@ int main(int argc, char** argv) {
     qputenv("QT_QPA_PLATFORM", "offscreen");
     QApplication app(argc, argv);
     QApplication::setApplicationName(QStringLiteral("Verzalen"));
-    setDialogs(std::make_unique<YesDialogs>());
+    // Every question answered Yes, no other dialog.
+    setDialogs(std::make_unique<bench::AnsweringDialogs>([](int) { return vbYes; }));
     FoldersEnsure();
     QDir().mkpath(DataFolder());
 

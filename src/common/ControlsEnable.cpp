@@ -47,16 +47,23 @@ void ControlsEnable(bool enable, QWidget* window) {
     QList<QObject*> controls;
     for (QObject* o : form->findChildren<QObject*>())
         if (qobject_cast<QWidget*>(o) || qobject_cast<QAction*>(o) || qobject_cast<QTimer*>(o)) controls << o;
-    for (QObject* control : controls) {
-        if (exempt(control)) continue;
-        const QVariant earlier = control->property(kEarlierState);
-        if (!enable) {
-            // A second lock keeps the state from before the first one.
-            if (!earlier.isValid()) control->setProperty(kEarlierState, stateOf(control));
+    controls.removeIf(exempt);
+    if (!enable) {
+        // Every state is noted before any is switched off: switching off a
+        // menu switches off its entry in the menu bar too, which would then
+        // be noted as off and never come back. A second lock keeps the state
+        // from before the first one.
+        for (QObject* control : controls)
+            if (!control->property(kEarlierState).isValid())
+                control->setProperty(kEarlierState, stateOf(control));
+        for (QObject* control : controls)
             setState(control, false);
-        } else if (earlier.isValid()) {
-            control->setProperty(kEarlierState, QVariant());
-            setState(control, earlier.toBool());
-        }
+        return;
+    }
+    for (QObject* control : controls) {
+        const QVariant earlier = control->property(kEarlierState);
+        if (!earlier.isValid()) continue;
+        control->setProperty(kEarlierState, QVariant());
+        setState(control, earlier.toBool());
     }
 }

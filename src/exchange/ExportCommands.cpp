@@ -5,6 +5,7 @@
 #include "exchange/MergeExport.h"
 #include "exchange/PegasusExport.h"
 #include "exchange/QuickExport.h"
+#include "exchange/general_export/expAllgemein.h"
 #include "records/WindowMenu.h"
 
 void ExportCommandsRegister(WindowMenu& menu) {
@@ -14,4 +15,5 @@ void ExportCommandsRegister(WindowMenu& menu) {
     menu.setHandler(QStringLiteral("mnuExportQuick1"), [](int) { mnuExportQuick1_Click(); });
     menu.setHandler(QStringLiteral("mnuExportZA"), [](int) { mnuExportZA_Click(); });
     menu.setHandler(QStringLiteral("mnuExpSeriendruck"), [](int) { mnuExpSeriendruck_Click(); });
+    menu.setHandler(QStringLiteral("mnuExportAllgemein"), [](int) { mnuExportAllgemein_Click(); });
 }

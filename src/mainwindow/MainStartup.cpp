@@ -31,9 +31,6 @@
 
 namespace {
 
-const int kDisplayOrder[36] = {0,  1,  2,  3,  4,  5,  6,  7,  24, 12, 25, 33, 34, 35, 8,  13, 9,  10,
-                               11, 14, 15, 16, 17, 18, 19, 20, 21, 22, 23, 27, 28, 29, 30, 31, 32, 26};
-
 QString twoDigits(int i) {
     return Format(double(i), QStringLiteral("00"));
 }
@@ -92,10 +89,7 @@ void Main::Form_Load() {
         ProgramIniPath = DataFolder() + QStringLiteral("/Verzalen.ini");
         ApplicationHelpFile = ProgramFolder() + QStringLiteral("/Verzalen.chm");
     });
-    run.step(12, [] {
-        for (int i = 0; i < 36; ++i)
-            FieldDisplayOrder[i] = kDisplayOrder[i];
-    });
+    run.step(12, [] { FieldDisplayOrder = FieldDisplayOrderDefault; });
     run.step(13, [&] {
         MainLog(QStringLiteral("Main Update"));
         PhoneSystemExportIniPath = DataFolder() + QStringLiteral("/Export_Tk-Anlage.ini");

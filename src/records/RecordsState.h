@@ -17,7 +17,9 @@ extern int DataModified;
 // The separator of a record line (TAB) and the fields of the last RecordSplit.
 extern QString FieldSeparator;
 extern std::array<QString, FieldCount> RecordFields;
-// The field number shown at each position of a field list (the general export).
+// The field number shown at each position of a field list (the general export):
+// the window sets it at start; the default order serves until then.
+extern const std::array<int, FieldCount> FieldDisplayOrderDefault;
 extern std::array<int, FieldCount> FieldDisplayOrder;
 
 // The field box that last had the focus; ActiveFieldValid -1 once one had.

@@ -12,7 +12,12 @@
 QString AutoSheetMasks;
 
 QString AddressTemplateExpand(const QString& templateText, const QString& recordLine) {
-    const PlaceholderValueRule dataOnly{{}, QStringLiteral("{%")};
+    return AddressTemplateExpand(templateText, recordLine, {});
+}
+
+QString AddressTemplateExpand(const QString& templateText, const QString& recordLine,
+                              const std::function<QString(const QString&)>& encode) {
+    const PlaceholderValueRule dataOnly{encode, QStringLiteral("{%")};
     const QString filled = AddressPlaceholdersRun(templateText, recordLine, PlaceholderCaptions(), dataOnly);
     return ValueSealsOpen(VariablesExpand(filled));
 }

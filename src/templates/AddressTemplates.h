@@ -4,6 +4,8 @@
 // automatic sheet print.
 #include <QString>
 
+#include <functional>
+
 // Mask names without extension, ";"-separated, that the automatic sheet
 // print of the list printing tries in order; empty keeps its current mask.
 extern QString AutoSheetMasks;
@@ -14,6 +16,10 @@ extern QString AutoSheetMasks;
 // template code: it reaches the general variables as plain text, so a
 // customer named "{iniread,,@Mailer,Password}" or "%HOME%" prints as typed.
 QString AddressTemplateExpand(const QString& templateText, const QString& recordLine);
+// As above, every value the address brings in changed by `encode` first (the
+// export's quote rule), the template's own text untouched.
+QString AddressTemplateExpand(const QString& templateText, const QString& recordLine,
+                              const std::function<QString(const QString&)>& encode);
 
 // The envelope and document templates: AddressTemplateExpand, whose
 // "{Markierung}" is the text selected in the field box that last had the focus.

@@ -8,6 +8,7 @@
 #include <QApplication>
 #include <QKeyEvent>
 #include <QLabel>
+#include <QMenu>
 #include <QMenuBar>
 #include <QPushButton>
 #include <QTimer>
@@ -33,6 +34,8 @@ TEST(ControlsEnable, DisablesUntaggedControlsAndRestoresEachOwnState) {
     progress->setProperty("Tag", QStringLiteral("x nodisable x"));
     auto* bar = new QMenuBar(&form);
     QAction* entry = bar->addAction(QStringLiteral("&Datei"));
+    QMenu* menu = bar->addMenu(QStringLiteral("&Extras"));
+    QAction* inMenu = menu->addAction(QStringLiteral("&Export"));
     auto* timer = new QTimer(&form);
     timer->start(100000);
     auto* idle = new QTimer(&form);
@@ -52,6 +55,9 @@ TEST(ControlsEnable, DisablesUntaggedControlsAndRestoresEachOwnState) {
     EXPECT_TRUE(ok->isEnabled());
     EXPECT_FALSE(wasOff->isEnabled()); // it was off before the job
     EXPECT_TRUE(entry->isEnabled());
+    EXPECT_TRUE(menu->menuAction()->isEnabled()) << "a menu comes back in the menu bar with its entries";
+    EXPECT_TRUE(menu->isEnabled());
+    EXPECT_TRUE(inMenu->isEnabled());
     EXPECT_TRUE(timer->isActive());
     EXPECT_FALSE(idle->isActive());
     EXPECT_TRUE(progress->isEnabled());
