@@ -23,9 +23,13 @@ void DocumentCopy(const QString& templatePath, const QString& documentPath) {
     QFile in(source);
     if (!in.open(QIODevice::ReadOnly)) throw VbError(VbError::kFileNotFound, source);
     const QByteArray data = in.readAll();
-    QSaveFile out(LocalPath(documentPath));
+    const QString target = LocalPath(documentPath);
+    const bool isNew = !QFileInfo::exists(target);
+    QSaveFile out(target);
     if (!out.open(QIODevice::WriteOnly) || out.write(data) != data.size() || !textfile::commitWhole(out))
         throw VbError(VbError::kPathFileAccess, documentPath);
+    // A new document may be read as its template may; a replaced one keeps its own.
+    if (isNew) QFile::setPermissions(target, in.permissions());
 }
 
 void DocumentHandOver(const QString& documentPath, bool print) {

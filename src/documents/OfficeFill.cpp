@@ -86,6 +86,8 @@ bool fillInPlace(const QString& path, const QString& transferIniPath, const QStr
             temp.setAutoRemove(false);
             if (!temp.open()) throw Failure{QStringLiteral("Kopie anlegen")};
             copy = temp.fileName();
+            // The filled document keeps the permissions the copy had.
+            temp.setPermissions(source.permissions());
             const QByteArray data = source.readAll();
             if (temp.write(data) != data.size() || !temp.flush())
                 throw Failure{QStringLiteral("Kopie anlegen")};

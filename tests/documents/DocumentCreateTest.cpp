@@ -136,6 +136,7 @@ TEST_F(DocumentCreateTest, OfficeTemplatesCopiedAndFilledOnRequest) {
     const QString name = QStringLiteral("2026_00042_Otto Müller (#00123) Bri.docx");
     ASSERT_EQ(documents(), QStringList{name});
     EXPECT_EQ(readBytes(targets + u'/' + name), readBytes(docx));
+    EXPECT_EQ(QFile::permissions(targets + u'/' + name), QFile::permissions(docx));
     IniWrite(TemplatesIniPath, QStringLiteral("def"), QStringLiteral("DocOrdner"),
              targets + QStringLiteral("/neu"));
     auto d = dialog();
@@ -148,6 +149,8 @@ TEST_F(DocumentCreateTest, OfficeTemplatesCopiedAndFilledOnRequest) {
                                "sys.argv[1]).read('word/document.xml').decode())"),
                 targets + QStringLiteral("/neu/2026_00043_Otto Müller (#00123) Bri.docx")});
     ASSERT_TRUE(read.waitForFinished(10000));
+    EXPECT_EQ(QFile::permissions(targets + QStringLiteral("/neu/2026_00043_Otto Müller (#00123) Bri.docx")),
+              QFile::permissions(docx));
     EXPECT_EQ(QString::fromUtf8(read.readAllStandardOutput()),
               QStringLiteral("<w:p><w:r><w:t xml:space=\"preserve\">An Otto</w:t></w:r><w:r><w:t "
                              "xml:space=\"preserve\"> Nr 43</w:t></w:r></w:p>"));

@@ -14,7 +14,9 @@
 #include <QComboBox>
 #include <QFile>
 #include <QGuiApplication>
+#include <QMenu>
 #include <QTest>
+#include <QToolButton>
 #include <QUrlQuery>
 
 namespace {
@@ -217,6 +219,45 @@ TEST_F(DocumentDialogTest, TransferFileViewsAndInfo) {
     EXPECT_EQ(scriptedDialogs().last().title, QStringLiteral("Dokument erstellen - Infos"));
     EXPECT_TRUE(scriptedDialogs().last().text.contains(QStringLiteral(" 1 Dateien gefunden")));
     EXPECT_FALSE(d->mnuKompErhöhen->isEnabled());
+}
+
+TEST_F(DocumentDialogTest, LayoutFollowsTheSizeAboveItsLimits) {
+    auto d = dialog();
+    // 160 pixels are 2400 twips: too narrow and too low to change anything.
+    const QRect list = d->DateiQ->geometry();
+    const QRect name = d->txtDatei->geometry();
+    d->resize(160, 180);
+    d->Form_Resize();
+    EXPECT_EQ(d->DateiQ->geometry(), list);
+    EXPECT_EQ(d->txtDatei->geometry(), name);
+    d->resize(600, 500);
+    d->Form_Resize();
+    EXPECT_EQ(d->DateiQ->width(), 600 - 2 * d->DateiQ->x());
+    EXPECT_EQ(d->OrdnerZ->width(), 600 - 2 * d->txtDatei->x());
+    EXPECT_EQ(d->txtDatei->y(), 500 - d->txtDatei->height() - 2 * d->txtDatei->x());
+    // The list takes all height above the target block.
+    EXPECT_EQ(d->DateiQ->y() + d->DateiQ->height(), d->bezZiele1->y());
+    EXPECT_LT(d->bezZiele1->y(), d->OrdnerZ->y());
+    EXPECT_LT(d->OrdnerZ->y(), d->bezZiele2->y());
+}
+
+TEST_F(DocumentDialogTest, ToolbarEntriesFollowTheSelection) {
+    const auto entryEnabled = [](expDokument& d, const QString& caption) {
+        for (QAction* a : d.coolbar->Button(QStringLiteral("btnDoc"))->menu()->actions())
+            if (a->text() == caption) return a->isEnabled();
+        ADD_FAILURE() << caption.toStdString();
+        return false;
+    };
+    for (int selected : {1, 2}) {
+        selectFirst(selected);
+        auto d = dialog();
+        EXPECT_EQ(d->mnuDocErstellen2->isEnabled(), selected == 2);
+        EXPECT_EQ(entryEnabled(*d, QStringLiteral("Erstellen mehrerer Dokumente (Selektion)")),
+                  selected == 2);
+        EXPECT_EQ(entryEnabled(*d, QStringLiteral("Erstellen mehrerer Dokumente und automatischer Ausdruck")),
+                  selected == 2);
+        EXPECT_TRUE(entryEnabled(*d, QStringLiteral("Dokumenten-Name in Zwischenablage kopieren")));
+    }
 }
 
 TEST_F(DocumentDialogTest, LogbookOfTheDocuments) {
