@@ -170,6 +170,14 @@ TEST_F(DocumentDialogTest, KeysAndTheCloseBox) {
         EXPECT_EQ(documents().size(), 1);
         EXPECT_FALSE(d->isVisible());
     }
+    {
+        auto d = dialog();
+        const QRect item = d->DateiQ->visualItemRect(d->DateiQ->item(0));
+        QTest::mouseClick(d->DateiQ->viewport(), Qt::LeftButton, {}, item.center());
+        QTest::mouseDClick(d->DateiQ->viewport(), Qt::LeftButton, {}, item.center());
+        EXPECT_EQ(documents().size(), 2);
+        EXPECT_FALSE(d->isVisible());
+    }
     auto d = dialog();
     d->resize(500, 400);
     d->close();
