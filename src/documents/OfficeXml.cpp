@@ -59,14 +59,16 @@ std::vector<Token> tokenize(const QString& xml) {
                 ++end;
             }
             end = qMin(end + 1, n);
-            const bool closing = xml.at(i + 1) == u'/';
+            // A "<" at the very end is a tag without name or close.
+            const bool closing = i + 1 < n && xml.at(i + 1) == u'/';
             const qsizetype nameStart = i + (closing ? 2 : 1);
             qsizetype nameEnd = nameStart;
             while (nameEnd < end && !xml.at(nameEnd).isSpace() && xml.at(nameEnd) != u'>' &&
                    xml.at(nameEnd) != u'/')
                 ++nameEnd;
             t.name = xml.mid(nameStart, nameEnd - nameStart);
-            t.type = closing ? Token::Close : (xml.at(end - 2) == u'/' ? Token::Empty : Token::Open);
+            const bool selfClosing = end - 2 > i && xml.at(end - 2) == u'/' && xml.at(end - 1) == u'>';
+            t.type = closing ? Token::Close : (selfClosing ? Token::Empty : Token::Open);
         }
         t.raw = xml.mid(i, end - i);
         tokens.push_back(t);

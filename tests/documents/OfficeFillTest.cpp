@@ -63,6 +63,8 @@ INSTANTIATE_TEST_SUITE_P(
         XmlCase{"open document spans", OfficeXmlKind::OpenText,
                 "<text:p>An -<text:span>Vorname</text:span>- -Anschrift-</text:p>",
                 "<text:p>An Otto<text:span></text:span> Herrn<text:line-break/>Otto</text:p>"},
+        XmlCase{"a lone < at the end", OfficeXmlKind::WordText, "<w:p><w:r><w:t>-Vorname-</w:t></w:r></w:p><",
+                "<w:p><w:r><w:t xml:space=\"preserve\">Otto</w:t></w:r></w:p><"},
         XmlCase{"entities read", OfficeXmlKind::OpenText, "<text:h>&#45;Vorname&#x2D; &amp;</text:h>",
                 "<text:h>Otto &amp;</text:h>"},
         XmlCase{"sheet string", OfficeXmlKind::SheetStrings, "<si><r><t>-Vorn</t></r><r><t>ame-</t></r></si>",
