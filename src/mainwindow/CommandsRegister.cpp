@@ -3,6 +3,7 @@
 #include "mainwindow/CommandsRegister.h"
 
 #include "banking/BankingCommands.h"
+#include "documents/DocumentsCommands.h"
 #include "exchange/ExportCommands.h"
 #include "exchange/ImportCommands.h"
 #include "fields/FieldsCommands.h"
@@ -26,4 +27,5 @@ void FolderCommandsRegister(WindowMenu& menu) {
     ImportCommandsRegister(menu);
     ExportCommandsRegister(menu);
     NewsletterCommandsRegister(menu);
+    DocumentsCommandsRegister(menu);
 }

@@ -11,6 +11,7 @@
 #include <QMimeDatabase>
 #include <QProcess>
 #include <QRegularExpression>
+#include <QStandardPaths>
 #include <QTimer>
 
 #include <sys/stat.h>
@@ -102,6 +103,12 @@ QString documentRefusal(const QString& given) {
     return {};
 }
 
+bool isOfficeDocument(const QFileInfo& info) {
+    static const QStringList kinds = {"rtf", "doc",  "docx", "docm", "dot", "dotx", "odt",  "ott",
+                                      "xls", "xlsx", "xlsm", "ods",  "ots", "ppt",  "pptx", "odp"};
+    return kinds.contains(info.suffix().toLower());
+}
+
 bool refuse(const QString& reason) {
     MsgBox(reason, vbExclamation);
     return false;
@@ -140,7 +147,17 @@ bool printDocument(const QString& path) {
     if (!info.isFile()) return refuse(QStringLiteral("Die Datei gibt es nicht: ") + path);
     const QString mime = QMimeDatabase().mimeTypeForFile(info).name();
     const bool printable = mime == u"application/pdf" || mime == u"application/postscript" ||
-                           mime.startsWith(u"text/") || mime.startsWith(u"image/");
+                           (mime.startsWith(u"text/") && mime != u"text/rtf") || mime.startsWith(u"image/");
+    if (!printable && isOfficeDocument(info)) {
+        // An office program prints what the spooler cannot read; without one
+        // the document opens for the user to print it there.
+        const QString office = QStandardPaths::findExecutable(QStringLiteral("soffice"));
+        if (office.isEmpty()) return openDocument(path);
+        if (!QProcess::startDetached(
+                office, {QStringLiteral("--headless"), QStringLiteral("-p"), info.absoluteFilePath()}))
+            return refuse(QStringLiteral("Das Büroprogramm \"soffice\" konnte nicht gestartet werden."));
+        return true;
+    }
     if (!printable)
         return refuse(QStringLiteral("Diese Art von Datei kann noch nicht gedruckt werden: ") + path +
                       QStringLiteral("\r\n\r\nGedruckt werden PDF-, PostScript-, Text- und Bilddateien."));

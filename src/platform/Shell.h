@@ -18,8 +18,9 @@ namespace shell {
 bool openUrl(const QString& url);
 bool openDocument(const QString& path);
 // The desktop's print verb: PDF, PostScript, text and image files go to the
-// spooler `lp`; other kinds, a missing file or a missing spooler get a German
-// message and false.
+// spooler `lp`; office and RTF documents to LibreOffice ("soffice --headless
+// -p") when it is installed, else they open for the user to print them; other
+// kinds, a missing file or a missing spooler get a German message and false.
 bool printDocument(const QString& path);
 // Why openUrl/openDocument would refuse, "" when it would open.
 QString refusalReason(const QString& urlOrPath);

@@ -9,6 +9,7 @@
 #include <QElapsedTimer>
 #include <QFile>
 #include <QFileInfo>
+#include <QTest>
 #include <QTimer>
 
 #include <sys/stat.h>
@@ -273,3 +274,34 @@ TEST_F(ShellOpen, SaysSoWhenTheDesktopCannotOpenIt) {
     EXPECT_EQ(scriptedDialogs().calls()[1].text,
               "Die Adresse konnte nicht geöffnet werden: https://example.de");
 }
+
+namespace {
+
+// Office and RTF documents go to LibreOffice's print when it is installed and
+// open for the user otherwise; the spooler never sees them.
+TEST_F(ShellOpen, OfficeDocumentsPrintThroughTheOfficeProgram) {
+    const QString bin = testenv::freshDir(QStringLiteral("bin"));
+    const QString notes = bin + QStringLiteral("/notes.txt");
+    for (const char* program : {"lp", "soffice"})
+        writeFile(bin + u'/' + QString::fromLatin1(program),
+                  QByteArray("#!/bin/sh\necho ") + program + " \"$@\" >> '" + notes.toUtf8() + "'\n", 0755);
+    const QString doc = testenv::freshDir(QStringLiteral("doc")) + QStringLiteral("/Brief neu.rtf");
+    writeFile(doc, "{\\rtf1 x}");
+    {
+        ScopedEnv path("PATH", bin.toUtf8());
+        EXPECT_TRUE(shell::printDocument(doc));
+        for (int i = 0; i < 100 && !QFile::exists(notes); ++i)
+            QTest::qWait(50);
+        EXPECT_EQ(readBytes(notes), "soffice --headless -p " + doc.toUtf8() + "\n");
+        EXPECT_TRUE(opened.isEmpty());
+    }
+    QFile::remove(bin + QStringLiteral("/soffice"));
+    ScopedEnv path("PATH", bin.toUtf8());
+    EXPECT_TRUE(shell::printDocument(doc));
+    ASSERT_EQ(opened.size(), 1);
+    EXPECT_EQ(opened[0].toLocalFile(), doc);
+    QTest::qWait(200);
+    EXPECT_EQ(readBytes(notes), "soffice --headless -p " + doc.toUtf8() + "\n");
+}
+
+} // namespace

@@ -1,0 +1,13 @@
+#include "documents/DocumentsCommands.h"
+
+#include "documents/expDokument.h"
+#include "fields/FieldMenuCommands.h"
+#include "records/WindowMenu.h"
+
+#include <memory>
+
+void DocumentsCommandsRegister(WindowMenu& menu) {
+    menu.setHandler(QStringLiteral("mnuDocErstellen"), [](int) {
+        mnuDocErstellen_Click([]() -> std::unique_ptr<QWidget> { return std::make_unique<expDokument>(); });
+    });
+}
