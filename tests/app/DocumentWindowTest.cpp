@@ -35,15 +35,10 @@ TEST_F(DocumentWindowTest, CtrlBThenF5WritesTheFilledNumberedDocument) {
     const QString main = display.waitForWindow("Kunden", gone, 60000);
     ASSERT_FALSE(main.isEmpty()) << program.readAll().toStdString()
                                  << display.xdotool({"search", "--onlyvisible", "--name", "."}).toStdString();
-    const auto keys = [&](const QString& window, const QStringList& sequence) {
-        display.xdotool({"windowfocus", "--sync", window});
-        for (const QString& key : sequence)
-            display.xdotool({"key", "--clearmodifiers", key});
-    };
-    keys(main, {"ctrl+b"});
+    display.keys(main, {"ctrl+b"});
     const QString dialog = display.waitForWindow("^Dokument erstellen$", gone);
     ASSERT_FALSE(dialog.isEmpty()) << program.readAll().toStdString();
-    keys(dialog, {"F5"});
+    display.keys(dialog, {"F5"});
 
     // Where the desktop has no program for RTF the user is told so first.
     const QString log = data + "/Log_Dokumente.txt";
@@ -51,7 +46,7 @@ TEST_F(DocumentWindowTest, CtrlBThenF5WritesTheFilledNumberedDocument) {
         return display.xdotool({"search", "--onlyvisible", "--name", "^Verzalen$"}).trimmed();
     };
     ASSERT_TRUE(waitUntil([&] { return QFile::exists(log) || !told().isEmpty() || gone(); }));
-    if (!QFile::exists(log)) keys(told().section(u'\n', 0, 0), {"Return"});
+    if (!QFile::exists(log)) display.keys(told().section(u'\n', 0, 0), {"Return"});
     ASSERT_TRUE(waitUntil([&] { return QFile::exists(log) || gone(); }));
 
     const QString year = QString::number(QDate::currentDate().year());

@@ -47,15 +47,6 @@ TEST_F(GeneralExportWindowTest, ExportSchemaAndQuickExportAsAUserDoesIt) {
     const auto gone = [&] { return program.state() == QProcess::NotRunning; };
     const QString main = display.waitForWindow("Export-Probe|Kunden", gone);
     ASSERT_FALSE(main.isEmpty()) << program.readAll().toStdString();
-    const auto keys = [&](const QString& window, const QStringList& sequence) {
-        display.xdotool({"windowfocus", "--sync", window});
-        for (const QString& key : sequence)
-            display.xdotool({"key", "--clearmodifiers", key});
-    };
-    const auto type = [&](const QString& window, const QString& text) {
-        display.xdotool({"windowfocus", "--sync", window});
-        display.xdotool({"type", "--clearmodifiers", "--delay", "20", text});
-    };
     const auto windows = [&](const QString& title) {
         return display.xdotool({"search", "--onlyvisible", "--name", title}).split('\n', Qt::SkipEmptyParts);
     };
@@ -69,11 +60,11 @@ TEST_F(GeneralExportWindowTest, ExportSchemaAndQuickExportAsAUserDoesIt) {
             return !box.isEmpty() || gone();
         }));
         if (box.isEmpty()) return false;
-        keys(box, {"Return"});
+        display.keys(box, {"Return"});
         return waitUntil([&] { return windows("^Allgemeiner Export$").size() == 1 || gone(); });
     };
     const auto openDialog = [&] {
-        keys(main, {"ctrl+F3"});
+        display.keys(main, {"ctrl+F3"});
         const QString dialog = display.waitForWindow("^Allgemeiner Export$", gone);
         EXPECT_FALSE(dialog.isEmpty()) << program.readAll().toStdString();
         QThread::msleep(800); // the delayed rebuild fills the templates
@@ -82,7 +73,7 @@ TEST_F(GeneralExportWindowTest, ExportSchemaAndQuickExportAsAUserDoesIt) {
 
     QString dialog = openDialog();
     ASSERT_FALSE(dialog.isEmpty());
-    keys(dialog, {"F5"});
+    display.keys(dialog, {"F5"});
     ASSERT_TRUE(answerEndQuestion(dialog));
     const QString standard = findBelow(temp, "Korvins-Verzalen Export.txt");
     ASSERT_FALSE(standard.isEmpty());
@@ -93,34 +84,34 @@ TEST_F(GeneralExportWindowTest, ExportSchemaAndQuickExportAsAUserDoesIt) {
     EXPECT_EQ(got, want) << firstDifference(got, want);
 
     // The schema saved, then loaded into a fresh dialog and saved again: the same bytes.
-    keys(dialog, {"ctrl+s"});
+    display.keys(dialog, {"ctrl+s"});
     QString picker = display.waitForWindow("Export-Schema speichern", gone);
     ASSERT_FALSE(picker.isEmpty());
-    type(picker, data + "/Probe.exp");
-    keys(picker, {"Return"});
+    display.type(picker, data + "/Probe.exp");
+    display.keys(picker, {"Return"});
     ASSERT_TRUE(waitUntil([&] { return QFile::exists(data + "/Probe.exp") || gone(); }));
-    keys(dialog, {"Escape"});
+    display.keys(dialog, {"Escape"});
     ASSERT_TRUE(waitUntil([&] { return windows("^Allgemeiner Export$").isEmpty() || gone(); }));
 
     dialog = openDialog();
     ASSERT_FALSE(dialog.isEmpty());
-    keys(dialog, {"ctrl+o"});
+    display.keys(dialog, {"ctrl+o"});
     picker = display.waitForWindow("Export-Schema laden", gone);
     ASSERT_FALSE(picker.isEmpty());
-    type(picker, data + "/Probe.exp");
-    keys(picker, {"Return"});
+    display.type(picker, data + "/Probe.exp");
+    display.keys(picker, {"Return"});
     ASSERT_TRUE(waitUntil([&] { return windows("Export-Schema laden").isEmpty() || gone(); }));
-    keys(dialog, {"ctrl+s"});
+    display.keys(dialog, {"ctrl+s"});
     picker = display.waitForWindow("Export-Schema speichern", gone);
     ASSERT_FALSE(picker.isEmpty());
-    type(picker, data + "/Wieder.exp");
-    keys(picker, {"Return"});
+    display.type(picker, data + "/Wieder.exp");
+    display.keys(picker, {"Return"});
     ASSERT_TRUE(waitUntil([&] { return QFile::exists(data + "/Wieder.exp") || gone(); }));
     EXPECT_EQ(readBytes(data + "/Wieder.exp"), readBytes(data + "/Probe.exp"));
 
     // "Export&schema", its last entry: the mail program's comma-separated file.
     for (const char* key : {"alt+s", "Up", "Return", "F5"}) {
-        keys(dialog, {key});
+        display.keys(dialog, {key});
         QThread::msleep(300); // the menu opens and closes in its own time
     }
     ASSERT_TRUE(answerEndQuestion(dialog));
@@ -131,7 +122,7 @@ TEST_F(GeneralExportWindowTest, ExportSchemaAndQuickExportAsAUserDoesIt) {
         "Telefon privat 2,Mobiltelefon,Mobiltelefon 2,Fax privat,ISDN,Zusatz,E-Mail-Adresse,Geburtstag,"
         "Anrede,Webseite,\r\n")))
         << readBytes(csv).left(300).toStdString();
-    keys(dialog, {"Escape"});
+    display.keys(dialog, {"Escape"});
 
     ::kill(pid_t(program.processId()), SIGTERM);
     ASSERT_TRUE(program.waitForFinished(60000));

@@ -32,63 +32,54 @@ TEST_F(MaskEditorWindowTest, TypedSavedAndReopenedThroughTheRecentMasks) {
     const auto gone = [&] { return program.state() == QProcess::NotRunning; };
     const QString main = display.waitForWindow("Kunden", gone);
     ASSERT_FALSE(main.isEmpty()) << program.readAll().toStdString();
-    const auto keys = [&](const QString& window, const QStringList& sequence) {
-        display.xdotool({"windowfocus", "--sync", window});
-        for (const QString& key : sequence)
-            display.xdotool({"key", "--clearmodifiers", key});
-    };
-    const auto type = [&](const QString& window, const QString& text) {
-        display.xdotool({"windowfocus", "--sync", window});
-        display.xdotool({"type", "--clearmodifiers", "--delay", "20", text});
-    };
     const auto closed = [&](const QString& title) {
         return waitUntil([&] {
             return display.xdotool({"search", "--onlyvisible", "--name", title}).isEmpty();
         });
     };
 
-    keys(main, {"ctrl+j"});
+    display.keys(main, {"ctrl+j"});
     QString editor = display.waitForWindow("^Masken-Editor$", gone);
     ASSERT_FALSE(editor.isEmpty()) << program.readAll().toStdString();
     // The list has the focus first; Tab twice reaches the text box.
-    keys(editor, {"Tab", "Tab"});
-    type(editor, "Herr {Nachname}");
-    keys(editor, {"Return"});
+    display.keys(editor, {"Tab", "Tab"});
+    display.type(editor, "Herr {Nachname}");
+    display.keys(editor, {"Return"});
     // ASCII only: xdotool now and then drops a character outside ASCII on a
     // loaded machine; how umlauts are stored is checked in the editor's own tests.
-    type(editor, "Gruesse [1]");
-    keys(editor, {"ctrl+s"});
+    display.type(editor, "Gruesse [1]");
+    display.keys(editor, {"ctrl+s"});
     const QString save = display.waitForWindow("Verzalen-Maske speichern unter", gone);
     ASSERT_FALSE(save.isEmpty()) << program.readAll().toStdString();
-    type(save, data + "/Probe.msk");
-    keys(save, {"Return"});
+    display.type(save, data + "/Probe.msk");
+    display.keys(save, {"Return"});
     ASSERT_FALSE(display.waitForWindow("^Masken-Editor \\(Probe\\)$", gone).isEmpty());
-    keys(editor, {"Escape"});
+    display.keys(editor, {"Escape"});
     ASSERT_TRUE(closed("Masken-Editor"));
 
     const QByteArray expected = "Herr {Nachname}\r\nGruesse [1]";
     EXPECT_EQ(readBytes(data + "/Probe.msk"), expected);
 
     // Saving leaves the recent masks alone: the mask is opened through the open dialog first.
-    keys(main, {"ctrl+j"});
+    display.keys(main, {"ctrl+j"});
     editor = display.waitForWindow("^Masken-Editor$", gone);
     ASSERT_FALSE(editor.isEmpty());
-    keys(editor, {"ctrl+o"});
+    display.keys(editor, {"ctrl+o"});
     const QString open = display.waitForWindow("Verzalen-Maske öffnen", gone);
     ASSERT_FALSE(open.isEmpty()) << program.readAll().toStdString();
-    type(open, data + "/Probe.msk");
-    keys(open, {"Return"});
+    display.type(open, data + "/Probe.msk");
+    display.keys(open, {"Return"});
     ASSERT_FALSE(display.waitForWindow("^Masken-Editor \\(Probe\\)$", gone).isEmpty());
-    keys(editor, {"Escape"});
+    display.keys(editor, {"Escape"});
     ASSERT_TRUE(closed("Masken-Editor"));
 
-    keys(main, {"ctrl+j"});
+    display.keys(main, {"ctrl+j"});
     editor = display.waitForWindow("^Masken-Editor$", gone);
     ASSERT_FALSE(editor.isEmpty());
-    keys(editor, {"ctrl+j"});
+    display.keys(editor, {"ctrl+j"});
     EXPECT_FALSE(display.waitForWindow("^Masken-Editor \\(Probe\\)$", gone).isEmpty())
         << "the first recent mask loads";
-    keys(editor, {"Escape"});
+    display.keys(editor, {"Escape"});
     ASSERT_TRUE(closed("Masken-Editor"));
     EXPECT_EQ(readBytes(data + "/Probe.msk"), expected) << "opened and closed unchanged";
 

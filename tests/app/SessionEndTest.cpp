@@ -159,11 +159,7 @@ protected:
         return display.waitForWindow(title, [this] { return !program.running(); });
     }
     // Keys to the window as the user types them.
-    void keys(const QString& window, const QStringList& keys) {
-        display.xdotool({"windowfocus", "--sync", window});
-        for (const QString& key : keys)
-            display.xdotool({"key", "--clearmodifiers", key});
-    }
+    void keys(const QString& window, const QStringList& keys) { display.keys(window, keys); }
     XDisplay display;
     Program program;
 };

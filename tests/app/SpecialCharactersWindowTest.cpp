@@ -34,18 +34,13 @@ TEST_F(SpecialCharactersWindowTest, InsertsIntoTheFieldBoxThatHadTheFocusAndTheF
     }));
     const QString main = display.waitForWindow("Kunden", gone);
     ASSERT_FALSE(main.isEmpty()) << program.readAll().toStdString();
-    const auto keys = [&](const QString& window, const QStringList& sequence) {
-        display.xdotool({"windowfocus", "--sync", window});
-        for (const QString& key : sequence)
-            display.xdotool({"key", "--clearmodifiers", key});
-    };
     // The new address's first-name box has the focus. Adresse > Bearbeiten >
     // (its last entry) Einfügen > Sonderzeichen...
-    keys(main, {"alt+a", "b", "Up", "Right", "Return"});
+    display.keys(main, {"alt+a", "b", "Up", "Right", "Return"});
     const QString picker = display.waitForWindow("Sonderzeichen einfügen", gone);
     ASSERT_FALSE(picker.isEmpty()) << program.readAll().toStdString();
     // The set "Deutsch" (the second), its first character ä, its last ß, then "&Einfügen".
-    keys(picker, {"Tab", "Down", "space", "End", "space", "alt+e"});
+    display.keys(picker, {"Tab", "Down", "space", "End", "space", "alt+e"});
     ASSERT_TRUE(waitUntil([&] {
         return display.xdotool({"search", "--onlyvisible", "--name", "Sonderzeichen einfügen"}).isEmpty();
     }));

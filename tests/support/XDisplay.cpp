@@ -45,6 +45,18 @@ QString XDisplay::xdotool(const QStringList& arguments) const {
     return QString::fromUtf8(p.readAllStandardOutput()).trimmed();
 }
 
+void XDisplay::keys(const QString& window, const QStringList& sequence) const {
+    xdotool({QStringLiteral("windowfocus"), QStringLiteral("--sync"), window});
+    for (const QString& key : sequence)
+        xdotool({QStringLiteral("key"), QStringLiteral("--clearmodifiers"), key});
+}
+
+void XDisplay::type(const QString& window, const QString& text) const {
+    xdotool({QStringLiteral("windowfocus"), QStringLiteral("--sync"), window});
+    xdotool({QStringLiteral("type"), QStringLiteral("--clearmodifiers"), QStringLiteral("--delay"),
+             QStringLiteral("20"), text});
+}
+
 QString XDisplay::waitForWindow(const QString& title, const std::function<bool()>& gone,
                                 int timeoutMs) const {
     QString window;

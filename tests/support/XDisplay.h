@@ -24,6 +24,11 @@ public:
     // none came or `gone` turned true first.
     QString waitForWindow(const QString& title, const std::function<bool()>& gone,
                           int timeoutMs = 30000) const;
+    // Keys to the window as the user presses them, one after the other
+    // ("ctrl+b", "Return").
+    void keys(const QString& window, const QStringList& sequence) const;
+    // Text typed into the window, a character at a time.
+    void type(const QString& window, const QString& text) const;
     // The program's environment for this display.
     QStringList environment(const QString& configHome, const QString& dataHome) const;
 
