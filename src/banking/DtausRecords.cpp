@@ -14,9 +14,14 @@ QString blanks(int width) {
 }
 
 // Upper-cased, padded or cut, without the ASCII spelling (the creditor's name
-// is spelt when it is read).
+// is spelt when it is read). A line break that a stored name brings ("**" in
+// the collection) or any other control character becomes a blank: the file
+// is one line of fixed records that the bank reads by position.
 QString field(const QString& text, int width) {
-    return text.toUpper().leftJustified(width, u' ', true);
+    QString upper = text.toUpper();
+    for (QChar& c : upper)
+        if (c.unicode() < 0x20 || c.unicode() == 0x7F) c = u' ';
+    return upper.leftJustified(width, u' ', true);
 }
 
 bool isDigit(QChar c) {

@@ -179,3 +179,21 @@ TEST_F(DirectDebits, RecordFields) {
     EXPECT_EQ(DtausNumber(QStringLiteral("12a45"), 10, &why), 12);
     EXPECT_EQ(DtausText(QStringLiteral("Jürgen Weiß"), 27), QStringLiteral("JUERGEN WEISS              "));
 }
+
+// A name or purpose with a line break (stored as "**" in the collection) or a
+// TAB keeps the records at their lengths and puts no line end into the file.
+TEST_F(DirectDebits, ControlCharactersInTextsBecomeBlanks) {
+    const DtausCreditor creditor{QStringLiteral("Verein\r\nNord"), QStringLiteral("1234567"),
+                                 QStringLiteral("37040044")};
+    const DtausDebit debit{
+        QStringLiteral("Anna\tMuster"), QStringLiteral("37040044"),        QStringLiteral("42"),
+        QStringLiteral("1,00"),         QStringLiteral("Beitrag\r\n2026"), QString(1, QChar(0))};
+    const DtausResult r = DtausBuild(creditor, {debit}, QDate(2026, 12, 17));
+    ASSERT_TRUE(r.error.isEmpty()) << qPrintable(r.error);
+    ASSERT_EQ(r.bytes.size(), 128 + 256 + 128);
+    for (const char c : r.bytes)
+        EXPECT_GE(static_cast<unsigned char>(c), 0x20);
+    EXPECT_TRUE(r.bytes.contains("VEREIN  NORD"));
+    EXPECT_TRUE(r.bytes.contains("ANNA MUSTER"));
+    EXPECT_TRUE(r.bytes.contains("BEITRAG  2026"));
+}
