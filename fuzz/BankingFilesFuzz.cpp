@@ -43,8 +43,9 @@ void collection(const QByteArray& bytes) {
     const QString path = dataFolder() + QStringLiteral("/Sammellast-0001_Fuzz.txt");
     put(path, bytes);
     inifile::cacheDrop();
-    // A count beyond what any file holds only repeats empty debits.
-    if (IniRead(path, QStringLiteral("Allgemein"), QStringLiteral("Nummer")).toDouble() > 2000) return;
+    // A count beyond what any file holds only repeats empty debits. Read as
+    // the reader reads it (German number format: "1.000.000" is a million).
+    if (IniCounterAdd(path, QStringLiteral("Allgemein"), QStringLiteral("Nummer"), 0) > 2000) return;
     DirectDebitCollection c;
     try {
         c = DirectDebitCollectionRead(path);
