@@ -17,10 +17,8 @@
 #include "records/RecordLine.h"
 #include "templates/AddressPlaceholders.h"
 
-#include <QApplication>
 #include <QDir>
 #include <QFile>
-#include <QTemporaryDir>
 
 #include <benchmark/benchmark.h>
 
@@ -97,12 +95,7 @@ BENCHMARK(BM_PegasusExport)->Unit(benchmark::kMillisecond);
 } // namespace
 
 int main(int argc, char** argv) {
-    setenv("QT_QPA_PLATFORM", "offscreen", 0);
-    QTemporaryDir home;
-    bench::foldersBelow(home.path());
-    QApplication app(argc, argv);
-    QCoreApplication::setApplicationName(QStringLiteral("Verzalen"));
-    FoldersEnsure();
+    const bench::WidgetRun run(argc, argv);
     QDir().mkpath(DataFolder());
     records();
 

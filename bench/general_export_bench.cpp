@@ -17,10 +17,8 @@
 #include "templates/AddressPlaceholders.h"
 #include "templates/AddressTemplates.h"
 
-#include <QApplication>
 #include <QDir>
 #include <QLabel>
-#include <QTemporaryDir>
 
 #include <benchmark/benchmark.h>
 
@@ -87,12 +85,7 @@ BENCHMARK(BM_DialogRun)->Unit(benchmark::kMillisecond)->Iterations(2);
 } // namespace
 
 int main(int argc, char** argv) {
-    setenv("QT_QPA_PLATFORM", "offscreen", 0);
-    QTemporaryDir home;
-    bench::foldersBelow(home.path());
-    QApplication app(argc, argv);
-    QCoreApplication::setApplicationName(QStringLiteral("Verzalen"));
-    FoldersEnsure();
+    const bench::WidgetRun run(argc, argv);
     QDir().mkpath(DataFolder());
     // Overwrite: yes; copy to the clipboard: no.
     setDialogs(std::make_unique<bench::AnsweringDialogs>(

@@ -20,12 +20,10 @@
 #include "records/AddressWindowStandIn.h"
 #include "records/RecordList.h"
 
-#include <QApplication>
 #include <QDir>
 #include <QProcess>
 #include <QTcpServer>
 #include <QTcpSocket>
-#include <QTemporaryDir>
 #include <QThread>
 
 #include <benchmark/benchmark.h>
@@ -161,14 +159,9 @@ bool serverAnswers(int port) {
 } // namespace
 
 int main(int argc, char** argv) {
-    QTemporaryDir root;
-    bench::foldersBelow(root.path());
-    qputenv("QT_QPA_PLATFORM", "offscreen");
-    QApplication app(argc, argv);
-    QApplication::setApplicationName(QStringLiteral("Verzalen"));
+    const bench::WidgetRun run(argc, argv);
     // Every question answered Yes, no other dialog.
     setDialogs(std::make_unique<bench::AnsweringDialogs>([](int) { return vbYes; }));
-    FoldersEnsure();
     QDir().mkpath(DataFolder());
 
     gPort = freePort();

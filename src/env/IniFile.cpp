@@ -57,9 +57,12 @@ QStringView trimBlanks(QStringView s) {
 // The profile functions drop the blanks around a section or key name they
 // are given, as they drop them around the names in the file: " Name" finds
 // and writes the section [Name].
-QString nameArg(const QString& name) {
+// Nearly every name has no such blanks: it is used as given, uncopied.
+const QString& nameArg(const QString& name, QString& own) {
     const QStringView t = trimBlanks(name);
-    return t.size() == name.size() ? name : t.toString();
+    if (t.size() == name.size()) return name;
+    own = t.toString();
+    return own;
 }
 
 // A header line: "[" first (after blanks), the name up to the last "]", so
@@ -486,7 +489,9 @@ QString foldName(const QString& name) {
 
 std::optional<Value> read(const QString& path, const QString& sectionArg, const QString& keyArg,
                           bool* fileFound) {
-    const QString section = nameArg(sectionArg), key = nameArg(keyArg);
+    QString ownSection, ownKey;
+    const QString& section = nameArg(sectionArg, ownSection);
+    const QString& key = nameArg(keyArg, ownKey);
     if (std::optional<Value> v = heldValue(path, section, key)) {
         if (fileFound) *fileFound = true;
         return v;
@@ -496,7 +501,9 @@ std::optional<Value> read(const QString& path, const QString& sectionArg, const 
 
 std::optional<Value> readFresh(const QString& path, const QString& sectionArg, const QString& keyArg,
                                bool* fileFound) {
-    const QString section = nameArg(sectionArg), key = nameArg(keyArg);
+    QString ownSection, ownKey;
+    const QString& section = nameArg(sectionArg, ownSection);
+    const QString& key = nameArg(keyArg, ownKey);
     if (std::optional<Value> v = heldValue(path, section, key)) {
         if (fileFound) *fileFound = true;
         return v;
@@ -561,23 +568,28 @@ std::optional<Value> valueInText(const QString& text, const QString& section, co
 
 } // namespace
 
-bool writeUnlocked(const QString& path, const QString& section, const QString& key, const QString& value) {
-    return rewrite(path,
-                   [&](const QString&, std::vector<Line>& lines) {
-                       editLines(lines, nameArg(section), nameArg(key), value);
-                   },
-                   {});
+bool writeUnlocked(const QString& path, const QString& sectionArg, const QString& keyArg,
+                   const QString& value) {
+    QString ownSection, ownKey;
+    const QString& section = nameArg(sectionArg, ownSection);
+    const QString& key = nameArg(keyArg, ownKey);
+    return rewrite(
+        path, [&](const QString&, std::vector<Line>& lines) { editLines(lines, section, key, value); }, {});
 }
 
 bool update(const QString& path, const QString& sectionArg, const QString& keyArg,
             const std::function<Entries(const std::optional<Value>&)>& change, int lockTimeoutMs) {
-    const QString section = nameArg(sectionArg), key = nameArg(keyArg);
+    QString ownSection, ownKey;
+    const QString& section = nameArg(sectionArg, ownSection);
+    const QString& key = nameArg(keyArg, ownKey);
     const auto edit = [&](const QString& text, std::vector<Line>& lines) {
         // What a write-back scope holds counts, as for every read.
         std::optional<Value> current = heldValue(path, section, key);
         if (!current) current = valueInText(text, section, key);
-        for (const auto& [k, value] : change(current))
-            editLines(lines, section, nameArg(k), value);
+        for (const auto& [k, value] : change(current)) {
+            QString ownName;
+            editLines(lines, section, nameArg(k, ownName), value);
+        }
     };
     // A change that would leave every byte as it is (a counter read with an
     // add of 0) needs neither the lock nor a rewrite synced to the disk: the
@@ -594,16 +606,20 @@ bool update(const QString& path, const QString& sectionArg, const QString& keyAr
     return rewrite(path, edit, {});
 }
 
-bool writeKeys(const QString& path, const QString& section,
+bool writeKeys(const QString& path, const QString& sectionArg,
                const std::vector<std::pair<QString, QString>>& entries,
                const std::function<QString(const QString&)>& finish) {
+    QString ownSection;
+    const QString& section = nameArg(sectionArg, ownSection);
     FileLock lock(path);
     lock.lock(kWriteLockTimeoutMs);
     return rewrite(
         path,
         [&](const QString&, std::vector<Line>& lines) {
-            for (const auto& [key, value] : entries)
-                editLines(lines, nameArg(section), nameArg(key), value);
+            for (const auto& [key, value] : entries) {
+                QString ownKey;
+                editLines(lines, section, nameArg(key, ownKey), value);
+            }
         },
         finish);
 }
@@ -614,7 +630,8 @@ bool write(const QString& path, const QString& section, const QString& key, cons
         // writes already had its folder looked at (the flush finds one that
         // went away since).
         if (!held().files.count(path) && !QFileInfo(path).dir().exists()) return false;
-        hold(path, nameArg(section), nameArg(key), value);
+        QString ownSection, ownKey;
+        hold(path, nameArg(section, ownSection), nameArg(key, ownKey), value);
         return true;
     }
     // The profile functions serialised writers of one file; a whole-file
