@@ -13,6 +13,8 @@ QString replaceEvery(const QString& text, const QString& find, const QString& wi
     if (text.isEmpty() || find.isEmpty()) return text;
     const QString haystack = ignoreCase ? LCase(text) : text;
     const QString needle = ignoreCase ? LCase(find) : find;
+    // Most texts hold nothing to replace: they are returned without a copy.
+    if (!haystack.contains(needle)) return text;
     QString result;
     result.reserve(text.size());
     qsizetype from = 0;

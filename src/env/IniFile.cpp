@@ -175,12 +175,20 @@ struct Line {
     QString end;
 };
 
+// The line end of a split line; the common CR LF is one shared string rather
+// than one copy per line.
+QString lineEndText(const QString& text, qsizetype at, qsizetype length) {
+    static const QString crlf = QStringLiteral("\r\n");
+    if (length == 2) return crlf;
+    return text.mid(at, length);
+}
+
 std::vector<Line> splitKeepingEnds(const QString& text) {
     std::vector<Line> lines;
     qsizetype start = 0;
     while (start < text.size()) {
         const auto [end, length] = textfile::lineEndAt(text, start);
-        lines.push_back({text.mid(start, end - start), text.mid(end, length)});
+        lines.push_back({text.mid(start, end - start), lineEndText(text, end, length)});
         start = end + length;
         if (length == 0) break;
     }
@@ -315,6 +323,23 @@ Cache& cache() {
     return c;
 }
 
+// Whether a name in a file folds to the folded name wanted; ASCII names are
+// compared in place, as nearly all are.
+bool sameFoldedName(QStringView name, const QString& folded) {
+    if (name.size() != folded.size()) {
+        // Folding keeps the length of ASCII names; only others may differ.
+        if (std::all_of(name.begin(), name.end(), [](QChar c) { return c.unicode() < 128; })) return false;
+        return foldName(name.toString()) == folded;
+    }
+    for (qsizetype i = 0; i < name.size(); ++i) {
+        const char16_t c = name[i].unicode();
+        if (c >= 128) return foldName(name.toString()) == folded;
+        const char16_t lower = c >= u'A' && c <= u'Z' ? char16_t(c + 32) : c;
+        if (lower != folded[i].unicode()) return false;
+    }
+    return true;
+}
+
 // The edited lines of the file: the key's line replaced, or the key added
 // behind its section's last non-blank line, or the section appended.
 void editLines(std::vector<Line>& lines, const QString& section, const QString& key, const QString& value) {
@@ -324,7 +349,7 @@ void editLines(std::vector<Line>& lines, const QString& section, const QString& 
     qsizetype header = -1;
     for (qsizetype i = 0; i < qsizetype(lines.size()); ++i) {
         QStringView name;
-        if (headerName(lines[i].text, &name) && foldName(name.toString()) == wantedSection) {
+        if (headerName(lines[i].text, &name) && sameFoldedName(name, wantedSection)) {
             header = i;
             break;
         }
@@ -341,7 +366,7 @@ void editLines(std::vector<Line>& lines, const QString& section, const QString& 
         if (headerName(lines[i].text, &name)) break;
         if (!trimBlanks(lines[i].text).isEmpty()) lastContent = i;
         QStringView stored;
-        if (entryKey(lines[i].text, &stored, nullptr) && foldName(stored.toString()) == wantedKey) {
+        if (entryKey(lines[i].text, &stored, nullptr) && sameFoldedName(stored, wantedKey)) {
             // The stored spelling of the key stays.
             lines[i].text = stored.toString() + u'=' + value;
             return;
@@ -515,9 +540,15 @@ namespace {
 
 // The file's text from its lines, each with its own line end.
 QString joined(const std::vector<Line>& lines) {
-    QString text;
+    qsizetype size = 0;
     for (const Line& l : lines)
-        text += l.text + l.end;
+        size += l.text.size() + l.end.size();
+    QString text;
+    text.reserve(size);
+    for (const Line& l : lines) {
+        text += l.text;
+        text += l.end;
+    }
     return text;
 }
 

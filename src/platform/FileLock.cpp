@@ -1,32 +1,100 @@
 #include "FileLock.h"
 
+#include <QCoreApplication>
 #include <QDeadlineTimer>
-#include <QLockFile>
+#include <QFile>
+#include <QFileInfo>
 #include <QRandomGenerator>
 #include <QSysInfo>
 #include <QThread>
 
 #include <cerrno>
 #include <csignal>
+#include <ctime>
+#include <fcntl.h>
+#include <sys/file.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+namespace {
+
+// What a holder writes into the lock file: its PID, its program and its host,
+// one per line.
+QByteArray holderRecord() {
+    return QByteArray::number(QCoreApplication::applicationPid()) + '\n' +
+           QCoreApplication::applicationName().toUtf8() + '\n' + QSysInfo::machineHostName().toUtf8() + '\n';
+}
+
+bool writeAll(int fd, const QByteArray& bytes) {
+    qsizetype done = 0;
+    while (done < bytes.size()) {
+        const ssize_t n = ::write(fd, bytes.constData() + done, size_t(bytes.size() - done));
+        if (n < 0 && errno == EINTR) continue;
+        if (n <= 0) return false;
+        done += n;
+    }
+    return true;
+}
+
+QByteArray readSome(int fd) {
+    QByteArray bytes(4096, Qt::Uninitialized);
+    const ssize_t n = ::pread(fd, bytes.data(), size_t(bytes.size()), 0);
+    bytes.truncate(n > 0 ? n : 0);
+    return bytes;
+}
+
+enum class Attempt { Taken, Held, Impossible };
+
+} // namespace
 
 struct FileLock::Impl {
-    explicit Impl(const QString& path) : lockPath(path + QStringLiteral(".lock")), file(lockPath) {
-        file.setStaleLockTime(kStaleLockTimeMs);
+    explicit Impl(const QString& path)
+        : lockPath(path + QStringLiteral(".lock")), encoded(QFile::encodeName(lockPath)) {}
+
+    // The lock file made with O_EXCL, which serialises holders across hosts
+    // on a share, and flocked for as long as it is held, so that no process
+    // of this host takes it for stale. It is not synced to the disk: it only
+    // matters while its holder runs, and a writer under it syncs what it
+    // writes itself. The flock waits: a process looking at the file for
+    // staleness holds it for a moment.
+    Attempt tryCreate() {
+        const int created = ::open(encoded.constData(), O_RDWR | O_CREAT | O_EXCL | O_CLOEXEC, 0666);
+        if (created < 0) return errno == EEXIST ? Attempt::Held : Attempt::Impossible;
+        if (::flock(created, LOCK_EX) != 0 || !writeAll(created, holderRecord())) {
+            ::unlink(encoded.constData());
+            ::close(created);
+            return Attempt::Impossible;
+        }
+        fd = created;
+        return Attempt::Taken;
     }
 
-    // A lock of this host whose process is gone is taken over at once,
-    // without waiting for the stale time.
-    void removeIfHolderGone() {
-        qint64 pid = 0;
-        QString host, app;
-        if (!file.getLockInfo(&pid, &host, &app)) return;
-        if (host != QSysInfo::machineHostName() || pid <= 0) return;
-        if (::kill(pid_t(pid), 0) == -1 && errno == ESRCH) file.removeStaleLockFile();
+    // Removes a lock file whose holder is gone: one of this host whose
+    // process no longer runs, or any once it is older than the stale time.
+    // A holder of this host keeps its flock, so it is never taken for stale.
+    void removeIfStale() {
+        const int other = ::open(encoded.constData(), O_RDWR | O_CLOEXEC);
+        if (other < 0) return;
+        if (::flock(other, LOCK_EX | LOCK_NB) == 0) {
+            const QList<QByteArray> lines = readSome(other).split('\n');
+            const qint64 pid = lines.value(0).toLongLong();
+            const QString host = QString::fromUtf8(lines.value(2));
+            struct stat opened {};
+            struct stat named {};
+            const bool same = ::fstat(other, &opened) == 0 && ::stat(encoded.constData(), &named) == 0 &&
+                              opened.st_dev == named.st_dev && opened.st_ino == named.st_ino;
+            const bool holderGone = host == QSysInfo::machineHostName() && pid > 0 &&
+                                    ::kill(pid_t(pid), 0) == -1 && errno == ESRCH;
+            const bool old = qint64(::time(nullptr)) - qint64(opened.st_mtime) > kStaleLockTimeMs / 1000;
+            // Only the file looked at goes: not one a new holder made since.
+            if (same && (holderGone || old)) ::unlink(encoded.constData());
+        }
+        ::close(other);
     }
 
     QString lockPath;
-    QLockFile file;
-    bool locked = false;
+    QByteArray encoded;
+    int fd = -1;
 };
 
 FileLock::FileLock(const QString& path) : d(std::make_unique<Impl>(path)) {}
@@ -36,19 +104,21 @@ FileLock::~FileLock() {
 }
 
 bool FileLock::lock(int timeoutMs) {
-    if (d->locked) return true;
+    if (d->fd >= 0) return true;
     const QDeadlineTimer deadline(timeoutMs < 0 ? QDeadlineTimer::Forever : QDeadlineTimer(timeoutMs));
-    // QLockFile's own waiting sleeps 100 ms and more between attempts; read-
-    // modify-writes take a few milliseconds, so poll briefly instead.
+    // Read-modify-writes take a few milliseconds, so poll briefly.
     int pauseMs = 1;
     for (;;) {
-        if (d->file.tryLock(0)) {
-            d->locked = true;
+        switch (d->tryCreate()) {
+        case Attempt::Taken:
             return true;
+        case Attempt::Impossible:
+            return false;
+        case Attempt::Held:
+            break;
         }
-        const QLockFile::LockError error = d->file.error();
-        if (error == QLockFile::PermissionError || error == QLockFile::UnknownError) return false;
-        d->removeIfHolderGone();
+        d->removeIfStale();
+        if (d->tryCreate() == Attempt::Taken) return true;
         if (deadline.hasExpired()) return false;
         const int jitter = int(QRandomGenerator::global()->bounded(pauseMs + 1));
         qint64 pause = pauseMs + jitter;
@@ -59,13 +129,16 @@ bool FileLock::lock(int timeoutMs) {
 }
 
 void FileLock::unlock() {
-    if (!d->locked) return;
-    d->file.unlock();
-    d->locked = false;
+    if (d->fd < 0) return;
+    // Removed while the flock is still held, so no one takes it for stale
+    // in between.
+    ::unlink(d->encoded.constData());
+    ::close(d->fd);
+    d->fd = -1;
 }
 
 bool FileLock::isLocked() const {
-    return d->locked;
+    return d->fd >= 0;
 }
 
 QString FileLock::lockFilePath() const {

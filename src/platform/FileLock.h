@@ -1,14 +1,16 @@
 #pragma once
 // Exclusive lock beside a shared file (reservation, counters) for one
-// read-modify-write: QLockFile (works across hosts on a share, records host
-// and PID, stale detection) plus flock as a same-host extra.
+// read-modify-write.
 //
-// The lock file is `path` + ".lock". QLockFile holds flock (and an fcntl
-// lock) on its own descriptor of it for as long as the lock is held, and
-// removes a stale lock only when it can take that flock itself: a live holder
-// on this host is never broken, however long it holds the lock. A lock left
-// by a process of this host that is gone is removed at once; one from another
-// host once it is older than the stale time (30 s).
+// The lock file is `path` + ".lock", made with O_EXCL (which serialises
+// holders across hosts on a share) and holding the holder's PID, program and
+// host, one per line. The holder keeps an flock on it for as long as it holds
+// the lock, and a stale lock is removed only by one who can take that flock:
+// a live holder on this host is never broken, however long it holds the
+// lock. A lock left by a process of this host that is gone is removed at
+// once; any other once it is older than the stale time (30 s). The lock file
+// is not synced to the disk: it matters only while its holder runs, and
+// taking a lock costs no disk flush.
 #include <QString>
 
 #include <memory>

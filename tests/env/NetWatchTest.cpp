@@ -4,6 +4,7 @@
 #include "env/NetWatchReservation.h"
 #include "env/ProgramEnd.h"
 #include "env/RunState.h"
+#include "env/SingleInstance.h"
 #include "platform/Clock.h"
 #include "platform/Dialogs.h"
 #include "platform/Sounds.h"
@@ -199,6 +200,9 @@ TEST_F(NetWatchTest, RestartAfterFolderMoveReleasesCountsAndStartsAgain) {
     EXPECT_THROW(RestartAfterFolderMove(), VbError);
     EXPECT_EQ(user(), QStringLiteral("Bert"));
     DataFilePath.clear();
+    // The run that went on listens as the running copy again; the next test
+    // starts without it.
+    instanceServerStop();
 }
 
 TEST_F(NetWatchTest, ReservationThatCannotBeCheckedGivesAReadOnlyRun) {
