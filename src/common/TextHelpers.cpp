@@ -4,6 +4,8 @@
 #include "common/MessageText.h"
 #include "platform/VbRuntime.h"
 
+#include <algorithm>
+
 namespace {
 
 const QString kCrLf = QStringLiteral("\r\n");
@@ -164,10 +166,35 @@ QString SendKeysEscape(const QString& text) {
 }
 
 QString BankNameShorten(const QString& bankName) {
-    QString result = bankName;
-    result.replace(u'-', u' ');
-    result = ReplaceAll(result, QStringLiteral("Sparkasse"), QStringLiteral("Spk"));
-    // Blanks have no letter case: the exact replace finds the same pairs.
-    result = ReplaceAllExact(result, QStringLiteral("  "), QStringLiteral(" "));
+    // One pass, as the bank-code conversion shortens thousands of names:
+    // "-" becomes a blank, "Sparkasse" in any case "Spk", and each pair of
+    // blanks, counted from the left, one blank.
+    static const QString kSparkasse = QStringLiteral("sparkasse");
+    QString result;
+    result.reserve(bankName.size());
+    bool blankPending = false;
+    const auto put = [&](QChar c) {
+        if (c == u' ') {
+            // The second blank of a pair is dropped; a third starts a new pair.
+            if (!blankPending) result += c;
+            blankPending = !blankPending;
+            return;
+        }
+        blankPending = false;
+        result += c;
+    };
+    const qsizetype n = bankName.size();
+    for (qsizetype i = 0; i < n;) {
+        if (n - i >= kSparkasse.size() &&
+            std::equal(kSparkasse.begin(), kSparkasse.end(), bankName.begin() + i,
+                       [](QChar a, QChar b) { return a == b.toLower(); })) {
+            for (QChar c : QStringLiteral("Spk"))
+                put(c);
+            i += kSparkasse.size();
+            continue;
+        }
+        const QChar c = bankName[i++];
+        put(c == u'-' ? QChar(u' ') : c);
+    }
     return Trim(result);
 }

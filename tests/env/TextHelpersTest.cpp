@@ -276,6 +276,10 @@ TEST(BankNameShorten, Cases) {
         {"a run of blanks is halved", QStringLiteral("Volksbank    Mitte"),
          QStringLiteral("Volksbank  Mitte")},
         {"trimmed", QStringLiteral(" -Sparkasse- "), QStringLiteral("Spk")},
+        {"three blanks keep two", QStringLiteral("Bank   Nord"), QStringLiteral("Bank  Nord")},
+        {"hyphens between blanks pair with them", QStringLiteral("Spar - und Darlehnskasse"),
+         QStringLiteral("Spar  und Darlehnskasse")},
+        {"cut short", QStringLiteral("Sparkass"), QStringLiteral("Sparkass")},
         {"empty", QString(), QString()},
     };
     for (const Case& c : cases)
