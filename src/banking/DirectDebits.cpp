@@ -16,6 +16,7 @@
 #include "platform/Dialogs.h"
 #include "platform/Printer.h"
 #include "platform/PrinterPdfFile.h"
+#include "platform/SafeFile.h"
 #include "platform/StepRunner.h"
 #include "platform/TextFile.h"
 #include "platform/VbError.h"
@@ -24,7 +25,6 @@
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
-#include <QSaveFile>
 
 namespace {
 
@@ -58,10 +58,10 @@ QString askMissing(const QString& value, const QString& what, const QString& tit
 }
 
 void writeDtaus(const QString& path, const QByteArray& bytes) {
-    QSaveFile file(path);
-    if (!file.open(QIODevice::WriteOnly)) throw VbError(VbError::kPathFileAccess, path);
+    SafeFile file(path);
+    if (!file.open()) throw VbError(VbError::kPathFileAccess, path);
     file.write(bytes);
-    if (!textfile::commitWhole(file)) throw VbError(VbError::kDeviceIoError, path);
+    if (!file.commit()) throw VbError(VbError::kDeviceIoError, path);
 }
 
 // One collection: its DTAUS file written and its part of the report; false

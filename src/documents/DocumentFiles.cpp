@@ -1,6 +1,7 @@
 #include "documents/DocumentFiles.h"
 
 #include "common/FilePaths.h"
+#include "platform/SafeFile.h"
 #include "platform/Shell.h"
 #include "platform/TextFile.h"
 #include "platform/VbError.h"
@@ -8,7 +9,6 @@
 
 #include <QFile>
 #include <QFileInfo>
-#include <QSaveFile>
 #include <QWidget>
 
 QString DocumentPathJoin(const QString& folder, const QString& name) {
@@ -25,8 +25,8 @@ void DocumentCopy(const QString& templatePath, const QString& documentPath) {
     const QByteArray data = in.readAll();
     const QString target = LocalPath(documentPath);
     const bool isNew = !QFileInfo::exists(target);
-    QSaveFile out(target);
-    if (!out.open(QIODevice::WriteOnly) || out.write(data) != data.size() || !textfile::commitWhole(out))
+    SafeFile out(target);
+    if (!out.open() || out.write(data) != data.size() || !out.commit())
         throw VbError(VbError::kPathFileAccess, documentPath);
     // A new document may be read as its template may; a replaced one keeps its own.
     if (isNew) QFile::setPermissions(target, in.permissions());

@@ -5,13 +5,13 @@
 #include "platform/Clock.h"
 #include "platform/Codec.h"
 #include "platform/FileLock.h"
+#include "platform/SafeFile.h"
 #include "platform/TextFile.h"
 #include "platform/VbRuntime.h"
 
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
-#include <QSaveFile>
 
 #include <sys/stat.h>
 
@@ -570,13 +570,13 @@ bool rewrite(const QString& path, const std::function<void(const QString&, std::
     edit(old, lines);
     QString text = joined(lines);
     if (finish) text = finish(text);
-    QSaveFile out(path);
+    SafeFile out(path);
     // A writable file in a folder we may not add to is still written in place.
     out.setDirectWriteFallback(true);
-    bool ok = out.open(QIODevice::WriteOnly);
+    bool ok = out.open();
     if (ok) {
         const QByteArray bytes = cp1252::encode(text);
-        ok = out.write(bytes) == bytes.size() && textfile::commitWhole(out);
+        ok = out.write(bytes) == bytes.size() && out.commit();
     }
     if (!ok) {
         out.cancelWriting();

@@ -3,13 +3,13 @@
 #include "env/Folders.h"
 #include "env/Ini.h"
 #include "platform/Paths.h"
+#include "platform/SafeFile.h"
 
 #include <QDir>
 #include <QEventLoop>
 #include <QFile>
 #include <QJsonDocument>
 #include <QJsonObject>
-#include <QSaveFile>
 #include <QTimer>
 
 #include <qt6keychain/keychain.h>
@@ -78,11 +78,11 @@ QJsonObject fileRead() {
 bool fileWrite(const QJsonObject& all, QString* error) {
     const QString path = MailPasswordFilePath();
     QDir().mkpath(QFileInfo(path).absolutePath());
-    QSaveFile file(path);
-    // Owner only from the first byte on: the mode is set before anything is written.
-    const bool ok = file.open(QIODevice::WriteOnly) &&
-                    file.setPermissions(QFileDevice::ReadOwner | QFileDevice::WriteOwner) &&
-                    file.write(QJsonDocument(all).toJson()) >= 0 && file.commit();
+    SafeFile file(path);
+    // Owner only from the first byte on: the new file is made so, and keeps it.
+    file.setPermissions(QFileDevice::ReadOwner | QFileDevice::WriteOwner);
+    const QByteArray bytes = QJsonDocument(all).toJson();
+    const bool ok = file.open() && file.write(bytes) == bytes.size() && file.commit();
     if (!ok && error) *error = QStringLiteral("Die Datei »%1« kann nicht geschrieben werden.").arg(path);
     return ok;
 }

@@ -1,11 +1,11 @@
 #include "TextFile.h"
 
 #include "Codec.h"
+#include "SafeFile.h"
 #include "VbError.h"
 
 #include <QFile>
 #include <QFileInfo>
-#include <QSaveFile>
 
 #include <unistd.h>
 
@@ -13,10 +13,10 @@ namespace textfile {
 
 namespace {
 
-[[noreturn]] void raiseOpenError(const QFileDevice& f, const QString& path, bool forWrite = false) {
+[[noreturn]] void raiseOpenError(QFileDevice::FileError error, const QString& path, bool forWrite = false) {
     if (!QFileInfo(QFileInfo(path).absolutePath()).exists()) throw VbError(VbError::kPathNotFound, path);
     if (!forWrite && !QFileInfo::exists(path)) throw VbError(VbError::kFileNotFound, path);
-    if (f.error() == QFileDevice::PermissionsError) throw VbError(VbError::kPermissionDenied, path);
+    if (error == QFileDevice::PermissionsError) throw VbError(VbError::kPermissionDenied, path);
     throw VbError(VbError::kPathFileAccess, path);
 }
 
@@ -24,7 +24,7 @@ namespace {
 
 QByteArray readBytes(const QString& path) {
     QFile f(path);
-    if (!f.open(QIODevice::ReadOnly)) raiseOpenError(f, path);
+    if (!f.open(QIODevice::ReadOnly)) raiseOpenError(f.error(), path);
     QByteArray bytes = f.readAll();
     if (f.error() != QFileDevice::NoError) throw VbError(VbError::kDeviceIoError, path);
     return bytes;
@@ -81,14 +81,11 @@ QStringList readLines(const QString& path) {
 }
 
 void writeAll(const QString& path, const QString& text) {
-    QSaveFile f(path);
-    if (!f.open(QIODevice::WriteOnly)) raiseOpenError(f, path, true);
+    SafeFile f(path);
+    if (!f.open()) raiseOpenError(f.openError(), path, true);
     const QByteArray bytes = cp1252::encode(text);
-    if (f.write(bytes) != bytes.size() || !f.flush()) {
-        f.cancelWriting();
-        throw VbError(VbError::kDiskFull, path);
-    }
-    if (!commitWhole(f)) throw VbError(VbError::kPathFileAccess, path);
+    if (f.write(bytes) != bytes.size() || !f.flush()) throw VbError(VbError::kDiskFull, path);
+    if (!f.commit()) throw VbError(VbError::kPathFileAccess, path);
 }
 
 void writeLines(const QString& path, const QStringList& lines) {
@@ -106,17 +103,9 @@ void writeLines(const QString& path, const QStringList& lines) {
 
 void appendLine(const QString& path, const QString& line) {
     QFile f(path);
-    if (!f.open(QIODevice::WriteOnly | QIODevice::Append)) raiseOpenError(f, path, true);
+    if (!f.open(QIODevice::WriteOnly | QIODevice::Append)) raiseOpenError(f.error(), path, true);
     const QByteArray bytes = cp1252::encode(line) + "\r\n";
     if (f.write(bytes) != bytes.size() || !f.flush()) throw VbError(VbError::kDiskFull, path);
-}
-
-bool commitWhole(QSaveFile& file) {
-    if (!file.flush() || ::fdatasync(file.handle()) != 0) {
-        file.cancelWriting();
-        return false;
-    }
-    return file.commit();
 }
 
 } // namespace textfile

@@ -8,8 +8,6 @@
 
 #include <utility>
 
-class QSaveFile;
-
 namespace textfile {
 
 // Throws VbError on failure (kPathNotFound, kFileNotFound, kPermissionDenied,
@@ -36,12 +34,5 @@ std::pair<qsizetype, int> lineEndAt(QByteArrayView bytes, qsizetype start);
 void writeLines(const QString& path, const QStringList& lines);
 void writeAll(const QString& path, const QString& text);
 void appendLine(const QString& path, const QString& line);
-
-// Completes a QSaveFile that holds the whole new file: writes out what it
-// buffered, syncs it to the disk and only then puts it in place of the old
-// file. False, with the old file untouched, when any of it failed. (Qt's
-// commit alone reports success when its buffered data could not be written
-// or synced, and so puts a short file in place of the old one.)
-bool commitWhole(QSaveFile& file);
 
 } // namespace textfile

@@ -1,7 +1,6 @@
 #include "exchange/general_export/ExportFileWriter.h"
 
 #include "platform/Codec.h"
-#include "platform/TextFile.h"
 #include "platform/VbError.h"
 
 #include <QFileInfo>
@@ -15,9 +14,8 @@ constexpr int kBadFileNumber = 52;
 void ExportFileWriter::open(const QString& path) {
     discard();
     if (!QFileInfo(QFileInfo(path).absolutePath()).isDir()) throw VbError(VbError::kPathNotFound, path);
-    auto file = std::make_unique<QSaveFile>(path);
-    if (QFileInfo(path).isDir() || !file->open(QIODevice::WriteOnly))
-        throw VbError(VbError::kPathFileAccess, path);
+    auto file = std::make_unique<SafeFile>(path);
+    if (QFileInfo(path).isDir() || !file->open()) throw VbError(VbError::kPathFileAccess, path);
     m_file = std::move(file);
     m_path = path;
 }
@@ -30,8 +28,8 @@ void ExportFileWriter::writeLine(const QString& text) {
 
 void ExportFileWriter::commit() {
     if (!m_file) throw VbError(kBadFileNumber, m_path);
-    const std::unique_ptr<QSaveFile> file = std::move(m_file);
-    if (!textfile::commitWhole(*file)) throw VbError(VbError::kPathFileAccess, m_path);
+    const std::unique_ptr<SafeFile> file = std::move(m_file);
+    if (!file->commit()) throw VbError(VbError::kPathFileAccess, m_path);
 }
 
 void ExportFileWriter::discard() {

@@ -2,7 +2,7 @@
 // The general export's output file, written line by line but put in place
 // whole: until commit() the old file stays as it was, and a file that could
 // not be written in full never takes its place.
-#include <QSaveFile>
+#include "platform/SafeFile.h"
 #include <QString>
 
 #include <memory>
@@ -22,6 +22,6 @@ public:
     void discard();
 
 private:
-    std::unique_ptr<QSaveFile> m_file;
+    std::unique_ptr<SafeFile> m_file;
     QString m_path;
 };

@@ -1,0 +1,47 @@
+#pragma once
+// A whole new file written beside the old one and put in its place at once:
+// the old file is either untouched or wholly replaced. It is flushed to the
+// disk once, and every step is checked, so that a short or unsynced file
+// never takes the old one's place. (Qt's save file flushes twice, and its
+// own flush ignores a failure.)
+#include <QFileDevice>
+#include <QString>
+
+#include <memory>
+
+class QByteArray;
+
+class SafeFile {
+public:
+    explicit SafeFile(const QString& path);
+    ~SafeFile();
+    SafeFile(const SafeFile&) = delete;
+    SafeFile& operator=(const SafeFile&) = delete;
+
+    // A file that may be written but whose folder takes no new file is then
+    // written in place, not atomically, rather than not at all.
+    void setDirectWriteFallback(bool enabled);
+
+    // Creates the new file beside the old one (a link is followed to its
+    // target). False when it cannot be made.
+    bool open();
+    // Why open failed, as the file device tells it.
+    QFileDevice::FileError openError() const;
+    qint64 write(const QByteArray& bytes);
+    // Hands what is buffered to the system: false when it did not take all
+    // of it (a full disk).
+    bool flush();
+    // The mode the file gets when it is put in place; without it, the old
+    // file's mode, or the usual mode of a new file.
+    void setPermissions(QFileDevice::Permissions permissions);
+
+    // Writes out what is buffered, syncs it and puts it in place. False, with
+    // the old file as it was, when any of it failed.
+    bool commit();
+    // Drops the new file; the old one stays.
+    void cancelWriting();
+
+private:
+    struct Impl;
+    std::unique_ptr<Impl> d;
+};
