@@ -84,8 +84,7 @@ TEST_F(GeneralExportWindowTest, ExportSchemaAndQuickExportAsAUserDoesIt) {
     EXPECT_EQ(got, want) << firstDifference(got, want);
 
     // The schema saved, then loaded into a fresh dialog and saved again: the same bytes.
-    display.keys(dialog, {"ctrl+s"});
-    QString picker = display.waitForWindow("Export-Schema speichern", gone);
+    QString picker = display.keysForWindow(dialog, {"ctrl+s"}, "Export-Schema speichern", gone);
     ASSERT_FALSE(picker.isEmpty());
     display.type(picker, data + "/Probe.exp");
     display.keys(picker, {"Return"});
@@ -95,14 +94,12 @@ TEST_F(GeneralExportWindowTest, ExportSchemaAndQuickExportAsAUserDoesIt) {
 
     dialog = openDialog();
     ASSERT_FALSE(dialog.isEmpty());
-    display.keys(dialog, {"ctrl+o"});
-    picker = display.waitForWindow("Export-Schema laden", gone);
+    picker = display.keysForWindow(dialog, {"ctrl+o"}, "Export-Schema laden", gone);
     ASSERT_FALSE(picker.isEmpty());
     display.type(picker, data + "/Probe.exp");
     display.keys(picker, {"Return"});
     ASSERT_TRUE(waitUntil([&] { return windows("Export-Schema laden").isEmpty() || gone(); }));
-    display.keys(dialog, {"ctrl+s"});
-    picker = display.waitForWindow("Export-Schema speichern", gone);
+    picker = display.keysForWindow(dialog, {"ctrl+s"}, "Export-Schema speichern", gone);
     ASSERT_FALSE(picker.isEmpty());
     display.type(picker, data + "/Wieder.exp");
     display.keys(picker, {"Return"});

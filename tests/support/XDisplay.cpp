@@ -3,6 +3,8 @@
 #include "TestEnv.h"
 #include "TestFiles.h"
 
+#include <algorithm>
+
 #include <QElapsedTimer>
 #include <QProcessEnvironment>
 
@@ -49,6 +51,17 @@ void XDisplay::keys(const QString& window, const QStringList& sequence) const {
     xdotool({QStringLiteral("windowfocus"), QStringLiteral("--sync"), window});
     for (const QString& key : sequence)
         xdotool({QStringLiteral("key"), QStringLiteral("--clearmodifiers"), key});
+}
+
+QString XDisplay::keysForWindow(const QString& window, const QStringList& sequence, const QString& title,
+                                const std::function<bool()>& gone, int timeoutMs) const {
+    constexpr int kAgainMs = 3000;
+    QString shown;
+    for (int waited = 0; shown.isEmpty() && waited < timeoutMs && !gone(); waited += kAgainMs) {
+        keys(window, sequence);
+        shown = waitForWindow(title, gone, std::min(kAgainMs, timeoutMs - waited));
+    }
+    return shown;
 }
 
 void XDisplay::type(const QString& window, const QString& text) const {

@@ -27,6 +27,11 @@ public:
     // Keys to the window as the user presses them, one after the other
     // ("ctrl+b", "Return").
     void keys(const QString& window, const QStringList& sequence) const;
+    // The keys pressed again every few seconds until a window of that title
+    // shows: a key that reaches the program while it is still busy with the
+    // window before is lost. The window, or "" as waitForWindow gives it.
+    QString keysForWindow(const QString& window, const QStringList& sequence, const QString& title,
+                          const std::function<bool()>& gone, int timeoutMs = 30000) const;
     // Text typed into the window, a character at a time.
     void type(const QString& window, const QString& text) const;
     // The program's environment for this display.
