@@ -166,35 +166,42 @@ QString SendKeysEscape(const QString& text) {
 }
 
 QString BankNameShorten(const QString& bankName) {
-    // One pass, as the bank-code conversion shortens thousands of names:
-    // "-" becomes a blank, "Sparkasse" in any case "Spk", and each pair of
-    // blanks, counted from the left, one blank.
+    // One pass into a buffer of the name's size, as the bank-code conversion
+    // shortens thousands of names: "-" becomes a blank, "Sparkasse" in any
+    // case "Spk", and each pair of blanks, counted from the left, one blank.
     static const QString kSparkasse = QStringLiteral("sparkasse");
-    QString result;
-    result.reserve(bankName.size());
+    const auto lower = [](QChar c) {
+        const char16_t u = c.unicode();
+        if (u < 128) return u >= u'A' && u <= u'Z' ? QChar(u + 32) : c;
+        return c.toLower();
+    };
+    QString result(bankName.size(), Qt::Uninitialized);
+    QChar* out = result.data();
     bool blankPending = false;
     const auto put = [&](QChar c) {
         if (c == u' ') {
             // The second blank of a pair is dropped; a third starts a new pair.
-            if (!blankPending) result += c;
+            if (!blankPending) *out++ = c;
             blankPending = !blankPending;
             return;
         }
         blankPending = false;
-        result += c;
+        *out++ = c;
     };
     const qsizetype n = bankName.size();
+    const QChar* in = bankName.constData();
     for (qsizetype i = 0; i < n;) {
-        if (n - i >= kSparkasse.size() &&
-            std::equal(kSparkasse.begin(), kSparkasse.end(), bankName.begin() + i,
-                       [](QChar a, QChar b) { return a == b.toLower(); })) {
-            for (QChar c : QStringLiteral("Spk"))
+        if (lower(in[i]) == u's' && n - i >= kSparkasse.size() &&
+            std::equal(kSparkasse.begin(), kSparkasse.end(), in + i,
+                       [&](QChar a, QChar b) { return a == lower(b); })) {
+            for (QChar c : {QChar(u'S'), QChar(u'p'), QChar(u'k')})
                 put(c);
             i += kSparkasse.size();
             continue;
         }
-        const QChar c = bankName[i++];
+        const QChar c = in[i++];
         put(c == u'-' ? QChar(u' ') : c);
     }
+    result.truncate(out - result.constData());
     return Trim(result);
 }

@@ -397,18 +397,27 @@ HeldWrites& held() {
 }
 
 QString heldKey(const QString& section, const QString& key) {
-    return foldName(section) + u'\n' + foldName(key);
+    // A job holds thousands of keys of one section: its fold is kept.
+    static QString lastSection, lastFolded;
+    if (section != lastSection) {
+        lastFolded = foldName(section);
+        lastSection = section;
+    }
+    const QString foldedKey = foldName(key);
+    QString k;
+    k.reserve(lastFolded.size() + 1 + foldedKey.size());
+    k += lastFolded;
+    k += u'\n';
+    k += foldedKey;
+    return k;
 }
 
-void hold(const QString& path, const QString& section, const QString& key, const QString& value) {
-    HeldFile& f = held().files[path];
-    const QString k = heldKey(section, key);
-    auto it = f.latest.find(k);
-    if (it != f.latest.end()) {
+void hold(HeldFile& f, const QString& section, const QString& key, const QString& value) {
+    const auto [it, added] = f.latest.try_emplace(heldKey(section, key), qsizetype(f.ops.size()));
+    if (!added) {
         f.ops[std::size_t(it->second)].value = value;
         return;
     }
-    f.latest.emplace(k, qsizetype(f.ops.size()));
     f.ops.push_back({section, key, value});
 }
 
@@ -660,9 +669,14 @@ bool write(const QString& path, const QString& section, const QString& key, cons
         // A missing folder is not created, held or not; a file that holds
         // writes already had its folder looked at (the flush finds one that
         // went away since).
-        if (!held().files.count(path) && !QFileInfo(path).dir().exists()) return false;
+        auto& files = held().files;
+        auto file = files.find(path);
+        if (file == files.end()) {
+            if (!QFileInfo(path).dir().exists()) return false;
+            file = files.try_emplace(path).first;
+        }
         QString ownSection, ownKey;
-        hold(path, nameArg(section, ownSection), nameArg(key, ownKey), value);
+        hold(file->second, nameArg(section, ownSection), nameArg(key, ownKey), value);
         return true;
     }
     // The profile functions serialised writers of one file; a whole-file
