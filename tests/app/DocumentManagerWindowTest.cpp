@@ -9,6 +9,7 @@
 
 #include <QDir>
 #include <QProcess>
+#include <QTest>
 
 #include <csignal>
 
@@ -35,19 +36,30 @@ TEST_F(DocumentManagerWindowTest, CtrlAltBListsTheDocumentsAndCtrlYMovesThemToTh
     const auto gone = [&] { return program.state() == QProcess::NotRunning; };
     const QString main = display.waitForWindow("Kunden", gone, 60000);
     ASSERT_FALSE(main.isEmpty()) << program.readAll().toStdString();
-    display.keys(main, {"ctrl+alt+b"});
+    // The window reads this key on its release, with both modifiers still held.
+    display.xdotool({"windowfocus", "--sync", main});
+    for (const char* step :
+         {"keydown ctrl", "keydown alt", "keydown b", "keyup b", "keyup alt", "keyup ctrl"})
+        display.xdotool(QString::fromUtf8(step).split(u' '));
     const QString manager = display.waitForWindow("^Dokument suchen \\.\\.\\. Erika Mustermann$", gone);
     ASSERT_FALSE(manager.isEmpty()) << program.readAll().toStdString();
     const QString ini = cp1252::decode(readBytes(data + "/Vorlagen.ini"));
     EXPECT_TRUE(ini.contains("Suche_01=" + documents + "\\*{Nachname}*.*\r\n")) << ini.toStdString();
     EXPECT_TRUE(ini.contains("Suche_02=" + documents + "\\*#{Index5}*.*\r\n")) << ini.toStdString();
 
-    display.keys(manager, {"ctrl+a", "ctrl+y"});
+    // The list is read a moment after the window shows.
+    QTest::qWait(1500);
+    display.keys(manager, {"ctrl+a"});
+    QTest::qWait(500);
+    display.keys(manager, {"ctrl+y"});
     const QString question = display.waitForWindow("^Dokument\\(e\\) löschen\\.\\.\\.$", gone);
     ASSERT_FALSE(question.isEmpty());
     display.keys(question, {"Return"});
     const QString trash = dir() + "/data/Trash/files";
-    ASSERT_TRUE(waitUntil([&] { return QDir(trash).entryList(QDir::Files).size() == 2 || gone(); }));
+    ASSERT_TRUE(waitUntil([&] { return QDir(trash).entryList(QDir::Files).size() == 2 || gone(); }))
+        << QDir(documents).entryList(QDir::Files).join(", ").toStdString() << " | "
+        << display.xdotool({"search", "--onlyvisible", "--name", "."}).toStdString() << " | "
+        << program.readAll().toStdString();
     EXPECT_EQ(QDir(trash).entryList(QDir::Files, QDir::Name),
               (QStringList{"2026_00041_Erika Mustermann (#00001) Rec.rtf", "Mustermann Angebot.txt"}));
     EXPECT_EQ(readBytes(trash + "/Mustermann Angebot.txt"), "b");

@@ -43,14 +43,10 @@ TEST_F(DocumentActionsTest, OpenHandsEachSelectedDocumentToTheDesktop) {
 }
 
 TEST_F(DocumentActionsTest, MailHandsACleanedCopyToTheMailProgram) {
-    const QString bin = testenv::freshDir(QStringLiteral("bin"));
-    const QString notes = bin + QStringLiteral("/args.txt");
-    writeBytes(bin + QStringLiteral("/mailer"),
-               ("#!/bin/sh\nprintf '%s\\n' \"$@\" > '" + notes + "'\n").toUtf8());
-    QFile::setPermissions(bin + QStringLiteral("/mailer"),
-                          QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
+    QString notes;
+    const QString mailer = noteTaker(notes);
     IniWrite(QString(), QStringLiteral("Verknüpfung"), QStringLiteral("MailerSendExternAtt+"),
-             bin + QStringLiteral("/mailer {To} {Sub} {Attach}"));
+             mailer + QStringLiteral(" {To} {Sub} {Attach}"));
     writeBytes(dir() + QStringLiteral("/eMail_Body.msk"), "-Ihr Dokument, {Vorname}\r\nAnbei.\r\n");
     doc(QStringLiteral("Müller, Angebot v1.2 (neu).txt"), "Angebot");
     writeBytes(TempFolder() + QStringLiteral("/MüllerAngebotv12(neu).txt"), "alt");
@@ -75,7 +71,7 @@ TEST_F(DocumentActionsTest, MailHandsACleanedCopyToTheMailProgram) {
     while (!QFileInfo::exists(notes) && t.elapsed() < 10000)
         QCoreApplication::processEvents(QEventLoop::AllEvents, 50);
     EXPECT_EQ(QString::fromUtf8(readBytes(notes)),
-              QStringLiteral("otto@example.org\nIhr Dokument, Otto\n") + copy + u'\n');
+              QStringLiteral("otto@example.org|Ihr Dokument, Otto|") + copy + u'|');
 }
 
 TEST_F(DocumentActionsTest, MailPartsAndAttachmentNames) {

@@ -182,6 +182,35 @@ TEST_F(TemplateManagementTest, ThePointerResetWritesOnlyAfterOk) {
     EXPECT_EQ(d->DateiQ->FileName(), QStringLiteral("_Brief.txt"));
 }
 
+TEST_F(TemplateManagementTest, EditAndShowHandTheFilesToTheirPrograms) {
+    templateFile(QStringLiteral("_Brief.rtf"), "{\\rtf1}");
+    templateFile(QStringLiteral("_Mail.txe"), "Betreff");
+    // Stand-ins for the text editor and the file manager that note their arguments.
+    QString notes;
+    const QString note = noteTaker(notes);
+    IniWrite(QString(), QStringLiteral("Verknüpfung"), QStringLiteral("PrgTxtEdit"),
+             note + QStringLiteral(" edit"));
+    IniWrite(QString(), QStringLiteral("Verknüpfung"), QStringLiteral("DateiManager"),
+             note + QStringLiteral(" files {Ordner}"));
+    auto d = dialogOn(QStringLiteral("_Brief.rtf"));
+    d->mnuVorlageBearbeiten_Click();
+    EXPECT_EQ(opened, (QList<QUrl>{QUrl::fromLocalFile(templates + QStringLiteral("/_Brief.rtf"))}));
+    d->DateiQ->setListIndex(1);
+    d->mnuVorlageBearbeiten_Click();
+    d->mnuSetupVorlagenIni_Click();
+    ASSERT_TRUE(waitUntil([&] { return readBytes(notes).count("edit|") == 2; }));
+    d->mnuDotShow_Click();
+    d->mnuDocShow_Click();
+    ASSERT_TRUE(waitUntil([&] { return readBytes(notes).count("files|") == 2; }));
+    const QString text = QString::fromUtf8(readBytes(notes));
+    EXPECT_TRUE(text.contains(QStringLiteral("edit|") + templates + QStringLiteral("/_Mail.txe|")))
+        << text.toStdString();
+    EXPECT_TRUE(text.contains(QStringLiteral("edit|") + TemplatesIniPath + u'|')) << text.toStdString();
+    EXPECT_TRUE(text.contains(QStringLiteral("files|") + templates + u'/')) << text.toStdString();
+    EXPECT_TRUE(text.contains(QStringLiteral("files|") + targets + u'|')) << text.toStdString();
+    EXPECT_EQ(opened.size(), 1);
+}
+
 TEST(TemplateFilesTest, OfferedAndTargetNames) {
     EXPECT_EQ(TemplateOfferedName(QStringLiteral("_Brief.doc")), QStringLiteral("_Brief"));
     EXPECT_EQ(TemplateOfferedName(QStringLiteral("_Mail.txe")), QStringLiteral("_Mail"));
