@@ -10,6 +10,8 @@
 #include <QFileInfo>
 #include <QRegularExpression>
 
+#include <algorithm>
+
 namespace {
 
 QString folderWithoutSeparator(const QString& folder) {
@@ -36,14 +38,38 @@ QRegularExpression maskExpression(const QString& mask) {
 
 } // namespace
 
+namespace {
+
+// A mask made once into what each name is matched against.
+class MaskMatcher {
+public:
+    explicit MaskMatcher(const QString& mask) : m_mask(Trim(mask)) {
+        m_all = m_mask == QLatin1String("*.*") || m_mask == QLatin1String("*");
+        if (m_mask.isEmpty() || m_all) return;
+        m_expression = maskExpression(m_mask);
+        m_expression.optimize();
+        // As on Windows, "name.*" also finds "name" without an extension.
+        m_bare = m_mask.endsWith(QLatin1String(".*"));
+        if (m_bare) m_withoutExtension = maskExpression(m_mask.left(m_mask.size() - 2));
+    }
+    bool matches(const QString& fileName) const {
+        if (m_mask.isEmpty()) return false;
+        if (m_all || m_expression.match(fileName).hasMatch()) return true;
+        return m_bare && !fileName.contains(u'.') && m_withoutExtension.match(fileName).hasMatch();
+    }
+
+private:
+    QString m_mask;
+    bool m_all = false;
+    bool m_bare = false;
+    QRegularExpression m_expression;
+    QRegularExpression m_withoutExtension;
+};
+
+} // namespace
+
 bool FileMaskMatches(const QString& fileName, const QString& mask) {
-    const QString m = Trim(mask);
-    if (m.isEmpty()) return false;
-    if (m == QLatin1String("*.*") || m == QLatin1String("*")) return true;
-    if (maskExpression(m).match(fileName).hasMatch()) return true;
-    // As on Windows, "name.*" also finds "name" without an extension.
-    return m.endsWith(QLatin1String(".*")) && !fileName.contains(u'.') &&
-           maskExpression(m.left(m.size() - 2)).match(fileName).hasMatch();
+    return MaskMatcher(mask).matches(fileName);
 }
 
 QStringList FolderFileNames(const QString& folder, const QString& mask, bool normalOnly) {
@@ -53,10 +79,16 @@ QStringList FolderFileNames(const QString& folder, const QString& mask, bool nor
     if (!info.isReadable() || !info.isExecutable()) throw VbError(VbError::kPathFileAccess, path);
     QDir::Filters filters = QDir::Files | QDir::NoDotAndDotDot;
     if (!normalOnly) filters |= QDir::Hidden | QDir::System;
+    const MaskMatcher matcher(mask);
     QStringList names;
-    const QStringList entries = QDir(path).entryList(filters, QDir::Name | QDir::IgnoreCase);
+    const QStringList entries = QDir(path).entryList(filters, QDir::NoSort);
     for (const QString& name : entries)
-        if (FileMaskMatches(name, mask)) names << name;
+        if (matcher.matches(name)) names << name;
+    // Only the matches are put in name order, as the folder's listing sorts
+    // them: ignoring case, equal names in the order they were read.
+    std::stable_sort(names.begin(), names.end(), [](const QString& a, const QString& b) {
+        return a.compare(b, Qt::CaseInsensitive) < 0;
+    });
     return names;
 }
 

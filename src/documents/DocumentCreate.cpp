@@ -44,11 +44,6 @@ QString counterSectionOf(int n) {
     return QStringLiteral("Bedingter Zähler ") + QString::number(n).rightJustified(2, u'0');
 }
 
-QString currentRecordLine() {
-    const RecordList& list = addressWindow().Liste();
-    return list.ListIndex() >= 0 ? list.List(list.ListIndex()) : QString();
-}
-
 } // namespace
 
 void DocumentCounterAdvance(const QString& counterSection) {
@@ -173,7 +168,7 @@ void expDokument::mnuDocErstellen_Click() {
         const QString clip =
             IniReadInit(ini, SettingsSection, QStringLiteral("Kopiere in Zwischenablage"), QString());
         // The address is data here too: its braces are never read as variables.
-        const QString text = AddressTemplateExpand(clip, currentRecordLine());
+        const QString text = AddressTemplateExpand(clip, DocumentRecordLine());
         if (text.isEmpty()) return;
         QGuiApplication::clipboard()->clear();
         QGuiApplication::clipboard()->setText(text);

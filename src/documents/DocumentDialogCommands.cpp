@@ -41,11 +41,6 @@
 
 namespace {
 
-QString currentRecordLine() {
-    const RecordList& list = addressWindow().Liste();
-    return list.ListIndex() >= 0 ? list.List(list.ListIndex()) : QString();
-}
-
 // The template list as the list helpers reach it.
 class TemplateListControl : public ListControl {
 public:
@@ -90,8 +85,8 @@ void expDokument::statusShow(const QString& text) {
 void expDokument::mnuBegleitdokument_Click() {
     TemplateListControl templates(*DateiQ);
     ListSelectLike(templates, QStringLiteral("_Begleitdokument*rtf"));
-    txtDatei->setText(
-        AddressTemplateExpand(QStringLiteral("% Begleitdokument - {Name} (#{Index5})"), currentRecordLine()));
+    txtDatei->setText(AddressTemplateExpand(QStringLiteral("% Begleitdokument - {Name} (#{Index5})"),
+                                            DocumentRecordLine()));
     mnuDocErstellen_Click();
 }
 

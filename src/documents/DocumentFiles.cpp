@@ -6,10 +6,16 @@
 #include "platform/TextFile.h"
 #include "platform/VbError.h"
 #include "records/AddressWindow.h"
+#include "records/RecordList.h"
 
 #include <QFile>
 #include <QFileInfo>
 #include <QWidget>
+
+QString DocumentRecordLine() {
+    const RecordList& list = addressWindow().Liste();
+    return list.ListIndex() >= 0 ? list.List(list.ListIndex()) : QString();
+}
 
 QString DocumentPathJoin(const QString& folder, const QString& name) {
     QString f = folder;

@@ -3,6 +3,8 @@
 // hand-over to the desktop, and the advance of the document counter.
 #include <QString>
 
+// The record line of the address on show; "" when none is.
+QString DocumentRecordLine();
 // folder + "/" + name, without a doubled separator.
 QString DocumentPathJoin(const QString& folder, const QString& name);
 // Copies the template over the document: a copy beside the target that

@@ -1,6 +1,7 @@
 // What the document dialog loads before each document: the settings and
 // counter sections, the templates, the target folders, the name, the
 // preselected template and the counters' menu entries.
+#include "documents/DocumentFiles.h"
 #include "documents/DocumentNames.h"
 #include "documents/DocumentPresets.h"
 #include "documents/TemplateFileList.h"
@@ -39,11 +40,6 @@ const QString kDefaultPattern = QStringLiteral("{jjjj}_{Nr:00000}_{Name} (#{Inde
 
 QString ini() {
     return TemplatesIniPath;
-}
-
-QString currentRecordLine() {
-    const RecordList& list = addressWindow().Liste();
-    return list.ListIndex() >= 0 ? list.List(list.ListIndex()) : QString();
 }
 
 QString templateFolderChoose() {
@@ -150,7 +146,7 @@ void expDokument::Vorgaben_Setzen() {
         if (info) info->setText(QStringLiteral("Dokument Nr. ") + counter);
     });
     run.step(11, [&] {
-        txtDatei->setText(DocNameResolve(pattern, Val(counter), today().year(), currentRecordLine()));
+        txtDatei->setText(DocNameResolve(pattern, Val(counter), today().year(), DocumentRecordLine()));
         txtDatei->setSelStart(0);
     });
     run.step(12, [&] {

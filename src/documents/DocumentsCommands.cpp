@@ -1,5 +1,6 @@
 #include "documents/DocumentsCommands.h"
 
+#include "documents/Auswahl_Dokumente.h"
 #include "documents/expDokument.h"
 #include "fields/FieldMenuCommands.h"
 #include "records/WindowMenu.h"
@@ -9,5 +10,9 @@
 void DocumentsCommandsRegister(WindowMenu& menu) {
     menu.setHandler(QStringLiteral("mnuDocErstellen"), [](int) {
         mnuDocErstellen_Click([]() -> std::unique_ptr<QWidget> { return std::make_unique<expDokument>(); });
+    });
+    menu.setHandler(QStringLiteral("mnuDocSuchen"), [](int) {
+        mnuDocSuchen_Click(
+            []() -> std::unique_ptr<QWidget> { return std::make_unique<Auswahl_Dokumente>(); });
     });
 }

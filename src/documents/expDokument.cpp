@@ -98,10 +98,6 @@ void expDokument::build() {
     connect(coolbar, &Coolbar::ButtonClick, this,
             [this](const QString& key, int, int) { Coolbar_ButtonClick(key); });
     connect(coolbar, &Coolbar::ButtonMenuClick, this, &expDokument::Coolbar_ButtonMenuClick);
-    // Template management comes with its own commands; until then they are off.
-    coolbar->Button(QStringLiteral("btnDocSearch"))->setEnabled(false);
-    if (QAction* a = dropDownEntry(coolbar, QStringLiteral("btnDoc"), QStringLiteral("Vorlage bearbeiten")))
-        a->setEnabled(false);
 
     bezVorlagen =
         new QLabel(QStringLiteral("Erstelle ein neues Dokument anhand der gewählten Vorlage:"), this);
@@ -159,15 +155,13 @@ void expDokument::buildMenu(QWidget* barWidget) {
     mnuEnde = MenuEntry(doc, "&Zurück", "F12");
 
     mnuVorlage = bar->addMenu(QStringLiteral("&Vorlage"));
-    QAction* edit = MenuEntry(mnuVorlage, "&Bearbeiten...", "Ctrl+E");
-    mnuVorlage->setDefaultAction(edit);
-    const std::vector<QAction*> management = {
-        edit,
-        MenuEntry(mnuVorlage, "&Kopieren..."),
-        MenuEntry(mnuVorlage, "&Umbenennen..."),
-        MenuEntry(mnuVorlage, "&Löschen..."),
-        MenuEntry(mnuVorlage, "&Neu anzeigen", "Ctrl+R"),
-        MenuEntry(mnuVorlage, "Vorhandene &Vorlagen im Explorer...", "Shift+F4")};
+    mnuVorlageBearbeiten = MenuEntry(mnuVorlage, "&Bearbeiten...", "Ctrl+E");
+    mnuVorlage->setDefaultAction(mnuVorlageBearbeiten);
+    mnuVorlageKopieren = MenuEntry(mnuVorlage, "&Kopieren...");
+    mnuVorlageUmbenennen = MenuEntry(mnuVorlage, "&Umbenennen...");
+    mnuVorlageLöschen = MenuEntry(mnuVorlage, "&Löschen...");
+    mnuVorlageRefresh = MenuEntry(mnuVorlage, "&Neu anzeigen", "Ctrl+R");
+    mnuDotShow = MenuEntry(mnuVorlage, "Vorhandene &Vorlagen im Explorer...", "Shift+F4");
 
     QMenu* setup = bar->addMenu(QStringLiteral("&Einstellungen"));
     mnuDocAutoPrint = MenuEntry(setup, "Dokument gleich &drucken bzw. versenden");
@@ -200,13 +194,8 @@ void expDokument::buildMenu(QWidget* barWidget) {
     setup->addSeparator();
     mnuInfos = MenuEntry(setup, "&Infos...", "Ctrl+F1");
 
-    // Template management and the counters' editors come with their own commands.
-    for (QAction* a : management)
-        a->setEnabled(false);
-    for (QAction* a : {mnuDocShow, mnuSetupDocNr, mnuSetupVorlagenZeiger, mnuSetupVorlagenIni})
-        a->setEnabled(false);
-    for (QAction* a : mnuCounter)
-        a->setEnabled(false);
+    for (size_t n = 0; n < mnuCounter.size(); ++n)
+        connect(mnuCounter[n], &QAction::triggered, this, [this, n] { mnuCounter_Click(int(n)); });
 
     const std::pair<QAction*, void (expDokument::*)()> plain[] = {
         {mnuDocErstellen, &expDokument::mnuDocErstellen_Click},
@@ -222,6 +211,16 @@ void expDokument::buildMenu(QWidget* barWidget) {
         {mnuSetupAdrIniSpeichernIn, &expDokument::mnuSetupAdrIniSpeichernIn_Click},
         {mnuSetupAdr_Speichern_In, &expDokument::mnuSetupAdr_Speichern_In_Click},
         {mnuInfos, &expDokument::mnuInfos_Click},
+        {mnuVorlageBearbeiten, &expDokument::mnuVorlageBearbeiten_Click},
+        {mnuVorlageKopieren, &expDokument::mnuVorlageKopieren_Click},
+        {mnuVorlageUmbenennen, &expDokument::mnuVorlageUmbenennen_Click},
+        {mnuVorlageLöschen, &expDokument::mnuVorlageLöschen_Click},
+        {mnuVorlageRefresh, &expDokument::mnuVorlageRefresh_Click},
+        {mnuDotShow, &expDokument::mnuDotShow_Click},
+        {mnuDocShow, &expDokument::mnuDocShow_Click},
+        {mnuSetupDocNr, &expDokument::mnuSetupDocNr_Click},
+        {mnuSetupVorlagenZeiger, &expDokument::mnuSetupVorlagenZeiger_Click},
+        {mnuSetupVorlagenIni, &expDokument::mnuSetupVorlagenIni_Click},
     };
     for (const auto& [action, handler] : plain) {
         // Qt has ticked a check entry already; its handler reverses the tick
@@ -311,6 +310,8 @@ void expDokument::Coolbar_ButtonClick(const QString& key) {
         mnuEnde_Click();
     else if (key == u"btnDoc")
         mnuDocErstellen_Click();
+    else if (key == u"btnDocSearch")
+        mnuDocShow_Click();
 }
 
 void expDokument::Coolbar_ButtonMenuClick(const QString& key) {
@@ -324,6 +325,12 @@ void expDokument::Coolbar_ButtonMenuClick(const QString& key) {
         mnuDocErstellen2_Click();
     } else if (key == u"btnDoc2ZA") {
         mnuDocName2ZA_Click();
+    } else if (key == u"btnDotEdit") {
+        mnuVorlageBearbeiten_Click();
+    } else if (key == u"btnDocSearch2") {
+        mnuDocShow_Click();
+    } else if (key == u"btnDotSearch2") {
+        mnuDotShow_Click();
     }
 }
 

@@ -50,6 +50,18 @@ public:
     void mnuSetupPlatzhalterOfficeIntern_Click();
     void mnuSetupAdr_Speichern_In_Click();
     void mnuSetupAdrIniSpeichernIn_Click();
+    // --- Templates and counters ---
+    void mnuVorlageBearbeiten_Click();
+    void mnuVorlageKopieren_Click();
+    void mnuVorlageUmbenennen_Click();
+    void mnuVorlageLöschen_Click();
+    void mnuVorlageRefresh_Click();
+    void mnuDotShow_Click();
+    void mnuDocShow_Click();
+    void mnuSetupVorlagenIni_Click();
+    void mnuSetupVorlagenZeiger_Click();
+    void mnuCounter_Click(int index);
+    void mnuSetupDocNr_Click();
     void Coolbar_ButtonClick(const QString& key);
     void Coolbar_ButtonMenuClick(const QString& key);
 
@@ -64,6 +76,12 @@ public:
     QTimer* TimerInit;
 
     QMenu* mnuVorlage;
+    QAction* mnuVorlageBearbeiten;
+    QAction* mnuVorlageKopieren;
+    QAction* mnuVorlageUmbenennen;
+    QAction* mnuVorlageLöschen;
+    QAction* mnuVorlageRefresh;
+    QAction* mnuDotShow;
     QAction* mnuDocErstellen;
     QAction* mnuDocErstellen2;
     QAction* mnuBegleitdokument;
@@ -91,6 +109,8 @@ public:
     bool MultiDocRun = false;
     // Whether a Shift key is held (tests hold one without a keyboard).
     std::function<bool()> shiftHeld;
+    // The pause after handing a folder or file to another program.
+    double waitSeconds = 1;
 
 protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
@@ -102,6 +122,7 @@ private:
     void build();
     void buildMenu(QWidget* bar);
     void statusShow(const QString& text);
+    void templateCopyOrRename(bool rename);
     // The template's folder with "/" and its name; "" without a template.
     QString templatePath() const;
     QString templateFileName() const;

@@ -4,8 +4,10 @@
 #include "env/Folders.h"
 #include "platform/Paths.h"
 
+#include <QDir>
 #include <QFile>
 #include <QFileInfo>
+#include <QStandardPaths>
 
 namespace {
 
@@ -49,6 +51,9 @@ void FilesRecycle(const QString& fileList, bool keepCopy) {
     const QStringList entries = FileListEntries(fileList);
     if (entries.isEmpty()) return;
     FoldersEnsure();
+    // Without the data home folder the desktop trash cannot be found, and the
+    // files would land in a "files" folder of the current folder instead.
+    QDir().mkpath(QStandardPaths::writableLocation(QStandardPaths::GenericDataLocation));
     for (const QString& entry : entries) {
         const QString source = LocalPath(entry);
         if (keepCopy && QFileInfo(source).isFile()) {

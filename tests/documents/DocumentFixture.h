@@ -20,6 +20,7 @@
 #include "templates/TemplatesIni.h"
 
 #include <QDir>
+#include <QFile>
 #include <QLabel>
 #include <QTimer>
 #include <QUrl>
@@ -110,6 +111,16 @@ protected:
         return IniRead(TemplatesIniPath, section, key, QStringLiteral("<fehlt>"));
     }
     QString text(const QString& path) { return cp1252::decode(readBytes(path)); }
+    // A stand-in program in a fresh folder that appends each argument and a
+    // "|" to `notes` beside it; its path.
+    static QString noteTaker(QString& notes) {
+        const QString bin = testenv::freshDir(QStringLiteral("bin"));
+        notes = bin + QStringLiteral("/notes.txt");
+        const QString program = bin + QStringLiteral("/note");
+        writeBytes(program, ("#!/bin/sh\nprintf '%s|' \"$@\" >> '" + notes + "'\n").toUtf8());
+        QFile::setPermissions(program, QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
+        return program;
+    }
     QStringList documents() { return QDir(targets).entryList(QDir::Files, QDir::Name); }
 
     QString transfer, templates, targets;

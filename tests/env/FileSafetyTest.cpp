@@ -87,6 +87,20 @@ TEST_F(FileSafetyTest, RecycleMovesToTheTrashAndCanKeepACopy) {
     EXPECT_TRUE(QFileInfo::exists(trash + QStringLiteral("/weg.txt")));
 }
 
+TEST_F(FileSafetyTest, RecycleFindsTheTrashBeforeTheDataHomeExists) {
+    const QByteArray home = qgetenv("XDG_DATA_HOME");
+    const QString fresh = dir() + QStringLiteral("/neu/data");
+    qputenv("XDG_DATA_HOME", fresh.toUtf8());
+    const QString before = QDir::currentPath();
+    QDir::setCurrent(dir());
+    const QString a = write(dir() + QStringLiteral("/weg.txt"), "weg");
+    FilesRecycle(a + QChar(0), false);
+    QDir::setCurrent(before);
+    qputenv("XDG_DATA_HOME", home);
+    EXPECT_EQ(readBytes(fresh + QStringLiteral("/Trash/files/weg.txt")), QByteArray("weg"));
+    EXPECT_FALSE(QFileInfo::exists(dir() + QStringLiteral("/files")));
+}
+
 TEST_F(FileSafetyTest, FindSearchesDataProgramAndConfigurationFolders) {
     write(folders().ConfigFolder + QStringLiteral("/Plz_Ort-D.txt"), "k");
     EXPECT_EQ(FileFind(QStringLiteral("plz_ort-d.TXT")),

@@ -1,5 +1,6 @@
 #include "mainwindow/MenuCommands.h"
 #include "env/IdleTime.h"
+#include "env/Ini.h"
 #include "mainwindow/AboutBox.h"
 #include "mainwindow/Main.h"
 #include "mainwindow/MainMenu.h"
@@ -65,6 +66,9 @@ TEST_F(MenuCommandsTest, FaxNumberGoesToTheClipboardUnchanged) {
 
 TEST_F(MenuCommandsTest, OpeningFurtherHidesTheOwnProgramAndResetsIdleTime) {
     idleState().IdleMinutes = 7;
+    // The program records its folder at start-up; through that record the
+    // entry whose executable is this program's is found.
+    IniWrite(QString(), QString(), "ordnerPrg", QCoreApplication::applicationDirPath());
     menu->runOpenHandler("mnuWeiteres");
     EXPECT_EQ(idleState().IdleMinutes, 0);
     // The window's own menu, where this program's entry is hidden.
