@@ -5,6 +5,10 @@ namespace {
 class NoKeys : public KeySender {
 public:
     bool send(qint64, const QString&) override { return false; }
+    QString unavailableReason() const override {
+        return QStringLiteral(
+            "Auf diesem Desktop können keine Tastenanschläge an andere Programme gesendet werden.");
+    }
 };
 
 KeySender* s_installed = nullptr;

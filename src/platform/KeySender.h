@@ -11,6 +11,8 @@ public:
     virtual ~KeySender() = default;
     // True when the keys reached a window of the process.
     virtual bool send(qint64 processId, const QString& keys) = 0;
+    // Why no keys can be sent on this desktop, in German; "" when they can.
+    virtual QString unavailableReason() const { return {}; }
 };
 
 // The sender in use; tests install a recording one, nullptr restores the
