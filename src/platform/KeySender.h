@@ -1,9 +1,10 @@
 #pragma once
 // Sends a key sequence, in the notation users write into the settings
 // ("%s" for Alt+S, "{ENTER}", "^{END}" ...), to a window of a program this
-// program started, and to no other window.
-//
-// Least form until key sending is built: sends nothing and says so.
+// program started, and to no other window: on X11 through libxdo, and only
+// while the focused window belongs to that process or one it started;
+// elsewhere (Wayland, no display) nothing is sent and unavailableReason says
+// so in German.
 #include <QString>
 
 class KeySender {
