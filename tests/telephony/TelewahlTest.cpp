@@ -4,6 +4,7 @@
 #include "telephony/dialling/Telewahl.h"
 #include "../exchange/ExportFixture.h"
 #include "FakeModem.h"
+#include "journal/Logbuch.h"
 #include "platform/KeySender.h"
 #include "platform/Modal.h"
 #include "platform/Shell.h"
@@ -268,6 +269,47 @@ TEST_F(TelewahlTest, WindowsDiallerWithoutItsProgramHandsATelLink) {
     d.befWählen_Click();
     EXPECT_EQ(opened, QStringList{QStringLiteral("tel:0,030123456")});
     EXPECT_TRUE(d.isHidden());
+}
+
+} // namespace
+
+namespace {
+
+TEST_F(TelewahlTest, TipKomGetsTheNumberKeyByKeyAndItsClosingKeys) {
+    const QString out = dir() + QStringLiteral("/argv.txt");
+    IniWrite(QString(), QStringLiteral("Verknüpfung"), QStringLiteral("TipKom195"),
+             argvRecorder(out) + " --tiptel");
+    RecordingKeys keys;
+    setKeySender(&keys);
+    Telewahl d;
+    d.kombiModem->setEditText(QStringLiteral("TipKom 195 (Tiptel 195)"));
+    d.kombiString->setEditText(QString());
+    d.txtNummer->setEditText(QStringLiteral("030 12+3"));
+    d.befWählen_Click();
+    EXPECT_TRUE(dialogsScript().calls().empty());
+    EXPECT_EQ(keys.sent, (QStringList{"0", "3", "0", "1", "2", "3", "%{F4}", "~"}));
+    ASSERT_TRUE(waitForFile(out));
+    EXPECT_EQ(readBytes(out), QByteArray("--tiptel\n"));
+    EXPECT_TRUE(d.isHidden());
+}
+
+TEST_F(TelewahlTest, LogbookShowsTheDialLogsWithThePathsAsSearchWords) {
+    writeBytes(dir() + QStringLiteral("/Log_TeleWahl.txt"),
+               "17.12.2026 14:05:09  Nr: 030 1 / Adapter: COM1\r\n");
+    Telewahl d;
+    int shown = 0;
+    setModalHandler([&](QWidget* form) {
+        auto* viewer = qobject_cast<Logbuch*>(form);
+        EXPECT_NE(viewer, nullptr);
+        ++shown;
+        EXPECT_EQ(viewer->windowTitle(), QStringLiteral("Logbuch - Telefonnummer wählen"));
+        EXPECT_EQ(viewer->txtSuche->count(), d.kombiModem->count());
+        EXPECT_EQ(viewer->txtSuche->itemText(0), QStringLiteral("COM1"));
+        EXPECT_EQ(viewer->shownLines().size(), 1);
+        return 0;
+    });
+    d.mnuLogbuch_Click();
+    EXPECT_EQ(shown, 1);
 }
 
 } // namespace
