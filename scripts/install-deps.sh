@@ -7,7 +7,7 @@ PACKAGES=(
   build-essential cmake ninja-build pkg-config git python3 clang-format
   qt6-base-dev qt6-base-dev-tools qt6-serialport-dev
   libgl-dev
-  libcurl4-openssl-dev libzip-dev libcups2-dev
+  libcurl4-openssl-dev libzip-dev libcups2-dev libxdo-dev
   libgtest-dev libgmock-dev libbenchmark-dev
   clang libclang-rt-14-dev
   poppler-utils socat python3-aiosmtpd xvfb xauth xdotool fonts-liberation2

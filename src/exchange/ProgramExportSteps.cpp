@@ -20,7 +20,10 @@ const QString kExport = QStringLiteral("Export");
 } // namespace
 
 QString ProgramExportLastNote(const QString& settingsPath) {
-    const QString last = IniRead(settingsPath, kExport, QStringLiteral("Last"));
+    return LastExportNote(IniRead(settingsPath, kExport, QStringLiteral("Last")));
+}
+
+QString LastExportNote(const QString& last) {
     if (!IsDate(last)) return {};
     const double seconds = double(CDate(last).secsTo(now()));
     return QStringLiteral("\r\n\r\nLetzter Export vor ") + DurationText(seconds, 0) + u'.';
@@ -32,6 +35,10 @@ QString ProgramExportTargetAsk(const ProgramExport& job) {
     const QString answer = InputBox(QStringLiteral("Geben Sie bitte eine Exportdatei an.") + note, job.title,
                                     proposed, DialogHelp{HelpFile(), job.helpTopic});
     if (answer.isEmpty()) return {};
+    return ExportTargetPath(answer);
+}
+
+QString ExportTargetPath(const QString& answer) {
     const QString path = LocalPath(answer.trimmed());
     if (path.contains(u'/')) return path;
     return DataFolder() + u'/' + path;

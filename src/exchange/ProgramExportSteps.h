@@ -15,10 +15,15 @@ struct ProgramExport {
 
 // "" or CR LF CR LF "Letzter Export vor <duration>." when "Last" holds a date.
 QString ProgramExportLastNote(const QString& settingsPath);
+// The same note for a stored time of the last export, whatever key holds it.
+QString LastExportNote(const QString& lastText);
 // Asks for the target file; "" when the answer is empty (or cancelled). A
 // name without a folder lies in the data folder: the program folder, the
 // current folder of a started program, is no place to write.
 QString ProgramExportTargetAsk(const ProgramExport& job);
+// The answer to a target question as a path: mapped, and a name without a
+// folder in the data folder.
+QString ExportTargetPath(const QString& answer);
 // Writes the lines (each with CR LF) as the file's whole content; false when
 // it could not, and the file is then as it was.
 bool ProgramExportWrite(const QString& target, const QStringList& lines);

@@ -12,6 +12,7 @@
 #include "printing/PrintingCommands.h"
 #include "records/RecordsCommands.h"
 #include "search/SearchCommands.h"
+#include "telephony/TelephonyCommands.h"
 #include "templates/TemplatesCommands.h"
 #include "trade/TradeCommands.h"
 
@@ -28,4 +29,5 @@ void FolderCommandsRegister(WindowMenu& menu) {
     ExportCommandsRegister(menu);
     NewsletterCommandsRegister(menu);
     DocumentsCommandsRegister(menu);
+    TelephonyCommandsRegister(menu);
 }
