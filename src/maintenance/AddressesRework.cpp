@@ -44,15 +44,15 @@ void linesPass(JobFrame& job, const std::function<void(QString& line)>& work) {
     }
 }
 
-// New indexes in blocks: the counter lives under a lock in two INI files, so
-// one reservation per block instead of one per address. An Escape leaves at
-// most one block's rest unused, which costs nothing: indexes only must not repeat.
+// New indexes reserved at once: the counter lives under a lock in two INI
+// files, so one reservation for the job instead of one per address. An Escape
+// leaves the rest unused, which costs nothing: indexes only must not repeat.
 class IndexSupply {
 public:
     explicit IndexSupply(int wanted) : m_wanted(wanted) {}
     qint32 next() {
         if (m_next > m_last) {
-            const qint32 step = qMax(1, qMin(m_wanted, kBlock));
+            const qint32 step = qMax(1, m_wanted);
             m_last = AddressIndexNext(step);
             // After the counter starts again at 1 the block is that one index.
             m_next = m_last >= step ? m_last - step + 1 : m_last;
@@ -62,7 +62,6 @@ public:
     }
 
 private:
-    static constexpr int kBlock = 128;
     int m_wanted;
     qint32 m_next = 1;
     qint32 m_last = 0;

@@ -31,6 +31,19 @@ QString countLine(int n) {
     return Format(double(n), QStringLiteral("#,##0"));
 }
 
+// The index as the log shows it: six digits at least. Plain digits are most
+// indexes and need no number formatting.
+QString indexColumn(const QString& index) {
+    bool digits = !index.isEmpty() && index.size() <= 9;
+    for (QChar c : index)
+        digits = digits && c.isDigit() && c.unicode() < 128;
+    if (digits) {
+        QString plain = QString::number(index.toInt());
+        return plain.rightJustified(6, u'0');
+    }
+    return Format(Val(index), QStringLiteral("000000"));
+}
+
 QString warningText() {
     // Where the two notes lead is a setting: the program's maker has no say
     // over these pages.
@@ -74,8 +87,8 @@ QString IbanConvertLine(const QString& line, const QString& catalogCountry, cons
         iban = IbanBuild(CountryCodeOf(f[FieldPostcode], f[FieldCountry], catalogCountry), bankCode, account,
                          8, 10);
     if (!IbanCheck(iban)) iban.clear();
-    logLine = QStringLiteral(" #") + Format(Val(f[FieldIndex]), QStringLiteral("000000")) +
-              QStringLiteral("  ") + (bankCode + u'.' + account).leftJustified(25, u' ', true);
+    logLine = QStringLiteral(" #") + indexColumn(f[FieldIndex]) + QStringLiteral("  ") +
+              (bankCode + u'.' + account).leftJustified(25, u' ', true);
     if (iban.isEmpty()) {
         ++counts.failed;
         logLine += QStringLiteral(" -> keine IBAN ermittelt !!!");

@@ -17,9 +17,35 @@
 #include <QFileInfo>
 #include <QHash>
 
+#include <algorithm>
+
 namespace {
 
 const QChar kLetters[2] = {u'A', u'B'};
+
+// Field 16 and field 23 of a line as they are stored, found in one pass:
+// every line of both files is looked at, so no line is split for them.
+struct DateAndIndex {
+    QStringView changed;
+    QStringView index;
+};
+DateAndIndex dateAndIndex(const QString& line) {
+    DateAndIndex out;
+    const QChar* p = line.constData();
+    const qsizetype n = line.size();
+    qsizetype start = 0;
+    int field = 0;
+    for (qsizetype i = 0; i < n && field <= FieldIndex; ++i) {
+        if (p[i] != u'\t') continue;
+        if (field == FieldChanged) out.changed = QStringView(p + start, i - start);
+        if (field == FieldIndex) out.index = QStringView(p + start, i - start);
+        ++field;
+        start = i + 1;
+    }
+    if (field == FieldChanged) out.changed = QStringView(p + start, n - start);
+    if (field == FieldIndex) out.index = QStringView(p + start, n - start);
+    return out;
+}
 
 QString canonical(const QString& path) {
     const QString c = QFileInfo(path).canonicalFilePath();
@@ -104,32 +130,34 @@ SyncPlan SyncPlanMake(const SyncPair& pair, const SyncOptions& options) {
         const bool wanted = options.missing == 3 || options.missing == source + 1;
         if (!wanted) continue;
         for (const QString& line : pair.files[size_t(source)].lines) {
-            const RecordFieldArray f = RecordLineSplit(line);
-            if (indexes[size_t(target)].contains(f[FieldIndex])) continue;
+            // Only the index decides; the name is read for a listed address alone.
+            const QString index = dateAndIndex(line).index.toString();
+            if (indexes[size_t(target)].contains(index)) continue;
             plan.log << QStringLiteral("Datensatz fehlt in Datei ") + kLetters[target] +
-                            QStringLiteral(" #") + indexText(f[FieldIndex]) + u' ' + nameOf(f);
+                            QStringLiteral(" #") + indexText(index) + u' ' + nameOf(RecordLineSplit(line));
             plan.writes[size_t(target)].appended << line;
         }
     }
     if (!plan.log.isEmpty()) plan.log << QString();
     for (const QString& lineA : a) {
-        const RecordFieldArray fa = RecordLineSplit(lineA);
+        const DateAndIndex keysA = dateAndIndex(lineA);
+        const QString index = keysA.index.toString();
         // An address without an index has no identity to match by.
-        if (fa[FieldIndex].isEmpty()) continue;
-        const auto hit = indexes[1].constFind(fa[FieldIndex]);
+        if (index.isEmpty()) continue;
+        const auto hit = indexes[1].constFind(index);
         if (hit == indexes[1].constEnd()) continue;
         const QString& lineB = b[hit.value()];
-        const RecordFieldArray fb = RecordLineSplit(lineB);
-        const int newer = newerOf(fa[FieldChanged], fb[FieldChanged]);
+        const DateAndIndex keysB = dateAndIndex(lineB);
+        if (keysA.changed == keysB.changed) continue;
+        const int newer = newerOf(keysA.changed.toString(), keysB.changed.toString());
         if (newer == -1) continue;
         if (newer == -2) {
             plan.log << QStringLiteral("Fehler: Ungültiges Datum gefunden.");
             continue;
         }
         if (!(options.changed == 3 || options.changed == newer + 1)) continue;
-        const RecordFieldArray& fn = newer == 0 ? fa : fb;
         plan.log << QStringLiteral("Datensatz aktueller in Datei ") + kLetters[newer] + QStringLiteral(" #") +
-                        indexText(fa[FieldIndex]) + u' ' + nameOf(fn);
+                        indexText(index) + u' ' + nameOf(RecordLineSplit(newer == 0 ? lineA : lineB));
         if (newer == 0)
             plan.writes[1].replaced.emplace_back(lineB, lineA);
         else
@@ -142,9 +170,23 @@ SyncPlan SyncPlanMake(const SyncPair& pair, const SyncOptions& options) {
 QStringList SyncLinesApplied(const QStringList& current, const SyncWrites& writes) {
     QStringList lines = current;
     lines += writes.appended;
-    for (const auto& [old, now] : writes.replaced)
-        for (QString& line : lines)
-            if (line == old) line = now;
+    if (writes.replaced.empty()) return lines;
+    // The replacements one after another, as if each went over the whole
+    // file: a line follows the chain of later replacements of its new text.
+    QHash<QString, std::vector<size_t>> byOld;
+    for (size_t r = 0; r < writes.replaced.size(); ++r)
+        byOld[writes.replaced[r].first].push_back(r);
+    for (QString& line : lines) {
+        size_t after = 0;
+        for (;;) {
+            const auto it = byOld.constFind(line);
+            if (it == byOld.constEnd()) break;
+            const auto next = std::lower_bound(it->begin(), it->end(), after);
+            if (next == it->end()) break;
+            line = writes.replaced[*next].second;
+            after = *next + 1;
+        }
+    }
     return lines;
 }
 
