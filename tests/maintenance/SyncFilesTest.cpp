@@ -246,3 +246,23 @@ TEST(SyncFaults, AWriteProtectedFolderKeepsBothFiles) {
                           {QStringLiteral("open,rename"), QStringLiteral("EACCES"), 0}),
               QString());
 }
+
+TEST(SyncLinesApplied, AppendsThenEveryEqualLineReplacedInOrder) {
+    SyncWrites writes;
+    writes.appended = {"neu"};
+    writes.replaced = {{"alt", "mitte"}, {"mitte", "ende"}, {"alt", "nie"}};
+    // Two equal lines are both replaced; a new text replaced later follows on.
+    EXPECT_EQ(SyncLinesApplied({"alt", "x", "alt", "mitte"}, writes),
+              (QStringList{"ende", "x", "ende", "ende", "neu"}));
+}
+
+TEST_F(SyncFilesTest, AnIndexTwiceInTheTargetComparesItsFirstLineOnly) {
+    const QString newer = person("5", "Neu", "09.09.2024");
+    const QString first = person("5", "Erste", "01.01.2024");
+    const QString second = person("5", "Zweite", "01.01.2023");
+    files({newer}, {first, second});
+    const SyncPlan plan = SyncPlanMake(SyncFilesLoad(pathA, pathB), {3, 3});
+    EXPECT_EQ(plan.log, (QStringList{"Datensatz aktueller in Datei A #00005 Eva Neu", ""}));
+    ASSERT_EQ(plan.writes[1].replaced.size(), 1u);
+    EXPECT_EQ(plan.writes[1].replaced[0].first, first);
+}
