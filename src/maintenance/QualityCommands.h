@@ -1,7 +1,7 @@
 #pragma once
-// The checks of "&Prüfen und überarbeiten" in their least form: the two that
-// select through the selection window's jobs (1 e-mail addresses, 2 bank
-// data); the other entries stay disabled until their commands exist.
+// The menu "&Prüfen und überarbeiten" and "&Doppelte Adressen selektieren":
+// each entry starts its job; the e-mail and bank-data checks run as the
+// selection window's jobs "201" and "202".
 class WindowMenu;
 
 void mnuQuali_Click(int index);

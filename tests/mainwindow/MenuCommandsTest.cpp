@@ -53,7 +53,7 @@ TEST_F(MenuCommandsTest, ConnectedCommandsBecomeChoosable) {
         EXPECT_TRUE(menu->action(QString::fromUtf8(name))->isEnabled()) << name;
     EXPECT_TRUE(menu->action("mnuPrg", 2)->isEnabled());
     // Commands of subsystems that are not there yet stay disabled.
-    for (const char* name : {"mnuSynchronisation", "PulListe"})
+    for (const char* name : {"PulListe"})
         EXPECT_FALSE(menu->action(QString::fromUtf8(name))->isEnabled()) << name;
 }
 

@@ -1,0 +1,167 @@
+#include "maintenance/IbanConversion.h"
+
+#include "banking/PaymentFormat.h"
+#include "common/MessageText.h"
+#include "env/DisplayValues.h"
+#include "env/Folders.h"
+#include "env/Ini.h"
+#include "env/ProgramVersion.h"
+#include "fields/CatalogFiles.h"
+#include "maintenance/JobFrame.h"
+#include "platform/Clock.h"
+#include "platform/Dialogs.h"
+#include "platform/Shell.h"
+#include "platform/StepRunner.h"
+#include "platform/TextFile.h"
+#include "platform/VbRuntime.h"
+#include "records/AddressFields.h"
+#include "records/AddressWindow.h"
+#include "records/DataFilePath.h"
+#include "records/RecordLine.h"
+#include "records/RecordList.h"
+#include "records/RecordsState.h"
+
+#include <vector>
+
+namespace {
+
+const QString kTitle = QStringLiteral("Konvertieren auf IBAN (Selektion)");
+
+QString countLine(int n) {
+    return Format(double(n), QStringLiteral("#,##0"));
+}
+
+// The index as the log shows it: six digits at least. Plain digits are most
+// indexes and need no number formatting.
+QString indexColumn(const QString& index) {
+    bool digits = !index.isEmpty() && index.size() <= 9;
+    for (QChar c : index)
+        digits = digits && c.isDigit() && c.unicode() < 128;
+    if (digits) {
+        QString plain = QString::number(index.toInt());
+        return plain.rightJustified(6, u'0');
+    }
+    return Format(Val(index), QStringLiteral("000000"));
+}
+
+QString warningText() {
+    // Where the two notes lead is a setting: the program's maker has no say
+    // over these pages.
+    const QString ibanPage =
+        IniRead(QString(), QString(), QStringLiteral("IbanHinweisSeite"),
+                QStringLiteral("https://de.wikipedia.org/wiki/IBAN#Generierung_der_IBAN"));
+    const QString bicPage = IniRead(QString(), QString(), QStringLiteral("BicHinweisSeite"),
+                                    QStringLiteral("https://de.wikipedia.org/wiki/ISO_9362"));
+    return QStringLiteral(
+               "Die Korvins-Verzalen bieten eine automatisierte Konvertierung der alten Kontodaten ins "
+               "IBAN-Format.~~") +
+           QStringLiteral("Sie müssen sich allerdings folgender Punkte bewusst sein:~~") +
+           QStringLiteral(
+               "- Die ECBS (European Committee for Banking Standards) warnt, dass die Erstellung einer "
+               "IBAN ausschließlich durch die Bankinstitute erfolgen sollte. Siehe auch ") +
+           ibanPage + QStringLiteral("~~") +
+           QStringLiteral("- Die erfolgreiche Konvertierungsrate liegt bei geschätzt über 90%.~~") +
+           QStringLiteral(
+               "- Es wird nur, soweit möglich, eine IBAN erstellt. Der BIC, welcher bis zum 31.01.2016 "
+               "benötigt wird, muss manuell nachgetragen werden. Online existieren Listen, aber eine "
+               "automatisierte Konvertierung ist fehlerfrei nicht möglich. Siehe z. B. ") +
+           bicPage + QStringLiteral("~~") + QStringLiteral("Möchten Sie fortfahren?~~");
+}
+
+} // namespace
+
+QString IbanLogPath() {
+    return TempFolder() + QStringLiteral("/Korvins-Verzalen_IBAN-Konvertierung_Log.txt");
+}
+
+QString IbanConvertLine(const QString& line, const QString& catalogCountry, const QString& today,
+                        IbanConversionCounts& counts, QString& logLine) {
+    logLine.clear();
+    RecordFieldArray f = RecordLineSplit(line);
+    const QString account = f[FieldAccount];
+    const QString bankCode = f[FieldBankCode];
+    if (account.size() < 3 || bankCode.size() < 3) return line;
+    QString iban;
+    // Only German bank data pads to 8 and 10 digits; IbanBuild refuses others.
+    if (Val(account) > 0)
+        iban = IbanBuild(CountryCodeOf(f[FieldPostcode], f[FieldCountry], catalogCountry), bankCode, account,
+                         8, 10);
+    if (!IbanCheck(iban)) iban.clear();
+    logLine = QStringLiteral(" #") + indexColumn(f[FieldIndex]) + QStringLiteral("  ") +
+              (bankCode + u'.' + account).leftJustified(25, u' ', true);
+    if (iban.isEmpty()) {
+        ++counts.failed;
+        logLine += QStringLiteral(" -> keine IBAN ermittelt !!!");
+        return line;
+    }
+    ++counts.converted;
+    logLine += QStringLiteral(" -> ") + iban;
+    f[FieldAccount] = iban;
+    f[FieldChanged] = today;
+    return RecordLineJoin(f);
+}
+
+QString IbanLogHeader(const QString& dataFile, const QDateTime& at) {
+    return QStringLiteral("Korvins-Verzalen // V") + VersionText + QStringLiteral(" // ") + dataFile +
+           QStringLiteral(" // Konvertieren auf IBAN // ") + Format(at, QStringLiteral("dd.mm.yyyy hh:nn"));
+}
+
+QStringList IbanLogFooter(const IbanConversionCounts& counts) {
+    return {countLine(counts.converted) + QStringLiteral(" Bankdaten auf IBAN umgestellt, ") +
+                countLine(counts.failed) +
+                QStringLiteral(" Bankdaten konnten nicht auf IBAN umgestellt werden"),
+            QString(99, u'-'), QString()};
+}
+
+void IbanConversionRun() {
+    if (JobFrame::running()) return;
+    if (MsgBox(MsgTextFormat(warningText()), vbYesNo | vbQuestion | vbDefaultButton2, kTitle) != vbYes)
+        return;
+    if (PaymentFormatGet() < 2) {
+        MsgBox(MsgTextFormat(QStringLiteral("Bitte stellen Sie zuerst das Zahlungsformat unter~ ->Weiteres "
+                                            "->Einstellungen ->Buchungen ~auf IBAN um.")),
+               vbCritical | vbOKOnly, kTitle);
+        return;
+    }
+    AddressWindow& w = addressWindow();
+    RecordList& liste = w.Liste();
+    bool all = false;
+    if (liste.SelCount() < 2)
+        all = MsgBox(MsgTextFormat(QStringLiteral("Sie haben nur ") + QString::number(liste.SelCount()) +
+                                   QStringLiteral(" Adressen selektiert.~~Möchten Sie gleich alle ") +
+                                   QString::number(liste.ListCount()) +
+                                   QStringLiteral(" Adressen konvertieren?")),
+                     vbYesNo | vbQuestion | vbDefaultButton2, kTitle) == vbYes;
+    std::vector<int> work;
+    for (int i = 0; i < liste.ListCount(); ++i)
+        if (all || liste.Selected(i)) work.push_back(i);
+
+    StepRunner run(kTitle, StepRunner::Mode::Quiet);
+    IbanConversionCounts counts;
+    QStringList log{IbanLogHeader(DataFilePath, now())};
+    {
+        JobFrame job(kTitle + QStringLiteral("..."), true);
+        run.step(6, [&] {
+            const QString day = Format(today(), QStringLiteral("dd.mm.yyyy"));
+            const int n = int(work.size());
+            for (int done = 0; done < n; ++done) {
+                const int i = work[size_t(done)];
+                QString logLine;
+                const QString line = IbanConvertLine(liste.List(i), CatalogCountry, day, counts, logLine);
+                if (!logLine.isEmpty()) log.append(logLine);
+                if (line != liste.List(i)) liste.setList(i, line);
+                if (job.addressDone(done + 1, n)) break;
+            }
+        });
+        if (counts.converted > 0) DataModified = -1;
+        job.finish();
+    }
+    w.status(countLine(counts.converted) + QStringLiteral(" Bankdaten auf IBAN umgestellt, ") +
+             countLine(counts.failed) +
+             QStringLiteral(" Bankdaten konten nicht auf IBAN umgestellt werden..."));
+    log.append(IbanLogFooter(counts));
+    // The lines of a run go to the log at once: a run that stops half way
+    // leaves no block without its summary.
+    run.step(9, [&] { textfile::appendLine(IbanLogPath(), log.join(QStringLiteral("\r\n"))); });
+    run.step(10, [&] { shell::openDocument(IbanLogPath()); });
+}
