@@ -3,12 +3,11 @@
 #include "common/MessageText.h"
 #include "platform/Clock.h"
 #include "platform/Dialogs.h"
+#include "platform/SafeFile.h"
 #include "platform/StepRunner.h"
-#include "platform/TextFile.h"
 #include "platform/VbError.h"
 
 #include <QFile>
-#include <QSaveFile>
 
 namespace {
 
@@ -20,10 +19,9 @@ void copyWhole(const QString& from, const QString& to) {
     QFile source(from);
     if (!source.open(QIODevice::ReadOnly)) throw VbError(VbError::kFileNotFound, from);
     const QByteArray bytes = source.readAll();
-    QSaveFile target(to);
-    if (!target.open(QIODevice::WriteOnly)) throw VbError(VbError::kPathFileAccess, to);
-    if (target.write(bytes) != bytes.size() || !textfile::commitWhole(target))
-        throw VbError(VbError::kDeviceIoError, to);
+    SafeFile target(to);
+    if (!target.open()) throw VbError(VbError::kPathFileAccess, to);
+    if (target.write(bytes) != bytes.size() || !target.commit()) throw VbError(VbError::kDeviceIoError, to);
 }
 
 // Yes makes the copies, No goes on without, Cancel ends before anything is
