@@ -7,6 +7,7 @@
 #include "exchange/ExportCommands.h"
 #include "exchange/ImportCommands.h"
 #include "fields/FieldsCommands.h"
+#include "journal/JournalCommands.h"
 #include "mail/NewsletterCommands.h"
 #include "maintenance/QualityCommands.h"
 #include "printing/PrintingCommands.h"
@@ -28,4 +29,5 @@ void FolderCommandsRegister(WindowMenu& menu) {
     ExportCommandsRegister(menu);
     NewsletterCommandsRegister(menu);
     DocumentsCommandsRegister(menu);
+    JournalCommandsRegister(menu);
 }
