@@ -11,6 +11,7 @@
 
 #include <QDateTime>
 #include <QFile>
+#include <QSaveFile>
 #include <QTemporaryDir>
 
 #include <benchmark/benchmark.h>
@@ -76,6 +77,21 @@ void BM_CopyOnce(benchmark::State& state) {
     }
 }
 
+// The same copy made safe as the rewrite is: synced before it is in place.
+void BM_CopyOnceSynced(benchmark::State& state) {
+    const LogFixture& f = fixture();
+    f.reset();
+    const QString copy = f.dir.path() + QStringLiteral("/copy.use");
+    for (auto _ : state) {
+        QFile in(f.path);
+        in.open(QIODevice::ReadOnly);
+        QSaveFile out(copy);
+        out.open(QIODevice::WriteOnly);
+        out.write(in.readAll());
+        benchmark::DoNotOptimize(textfile::commitWhole(out));
+    }
+}
+
 void BM_Delete5000(benchmark::State& state) {
     const LogFixture& f = fixture();
     LogPruneRun run;
@@ -94,6 +110,7 @@ void BM_Delete5000(benchmark::State& state) {
 BENCHMARK(BM_ReadDecodeSplit)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_LoadTwoWords)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_CopyOnce)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_CopyOnceSynced)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_Delete5000)->Unit(benchmark::kMillisecond);
 
 } // namespace

@@ -10,7 +10,10 @@
 #include <QFile>
 #include <QSaveFile>
 
+#include <cerrno>
 #include <cmath>
+#include <cstdio>
+#include <cstring>
 
 namespace {
 
@@ -61,6 +64,25 @@ bool writeWhole(const QString& path, const QByteArray& bytes, QString* error, bo
     return true;
 }
 
+// The backup is the log as it is on disk (it is locked): a copy the system
+// may make in the kernel, put in place of the older backup in one rename.
+bool backupCopy(const QString& path, const QString& backup, QString* error) {
+    const QString fresh = backup + QStringLiteral(".neu");
+    QFile::remove(fresh);
+    QFile source(path);
+    if (!source.copy(fresh)) {
+        *error = source.errorString();
+        QFile::remove(fresh);
+        return false;
+    }
+    if (::rename(QFile::encodeName(fresh).constData(), QFile::encodeName(backup).constData()) != 0) {
+        *error = QString::fromLocal8Bit(std::strerror(errno));
+        QFile::remove(fresh);
+        return false;
+    }
+    return true;
+}
+
 QString failed(const QString& path, const QString& why) {
     return QStringLiteral("Das Logbuch ´") + path +
            QStringLiteral("´ konnte nicht aktualisiert werden; es ist unverändert geblieben.~") + why;
@@ -78,7 +100,9 @@ QByteArray LogLinesWithout(const QByteArray& bytes, const QSet<QByteArray>& mark
         const auto [end, length] = textfile::lineEndAt(QByteArrayView(bytes), start);
         QByteArrayView line = QByteArrayView(bytes).sliced(start, end - start);
         const QByteArrayView trimmed = trimmedBlanks(line);
-        if (!marked.isEmpty() && marked.contains(trimmed.toByteArray())) line = {};
+        // A view into the file's bytes: no copy per line for the look-up.
+        if (!marked.isEmpty() && marked.contains(QByteArray::fromRawData(trimmed.data(), trimmed.size())))
+            line = {};
         if (keepBlank == 1 || !line.isEmpty()) {
             out += line;
             out += "\r\n";
@@ -113,7 +137,7 @@ QStringList LogEntriesDelete(const LogPruneRun& run) {
         const QByteArray bytes = in.readAll();
         in.close();
         QString error;
-        if (!writeWhole(backup, bytes, &error, false)) {
+        if (!backupCopy(path, backup, &error)) {
             failures << failed(path, QStringLiteral("Die Sicherungskopie ´") + backup +
                                          QStringLiteral("´ ließ sich nicht anlegen: ") + error);
             continue;
