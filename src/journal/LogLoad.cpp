@@ -6,6 +6,7 @@
 #include "platform/Paths.h"
 #include "platform/StepRunner.h"
 #include "platform/TextFile.h"
+#include "platform/VbError.h"
 #include "platform/VbRuntime.h"
 
 #include <cmath>
@@ -22,6 +23,15 @@ bool hasWildcard(QStringView word) {
 
 } // namespace
 
+QString LogPatternUsable(const QString& pattern) {
+    try {
+        Like(QString(), pattern);
+        return pattern;
+    } catch (const VbError&) {
+        return QString(pattern).replace(u'[', QStringLiteral("[[]"));
+    }
+}
+
 QStringList LogFilterPatterns(const QString& filterText) {
     QString text = Trim(filterText);
     const int bar = text.indexOf(u'|');
@@ -31,7 +41,7 @@ QStringList LogFilterPatterns(const QString& filterText) {
     const int count = TokensSplit(text, QStringLiteral(" "));
     for (int i = 1; i <= count; ++i)
         if (!TokenList[i].isEmpty())
-            patterns << QStringLiteral("*") + LCase(TokenList[i]) + QStringLiteral("*");
+            patterns << LogPatternUsable(QStringLiteral("*") + LCase(TokenList[i]) + QStringLiteral("*"));
     return patterns;
 }
 

@@ -20,6 +20,9 @@ struct LogLoadResult {
 // before the first "|", trimmed, cut at blanks (double quotes keep a word
 // whole); an empty text gives none.
 QStringList LogFilterPatterns(const QString& filterText);
+// The pattern as the wildcard comparison can take it: one with an unclosed
+// "[" compares its brackets as plain characters instead of failing.
+QString LogPatternUsable(const QString& pattern);
 // Whether the lower-cased line matches every pattern.
 bool LogLineMatches(const QString& lowerLine, const QStringList& patterns);
 

@@ -3,6 +3,7 @@
 #include "common/Durations.h"
 #include "common/MessageText.h"
 #include "common/TextHelpers.h"
+#include "journal/LogLoad.h"
 #include "platform/VbRuntime.h"
 
 namespace {
@@ -93,7 +94,7 @@ QString LogEntryDetail(const QString& entry) {
 
 QString LogKeywordPattern(const QString& keyword) {
     const QString star = QStringLiteral("*");
-    return star + LCase(CharsTrimRight(CharsTrimLeft(keyword, star), star)) + star;
+    return LogPatternUsable(star + LCase(CharsTrimRight(CharsTrimLeft(keyword, star), star)) + star);
 }
 
 std::optional<QString> LogMarkedRangeText(const QStringList& markedEntries) {

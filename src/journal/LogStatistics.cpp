@@ -3,6 +3,7 @@
 #include "common/Durations.h"
 #include "common/MessageText.h"
 #include "common/NumberFormat.h"
+#include "platform/VbError.h"
 #include "platform/VbRuntime.h"
 
 #include <QDateTime>
@@ -117,9 +118,16 @@ LogStatResult LogStatistics(const LogStatInput& in) {
             r.label = Format(double(i), QStringLiteral("0000"));
             break;
         case LogStatKind::Timeline:
-            r.start = DateAdd(QStringLiteral("s"), double((i - 1) * line->interval), line->first);
-            r.label = Format(r.start, mask) + QStringLiteral(" - ") +
-                      Format(DateAdd(QStringLiteral("s"), double(i * line->interval - 1), line->first), mask);
+            // A list whose last entry lies long before its first runs the
+            // rows past the calendar's end: such a time line counts nothing.
+            try {
+                r.start = DateAdd(QStringLiteral("s"), double((i - 1) * line->interval), line->first);
+                r.label =
+                    Format(r.start, mask) + QStringLiteral(" - ") +
+                    Format(DateAdd(QStringLiteral("s"), double(i * line->interval - 1), line->first), mask);
+            } catch (const VbError&) {
+                return result;
+            }
             break;
         }
         rows.push_back(r);

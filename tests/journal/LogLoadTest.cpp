@@ -46,6 +46,9 @@ TEST_F(LogLoadTest, FilterTextsGiveTheLinesHoldingEveryWord) {
         {"[a-c]erlin", {kA3}},
         {"weiß", {kB3}},
         {"| nur Kommentar", {kA1, kA3, kA4, kA5, kA6, kB1, kB3}},
+        // An unclosed bracket is a plain character, not a failed load.
+        {"[setup", {kA4}},
+        {"[a-c", {}},
     };
     for (const auto& c : cases) {
         const LogLoadResult r =

@@ -87,6 +87,7 @@ TEST(LogMarking, KeywordStarsAtTheEndsChangeNothing) {
     EXPECT_EQ(LogKeywordPattern(QStringLiteral("Newsletter versenden")),
               QStringLiteral("*newsletter versenden*"));
     EXPECT_EQ(LogKeywordPattern(QString()), QStringLiteral("**"));
+    EXPECT_EQ(LogKeywordPattern(QStringLiteral("[Setup")), QStringLiteral("*[[]setup*"));
     EXPECT_TRUE(Like(QStringLiteral("a newsletter versenden b"),
                      LogKeywordPattern(QStringLiteral("*NEWSLETTER versenden"))));
     EXPECT_FALSE(Like(QStringLiteral("versenden newsletter"),
