@@ -113,19 +113,12 @@ void expDokument::mnueMailToFromDoc_Click() {
 }
 
 void expDokument::mnuLogbuch_Click() {
-    Logbuch viewer;
-    viewer.setWindowTitle(QStringLiteral("Logbuch - Dokumente erstellen"));
-    viewer.setFilePath(DataFolder());
-    viewer.setFilePattern(QStringLiteral("Log_Dokumente*.txt"));
-    viewer.txtSuche->addItem(QString());
-    viewer.txtSuche->addItem(QStringLiteral("Zähler"));
-    viewer.txtSuche->addItem(QStringLiteral("Bedingter Zähler"));
+    QStringList suggestions{QString(), QStringLiteral("Zähler"), QStringLiteral("Bedingter Zähler")};
     const int year = today().year();
     for (int y = year; y > year - 6; --y)
-        viewer.txtSuche->addItem(QString::number(y) + u'.');
-    viewer.txtSuche->setCurrentText(QString());
-    showModal(&viewer);
-    QCoreApplication::processEvents();
+        suggestions << u'.' + QString::number(y).rightJustified(4, u'0');
+    LogbuchOpen(QStringLiteral("Logbuch - Dokumente erstellen"), DataFolder(),
+                QStringLiteral("Log_Dokumente*.txt"), suggestions);
 }
 
 void expDokument::mnuInfos_Click() {

@@ -7,6 +7,7 @@
 #include "env/Folders.h"
 #include "env/RunState.h"
 #include "platform/Clock.h"
+#include "platform/FileLock.h"
 #include "platform/Paths.h"
 #include "platform/StepRunner.h"
 #include "platform/TextFile.h"
@@ -17,7 +18,11 @@
 
 namespace {
 constexpr int kLongestEntry = 999;
-}
+// The log viewer holds this lock while it rewrites a log; a short wait keeps
+// the line from falling between its reading and its replacing. A lock that
+// cannot be had does not keep the line out of the log.
+constexpr int kLockWaitMs = 2000;
+} // namespace
 
 QString UseLogDefaultPath() {
     FoldersEnsure();
@@ -41,6 +46,8 @@ void UseLogWrite(const QVariant& entry, const QString& logFile) {
         const QString line = text.isEmpty() ? QString()
                                             : Format(now(), QStringLiteral("dd.mm.yyyy hh:nn:ss")) +
                                                   QStringLiteral("  ") + text;
+        FileLock lock(target);
+        lock.lock(kLockWaitMs);
         textfile::appendLine(target, line);
     });
 }

@@ -328,7 +328,6 @@ void Bezeichnung1_DblClick(int index) {
         Monatsblatt sheet(w.widget());
         sheet.setWindowTitle(QStringLiteral("Kalender"));
         sheet.Datum->setText(d);
-        sheet.Form_Activate();
         showModal(&sheet);
         if (IsDate(sheet.Datum->text())) d = Format(CDate(sheet.Datum->text()), QStringLiteral("dd.mm.yyyy"));
     });

@@ -357,15 +357,9 @@ void expEMAIL::mnuErrMsg_Click() {
 }
 
 void expEMAIL::mnuLogbuch_Click() {
-    Logbuch viewer;
-    viewer.setWindowTitle(QStringLiteral("Logbuch - Newsletter"));
-    viewer.setFilePath(DataFolder());
-    viewer.setFilePattern(QStringLiteral("Log_Newsletter.txt"));
-    for (const char* word : {"Newsletter versenden #1", "Newsletter versenden", "Newsletter abgeschlossen"})
-        viewer.txtSuche->addItem(QString::fromLatin1(word));
-    viewer.txtSuche->setCurrentText(QString());
-    showModal(&viewer);
-    QCoreApplication::processEvents();
+    LogbuchOpen(QStringLiteral("Logbuch - Newsletter"), DataFolder(), QStringLiteral("Log_Newsletter.txt"),
+                {QStringLiteral("Newsletter versenden #1"), QStringLiteral("Newsletter versenden"),
+                 QStringLiteral("Newsletter abgeschlossen")});
 }
 
 bool expEMAIL::Form_KeyPress(int keyAscii) {

@@ -7,6 +7,7 @@
 #include "exchange/ExportCommands.h"
 #include "exchange/ImportCommands.h"
 #include "fields/FieldsCommands.h"
+#include "journal/JournalCommands.h"
 #include "mail/NewsletterCommands.h"
 #include "maintenance/QualityCommands.h"
 #include "printing/PrintingCommands.h"
@@ -30,4 +31,5 @@ void FolderCommandsRegister(WindowMenu& menu) {
     NewsletterCommandsRegister(menu);
     DocumentsCommandsRegister(menu);
     TelephonyCommandsRegister(menu);
+    JournalCommandsRegister(menu);
 }

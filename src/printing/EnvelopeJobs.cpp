@@ -91,17 +91,11 @@ void Umschlag::Umschlag_Logbuch(const QString& mode) {
 }
 
 void Umschlag::mnuLogbuch_Click() {
-    Logbuch viewer;
-    viewer.setWindowTitle(QStringLiteral("Logbuch - ") + windowTitle());
-    viewer.setFilePattern(QStringLiteral("Log_Umschlag*.txt"));
-    viewer.setFilePath(DataFolder());
     const QDate today = now().date();
-    viewer.txtSuche->addItem(Format(today, QStringLiteral("dd.mm.yyyy")));
-    viewer.txtSuche->addItem(Format(today, QStringLiteral("mm.yyyy")));
-    viewer.txtSuche->addItem(Format(today, QStringLiteral("yyyy")));
-    viewer.txtSuche->setCurrentText(QString());
-    showModal(&viewer);
-    QCoreApplication::processEvents();
+    LogbuchOpen(QStringLiteral("Logbuch - ") + windowTitle(), DataFolder(),
+                QStringLiteral("Log_Umschlag*.txt"),
+                {Format(today, QStringLiteral("dd.mm.yyyy")), Format(today, QStringLiteral("mm.yyyy")),
+                 Format(today, QStringLiteral("yyyy"))});
 }
 
 void Umschlag::mnuPrnRahmen_Click() {

@@ -279,16 +279,18 @@ TEST_F(DocumentDialogTest, LogbookOfTheDocuments) {
         caption = viewer->windowTitle();
         for (int i = 0; i < viewer->txtSuche->count(); ++i)
             suggestions << viewer->txtSuche->itemText(i);
-        lines = viewer->shownLines();
+        viewer->TimerInit_Timer();
+        for (int i = 0; i < viewer->ListCount(); ++i)
+            lines << viewer->List(i);
         return 0;
     });
     d->mnuLogbuch_Click();
     setModalHandler({});
     EXPECT_EQ(caption, QStringLiteral("Logbuch - Dokumente erstellen"));
     EXPECT_EQ(suggestions,
-              (QStringList{QString(), QStringLiteral("Zähler"), QStringLiteral("Bedingter Zähler"),
-                           QStringLiteral("2026."), QStringLiteral("2025."), QStringLiteral("2024."),
-                           QStringLiteral("2023."), QStringLiteral("2022."), QStringLiteral("2021.")}));
+              (QStringList{QString(), QString(), QStringLiteral("Zähler"), QStringLiteral("Bedingter Zähler"),
+                           QStringLiteral(".2026"), QStringLiteral(".2025"), QStringLiteral(".2024"),
+                           QStringLiteral(".2023"), QStringLiteral(".2022"), QStringLiteral(".2021")}));
     ASSERT_EQ(lines.size(), 1);
     EXPECT_TRUE(lines[0].contains(QStringLiteral("Dokument-Nr.00042 an #00123"))) << lines[0].toStdString();
 }

@@ -4,6 +4,7 @@
 #include "platform/Printer.h"
 #include "platform/PrinterRecording.h"
 #include "platform/StepRunner.h"
+#include "support/PdfWords.h"
 #include "support/PrintQString.h"
 #include "support/ScriptedDialogs.h"
 #include "support/TestEnv.h"
@@ -43,13 +44,6 @@ protected:
 
     std::shared_ptr<RecordingBackend> rec = std::make_shared<RecordingBackend>();
 };
-
-QString pdfText(const QString& path) {
-    QProcess proc;
-    proc.start(QStringLiteral("pdftotext"), {QStringLiteral("-layout"), path, QStringLiteral("-")});
-    if (!proc.waitForFinished(30000) || proc.exitCode() != 0) return QStringLiteral("<pdftotext failed>");
-    return QString::fromUtf8(proc.readAllStandardOutput());
-}
 
 } // namespace
 
@@ -152,7 +146,7 @@ TEST_F(ListPrintTest, PdfReadBackShowsPageHeadersAndFooter) {
     printer().printToPdf(pdf);
     ListPrint(items(120, QStringLiteral("Müller")), QStringLiteral("Adressen &[Datum], Seite &[Seite]"),
               QStringLiteral("Arial"), 11, 1.5);
-    const QString text = pdfText(pdf);
+    const QString text = PdfText(pdf);
     const QStringList pages = text.split(u'\f', Qt::SkipEmptyParts);
     ASSERT_GE(pages.size(), 2) << text.toStdString();
     EXPECT_TRUE(pages[0].contains(QStringLiteral("Adressen 05.03.2026, Seite 1")));

@@ -20,3 +20,10 @@ std::map<QString, QPointF> PdfWordsTopLeft(const QString& pdfPath) {
     }
     return words;
 }
+
+QString PdfText(const QString& path) {
+    QProcess proc;
+    proc.start(QStringLiteral("pdftotext"), {QStringLiteral("-layout"), path, QStringLiteral("-")});
+    if (!proc.waitForFinished(30000) || proc.exitCode() != 0) return QStringLiteral("<pdftotext failed>");
+    return QString::fromUtf8(proc.readAllStandardOutput());
+}

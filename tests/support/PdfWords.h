@@ -7,3 +7,7 @@
 #include <map>
 
 std::map<QString, QPointF> PdfWordsTopLeft(const QString& pdfPath);
+
+// The PDF's text as pdftotext -layout gives it, pages parted by form feeds;
+// "<pdftotext failed>" when it could not be read.
+QString PdfText(const QString& pdfPath);

@@ -20,6 +20,7 @@
 #include "support/FaultInjection.h"
 #include "support/FileSizeLimit.h"
 #include "support/FolderRedirect.h"
+#include "support/PdfWords.h"
 #include "support/PrintQString.h"
 #include "support/RecordLines.h"
 #include "support/ScriptedDialogs.h"
@@ -80,13 +81,6 @@ const QString kMeier = recordlines::make({{2, QStringLiteral("Hans")},
                                           {3, QStringLiteral("Hauptstraße 5")},
                                           {4, QStringLiteral("89073")},
                                           {5, QStringLiteral("Ulm")}});
-
-QString pdfText(const QString& path) {
-    QProcess proc;
-    proc.start(QStringLiteral("pdftotext"), {QStringLiteral("-layout"), path, QStringLiteral("-")});
-    if (!proc.waitForFinished(30000) || proc.exitCode() != 0) return QStringLiteral("<pdftotext failed>");
-    return QString::fromUtf8(proc.readAllStandardOutput());
-}
 
 } // namespace
 
@@ -670,7 +664,7 @@ TEST_F(MaskEditorTest, PreviewShowsTheFilledMaskAndPrintsItToPdf) {
     editor.mnuVorschau_Click();
     EXPECT_EQ(printer().FontName(), QStringLiteral("Courier New"));
     EXPECT_EQ(printer().font().family(), QStringLiteral("Liberation Mono"));
-    const QString text = pdfText(pdf);
+    const QString text = PdfText(pdf);
     for (const char* line : {"Hans Meier ,", "Hauptstraße 5", "89073 Ulm"})
         EXPECT_TRUE(text.contains(QString::fromUtf8(line))) << text.toStdString();
 

@@ -329,14 +329,12 @@ void Telewahl::closeEvent(QCloseEvent* event) {
 }
 
 void Telewahl::mnuLogbuch_Click() {
-    Logbuch viewer;
-    viewer.setWindowTitle(QStringLiteral("Logbuch - ") + windowTitle());
-    viewer.setFilePattern(QStringLiteral("Log_TeleWahl*.txt"));
-    viewer.setFilePath(DataFolder());
-    ComboBoxControl source(*kombiModem);
-    ComboBoxControl target(*viewer.txtSuche);
-    ListCopy(source, target);
-    showModal(&viewer);
+    // The dial methods are the search suggestions: a log line names the one used.
+    QStringList methods;
+    for (int i = 0; i < kombiModem->count(); ++i)
+        methods << kombiModem->itemText(i);
+    LogbuchOpen(QStringLiteral("Logbuch - ") + windowTitle(), DataFolder(),
+                QStringLiteral("Log_TeleWahl*.txt"), methods);
     DoEvents();
 }
 

@@ -1,0 +1,5 @@
+#pragma once
+// The main menu entries of the journal folder.
+class WindowMenu;
+
+void JournalCommandsRegister(WindowMenu& menu);
