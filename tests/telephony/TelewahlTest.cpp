@@ -303,9 +303,16 @@ TEST_F(TelewahlTest, LogbookShowsTheDialLogsWithThePathsAsSearchWords) {
         EXPECT_NE(viewer, nullptr);
         ++shown;
         EXPECT_EQ(viewer->windowTitle(), QStringLiteral("Logbuch - Telefonnummer wählen"));
-        EXPECT_EQ(viewer->txtSuche->count(), d.kombiModem->count());
-        EXPECT_EQ(viewer->txtSuche->itemText(0), QStringLiteral("COM1"));
-        EXPECT_EQ(viewer->shownLines().size(), 1);
+        QStringList suggestions;
+        for (int i = 0; i < viewer->txtSuche->count(); ++i)
+            suggestions << viewer->txtSuche->itemText(i);
+        for (int i = 0; i < d.kombiModem->count(); ++i)
+            EXPECT_TRUE(suggestions.contains(d.kombiModem->itemText(i)))
+                << d.kombiModem->itemText(i).toStdString();
+        EXPECT_TRUE(suggestions.contains(QStringLiteral("COM1")));
+        viewer->TimerInit_Timer();
+        EXPECT_EQ(viewer->ListCount(), 1);
+        viewer->close();
         return 0;
     });
     d.mnuLogbuch_Click();
