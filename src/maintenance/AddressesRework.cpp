@@ -1,6 +1,7 @@
 #include "maintenance/AddressesRework.h"
 
 #include "env/SoundPlay.h"
+#include "maintenance/FieldNumber.h"
 #include "maintenance/JobFrame.h"
 #include "platform/StepRunner.h"
 #include "platform/VbRuntime.h"
@@ -70,7 +71,8 @@ private:
 } // namespace
 
 bool RecordHasIndex(const QString& line) {
-    return Val(RecordLineField(line, FieldIndex)) > 0;
+    // An index too large for a number is still the address's own: it is left.
+    return FieldNumber(RecordLineField(line, FieldIndex)).value_or(1) > 0;
 }
 
 QString RecordLineTrimmed(const QString& line, int& changed) {

@@ -7,6 +7,7 @@
 #include "env/Ini.h"
 #include "env/ProgramVersion.h"
 #include "fields/CatalogFiles.h"
+#include "maintenance/FieldNumber.h"
 #include "maintenance/JobFrame.h"
 #include "platform/Clock.h"
 #include "platform/Dialogs.h"
@@ -41,7 +42,8 @@ QString indexColumn(const QString& index) {
         QString plain = QString::number(index.toInt());
         return plain.rightJustified(6, u'0');
     }
-    return Format(Val(index), QStringLiteral("000000"));
+    const std::optional<double> n = FieldNumber(index);
+    return n ? Format(*n, QStringLiteral("000000")) : index;
 }
 
 QString warningText() {
@@ -83,7 +85,8 @@ QString IbanConvertLine(const QString& line, const QString& catalogCountry, cons
     if (account.size() < 3 || bankCode.size() < 3) return line;
     QString iban;
     // Only German bank data pads to 8 and 10 digits; IbanBuild refuses others.
-    if (Val(account) > 0)
+    // An account too large for a number is one IbanBuild refuses.
+    if (FieldNumber(account).value_or(1) > 0)
         iban = IbanBuild(CountryCodeOf(f[FieldPostcode], f[FieldCountry], catalogCountry), bankCode, account,
                          8, 10);
     if (!IbanCheck(iban)) iban.clear();

@@ -4,6 +4,7 @@
 #include "env/NameCapitalize.h"
 #include "env/NetWatch.h"
 #include "env/NetWatchReservation.h"
+#include "maintenance/FieldNumber.h"
 #include "platform/Clock.h"
 #include "platform/FileLock.h"
 #include "platform/TextFile.h"
@@ -66,8 +67,10 @@ QString nameOf(const RecordFieldArray& f) {
     return (f[FieldFirstName] + u' ' + f[FieldLastName]).trimmed();
 }
 
+// An index too large for a number is shown as it stands.
 QString indexText(const QString& index) {
-    return Format(Val(index), QStringLiteral("00000"));
+    const std::optional<double> n = FieldNumber(index);
+    return n ? Format(*n, QStringLiteral("00000")) : index;
 }
 
 // A or B newer (0 or 1), -1 when neither counts as newer, -2 for a pair with

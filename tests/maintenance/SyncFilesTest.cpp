@@ -119,6 +119,17 @@ TEST_F(SyncFilesTest, GoldenCasesPreviewEqualsTheRealRun) {
     }
 }
 
+TEST_F(SyncFilesTest, AnIndexTooLargeForANumberIsListedAsItStands) {
+    // Val refuses "1e999" with an overflow; the plan must not end on it.
+    files({person("1e999", "Alt", "01.02.2024")}, {person("1e999", "Neu", "02.02.2024")});
+    const SyncPair pair = SyncFilesLoad(pathA, pathB);
+    ASSERT_TRUE(pair.valid);
+    SyncPlan plan;
+    ASSERT_NO_THROW(plan = SyncPlanMake(pair, {3, 3}));
+    ASSERT_FALSE(plan.log.isEmpty());
+    EXPECT_EQ(plan.log.first(), QStringLiteral("Datensatz aktueller in Datei B #1e999 Eva Neu"));
+}
+
 TEST_F(SyncFilesTest, EmptyFilesInvalidPairsAndTheSameFileTwice) {
     files({}, {person("1", "X", "01.01.2024")});
     SyncPair pair = SyncFilesLoad(pathA, pathB);

@@ -120,6 +120,8 @@ QStringList CallMonitorNewLines(const QStringList& records, const QString& fileT
 }
 
 QByteArray CallMonitorAppended(const QByteArray& old, const QStringList& newLines) {
+    // Nothing new: not even the missing end of the last line is added.
+    if (newLines.isEmpty()) return old;
     QByteArray out = old;
     if (!out.isEmpty() && !out.endsWith('\n') && !out.endsWith('\r')) out += "\r\n";
     for (const QString& line : newLines)

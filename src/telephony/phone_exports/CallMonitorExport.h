@@ -15,5 +15,5 @@ QSet<QString> CallMonitorNumbersPresent(const QStringList& fileLines);
 QStringList CallMonitorNewLines(const QStringList& records, const QString& fileTitle, QSet<QString>& present,
                                 const std::function<void(int index)>& afterAddress = {});
 // The file's bytes with the new lines appended (a last line without its end
-// gets one first).
+// gets one first); with none, the old bytes as they are.
 QByteArray CallMonitorAppended(const QByteArray& old, const QStringList& newLines);
