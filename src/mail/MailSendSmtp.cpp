@@ -67,7 +67,8 @@ SmtpMessage messageFor(const SmtpRun& r) {
     m.port = CLng(Val(IniReadInit({}, r.section, key("ServerPort"), QStringLiteral("25"))));
     m.auth = Val(IniReadInit({}, r.section, key("SmtpAuth"), QStringLiteral("1"))) != 0;
     m.userName = read("UserName");
-    m.password = MailPasswordGet(r.section);
+    // The secret is fetched only for a server that asks for it.
+    if (m.auth) m.password = MailPasswordGet(r.section);
     const QString certificate = Trim(read("ServerZertifikat"));
     if (!certificate.isEmpty()) m.caFile = paths::fromStored(certificate);
     m.senderName = read("SenderName");
@@ -126,7 +127,10 @@ int MailSendSmtp(const QString& to, const QString& subject, const QString& body,
     r.to = LCase(Trim(to));
     run.step(8, [&] {
         r.subject = MailSubjectPrepare(subject);
-        r.subject = ReplaceAll(r.subject, QStringLiteral("{CounterID}"), r.counterText());
+        // The counter is read only for a subject that shows it: a newsletter
+        // run would otherwise read the family INI afresh for every mail.
+        if (r.subject.contains(QStringLiteral("{CounterID}"), Qt::CaseInsensitive))
+            r.subject = ReplaceAll(r.subject, QStringLiteral("{CounterID}"), r.counterText());
     });
     if (run.left()) return r.result;
     run.step(9, [&] {

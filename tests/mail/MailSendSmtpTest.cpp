@@ -183,7 +183,9 @@ TEST_F(MailSendSmtpTest, RefusedUnsetAndFailedMessagesLeaveTheirLines) {
                                      "Korvins-Verzalen richtig konfiguriert?\r\n\r\nBesteht eine "
                                      "Verbindung zum Internet und ist die Firewall richtig eingerichtet?")))
         << text.toStdString();
-    EXPECT_EQ(read(QStringLiteral("@Mailer"), "UseAnzahl"), QStringLiteral("0"));
+    // A failed send counts nothing (and a subject without {CounterID} does not
+    // read the counter).
+    EXPECT_EQ(read(QStringLiteral("@Mailer"), "UseAnzahl"), QStringLiteral("<fehlt>"));
     EXPECT_EQ(read(QStringLiteral("@Mailer"), "UseZuletzt"), QStringLiteral("<fehlt>"));
 
     const QStringList lines = logText().split(QStringLiteral("\r\n"), Qt::SkipEmptyParts);
