@@ -5,12 +5,11 @@
 #include "env/DebugLog.h"
 #include "env/Folders.h"
 #include "platform/Paths.h"
+#include "platform/SafeFile.h"
 
 #include <QCryptographicHash>
 #include <QFile>
 #include <QFileInfo>
-
-#include <cstdio>
 
 namespace {
 constexpr qint64 kSmallestBackedUp = 150;
@@ -42,17 +41,10 @@ bool FileBackup(const QString& path, int mode) {
         return true;
     }
     DebugLog(QStringLiteral(" File_Bak: Copy '") + path + QStringLiteral("' -> '") + backup + u'\'');
-    const QString partial = backup + QStringLiteral(".part");
-    QFile::remove(partial);
-    if (!QFile::copy(local, partial) || QFileInfo(partial).size() != info.size()) {
-        QFile::remove(partial);
-        DebugLog(QStringLiteral(" File_Bak: Copy failed '") + backup + u'\'');
-        return false;
-    }
-    // rename(2) replaces the old copy in one step: there is always one whole copy.
-    if (std::rename(QFile::encodeName(partial).constData(), QFile::encodeName(backup).constData()) != 0) {
-        QFile::remove(partial);
-        DebugLog(QStringLiteral(" File_Bak: Rename failed '") + backup + u'\'');
+    // The old copy is replaced in one step: there is always one whole copy.
+    QString why;
+    if (!FileCopyWhole(local, backup, &why)) {
+        DebugLog(QStringLiteral(" File_Bak: Copy failed '") + backup + QStringLiteral("' ") + why);
         return false;
     }
     return true;

@@ -58,25 +58,6 @@ bool writeWhole(const QString& path, const QByteArray& bytes, QString* error) {
     return ok;
 }
 
-// The backup is the log as it is on disk (it is locked): a copy the system
-// may make in the kernel, put in place of the older backup in one rename.
-bool backupCopy(const QString& path, const QString& backup, QString* error) {
-    const QString fresh = backup + QStringLiteral(".neu");
-    QFile::remove(fresh);
-    QFile source(path);
-    if (!source.copy(fresh)) {
-        *error = source.errorString();
-        QFile::remove(fresh);
-        return false;
-    }
-    if (::rename(QFile::encodeName(fresh).constData(), QFile::encodeName(backup).constData()) != 0) {
-        *error = QString::fromLocal8Bit(std::strerror(errno));
-        QFile::remove(fresh);
-        return false;
-    }
-    return true;
-}
-
 QString failed(const QString& path, const QString& why) {
     return QStringLiteral("Das Logbuch ´") + path +
            QStringLiteral("´ konnte nicht aktualisiert werden; es ist unverändert geblieben.~") + why;
@@ -131,7 +112,9 @@ QStringList LogEntriesDelete(const LogPruneRun& run) {
         const QByteArray bytes = in.readAll();
         in.close();
         QString error;
-        if (!backupCopy(path, backup, &error)) {
+        // The backup is the log as it is on disk (it is locked), in place of the
+        // older backup only once whole.
+        if (!FileCopyWhole(path, backup, &error)) {
             failures << failed(path, QStringLiteral("Die Sicherungskopie ´") + backup +
                                          QStringLiteral("´ ließ sich nicht anlegen: ") + error);
             continue;

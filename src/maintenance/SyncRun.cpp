@@ -8,6 +8,7 @@
 #include "platform/VbError.h"
 
 #include <QFile>
+#include <QFileInfo>
 
 namespace {
 
@@ -15,13 +16,9 @@ const QString kFailure = QStringLiteral("Es ist ein Fehler bei der Synchronisati
 
 // A copy that is whole or not there: an earlier copy of that name is replaced
 // only by a finished one.
-void copyWhole(const QString& from, const QString& to) {
-    QFile source(from);
-    if (!source.open(QIODevice::ReadOnly)) throw VbError(VbError::kFileNotFound, from);
-    const QByteArray bytes = source.readAll();
-    SafeFile target(to);
-    if (!target.open()) throw VbError(VbError::kPathFileAccess, to);
-    if (target.write(bytes) != bytes.size() || !target.commit()) throw VbError(VbError::kDeviceIoError, to);
+void backupCopy(const QString& from, const QString& to) {
+    if (!QFileInfo::exists(from)) throw VbError(VbError::kFileNotFound, from);
+    if (!FileCopyWhole(from, to)) throw VbError(VbError::kDeviceIoError, to);
 }
 
 // Yes makes the copies, No goes on without, Cancel ends before anything is
@@ -45,8 +42,8 @@ bool backupOffer(const SyncPair& pair, StepRunner& run) {
                               QStringLiteral("Datensicherung vor dem Synchronisieren durchführen?"));
     if (answer == vbCancel) return false;
     if (answer == vbYes) {
-        run.step(31, [&] { copyWhole(a, copyA); });
-        run.step(32, [&] { copyWhole(b, copyB); });
+        run.step(31, [&] { backupCopy(a, copyA); });
+        run.step(32, [&] { backupCopy(b, copyB); });
     }
     return true;
 }

@@ -8,6 +8,7 @@
 
 #include <cerrno>
 #include <cstdio>
+#include <cstring>
 #include <optional>
 #include <sys/stat.h>
 #include <unistd.h>
@@ -136,6 +137,23 @@ bool SafeFile::commit() {
     if (ok) d->temp->setAutoRemove(false);
     d->temp.reset();
     return ok;
+}
+
+bool FileCopyWhole(const QString& from, const QString& to, QString* error) {
+    const QString partial = to + QStringLiteral(".part");
+    QFile::remove(partial);
+    QFile source(from);
+    const auto fail = [&](const QString& why) {
+        if (error) *error = why;
+        QFile::remove(partial);
+        return false;
+    };
+    if (!source.copy(partial)) return fail(source.errorString());
+    if (QFileInfo(partial).size() != QFileInfo(from).size())
+        return fail(QStringLiteral("Die Kopie ist unvollständig."));
+    if (std::rename(QFile::encodeName(partial).constData(), QFile::encodeName(to).constData()) != 0)
+        return fail(QString::fromLocal8Bit(std::strerror(errno)));
+    return true;
 }
 
 void SafeFile::cancelWriting() {

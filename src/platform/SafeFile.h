@@ -45,3 +45,9 @@ private:
     struct Impl;
     std::unique_ptr<Impl> d;
 };
+
+// A copy of a file that is whole or not there: made under a temporary name
+// beside the target and renamed over an older copy only once complete and of
+// the source's size. False, with an older copy as it was and the reason in
+// `error` when given, when it could not be made.
+bool FileCopyWhole(const QString& from, const QString& to, QString* error = nullptr);
