@@ -64,17 +64,22 @@ TEST_F(DialWindowTest, ModemAndOutsideDiallerAsAUserDialsThem) {
     const auto gone = [&] { return program.state() == QProcess::NotRunning; };
     const QString main = display.waitForWindow("Telefon", gone);
     ASSERT_FALSE(main.isEmpty()) << program.readAll().toStdString();
-    display.keys(main, {"ctrl+w"});
-    const QString dialog = display.waitForWindow("^Telefonnummer wählen$", gone);
+    const QString dialog = display.keysForWindow(main, {"ctrl+w"}, "^Telefonnummer wählen$", gone);
     ASSERT_FALSE(dialog.isEmpty()) << program.readAll().toStdString();
-    display.keys(dialog, {"Return"});
     // The modem answers once it has read the dial command (reading it is
     // what makes it answer); the program asks the user to lift the receiver.
-    ASSERT_TRUE(waitUntil([&] { return modem.received().endsWith(";\r") || gone(); }));
+    // A Return that reaches the dialog before it takes keys is pressed again;
+    // one that was taken shows on the line at once.
+    const auto dialled = [&] { return modem.received().endsWith(";\r") || gone(); };
+    for (int press = 0; press < 10 && !dialled(); ++press) {
+        display.keys(dialog, {"Return"});
+        waitUntil([&] { return !modem.received().isEmpty() || gone(); }, 3000);
+    }
+    ASSERT_TRUE(waitUntil(dialled));
     const QString ask = display.waitForWindow("^Telewahl$", gone);
     ASSERT_FALSE(ask.isEmpty()) << program.readAll().toStdString();
     EXPECT_EQ(modem.received(), QByteArray("AT X3 DT0,030123456;\r"));
-    display.keys(ask, {"Return"});
+    EXPECT_TRUE(display.keysUntilClosed(ask, {"Return"}, gone));
     ASSERT_TRUE(waitUntil([&] { return modem.received().endsWith("ATH0\r") || gone(); }));
     EXPECT_EQ(modem.received(), QByteArray("AT X3 DT0,030123456;\rATH0\r"));
     ASSERT_TRUE(waitUntil([&] {
@@ -88,8 +93,7 @@ TEST_F(DialWindowTest, ModemAndOutsideDiallerAsAUserDialsThem) {
     EXPECT_EQ(log.count("\r\n"), 1);
 
     // Once more with the outside dialler: the path typed into its box.
-    display.keys(main, {"ctrl+w"});
-    const QString again = display.waitForWindow("^Telefonnummer wählen$", gone);
+    const QString again = display.keysForWindow(main, {"ctrl+w"}, "^Telefonnummer wählen$", gone);
     ASSERT_FALSE(again.isEmpty());
     display.keys(again, {"Tab", "ctrl+a"});
     display.type(again, "Externe Wählhilfe");

@@ -29,14 +29,13 @@ TEST_F(MissingFileStartTest, TheRunGoesOnWithTheDefaultFileAfterTheMessage) {
     QString box;
     ASSERT_TRUE(waitUntil(
         [&] {
-            box = display.xdotool({"search", "--name", "Datei öffnen"}).section(u'\n', 0, 0);
+            box = display.xdotool({"search", "--onlyvisible", "--name", "Datei öffnen"}).section(u'\n', 0, 0);
             return !box.isEmpty() || program.state() == QProcess::NotRunning;
         },
         30000));
     ASSERT_FALSE(box.isEmpty()) << program.readAll().toStdString();
-    display.xdotool({"windowfocus", "--sync", box});
-    display.xdotool({"key", "--window", box, "Return"});
-    display.xdotool({"key", "Return"});
+    const auto ended = [&] { return program.state() == QProcess::NotRunning; };
+    EXPECT_TRUE(display.keysUntilClosed(box, {"Return"}, ended)) << "the message stayed";
 
     ASSERT_TRUE(program.waitForFinished(60000)) << "the run did not end";
     EXPECT_EQ(program.exitStatus(), QProcess::NormalExit);

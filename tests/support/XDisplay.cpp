@@ -64,6 +64,21 @@ QString XDisplay::keysForWindow(const QString& window, const QStringList& sequen
     return shown;
 }
 
+bool XDisplay::keysUntilClosed(const QString& window, const QStringList& sequence,
+                               const std::function<bool()>& gone, int timeoutMs) const {
+    constexpr int kAgainMs = 3000;
+    const auto closed = [&] {
+        return !xdotool({"search", "--onlyvisible", "--name", "."}).split(u'\n').contains(window);
+    };
+    for (int waited = 0; waited < timeoutMs; waited += kAgainMs) {
+        if (gone() || closed()) return true;
+        keys(window, sequence);
+        if (waitUntil([&] { return gone() || closed(); }, std::min(kAgainMs, timeoutMs - waited)))
+            return true;
+    }
+    return false;
+}
+
 void XDisplay::type(const QString& window, const QString& text) const {
     xdotool({QStringLiteral("windowfocus"), QStringLiteral("--sync"), window});
     xdotool({QStringLiteral("type"), QStringLiteral("--clearmodifiers"), QStringLiteral("--delay"),

@@ -32,6 +32,11 @@ public:
     // window before is lost. The window, or "" as waitForWindow gives it.
     QString keysForWindow(const QString& window, const QStringList& sequence, const QString& title,
                           const std::function<bool()>& gone, int timeoutMs = 30000) const;
+    // The keys pressed again every few seconds until the window is no longer
+    // shown: a message box that is mapped but not yet taking keys loses the
+    // first press. True when it went.
+    bool keysUntilClosed(const QString& window, const QStringList& sequence,
+                         const std::function<bool()>& gone, int timeoutMs = 30000) const;
     // Text typed into the window, a character at a time.
     void type(const QString& window, const QString& text) const;
     // The program's environment for this display.
