@@ -2,6 +2,7 @@
 
 #include "platform/StatusBarPanels.h"
 #include "records/FileSettings.h"
+#include "records/WindowMenu.h"
 #include "settings/SettingsCatalogue.h"
 #include "settings/SettingsCommands.h"
 #include "settings/Setup.h"
@@ -304,4 +305,12 @@ TEST_F(SetupDialogTest, TheMenuCommandShowsTheDialogAndAppliesWhatChanged) {
     EXPECT_EQ(window.applied, 1);
     EXPECT_EQ(window.StatusBar().panel(QStringLiteral("Status")).text(), QStringLiteral("Bereit"));
     addressWindowSet(main);
+}
+
+TEST_F(SetupDialogTest, BothMenuEntriesAreWired) {
+    WindowMenu& menu = *main->menu();
+    EXPECT_FALSE(menu.hasHandler(QStringLiteral("mnuSetup")));
+    SettingsCommandsRegister(menu);
+    EXPECT_TRUE(menu.hasHandler(QStringLiteral("mnuSetup")));
+    EXPECT_TRUE(menu.hasHandler(QStringLiteral("mnuHlpWeb")));
 }

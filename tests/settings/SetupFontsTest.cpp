@@ -2,8 +2,12 @@
 
 #include "env/FontTexts.h"
 #include "platform/DisplayColours.h"
+#include "platform/Keys.h"
 #include "platform/TextBox.h"
+#include "records/AddressCommands.h"
 #include "records/FileSettings.h"
+#include "records/RecordList.h"
+#include "settings/FieldPresets.h"
 #include "settings/Setup.h"
 #include "support/PrintQString.h"
 
@@ -175,4 +179,21 @@ TEST_F(FieldPresetsTest, ClearEmptiesOnlyTheVisibleUnlockedBoxes) {
     EXPECT_EQ(FileSettingRead(QStringLiteral("Vorgabe_02")), QStringLiteral("v"));
     EXPECT_EQ(FileSettingRead(QStringLiteral("Vorgabe_23")), QStringLiteral("v"));
     EXPECT_EQ(FileSettingRead(QStringLiteral("Vorgabe_26")), QStringLiteral("v"));
+}
+
+TEST_F(FieldPresetsTest, ANewAddressMadeWithShiftTakesThePresetsSet) {
+    main->Liste().setItems({QStringLiteral("Kunde\tAlt\t") + QString(34, u'\t')});
+    main->Liste().setListIndex(0);
+    main->Feld(1).setText(QStringLiteral("Alt"));
+    main->Feld(3).setText(QStringLiteral("Hauptstraße 1"));
+    main->Feld(11).setText(QStringLiteral("Zeile 1\r\nZeile 2"));
+    scriptedDialogs().answer(vbYes);
+    FieldPresetsSave();
+    setKeyStateSource([] { return int(Qt::ShiftModifier); });
+    mnuAdrAnlegen_Click();
+    setKeyStateSource({});
+    EXPECT_EQ(main->Liste().ListCount(), 2);
+    EXPECT_EQ(main->Feld(3).Text(), QStringLiteral("Hauptstraße 1"));
+    EXPECT_EQ(main->Feld(11).Text(), QStringLiteral("Zeile 1\r\nZeile 2"));
+    EXPECT_EQ(main->Feld(1).Text(), QStringLiteral("Alt"));
 }

@@ -5,12 +5,14 @@
 #include "platform/DisplayColours.h"
 #include "platform/Shell.h"
 #include "platform/TextBox.h"
+#include "settings/SettingsCommands.h"
 #include "settings/UpdateInstall.h"
 #include "settings/VersionCheck.h"
 #include "settings/VersionsPruefung.h"
 #include "support/PrintQString.h"
 #include "support/SmtpTestServer.h"
 
+#include <QApplication>
 #include <QLabel>
 #include <QPushButton>
 #include <QTimer>
@@ -235,4 +237,23 @@ TEST_F(VersionDialogTest, ZurückAndTheCloseBoxCloseTheDialog) {
     dialog.close();
     EXPECT_TRUE(dialog.isHidden());
     EXPECT_FALSE(UpdateEndRequested);
+}
+
+TEST_F(VersionDialogTest, TheHelpMenuCommandShowsTheDialogAndGoesOnWithoutAnUpdate) {
+    versionFile(QStringLiteral("[Version]\r\nVerzalen=2024.03.0150\r\n"));
+    int shown = 0;
+    setModalHandler([&](QWidget* form) {
+        auto* dialog = qobject_cast<VersionsPruefung*>(form);
+        EXPECT_NE(dialog, nullptr);
+        if (!dialog) return 0;
+        ++shown;
+        dialog->TimerInit_Timer();
+        EXPECT_TRUE(dialog->txtInfo1->Text().contains(QStringLiteral("ist aktuell.")));
+        dialog->befAbbrechen_Click();
+        return dialog->result();
+    });
+    mnuHlpWeb_Click();
+    EXPECT_EQ(shown, 1);
+    EXPECT_FALSE(UpdateEndRequested);
+    EXPECT_EQ(QApplication::overrideCursor(), nullptr);
 }
