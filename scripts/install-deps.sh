@@ -13,7 +13,7 @@ PACKAGES=(
   poppler-utils socat python3-aiosmtpd xvfb xauth xdotool fonts-liberation2
   qt6-qpa-plugins qt6-translations-l10n
   python3-stdnum cups-client python3-vobject unrtf
-  qtkeychain-qt6-dev gnome-keyring dbus openssl
+  qtkeychain-qt6-dev gnome-keyring dbus openssl libsodium-dev
 )
 
 missing=()

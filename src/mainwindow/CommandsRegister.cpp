@@ -13,6 +13,7 @@
 #include "printing/PrintingCommands.h"
 #include "records/RecordsCommands.h"
 #include "search/SearchCommands.h"
+#include "settings/SettingsCommands.h"
 #include "telephony/TelephonyCommands.h"
 #include "templates/TemplatesCommands.h"
 #include "trade/TradeCommands.h"
@@ -32,4 +33,5 @@ void FolderCommandsRegister(WindowMenu& menu) {
     DocumentsCommandsRegister(menu);
     TelephonyCommandsRegister(menu);
     JournalCommandsRegister(menu);
+    SettingsCommandsRegister(menu);
 }
