@@ -43,13 +43,13 @@ TEST_F(TradePurchaseMacroTest, ClipboardPageBecomesTheSellerAndThePersonSheetIsP
                   {"/OrdnerDat=" + data, "Datei=" + file, "makro=eBayNeuerAnkaufZA", "AutoEnde=1"});
     ASSERT_TRUE(program.waitForStarted(10000));
     const auto gone = [&] { return program.state() == QProcess::NotRunning; };
-    const QString print = display.waitForWindow("^Drucken - Verzalen$", gone, 60000);
+    const QString print = display.waitForWindow("^Drucken - Verzalen", gone, 60000);
     ASSERT_FALSE(print.isEmpty())
         << program.readAll().toStdString()
         << display.xdotool({"search", "--onlyvisible", "--name", "."}).toStdString();
     const QString pdf = dir() + "/Personenbogen.pdf";
     const QString save =
-        display.keysForWindow(print, {"Return"}, "^Ausdruck als PDF-Datei speichern$", gone, 30000);
+        display.keysForWindow(print, {"alt+d"}, "^Ausdruck als PDF-Datei speichern$", gone, 30000);
     ASSERT_FALSE(save.isEmpty()) << program.readAll().toStdString();
     display.keys(save, {"ctrl+a"});
     display.type(save, pdf);
