@@ -76,13 +76,31 @@ private:
             return;
         box(i).setText(value);
     }
+    // Remarks the address held already (after the switch to the same name)
+    // end in a line of their own before the trade lines.
     void remark(const char16_t* label, const QString& value) {
-        box(11).setText(f(11) + TradeLine(QString::fromUtf16(label), value));
+        QString remarks = f(11);
+        if (!remarks.isEmpty() && !remarks.endsWith(QStringLiteral("\r\n")))
+            remarks += QStringLiteral("\r\n");
+        box(11).setText(remarks + TradeLine(QString::fromUtf16(label), value));
     }
+    // The duplicate-name warning looks only at an address without postal
+    // data; the not-taken marks are none, so they are out of the boxes while
+    // field 1 is left, and come back unless the user switched.
     void nameLeave() {
         const int before = addressWindow().Liste().ListIndex();
+        QStringList marks;
+        for (int i : {3, 4, 5}) {
+            marks << f(i);
+            if (f(i) == kNotTaken) box(i).setText(QString());
+        }
         Feld_LostFocus(1);
-        if (addressWindow().Liste().ListIndex() != before) m_switched = true;
+        if (addressWindow().Liste().ListIndex() != before) {
+            m_switched = true;
+            return;
+        }
+        for (int i : {3, 4, 5})
+            if (marks.at(i - 3) == kNotTaken && f(i).isEmpty()) box(i).setText(kNotTaken);
     }
     bool keyIsOne(const QString& key) {
         return Val(IniReadInit(TradeIniPath(), m_section, key, QStringLiteral("0"))) == 1;

@@ -3,12 +3,16 @@
 // the feedback pages and their addresses.
 #include "TradeFixture.h"
 #include "documents/DocumentPresets.h"
+#include "fields/MsgDoppelt.h"
 #include "platform/VbRuntime.h"
 #include "printing/Umschlag.h"
 #include "records/FileSettings.h"
 #include "trade/TradeFeedback.h"
+#include "trade/TradeImport.h"
 #include "trade/TradeLinks.h"
 
+#include <QCheckBox>
+#include <QImage>
 #include <QUrlQuery>
 
 namespace {
@@ -252,4 +256,71 @@ TEST(TradeLinks, OnlyWebAddressesOpen) {
     EXPECT_FALSE(FeedbackPageOpen(QStringLiteral("http://feedback.ebay.de/x")));
     EXPECT_EQ(opened.size(), 2);
     shell::setOpener({});
+}
+
+TEST_F(TradeTest, APictureOrAPageOfNeitherPlatformMakesNoAddress) {
+    for (const bool picture : {true, false}) {
+        SCOPED_TRACE(picture ? "picture" : "other page");
+        if (picture) {
+            QImage image(4, 4, QImage::Format_RGB32);
+            image.fill(Qt::red);
+            QApplication::clipboard()->setImage(image);
+        } else {
+            clipboard(QStringLiteral("Amazon Bestellung\nArtikel: Vase"));
+        }
+        scriptedDialogs().answer(vbOK);
+        mnuImpPrg_Click(1);
+        EXPECT_EQ(main->Liste().ListCount(), 0);
+        EXPECT_EQ(scriptedDialogs().last().title, QStringLiteral("Übernahme einer Adresse (eBay - Verkauf)"));
+        EXPECT_EQ(scriptedDialogs().last().helpTopic, 4018);
+        EXPECT_EQ(scriptedDialogs().last().style, vbExclamation);
+    }
+    // The word in capitals passes.
+    clipboard(
+        QStringLiteral("EBAY\nHallo tester!\nArtikel: Vase\nArtikelnummer: 1\nPreis: 1,00\nVersand: 1,00\n"
+                       "Verkäufer: v\nE-Mail des Verkäufers: v@v.example\nArtikelseite: https://x.example/1\n"
+                       "Angaben zum Verkäufer:\nVera Vase\nWeg 1\n12345 Ort\n"));
+    mnuImpPrg_Click(0);
+    EXPECT_EQ(main->Liste().ListCount(), 1);
+}
+
+TEST_F(TradeTest, AfterTheSwitchToTheSameNameThePageKeepsWhatTheAddressHolds) {
+    IniWrite(QString(), QString(), QStringLiteral("AutoSucheDoppeltenNamen"), QStringLiteral("1"));
+    QFile rules(DataFolder() + QStringLiteral("/Import_Handel.ini"));
+    ASSERT_TRUE(rules.open(QIODevice::Append));
+    rules.write("[01 eBay Verkauf]\r\nName:\r\n");
+    rules.close();
+    const QString existing = recordlines::make({{0, QStringLiteral("Kunde")},
+                                                {1, QStringLiteral("Muster")},
+                                                {2, QStringLiteral("Max")},
+                                                {3, QStringLiteral("Weg 1")},
+                                                {4, QStringLiteral("12345")},
+                                                {5, QStringLiteral("Ort")},
+                                                {11, QStringLiteral("alt")},
+                                                {14, QStringLiteral("max@alt.example")},
+                                                {15, QStringLiteral("01.01.2020")}});
+    main->Liste().AddItem(existing);
+    main->Liste().setListIndex(0);
+    setModalHandler([](QWidget* form) {
+        if (auto* d = dynamic_cast<MsgDoppelt*>(form)) d->Abbruch->setChecked(false);
+        return 0;
+    });
+    scriptedDialogs().answerText(QStringLiteral("1,00"));
+    clipboard(
+        QStringLiteral("Hallo tester!\neBay\nName: Max Muster\nArtikelnummer: 310000000077\nArtikel: Neu\n"
+                       "Preis: EUR 5,00\nVersand: EUR 2,00\nKäufer: maxm\n"));
+    mnuImpPrg_Click(1);
+    ASSERT_EQ(main->Liste().ListIndex(), 0);
+    ASSERT_EQ(scriptedDialogs().calls().size(), 1u);
+    EXPECT_TRUE(scriptedDialogs().last().text.endsWith(
+        QStringLiteral("weil dieser Name schon eingegeben ist. Rabatt aufs Porto?")));
+    const QString line = current();
+    // Field 0 came before the switch: the address keeps its own.
+    EXPECT_EQ(recordlines::field(line, 0), QStringLiteral("Kunde"));
+    EXPECT_EQ(recordlines::field(line, 3), QStringLiteral("Weg 1"));
+    EXPECT_EQ(recordlines::field(line, 5), QStringLiteral("Ort"));
+    EXPECT_EQ(recordlines::field(line, 14), QStringLiteral("max@alt.example"));
+    EXPECT_EQ(recordlines::field(line, 13), QStringLiteral("Neu"));
+    EXPECT_EQ(recordlines::field(line, 34), QStringLiteral("6,00 (5,00 + 1,00 Verp.)"));
+    EXPECT_TRUE(recordlines::field(line, 11).startsWith(QStringLiteral("alt°°Art-Bez : Neu°°")));
 }
