@@ -454,8 +454,13 @@ void ClipboardImportTransfer(const ClipboardImportForm& form) {
 }
 
 void mnuImpZwischenablage_Click() {
+    ClipboardImportOpen(false);
+}
+
+void ClipboardImportOpen(bool showEntries) {
     AddressListUndo(0);
     ClipboardImportForm form(addressWindow().widget());
+    form.chkInitEingabenAnzeigen = showEntries;
     showModal(&form);
     ClipboardImportTransfer(form);
 }

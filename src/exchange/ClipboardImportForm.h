@@ -83,6 +83,9 @@ private:
 // "Import einer Adresse aus &Zwischenablage" (Ctrl+F8): the dialog, then the
 // rows into the current or a new address.
 void mnuImpZwischenablage_Click();
+// The same, with "Init: Bereits vorhandene Eingaben anzeigen" ticked when
+// `showEntries`: the form then shows what the current address holds already.
+void ClipboardImportOpen(bool showEntries);
 // The transfer after the dialog: rows with a field and a value into the
 // field boxes (the later of two rows on one field wins), then joined.
 void ClipboardImportTransfer(const ClipboardImportForm& form);

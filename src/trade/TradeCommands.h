@@ -1,7 +1,5 @@
 #pragma once
-// The online trade commands in their least form: "&Suche unerledigtes"
-// starts the selection window's job "101" (unfinished auction deals).
+// The menu entries of the trade commands, connected by name.
 class WindowMenu;
 
-void mnuEbayUnerledigt_Click();
 void TradeCommandsRegister(WindowMenu& menu);
