@@ -1,5 +1,6 @@
 #include "maintenance/BackupCopy.h"
 
+#include "platform/Paths.h"
 #include "platform/VbRuntime.h"
 
 #include <QDateTime>
@@ -13,7 +14,7 @@
 namespace {
 
 QString clean(const QString& path) {
-    return QDir::cleanPath(QDir::fromNativeSeparators(path));
+    return QDir::cleanPath(paths::fromStored(path));
 }
 
 bool inside(const QString& path, const QString& folder) {
@@ -118,7 +119,7 @@ QString BackupEntry::destination(const QString& backupFolder) const {
 }
 
 std::optional<BackupEntry> BackupEntryOf(const QString& source) {
-    QString text = QDir::fromNativeSeparators(Trim(source));
+    QString text = paths::fromStored(Trim(source));
     const bool whole = text.endsWith(u'/');
     while (text.endsWith(u'/'))
         text.chop(1);

@@ -9,6 +9,7 @@
 #include "env/UserIdentity.h"
 #include "maintenance/BackupCopy.h"
 #include "platform/Dialogs.h"
+#include "platform/Paths.h"
 #include "platform/VbError.h"
 #include "records/AddressWindow.h"
 #include "templates/TemplatesIni.h"
@@ -184,7 +185,7 @@ void DataBackupRun(const QString& source1, const QString& source2) {
     IniWrite(QString(), QString(), QStringLiteral("DSOrdner"), answer);
     QString typed = answer;
     if (typed.endsWith(u'\\') || typed.endsWith(u'/')) typed.chop(1);
-    const QString folder = QDir::fromNativeSeparators(VariablesExpand(typed));
+    const QString folder = QDir::cleanPath(paths::fromStored(VariablesExpand(typed)));
 
     std::vector<BackupEntry> entries;
     QString list;

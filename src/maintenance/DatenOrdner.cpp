@@ -59,6 +59,8 @@ QStringList filesOf(const QString& folder, const QString& masks) {
     for (const QString& mask : masks.split(u';', Qt::SkipEmptyParts))
         for (const QString& name : FolderFileNames(folder, mask))
             if (!names.contains(name)) names << name;
+    // One list in name order, as a file list shows the names of several masks.
+    names.sort(Qt::CaseInsensitive);
     return names;
 }
 
