@@ -86,7 +86,10 @@ QString bankRead(const QString& file, bool readable, const QString& bankCode, in
 
 } // namespace
 
-CatalogEntryPlace PostcodeCatalogPlace(const QString& stem, const QString& postcode, bool commasToBlanks) {
+namespace {
+
+// The country (without its dash) and the key of a postcode's entry.
+std::pair<QString, QString> postcodeCountryAndKey(const QString& postcode, bool commasToBlanks) {
     QString text = Trim(postcode);
     if (commasToBlanks) text.replace(u',', u' ');
     QString country = CatalogCountry;
@@ -96,7 +99,14 @@ CatalogEntryPlace PostcodeCatalogPlace(const QString& stem, const QString& postc
         country = UCase(text.left(dash + 1));
         key = text.mid(dash + 1);
     }
-    return {catalogFile(stem, withoutOneDash(country)), key};
+    return {withoutOneDash(country), key};
+}
+
+} // namespace
+
+CatalogEntryPlace PostcodeCatalogPlace(const QString& stem, const QString& postcode, bool commasToBlanks) {
+    const auto [country, key] = postcodeCountryAndKey(postcode, commasToBlanks);
+    return {catalogFile(stem, country), key};
 }
 
 QString BankCatalogFile() {
@@ -176,8 +186,16 @@ TownCatalogBatch::Entries& TownCatalogBatch::entries(const QString& file) {
     return *m_files.insert(file, std::move(e));
 }
 
+CatalogEntryPlace TownCatalogBatch::place(const QString& postcode, bool commasToBlanks) {
+    const auto [country, key] = postcodeCountryAndKey(postcode, commasToBlanks);
+    auto found = m_fileOf.find(country);
+    if (found == m_fileOf.end())
+        found = m_fileOf.insert(country, catalogFile(QStringLiteral("Plz_Ort-"), country));
+    return {*found, key};
+}
+
 QString TownCatalogBatch::read(const QString& postcode) {
-    const CatalogEntryPlace place = PostcodeCatalogPlace(QStringLiteral("Plz_Ort-"), postcode, false);
+    const CatalogEntryPlace place = this->place(postcode, false);
     if (place.file.isEmpty() || place.key.isEmpty()) return {};
     const Entries& e = entries(place.file);
     // A key that holds "=" itself is found as the single reader finds it.
@@ -187,7 +205,7 @@ QString TownCatalogBatch::read(const QString& postcode) {
 }
 
 QString TownCatalogBatch::write(const QString& postcode, QString& towns) {
-    const CatalogEntryPlace place = PostcodeCatalogPlace(QStringLiteral("Plz_Ort-"), postcode, true);
+    const CatalogEntryPlace place = this->place(postcode, true);
     const QString stored = catalogWrite(place.file, QStringLiteral("PLZ"), place.key, towns, [this] {
         if (!m_folderReady) m_folderReady = CatalogFolderEnsure();
         return *m_folderReady;

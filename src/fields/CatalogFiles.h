@@ -51,6 +51,8 @@ private:
 // catalogues while the batch lives.
 class TownCatalogBatch {
 public:
+    // Where the postcode's entry lives, the file found once per country.
+    CatalogEntryPlace place(const QString& postcode, bool commasToBlanks);
     QString read(const QString& postcode);
     QString write(const QString& postcode, QString& towns);
 
@@ -61,6 +63,7 @@ private:
     };
     Entries& entries(const QString& file);
     QHash<QString, Entries> m_files;
+    QHash<QString, QString> m_fileOf;
     std::optional<bool> m_folderReady;
 };
 

@@ -6,12 +6,15 @@
 #include "env/DisplayValues.h"
 #include "env/Folders.h"
 #include "env/Help.h"
+#include "env/IniWriteBack.h"
 #include "env/NameCapitalize.h"
 #include "fields/CatalogFiles.h"
+#include "fields/CatalogFolder.h"
 #include "fields/FirstNames.h"
 #include "mail/EMailCheck.h"
 #include "maintenance/JobFrame.h"
 #include "platform/Dialogs.h"
+#include "platform/Paths.h"
 #include "platform/VbError.h"
 #include "platform/VbRuntime.h"
 #include "records/AddressWindow.h"
@@ -26,6 +29,8 @@
 
 #include <algorithm>
 #include <functional>
+#include <map>
+#include <memory>
 
 int AutoTakeOverMode = 0;
 
@@ -127,6 +132,36 @@ private:
     QHash<QString, size_t> m_slot;
 };
 
+// The catalogues a take-over writes, each held in a write-back for the pass:
+// reads see what the pass wrote, and each file gets it in one rewrite at the
+// end, also after Escape. A file that cannot take it stays as it was, and the
+// user is told.
+class CatalogWrites {
+public:
+    explicit CatalogWrites(IniWriteBack::Counters counters = IniWriteBack::Counters::AddAtOnce)
+        : m_counters(counters) {}
+    void hold(const QString& file) {
+        if (file.isEmpty() || m_held.count(file)) return;
+        if (!CatalogFolderEnsure()) return;
+        m_held.emplace(file, std::make_unique<IniWriteBack>(file, m_counters));
+    }
+    void flush(const QString& title) {
+        QStringList failed;
+        for (auto& [file, scope] : m_held)
+            if (!scope->flush()) failed << file;
+        m_held.clear();
+        if (failed.isEmpty()) return;
+        MsgBox(
+            QStringLiteral("Der Katalog »") + failed.join(QStringLiteral("«, »")) +
+                QStringLiteral("« konnte nicht geschrieben werden. Er bleibt, wie er vor der Übernahme war."),
+            vbOKOnly | vbExclamation, title);
+    }
+
+private:
+    IniWriteBack::Counters m_counters;
+    std::map<QString, std::unique_ptr<IniWriteBack>> m_held;
+};
+
 bool startsWithDigit(const QString& text) {
     return !text.isEmpty() && text[0] >= u'0' && text[0] <= u'9';
 }
@@ -141,6 +176,7 @@ void mnuUebernahmePlzOrt_Click() {
                            "gewählte Standard-Katalog ist »")))
         return;
     TownCatalogBatch catalog;
+    CatalogWrites writes;
     CountryCodes countries;
     int c = 0;
     const bool completed = takeOverPass(kTownTitle, kTownTitle + QStringLiteral("..."), [&] {
@@ -153,14 +189,17 @@ void mnuUebernahmePlzOrt_Click() {
             if (!prefix.isEmpty()) postcode = prefix + postcode;
         }
         // A postcode whose country part names no catalogue goes nowhere.
-        if (PostcodeCatalogPlace(QStringLiteral("Plz_Ort-"), postcode, true).file.isEmpty()) return c;
+        const QString file = catalog.place(postcode, true).file;
+        if (file.isEmpty()) return c;
         const QString known = catalog.read(postcode);
         if (known.toLower().contains(town.toLower())) return c;
         ++c;
         QString towns = town + u';' + known;
+        writes.hold(file);
         catalog.write(postcode, towns);
         return c;
     });
+    writes.flush(kTownTitle);
     standardClosing(completed, kTownTitle);
 }
 
@@ -172,26 +211,39 @@ void mnuUebernahmePlzVorwahl_Click() {
                            "gewählte Standard-Katalog ist »")))
         return;
     int c = 0;
+    CatalogWrites writes;
+    QHash<QString, QString> written;
     const bool completed = takeOverPass(kCodeTitle, kCodeTitle + QStringLiteral("..."), [&] {
         if (!(Val(RecordFields[FieldPostcode]) > 0) || Trim(RecordFields[FieldTown]).size() < 2) return c;
         const QString postcode = Trim(RecordFields[FieldPostcode]);
-        QString known = DiallingCodeCatalogRead(RecordFields[FieldPostcode]);
+        // What the pass wrote is known from here: a catalogue that is new
+        // is not on disk before the write-back ends.
+        const CatalogEntryPlace place = PostcodeCatalogPlace(QStringLiteral("PLZ_Vorwahl-"), postcode, false);
+        const QString entry = place.file + u'\n' + place.key;
+        auto stored = written.find(entry);
+        QString known =
+            stored != written.end() ? *stored : DiallingCodeCatalogRead(RecordFields[FieldPostcode]);
         for (int field : {int(FieldPhone), int(FieldFax), int(FieldDataPhone)}) {
             const QString code = PhoneAreaCode(RecordFields[size_t(field)]);
             if (!PhoneAreaCodeValid(code)) continue;
             if (known.toLower().contains(code.toLower())) continue;
             known = known.isEmpty() ? code : known + u';' + code;
+            writes.hold(place.file);
             DiallingCodeCatalogWrite(postcode, known);
+            written.insert(entry, known);
             ++c;
         }
         return c;
     });
+    writes.flush(kCodeTitle);
     standardClosing(completed, kCodeTitle);
 }
 
 void mnuUebernahmeVornAnrede_Click() {
     if (JobFrame::running()) return;
     int c = 0;
+    // The scores are counts: held as adds, applied to what the file holds at the end.
+    CatalogWrites writes(IniWriteBack::Counters::Held);
     const bool completed = takeOverPass(kNameTitle, kNameTitle + QStringLiteral(" läuft..."), [&] {
         const QString s = RecordFields[FieldSalutation].toLower();
         int g = 0;
@@ -200,10 +252,12 @@ void mnuUebernahmeVornAnrede_Click() {
         if (s.contains(QStringLiteral("fräulein"))) g = 1;
         if (g == 0) return c;
         const QString f = RecordFields[FieldFirstName].toLower();
+        writes.hold(paths::findCaseInsensitive(CatalogFolder(), QStringLiteral("Vornamen.txt")));
         if (FirstNameGender(f, 0) == 0) ++c;
         FirstNameGender(f, g);
         return c;
     });
+    writes.flush(kNameTitle);
     standardClosing(completed, kNameTitle);
 }
 
