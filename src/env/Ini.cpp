@@ -14,6 +14,7 @@
 #include <algorithm>
 #include <cmath>
 #include <limits>
+#include <utility>
 
 namespace {
 
@@ -204,6 +205,23 @@ QString IniReadInit(const QString& file, const QString& section, const QString& 
     return IniWrite(file, section, key, defaultValue);
 }
 
+namespace {
+
+// The stored count plus the increment; what cannot be read as a number counts 0.
+double counterSum(const std::optional<inifile::Value>& read, double increment) {
+    const QString before = decodeStored(read ? read->text : QStringLiteral("0"));
+    double total = 0;
+    try {
+        total = before.trimmed().isEmpty() ? 0 : CDbl(before);
+    } catch (const VbError&) {
+        total = 0;
+    }
+    if (std::isfinite(increment)) total += increment;
+    return total;
+}
+
+} // namespace
+
 double IniCounterAdd(const QString& file, const QString& section, const QString& key, double increment) {
     return IniCounterAddWithKeys(file, section, key, increment, {});
 }
@@ -216,17 +234,25 @@ double IniCounterAddWithKeys(const QString& file, const QString& section, const 
     const QString& sec = sectionOrProgram(section, ownSection);
     if (!path || path->isEmpty() || sec.isEmpty()) return increment;
     const QString& k = keyOrNoKey(key, ownKey);
+    if (inifile::holdsCounterAdds(*path)) {
+        // A count under a write-back that holds its adds: stored at its flush.
+        const auto sum = [](const std::optional<inifile::Value>& read, double add) {
+            const double total = counterSum(read, add);
+            return std::make_pair(encodeValue(Format(total, QStringLiteral("0"))), total);
+        };
+        if (const std::optional<double> total = inifile::holdCounterAdd(*path, sec, k, increment, sum)) {
+            for (const auto& [name, value] : alongside) {
+                QString own;
+                inifile::write(*path, sec, keyOrNoKey(name, own), encodeValue(value));
+            }
+            return *total;
+        }
+    }
     // Document numbers come from here: one add at a time across programs and
     // users, and the value read under the lock, never from the cache.
     double total = 0;
     const auto change = [&](const std::optional<inifile::Value>& read) {
-        const QString before = decodeStored(read ? read->text : QStringLiteral("0"));
-        try {
-            total = before.trimmed().isEmpty() ? 0 : CDbl(before);
-        } catch (const VbError&) {
-            total = 0;
-        }
-        if (std::isfinite(increment)) total += increment;
+        total = counterSum(read, increment);
         inifile::Entries entries{{k, encodeValue(Format(total, QStringLiteral("0")))}};
         for (const auto& [name, value] : alongside) {
             QString own;

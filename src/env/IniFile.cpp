@@ -377,18 +377,30 @@ void editLines(std::vector<Line>& lines, const QString& section, const QString& 
 }
 
 // The writes a write-back scope holds, per file in the order made; the
-// latest value of each key for the reads meanwhile.
+// latest value of each key for the reads meanwhile. A held counter add keeps
+// its increments, applied at the flush to the value the file then holds.
 struct HeldFile {
     struct Op {
         QString section, key, value;
+        std::vector<double> adds;
+        CounterSum sum;
     };
     std::vector<Op> ops;
     std::unordered_map<QString, qsizetype> latest; // folded section + "\n" + folded key -> op
 };
 
+// A file held by IniWriteBack scopes of its own: how many, and whether they
+// hold its counter adds too.
+struct FileScope {
+    int count = 0;
+    bool counters = false;
+};
+
 struct HeldWrites {
     int depth = 0;
     std::unordered_map<QString, HeldFile> files;
+    std::unordered_map<QString, FileScope> scopes;
+    bool holds(const QString& path) const { return depth > 0 || (!scopes.empty() && scopes.count(path) > 0); }
 };
 
 HeldWrites& held() {
@@ -415,20 +427,39 @@ QString heldKey(const QString& section, const QString& key) {
 void hold(HeldFile& f, const QString& section, const QString& key, const QString& value) {
     const auto [it, added] = f.latest.try_emplace(heldKey(section, key), qsizetype(f.ops.size()));
     if (!added) {
-        f.ops[std::size_t(it->second)].value = value;
+        HeldFile::Op& op = f.ops[std::size_t(it->second)];
+        op.value = value;
+        // A plain write after an add: the value written counts, not the adds.
+        op.adds.clear();
+        op.sum = {};
         return;
     }
-    f.ops.push_back({section, key, value});
+    f.ops.push_back({section, key, value, {}, {}});
 }
 
 std::optional<Value> heldValue(const QString& path, const QString& section, const QString& key) {
     HeldWrites& h = held();
-    if (h.depth == 0 || h.files.empty()) return std::nullopt;
+    if (h.files.empty()) return std::nullopt;
     auto file = h.files.find(path);
     if (file == h.files.end()) return std::nullopt;
     auto it = file->second.latest.find(heldKey(section, key));
     if (it == file->second.latest.end()) return std::nullopt;
     return readerValue(file->second.ops[std::size_t(it->second)].value);
+}
+
+// The value a held write leaves: the value written, or the held adds applied
+// one by one, as the adds one after the other would have, to the value the
+// file holds now (`stored`, null when it holds none).
+QString heldOpValue(const HeldFile::Op& op, QStringView stored) {
+    if (op.adds.empty() || !op.sum) return op.value;
+    std::optional<Value> current;
+    if (!stored.isNull()) current = readerValue(stored);
+    QString text;
+    for (const double add : op.adds) {
+        text = op.sum(current, add).first;
+        current = readerValue(text);
+    }
+    return text;
 }
 
 // All held writes of one file applied to its lines with one pass: what
@@ -464,11 +495,11 @@ void applyHeld(std::vector<Line>& lines, const HeldFile& file) {
         if (s != sections.end()) {
             auto k = s->second.keys.find(foldName(op.key));
             if (k != s->second.keys.end()) {
-                QStringView stored;
-                entryKey(lines[std::size_t(k->second)].text, &stored, nullptr);
-                lines[std::size_t(k->second)].text = stored.toString() + u'=' + op.value;
+                QStringView stored, value;
+                entryKey(lines[std::size_t(k->second)].text, &stored, &value);
+                lines[std::size_t(k->second)].text = stored.toString() + u'=' + heldOpValue(op, value);
             } else {
-                insertAfter[s->second.lastContent].push_back({op.key + u'=' + op.value, crlf});
+                insertAfter[s->second.lastContent].push_back({op.key + u'=' + heldOpValue(op, {}), crlf});
             }
             continue;
         }
@@ -477,7 +508,7 @@ void applyHeld(std::vector<Line>& lines, const HeldFile& file) {
             newOrder.push_back(section);
             n = newSections.emplace(section, std::make_pair(op.section, std::vector<Line>{})).first;
         }
-        n->second.second.push_back({op.key + u'=' + op.value, crlf});
+        n->second.second.push_back({op.key + u'=' + heldOpValue(op, {}), crlf});
     }
     std::vector<Line> out;
     out.reserve(lines.size() + file.ops.size() + newOrder.size());
@@ -617,15 +648,42 @@ bool writeUnlocked(const QString& path, const QString& sectionArg, const QString
         path, [&](const QString&, std::vector<Line>& lines) { editLines(lines, section, key, value); }, {});
 }
 
+namespace {
+
+// The writes held for a file applied to its lines, ahead of a change made
+// under the file's lock: the file gets them and the change in one rewrite,
+// in the order they were made. False when nothing is held for it.
+bool applyHeldOf(const QString& path, std::vector<Line>& lines) {
+    HeldWrites& h = held();
+    const auto file = h.files.find(path);
+    if (file == h.files.end()) return false;
+    applyHeld(lines, file->second);
+    return true;
+}
+
+// What the file holds now is in it: the held writes are written.
+void heldWritten(const QString& path) {
+    held().files.erase(path);
+}
+
+// The file's text, or "" for a missing one; nullopt when it cannot be read.
+std::optional<QString> textOrEmpty(const QString& path) {
+    if (!QFileInfo::exists(path)) return QString();
+    return readText(path);
+}
+
+} // namespace
+
 bool update(const QString& path, const QString& sectionArg, const QString& keyArg,
             const std::function<Entries(const std::optional<Value>&)>& change, int lockTimeoutMs) {
     QString ownSection, ownKey;
     const QString& section = nameArg(sectionArg, ownSection);
     const QString& key = nameArg(keyArg, ownKey);
+    bool tookHeld = false;
     const auto edit = [&](const QString& text, std::vector<Line>& lines) {
-        // What a write-back scope holds counts, as for every read.
-        std::optional<Value> current = heldValue(path, section, key);
-        if (!current) current = valueInText(text, section, key);
+        // The held writes go first: the change sees them, as every read does.
+        tookHeld = applyHeldOf(path, lines);
+        const std::optional<Value> current = valueInText(tookHeld ? joined(lines) : text, section, key);
         for (const auto& [k, value] : change(current)) {
             QString ownName;
             editLines(lines, section, nameArg(k, ownName), value);
@@ -634,16 +692,26 @@ bool update(const QString& path, const QString& sectionArg, const QString& keyAr
     // A change that would leave every byte as it is (a counter read with an
     // add of 0) needs neither the lock nor a rewrite synced to the disk: the
     // file, replaced whole by every writer, is read as one or the other.
+    // Held writes then stay held.
     if (QFileInfo::exists(path)) {
         if (const std::optional<QString> text = readText(path)) {
             std::vector<Line> lines = splitKeepingEnds(*text);
-            edit(*text, lines);
-            if (joined(lines) == *text) return true;
+            const bool withHeld = applyHeldOf(path, lines);
+            const QString before = withHeld ? joined(lines) : *text;
+            std::vector<Line> changed = splitKeepingEnds(before);
+            const std::optional<Value> current = valueInText(before, section, key);
+            for (const auto& [k, value] : change(current)) {
+                QString ownName;
+                editLines(changed, section, nameArg(k, ownName), value);
+            }
+            if (joined(changed) == before) return true;
         }
     }
     FileLock lock(path);
     lock.lock(lockTimeoutMs);
-    return rewrite(path, edit, {});
+    const bool ok = rewrite(path, edit, {});
+    if (ok && tookHeld) heldWritten(path);
+    return ok;
 }
 
 bool writeKeys(const QString& path, const QString& sectionArg,
@@ -653,19 +721,24 @@ bool writeKeys(const QString& path, const QString& sectionArg,
     const QString& section = nameArg(sectionArg, ownSection);
     FileLock lock(path);
     lock.lock(kWriteLockTimeoutMs);
-    return rewrite(
+    bool tookHeld = false;
+    const bool ok = rewrite(
         path,
         [&](const QString&, std::vector<Line>& lines) {
+            // Held writes of the file were made first: they go in first.
+            tookHeld = applyHeldOf(path, lines);
             for (const auto& [key, value] : entries) {
                 QString ownKey;
                 editLines(lines, section, nameArg(key, ownKey), value);
             }
         },
         finish);
+    if (ok && tookHeld) heldWritten(path);
+    return ok;
 }
 
 bool write(const QString& path, const QString& section, const QString& key, const QString& value) {
-    if (held().depth > 0) {
+    if (held().holds(path)) {
         // A missing folder is not created, held or not; a file that holds
         // writes already had its folder looked at (the flush finds one that
         // went away since).
@@ -699,25 +772,103 @@ WriteBackScope::~WriteBackScope() {
     --held().depth;
 }
 
+namespace {
+
+// One file's held writes in one rewrite under its lock; they are dropped
+// when it fails, and the file is then as it was.
+bool flushFile(const QString& path, const HeldFile& file) {
+    FileLock lock(path);
+    lock.lock(kWriteLockTimeoutMs);
+    return rewrite(path, [&](const QString&, std::vector<Line>& lines) { applyHeld(lines, file); }, {});
+}
+
+} // namespace
+
 bool WriteBackScope::flush() {
     if (!m_outermost) return true;
     HeldWrites& h = held();
     bool ok = true;
-    // Taken out first: the rewrites below must not be held again.
+    // Taken out first: what a rewrite below does is not held again.
     std::unordered_map<QString, HeldFile> files;
     files.swap(h.files);
-    const int depth = h.depth;
-    h.depth = 0;
-    for (const auto& [path, file] : files) {
-        FileLock lock(path);
-        lock.lock(kWriteLockTimeoutMs);
-        ok = rewrite(path,
-                     [&, &held = file](const QString&, std::vector<Line>& lines) { applyHeld(lines, held); },
-                     {}) &&
-             ok;
-    }
-    h.depth = depth;
+    for (const auto& [path, file] : files)
+        ok = flushFile(path, file) && ok;
     return ok;
+}
+
+bool holdBegin(const QString& path, bool counters) {
+    FileScope& scope = held().scopes[path];
+    const bool outermost = scope.count == 0;
+    if (outermost) scope.counters = counters;
+    ++scope.count;
+    return outermost;
+}
+
+bool holdFlush(const QString& path) {
+    HeldWrites& h = held();
+    const auto file = h.files.find(path);
+    if (file == h.files.end()) return true;
+    const HeldFile taken = std::move(file->second);
+    h.files.erase(file);
+    return flushFile(path, taken);
+}
+
+void holdEnd(const QString& path) {
+    HeldWrites& h = held();
+    const auto scope = h.scopes.find(path);
+    if (scope == h.scopes.end()) return;
+    if (--scope->second.count > 0) return;
+    h.scopes.erase(scope);
+    // An enclosing scope for every file takes the file's writes over.
+    if (h.depth == 0) holdFlush(path);
+}
+
+bool holdsCounterAdds(const QString& path) {
+    const HeldWrites& h = held();
+    if (h.scopes.empty()) return false;
+    const auto scope = h.scopes.find(path);
+    return scope != h.scopes.end() && scope->second.counters;
+}
+
+std::optional<double> holdCounterAdd(const QString& path, const QString& sectionArg, const QString& keyArg,
+                                     double increment, const CounterSum& sum) {
+    if (!holdsCounterAdds(path)) return std::nullopt;
+    QString ownSection, ownKey;
+    const QString& section = nameArg(sectionArg, ownSection);
+    const QString& key = nameArg(keyArg, ownKey);
+    HeldWrites& h = held();
+    auto file = h.files.find(path);
+    if (file == h.files.end()) {
+        if (!QFileInfo(path).dir().exists()) return std::nullopt;
+        file = h.files.try_emplace(path).first;
+    }
+    HeldFile& f = file->second;
+    const auto [it, added] = f.latest.try_emplace(heldKey(section, key), qsizetype(f.ops.size()));
+    if (added) {
+        // The sum for the caller from what the file holds now; the flush adds
+        // to what it holds then, so another program's add is kept.
+        const std::optional<Value> current = cache().lookup(path, section, key, true);
+        const auto [text, total] = sum(current, increment);
+        f.ops.push_back({section, key, text, {increment}, sum});
+        return total;
+    }
+    HeldFile::Op& op = f.ops[std::size_t(it->second)];
+    const auto [text, total] = sum(readerValue(op.value), increment);
+    op.value = text;
+    // An add to a value written in the scope counts from that value.
+    if (!op.adds.empty()) op.adds.push_back(increment);
+    return total;
+}
+
+std::optional<QString> heldText(const QString& path) {
+    const HeldWrites& h = held();
+    if (h.files.empty()) return std::nullopt;
+    const auto file = h.files.find(path);
+    if (file == h.files.end()) return std::nullopt;
+    const std::optional<QString> text = textOrEmpty(path);
+    std::vector<Line> lines = splitKeepingEnds(text.value_or(QString()));
+    applyHeld(lines, file->second);
+    return joined(lines);
 }
 
 } // namespace inifile

@@ -50,17 +50,18 @@ bool writeUnlocked(const QString& path, const QString& section, const QString& k
 using Entries = std::vector<std::pair<QString, QString>>;
 
 // A read-modify-write under the file's lock (waiting for it at most
-// lockTimeoutMs, then going on without it): the file is read, `change` gets
-// the key's value from it (or from a write-back scope that holds one), never
-// from the cache, and the keys of the section it returns are written in their
-// order as one change. A change that leaves the file's bytes as they are
-// takes no lock and writes nothing. False when the file could not be read or
-// written; it is then as it was.
+// lockTimeoutMs, then going on without it): the file is read, the writes a
+// write-back scope holds for it are applied, `change` gets the key's value
+// from that, never from the cache, and the keys of the section it returns
+// are written in their order as one change, with the held writes. A change that leaves the file's bytes as
+// they are takes no lock and writes nothing. False when the file could not be read or written; it is then as
+// it was.
 bool update(const QString& path, const QString& section, const QString& key,
             const std::function<Entries(const std::optional<Value>&)>& change, int lockTimeoutMs);
 
 // Several keys of one section written in their order as one change of the
-// file (a key given twice keeps the later value), then `finish`, when given,
+// file (a key given twice keeps the later value), after the writes a
+// write-back scope holds for it, then `finish`, when given,
 // applied to the whole text: the file is either as it was or holds all of it.
 // False when the file could not be read or written; it is then as it was.
 bool writeKeys(const QString& path, const QString& section,
@@ -90,6 +91,35 @@ public:
 private:
     bool m_outermost;
 };
+
+// The write-back of one file (IniWriteBack, env/IniWriteBack.h): while a
+// path's count of holdBegin calls is above its holdEnd calls, write() holds
+// that file's changes as a WriteBackScope holds every file's, and reads see
+// them. holdBegin is true for the outermost scope of the path; `counters`
+// (outermost only) holds the path's counter adds too.
+bool holdBegin(const QString& path, bool counters);
+// Writes what is held for the path now, in one rewrite under its lock (the
+// lock update() takes). False when it could not be written: the file is then
+// as it was and its held changes are dropped.
+bool holdFlush(const QString& path);
+// The last holdEnd of a path flushes it, unless a WriteBackScope is open,
+// which then takes its changes over.
+void holdEnd(const QString& path);
+
+// A counter add held by a write-back of the path that holds counter adds:
+// `sum` turns a stored value and an increment into the text to store and the
+// sum to hand out; it is applied again at the flush, under the file's lock,
+// to the value the file then holds, so that no add another program made
+// meanwhile is lost. nullopt when the path's counter adds are not held (the
+// caller then adds at once, under the lock: update()).
+using CounterSum = std::function<std::pair<QString, double>(const std::optional<Value>&, double)>;
+bool holdsCounterAdds(const QString& path);
+std::optional<double> holdCounterAdd(const QString& path, const QString& section, const QString& key,
+                                     double increment, const CounterSum& sum);
+
+// The file's text with the writes held for it applied, as the flush would
+// leave it; nullopt when nothing is held for it (the section readers).
+std::optional<QString> heldText(const QString& path);
 
 // Whether a file parsed at nowNs with these time stamps may change again
 // without its time stamps showing it: it is then parsed again at its next

@@ -2,6 +2,7 @@
 // from the first line to the last, and never run the folder set-up.
 #include "env/Ini.h"
 
+#include "env/IniFile.h"
 #include "env/IniPaths.h"
 
 #include "platform/TextFile.h"
@@ -16,9 +17,12 @@ QString separatorOrDefault(const QString& separator) {
     return separator.isEmpty() ? QStringLiteral(";") : separator;
 }
 
-// Missing, unreadable or no file at all: no lines.
+// Missing, unreadable or no file at all: no lines. A file with writes held
+// by a write-back scope: its lines as the scope will leave them.
 QStringList linesOf(const QString& path) {
-    if (path.isEmpty() || !QFileInfo(path).isFile()) return {};
+    if (path.isEmpty()) return {};
+    if (const std::optional<QString> held = inifile::heldText(path)) return textfile::splitLines(*held);
+    if (!QFileInfo(path).isFile()) return {};
     try {
         return textfile::readLines(path);
     } catch (const VbError&) {

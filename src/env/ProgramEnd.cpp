@@ -23,10 +23,13 @@ namespace {
 ProcessEnder g_ender;
 Restarter g_restarter;
 
-bool startAgain() {
-    if (g_restarter) return g_restarter();
-    const QStringList args = QCoreApplication::arguments();
-    return QProcess::startDetached(QCoreApplication::applicationFilePath(), args.mid(1));
+bool startAgain(const QStringList& arguments) {
+    if (g_restarter) return g_restarter(arguments);
+    return QProcess::startDetached(QCoreApplication::applicationFilePath(), arguments);
+}
+
+QStringList thisRunsArguments() {
+    return QCoreApplication::arguments().mid(1);
 }
 
 void closeAllWindows() {
@@ -70,7 +73,7 @@ void ProgramEnd() {
 void ProgramEndAndRestart() {
     // The new run must not find this one still answering as the running copy.
     instanceServerStop();
-    startAgain();
+    startAgain(thisRunsArguments());
     ProgramEnd();
 }
 
@@ -78,7 +81,9 @@ void RestartAfterFolderMove() {
     if (!OpenAddressFilePath().isEmpty()) NetWatch(0, PathPart(OpenAddressFilePath(), 3));
     ExitStatistics();
     instanceServerStop();
-    if (!startAgain()) {
+    // Without this run's arguments: a "/OrdnerDat=" among them would keep
+    // the old folder, while the new run must take the key just written.
+    if (!startAgain({})) {
         // The caller reports it and the run goes on on the old folder.
         instanceServerStart();
         if (!OpenAddressFilePath().isEmpty()) NetWatch(1, PathPart(OpenAddressFilePath(), 3));

@@ -1,5 +1,7 @@
 #pragma once
 // The one orderly way out of a run, and the restarts.
+#include <QStringList>
+
 #include <functional>
 
 // True while ProgramEnd closes the windows: a window's close handler then
@@ -14,14 +16,17 @@ void setUnloadByProgram(bool on);
 // this run has let go of its single-instance socket. Never returns.
 [[noreturn]] void ProgramEndAndRestart();
 // After the data-folder pointer moved: releases the reservation of the open
-// file, writes the exit statistics and restarts. Never returns.
+// file, writes the exit statistics and starts the program again without
+// arguments, so that it takes its data folder from the key OrdnerDat. Never
+// returns; when the new run cannot start, the reservation is taken again and
+// VbError 75 tells the caller, whose run goes on.
 [[noreturn]] void RestartAfterFolderMove();
 
 // What ends the process (default: leaves at once with the code). Tests
 // install one that throws, to see the end without losing the test process.
 using ProcessEnder = std::function<void(int exitCode)>;
 void setProcessEnder(ProcessEnder ender);
-// What starts the program again (default: QProcess::startDetached of this
-// executable with this run's arguments). Returns whether it started.
-using Restarter = std::function<bool()>;
+// What starts the program again with the given arguments (default:
+// QProcess::startDetached of this executable). Returns whether it started.
+using Restarter = std::function<bool(const QStringList& arguments)>;
 void setRestarter(Restarter restarter);

@@ -86,7 +86,10 @@ QString bankRead(const QString& file, bool readable, const QString& bankCode, in
 
 } // namespace
 
-CatalogEntryPlace PostcodeCatalogPlace(const QString& stem, const QString& postcode, bool commasToBlanks) {
+namespace {
+
+// The country (without its dash) and the key of a postcode's entry.
+std::pair<QString, QString> postcodeCountryAndKey(const QString& postcode, bool commasToBlanks) {
     QString text = Trim(postcode);
     if (commasToBlanks) text.replace(u',', u' ');
     QString country = CatalogCountry;
@@ -96,7 +99,14 @@ CatalogEntryPlace PostcodeCatalogPlace(const QString& stem, const QString& postc
         country = UCase(text.left(dash + 1));
         key = text.mid(dash + 1);
     }
-    return {catalogFile(stem, withoutOneDash(country)), key};
+    return {withoutOneDash(country), key};
+}
+
+} // namespace
+
+CatalogEntryPlace PostcodeCatalogPlace(const QString& stem, const QString& postcode, bool commasToBlanks) {
+    const auto [country, key] = postcodeCountryAndKey(postcode, commasToBlanks);
+    return {catalogFile(stem, country), key};
 }
 
 QString BankCatalogFile() {
@@ -140,6 +150,74 @@ QString BankCatalogBatch::write(const QString& bankCode, QString& names) {
     });
 }
 
+namespace {
+
+// The value of the first line that begins with the key and "=".
+QString townLineValue(const QStringList& lines, const QString& key) {
+    const QString head = key + u'=';
+    for (const QString& line : lines)
+        if (line.startsWith(head)) return line.mid(head.size());
+    return {};
+}
+
+QString townValueAnswered(const QString& list) {
+    return CharsTrimLeft(valueTidied(list), kSeparators);
+}
+
+} // namespace
+
+TownCatalogBatch::Entries& TownCatalogBatch::entries(const QString& file) {
+    auto found = m_files.find(file);
+    if (found != m_files.end()) return *found;
+    Entries e;
+    if (fileReadable(file)) {
+        try {
+            e.lines = textfile::splitLines(TextFileRead(file));
+        } catch (const VbError&) {
+            e.lines.clear();
+        }
+        for (const QString& line : e.lines) {
+            const qsizetype eq = line.indexOf(u'=');
+            if (eq < 0) continue;
+            const QString key = line.left(eq);
+            if (!e.first.contains(key)) e.first.insert(key, line.mid(eq + 1));
+        }
+    }
+    return *m_files.insert(file, std::move(e));
+}
+
+CatalogEntryPlace TownCatalogBatch::place(const QString& postcode, bool commasToBlanks) {
+    const auto [country, key] = postcodeCountryAndKey(postcode, commasToBlanks);
+    auto found = m_fileOf.find(country);
+    if (found == m_fileOf.end())
+        found = m_fileOf.insert(country, catalogFile(QStringLiteral("Plz_Ort-"), country));
+    return {*found, key};
+}
+
+QString TownCatalogBatch::read(const QString& postcode) {
+    const CatalogEntryPlace place = this->place(postcode, false);
+    if (place.file.isEmpty() || place.key.isEmpty()) return {};
+    const Entries& e = entries(place.file);
+    // A key that holds "=" itself is found as the single reader finds it.
+    const QString list =
+        place.key.contains(u'=') ? townLineValue(e.lines, place.key) : e.first.value(place.key);
+    return townValueAnswered(list);
+}
+
+QString TownCatalogBatch::write(const QString& postcode, QString& towns) {
+    const CatalogEntryPlace place = this->place(postcode, true);
+    const QString stored = catalogWrite(place.file, QStringLiteral("PLZ"), place.key, towns, [this] {
+        if (!m_folderReady) m_folderReady = CatalogFolderEnsure();
+        return *m_folderReady;
+    });
+    if (!place.file.isEmpty() && !place.key.isEmpty() && m_folderReady.value_or(false)) {
+        Entries& e = entries(place.file);
+        e.first.insert(place.key, stored);
+        if (place.key.contains(u'=')) e.lines.prepend(place.key + u'=' + stored);
+    }
+    return stored;
+}
+
 QString TownCatalogRead(const QString& postcode, int& choice) {
     choice = choice == 0 ? 0 : 1;
     const CatalogEntryPlace place = PostcodeCatalogPlace(QStringLiteral("Plz_Ort-"), postcode, false);
@@ -153,20 +231,14 @@ QString TownCatalogRead(const QString& postcode, int& choice) {
             return {};
         }
         // Line ends as every reader of the program takes them: CR LF, a lone CR or LF.
-        const QString head = place.key + u'=';
-        for (const QString& line : textfile::splitLines(text)) {
-            if (line.startsWith(head)) {
-                list = line.mid(head.size());
-                break;
-            }
-        }
+        list = townLineValue(textfile::splitLines(text), place.key);
     }
     TokensSplit(Trim(list), QStringLiteral(";"));
     if (choice == 1 && TokenCount > 1) {
         const std::optional<QString> picked = choose(true);
         list = picked ? *picked : addressWindow().Feld(FieldTown).Text();
     }
-    return CharsTrimLeft(valueTidied(list), kSeparators);
+    return townValueAnswered(list);
 }
 
 QString DiallingCodeCatalogRead(const QString& postcode) {

@@ -4,6 +4,7 @@
 // file per country ("Blz-D.txt", "Plz_Ort-D.txt", "PLZ_Vorwahl-D.txt"); a
 // value is a ";" list. The readers answer "" for anything they cannot find,
 // the writers replace a stored value and answer the text stored.
+#include <QHash>
 #include <QString>
 #include <QStringList>
 
@@ -40,6 +41,29 @@ public:
 private:
     QString m_file;
     bool m_readable;
+    std::optional<bool> m_folderReady;
+};
+
+// Many reads and writes of the town catalogues in one job (the take-over from
+// the addresses): each catalogue file is read once, and every later read sees
+// what the job wrote. The answers are those of TownCatalogRead without a
+// choice and of TownCatalogWrite, as long as nothing else writes the
+// catalogues while the batch lives.
+class TownCatalogBatch {
+public:
+    // Where the postcode's entry lives, the file found once per country.
+    CatalogEntryPlace place(const QString& postcode, bool commasToBlanks);
+    QString read(const QString& postcode);
+    QString write(const QString& postcode, QString& towns);
+
+private:
+    struct Entries {
+        QStringList lines;
+        QHash<QString, QString> first; // key -> value of its first line
+    };
+    Entries& entries(const QString& file);
+    QHash<QString, Entries> m_files;
+    QHash<QString, QString> m_fileOf;
     std::optional<bool> m_folderReady;
 };
 

@@ -1,7 +1,9 @@
 // The write-back scope: reads see held writes at once, and the file it leaves
 // is byte for byte the file the same writes made one by one.
+#include "env/IniWriteBack.h"
 #include "env/Ini.h"
 #include "env/IniFile.h"
+#include "env/IniWriteKeys.h"
 #include "support/TestEnv.h"
 #include "support/TestFiles.h"
 
@@ -79,4 +81,187 @@ TEST(IniWriteBack, FailedFlushLeavesTheFile) {
     EXPECT_FALSE(scope.flush());
     EXPECT_TRUE(QFileInfo(path).isDir());
     EXPECT_EQ(IniRead(path, "BLZ", "1"), QString()) << "a failed flush holds nothing any more";
+}
+
+namespace {
+
+// The write-back of one file: the Ini* calls on it see its pending writes,
+// other files are written at once, and the file gets them in one rewrite.
+
+struct Step {
+    enum Kind { Write, Keys, Counter } kind;
+    QString section, key, value;
+    double add = 0;
+};
+
+void apply(const QString& path, const Step& s) {
+    switch (s.kind) {
+    case Step::Write:
+        IniWrite(path, s.section, s.key, s.value);
+        break;
+    case Step::Keys:
+        IniWriteKeys(path, s.section, {{s.key, s.value}, {s.key + "b", s.value}});
+        break;
+    case Step::Counter:
+        IniCounterAddWithKeys(path, s.section, s.key, s.add, {{"Stempel", s.value}});
+        break;
+    }
+}
+
+std::vector<Step> randomSteps(QRandomGenerator& random, bool withOthers) {
+    const QStringList sections = {"BLZ", "blz", "Andere", "Neu", "NEU", "Ende", " Ende "};
+    const QStringList keys = {"10020030", "20030040", "A", "a", "B", "Z", "X", " Zähler", "Zähler"};
+    std::vector<Step> steps;
+    for (int i = 0; i < 14; ++i) {
+        const int kind = withOthers ? random.bounded(4) : 0;
+        Step s{kind == 2   ? Step::Keys
+               : kind == 3 ? Step::Counter
+                           : Step::Write,
+               sections[random.bounded(int(sections.size()))], keys[random.bounded(int(keys.size()))],
+               QString::number(random.bounded(100)), double(random.bounded(3))};
+        if (random.bounded(5) == 0) s.value = "zwei\r\nZeilen \"zitiert\"";
+        steps.push_back(s);
+    }
+    return steps;
+}
+
+class IniWriteBackFile : public VerzalenTest {
+protected:
+    QString m_dir = testenv::freshDir();
+};
+
+} // namespace
+
+TEST_F(IniWriteBackFile, SameBytesAndReadsAsTheWritesOneByOne) {
+    QRandomGenerator random(29);
+    for (const IniWriteBack::Counters counters :
+         {IniWriteBack::Counters::AddAtOnce, IniWriteBack::Counters::Held}) {
+        for (int round = 0; round < 25; ++round) {
+            const std::vector<Step> steps = randomSteps(random, round % 5 != 0);
+            const QString one = m_dir + QStringLiteral("/einzeln%1.ini").arg(round);
+            const QString held = m_dir + QStringLiteral("/gehalten%1.ini").arg(round);
+            const QString other = m_dir + QStringLiteral("/andere%1.ini").arg(round);
+            if (round % 3 != 0) {
+                writeBytes(one, kStart);
+                writeBytes(held, kStart);
+            }
+            for (const Step& s : steps)
+                apply(one, s);
+            {
+                IniWriteBack scope(held, counters);
+                EXPECT_EQ(scope.path(), held);
+                for (const Step& s : steps)
+                    apply(held, s);
+                for (const Step& s : steps)
+                    EXPECT_EQ(IniRead(held, s.section, s.key), IniRead(one, s.section, s.key));
+                IniWrite(other, "Sofort", "K", "1");
+                EXPECT_EQ(readBytes(other), QByteArray("[Sofort]\r\nK=1\r\n"))
+                    << "another file waits for nothing";
+                for (const char* section : {"BLZ", "Neu", "Ende", "Andere"}) {
+                    EXPECT_EQ(IniSectionRead(held, section, "|", false),
+                              IniSectionRead(one, section, "|", false));
+                    EXPECT_EQ(IniSectionKeys(held, section, "|"), IniSectionKeys(one, section, "|"));
+                }
+                EXPECT_EQ(IniSectionsList(held, "|"), IniSectionsList(one, "|"));
+                for (const Step& s : steps)
+                    EXPECT_EQ(IniReadFresh(held, s.section, s.key), IniReadFresh(one, s.section, s.key));
+            }
+            EXPECT_EQ(firstDifference(readBytes(held), readBytes(one)), "") << "round " << round;
+            inifile::cacheDrop();
+            for (const Step& s : steps)
+                EXPECT_EQ(IniRead(held, s.section, s.key), IniRead(one, s.section, s.key));
+        }
+    }
+}
+
+TEST_F(IniWriteBackFile, PendingWritesReachTheFileOnlyAtTheFlush) {
+    const QString path = m_dir + "/kat.ini";
+    writeBytes(path, kStart);
+    IniWriteBack scope(path);
+    IniWrite(path, "BLZ", "1", "Eins");
+    EXPECT_EQ(readBytes(path), kStart);
+    {
+        IniWriteBack inner(path);
+        IniWrite(path, "BLZ", "2", "Zwei");
+        EXPECT_TRUE(inner.flush());
+        EXPECT_EQ(readBytes(path), kStart) << "an inner scope joins the outermost";
+    }
+    EXPECT_EQ(readBytes(path), kStart);
+    EXPECT_TRUE(scope.flush());
+    QByteArray expected = kStart;
+    expected.replace("10020030=Alte Bank\r\n", "10020030=Alte Bank\r\n1=Eins\r\n2=Zwei\r\n");
+    EXPECT_EQ(readBytes(path), expected);
+    IniWrite(path, "BLZ", "1", "Neu");
+    EXPECT_EQ(readBytes(path), expected) << "the scope goes on holding after a flush";
+    EXPECT_EQ(IniRead(path, "blz", "1"), "Neu");
+}
+
+TEST_F(IniWriteBackFile, LeftByAnErrorTheFileGetsItsWrites) {
+    const QString path = m_dir + "/neu.ini";
+    try {
+        IniWriteBack scope(path);
+        IniWrite(path, "BLZ", "1", "Eins");
+        throw 1;
+    } catch (int) {
+    }
+    EXPECT_EQ(readBytes(path), QByteArray("[BLZ]\r\n1=Eins\r\n"));
+}
+
+TEST_F(IniWriteBackFile, CounterAddsAtOnceOrHeld) {
+    const QString path = m_dir + "/zaehler.ini";
+    const QByteArray start = "[Konto]\r\nUseAnzahl=5\r\n";
+    writeBytes(path, start);
+    {
+        // At once: the pending writes and the sum in one rewrite, so the
+        // number handed out is stored.
+        IniWriteBack scope(path);
+        IniWrite(path, "Konto", "Vorher", "v");
+        EXPECT_EQ(IniCounterAdd(path, "Konto", "UseAnzahl", 1), 6);
+        EXPECT_EQ(readBytes(path), QByteArray("[Konto]\r\nUseAnzahl=6\r\nVorher=v\r\n"));
+        IniWrite(path, "Konto", "Nachher", "n");
+        EXPECT_EQ(IniCounterAdd(path, "Konto", "UseAnzahl", 0), 6);
+        EXPECT_EQ(readBytes(path), QByteArray("[Konto]\r\nUseAnzahl=6\r\nVorher=v\r\n"))
+            << "an add that changes nothing writes nothing";
+    }
+    EXPECT_EQ(readBytes(path), QByteArray("[Konto]\r\nUseAnzahl=6\r\nVorher=v\r\nNachher=n\r\n"));
+
+    writeBytes(path, start);
+    {
+        IniWriteBack scope(path, IniWriteBack::Counters::Held);
+        EXPECT_EQ(IniCounterAddWithKeys(path, "Konto", "UseAnzahl", 1, {{"UseZuletzt", "eins"}}), 6);
+        EXPECT_EQ(IniCounterAddWithKeys(path, "Konto", "UseAnzahl", 1, {{"UseZuletzt", "zwei"}}), 7);
+        EXPECT_EQ(readBytes(path), start);
+        EXPECT_EQ(IniRead(path, "Konto", "UseAnzahl"), "7");
+        // Another program adds meanwhile: its add is kept.
+        writeBytes(path, "[Konto]\r\nUseAnzahl=10\r\n");
+    }
+    EXPECT_EQ(readBytes(path), QByteArray("[Konto]\r\nUseAnzahl=12\r\nUseZuletzt=zwei\r\n"));
+    {
+        // An add to a value written in the scope counts from that value.
+        IniWriteBack scope(path, IniWriteBack::Counters::Held);
+        IniWrite(path, "Konto", "UseAnzahl", "3");
+        EXPECT_EQ(IniCounterAdd(path, "Konto", "UseAnzahl", 2), 5);
+        writeBytes(path, "[Konto]\r\nUseAnzahl=10\r\n");
+    }
+    EXPECT_EQ(readBytes(path), QByteArray("[Konto]\r\nUseAnzahl=5\r\n"));
+}
+
+TEST_F(IniWriteBackFile, FamilyIniByItsEmptyName) {
+    IniWriteBack scope{QString()};
+    EXPECT_FALSE(scope.path().isEmpty());
+    IniWrite({}, {}, "NewsletterLastSendID", "4");
+    EXPECT_EQ(IniRead({}, {}, "NewsletterLastSendID"), "4");
+    EXPECT_FALSE(readBytes(scope.path()).contains("NewsletterLastSendID"));
+    EXPECT_TRUE(scope.flush());
+    EXPECT_TRUE(readBytes(scope.path()).contains("NewsletterLastSendID=4\r\n"));
+}
+
+TEST_F(IniWriteBackFile, AFailedFlushLeavesTheFileAndDropsTheWrites) {
+    const QString path = m_dir + "/kat.ini";
+    IniWriteBack scope(path);
+    IniWrite(path, "BLZ", "1", "Eins");
+    QDir().mkpath(path);
+    EXPECT_FALSE(scope.flush());
+    EXPECT_TRUE(QFileInfo(path).isDir());
+    EXPECT_EQ(IniRead(path, "BLZ", "1"), QString());
 }

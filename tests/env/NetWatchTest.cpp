@@ -43,8 +43,9 @@ protected:
         CommandLineSet({});
         IniWrite({}, QStringLiteral("Allgemein"), QStringLiteral("User"), QStringLiteral("Bert"));
         setProcessEnder([](int code) { throw ProgramEnded{code}; });
-        setRestarter([this] {
+        setRestarter([this](const QStringList& arguments) {
             ++restarts;
+            restartArguments = arguments;
             return true;
         });
         setClock([] { return CDate(QStringLiteral("05.03.2026 14:07:09")); });
@@ -64,6 +65,7 @@ protected:
     QString user() const { return IniRead(ini, kSection, QStringLiteral("User")); }
     QString ini;
     int restarts = 0;
+    QStringList restartArguments;
 
 private:
     FolderRedirect m_folders;
@@ -192,11 +194,12 @@ TEST_F(NetWatchTest, RestartAfterFolderMoveReleasesCountsAndStartsAgain) {
     IniWrite({}, {}, QStringLiteral("Stat_StartLast"), QStringLiteral("05.03.2026 13:07:09"));
     EXPECT_THROW(RestartAfterFolderMove(), ProgramEnded);
     EXPECT_EQ(restarts, 1);
+    EXPECT_EQ(restartArguments, QStringList()) << "the new run takes its folder from the key";
     EXPECT_EQ(user(), QString()) << "released before the new run starts";
     EXPECT_EQ(IniRead({}, {}, QStringLiteral("Stat_RunMinutes")), QStringLiteral("60"));
 
     // A restart that cannot start: the run goes on, reserved again, and is told.
-    setRestarter([] { return false; });
+    setRestarter([](const QStringList&) { return false; });
     EXPECT_THROW(RestartAfterFolderMove(), VbError);
     EXPECT_EQ(user(), QStringLiteral("Bert"));
     DataFilePath.clear();

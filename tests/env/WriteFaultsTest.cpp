@@ -5,6 +5,7 @@
 #include "env/Folders.h"
 #include "env/Ini.h"
 #include "env/IniFile.h"
+#include "env/IniWriteBack.h"
 #include "env/IniWriteKeys.h"
 #include "platform/Codec.h"
 #include "platform/VbError.h"
@@ -168,6 +169,43 @@ TEST_CHILD_ROLE(CounterWithStampUnderFaults) {
     return testenv::runFixture<CounterWithStampUnderFaults>();
 }
 
+// Many keys held by a write-back and flushed at once: the file is the old
+// one or holds all of them, as the flush's result says.
+class IniWriteBackUnderFaults : public WriteFaultsTest {
+public:
+    void TestBody() override {
+        const QString path = file(QStringLiteral("Blz-D.txt"));
+        const QByteArray old = iniBytes();
+        const QString plain = file(QStringLiteral("einzeln.txt"));
+        writeBytes(path, old);
+        writeBytes(plain, old);
+        const auto writeAll = [](const QString& target) {
+            for (int i = 0; i < 40; ++i)
+                IniWrite(target, i % 3 == 0 ? QStringLiteral("Liste") : QStringLiteral("BLZ"),
+                         QString::number(10000000 + i), QStringLiteral("Bank %1").arg(i));
+        };
+        writeAll(plain);
+        const QByteArray changed = readBytes(plain);
+        QFile::remove(plain);
+        bool flushed = false;
+        {
+            IniWriteBack scope(path);
+            writeAll(path);
+            faults::Armed armed;
+            flushed = scope.flush();
+        }
+        const QByteArray got = readBytes(path);
+        EXPECT_EQ(got, flushed ? changed : old) << (flushed ? "flushed" : "not flushed");
+        EXPECT_EQ(IniRead(path, QStringLiteral("BLZ"), QStringLiteral("10000001")),
+                  flushed ? QStringLiteral("Bank 1") : QString());
+        EXPECT_EQ(QDir(DataFolder()).entryList(QDir::Files | QDir::Hidden).filter(QStringLiteral("Blz-D")),
+                  QStringList{QStringLiteral("Blz-D.txt")});
+    }
+};
+TEST_CHILD_ROLE(IniWriteBackUnderFaults) {
+    return testenv::runFixture<IniWriteBackUnderFaults>();
+}
+
 struct FaultCase {
     const char* name;
     const char* role;
@@ -182,6 +220,12 @@ const FaultCase kCases[] = {
     {"IniWriteEveryCallFailsOnce", "IniWriteUnderFaults", {QStringLiteral("all"), QStringLiteral("EIO"), 1}},
     {"IniWriteDiskFullFromThenOn",
      "IniWriteUnderFaults",
+     {QStringLiteral("write,open"), QStringLiteral("ENOSPC"), 0}},
+    {"IniWriteBackEveryCallFailsOnce",
+     "IniWriteBackUnderFaults",
+     {QStringLiteral("all"), QStringLiteral("EIO"), 1}},
+    {"IniWriteBackDiskFullFromThenOn",
+     "IniWriteBackUnderFaults",
      {QStringLiteral("write,open"), QStringLiteral("ENOSPC"), 0}},
     {"CounterEveryCallFailsOnce", "CounterUnderFaults", {QStringLiteral("all"), QStringLiteral("EIO"), 1}},
     {"CounterDiskFullFromThenOn",
