@@ -10,6 +10,7 @@
 #include "journal/JournalCommands.h"
 #include "mail/NewsletterCommands.h"
 #include "maintenance/QualityCommands.h"
+#include "office/OfficeCommands.h"
 #include "printing/PrintingCommands.h"
 #include "records/RecordsCommands.h"
 #include "search/SearchCommands.h"
@@ -32,4 +33,5 @@ void FolderCommandsRegister(WindowMenu& menu) {
     DocumentsCommandsRegister(menu);
     TelephonyCommandsRegister(menu);
     JournalCommandsRegister(menu);
+    OfficeCommandsRegister(menu);
 }
