@@ -191,19 +191,20 @@ void BestellCode::mnuJobSpezi_Click(int index) {
 namespace {
 
 void noteZoom(QComboBox& note, const QString& caption) {
-    ZoomText zoom;
+    ZoomText zoom(note.window());
     // A step that fails is skipped: the note stays as it was.
     try {
         zoom.Text->setText(note.currentText());
         zoom.Text->setMaxLength(249);
-        QFont font = zoom.Text->font();
+        QFont font = zoom.Text->editor()->font();
         font.setFamily(note.font().family());
         font.setBold(note.font().bold());
         font.setItalic(note.font().italic());
-        zoom.Text->setFont(font);
-        zoom.Text->setPalette(note.palette());
+        zoom.Text->editor()->setPalette(note.palette());
         zoom.setWindowTitle(caption);
-        zoom.setFontSize(note.font().pointSizeF());
+        font.setPointSizeF(note.font().pointSizeF());
+        zoom.Text->setFont(font);
+        zoom.Text->editor()->setFont(font);
     } catch (const std::exception&) {
     }
     showModal(&zoom);

@@ -2,8 +2,10 @@
 // the choices and the form's small commands.
 #include "OfficeFixture.h"
 #include "env/Statistics.h"
+#include "fields/TextEditorLarge.h"
 #include "office/BestellCode.h"
 #include "platform/Dialogs.h"
+#include "platform/Modal.h"
 #include "platform/StatusBarPanels.h"
 #include "support/PrintQString.h"
 #include "support/ScriptedDialogs.h"
@@ -256,4 +258,24 @@ TEST_F(OrderForm, SmallCommandsCopiesCancelAndTheNoInvoiceOption) {
     f.befAbbrechen_Click();
     EXPECT_EQ(f.bezCode->text(), "");
     EXPECT_EQ(f.result(), int(QDialog::Rejected));
+}
+
+TEST_F(OrderForm, TheEnlargedNoteEditorGivesBackOneLine) {
+    BestellCode& f = bestellCode();
+    for (const bool cancelled : {false, true}) {
+        setModalHandler([cancelled](QWidget* form) {
+            auto* zoom = dynamic_cast<ZoomText*>(form);
+            EXPECT_NE(zoom, nullptr);
+            if (!zoom) return 0;
+            EXPECT_EQ(zoom->windowTitle(), "Zoom (Hinweis für Kunden)");
+            EXPECT_EQ(zoom->Text->MaxLength(), 249);
+            zoom->Text->setText("Zeile eins\r\nZeile zwei");
+            zoom->Abbruch->setChecked(cancelled);
+            return 0;
+        });
+        f.txtErgänzung->setEditText("vorher");
+        f.Label10_DblClick();
+        EXPECT_EQ(f.txtErgänzung->currentText(), cancelled ? "vorher" : "Zeile eins Zeile zwei");
+    }
+    setModalHandler({});
 }
