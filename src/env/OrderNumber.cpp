@@ -75,7 +75,8 @@ qint32 OrderNumberAdvance(long step) {
     // Another workstation may have drawn further since, never less.
     const qint32 now = storedNumber(iniPath, kOrderKey, true);
     if (!stored || (step > 0 ? now < drawn : now > drawn)) advanceFailed();
-    return drawn;
+    // Nothing stored: nothing drawn, the number stays the file's.
+    return stored ? drawn : now;
 }
 
 qint32 InvoiceNumberAdvance(long step) {
