@@ -10,6 +10,7 @@
 #include "journal/JournalCommands.h"
 #include "mail/NewsletterCommands.h"
 #include "maintenance/QualityCommands.h"
+#include "office/OfficeCommands.h"
 #include "printing/PrintingCommands.h"
 #include "records/RecordsCommands.h"
 #include "search/SearchCommands.h"
@@ -34,4 +35,5 @@ void FolderCommandsRegister(WindowMenu& menu) {
     TelephonyCommandsRegister(menu);
     JournalCommandsRegister(menu);
     SettingsCommandsRegister(menu);
+    OfficeCommandsRegister(menu);
 }
