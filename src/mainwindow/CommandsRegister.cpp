@@ -9,6 +9,7 @@
 #include "fields/FieldsCommands.h"
 #include "journal/JournalCommands.h"
 #include "mail/NewsletterCommands.h"
+#include "office/OfficeToolCommands.h"
 #include "maintenance/QualityCommands.h"
 #include "printing/PrintingCommands.h"
 #include "records/RecordsCommands.h"
@@ -32,4 +33,5 @@ void FolderCommandsRegister(WindowMenu& menu) {
     DocumentsCommandsRegister(menu);
     TelephonyCommandsRegister(menu);
     JournalCommandsRegister(menu);
+    OfficeToolCommandsRegister(menu);
 }
