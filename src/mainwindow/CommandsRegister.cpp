@@ -9,8 +9,9 @@
 #include "fields/FieldsCommands.h"
 #include "journal/JournalCommands.h"
 #include "mail/NewsletterCommands.h"
-#include "office/OfficeToolCommands.h"
 #include "maintenance/QualityCommands.h"
+#include "office/OfficeCommands.h"
+#include "office/OfficeToolCommands.h"
 #include "printing/PrintingCommands.h"
 #include "records/RecordsCommands.h"
 #include "search/SearchCommands.h"
@@ -33,5 +34,6 @@ void FolderCommandsRegister(WindowMenu& menu) {
     DocumentsCommandsRegister(menu);
     TelephonyCommandsRegister(menu);
     JournalCommandsRegister(menu);
+    OfficeCommandsRegister(menu);
     OfficeToolCommandsRegister(menu);
 }

@@ -1,4 +1,4 @@
-#include "OfficeFixture.h"
+#include "OfficeToolsFixture.h"
 
 #include "office/AccountChecks.h"
 #include "platform/Codec.h"
@@ -12,10 +12,10 @@
 
 namespace {
 
-class AccountChecksTest : public OfficeTest {
+class AccountChecksTest : public OfficeToolsTest {
 protected:
     void SetUp() override {
-        OfficeTest::SetUp();
+        OfficeToolsTest::SetUp();
         checkerDir = backOffice + QStringLiteral("/Verzalen/KontoChk");
         QDir().mkpath(checkerDir);
         AccountCheckerTimeoutMs = 30000;
@@ -23,7 +23,7 @@ protected:
     void TearDown() override {
         AccountCheckerTimeoutMs = 30000;
         shell::setOpener({});
-        OfficeTest::TearDown();
+        OfficeToolsTest::TearDown();
     }
     // The second checker as a script: it keeps its arguments and input and
     // prints `output` (Windows-1252 bytes) after `before`.

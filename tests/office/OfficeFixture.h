@@ -1,53 +1,39 @@
 #pragma once
-// The office's tests run on the stand-in window with a back-office folder of
-// their own (VertriebOrdner) below the test folder.
-#include "../records/Records2Fixture.h"
-
+// A back office in a temp folder: the folder with "Post", "Statistik" and
+// "Logbuch", the family INI pointing at it and a user name, the order form
+// unloaded after each test.
 #include "env/Ini.h"
-#include "platform/TextFile.h"
+#include "env/IniFile.h"
+#include "office/BestellCode.h"
+#include "platform/Clock.h"
+#include "support/TestEnv.h"
+#include "support/TestFiles.h"
 
-#include <QCoreApplication>
 #include <QDir>
-#include <QFile>
-#include <QKeyEvent>
-#include <QWidget>
 
-class OfficeTest : public Records2Test {
+class OfficeTest : public VerzalenTest {
 protected:
     void SetUp() override {
-        Records2Test::SetUp();
-        backOffice = dir() + QStringLiteral("/Vertrieb");
-        QDir().mkpath(backOffice + QStringLiteral("/Post/eMail-Ausgang/AutoCyclus"));
-        QDir().mkpath(backOffice + QStringLiteral("/Logbuch"));
-        IniWrite(QString(), QStringLiteral("Allgemein"), QStringLiteral("VertriebOrdner"), backOffice);
+        VerzalenTest::SetUp();
+        m_office = dir() + QStringLiteral("/Vertrieb Büro");
+        for (const char* sub : {"Post", "Statistik", "Logbuch"})
+            QDir().mkpath(m_office + u'/' + QString::fromUtf8(sub));
+        IniWrite(QString(), QStringLiteral("Allgemein"), QStringLiteral("VertriebOrdner"), m_office);
+        IniWrite(QString(), QStringLiteral("Allgemein"), QStringLiteral("User"), QStringLiteral("Tester"));
+        OrderAutomationLevel = 0;
     }
     void TearDown() override {
-        QCoreApplication::removePostedEvents(main->widget());
-        LastKeyAscii = 0;
+        BestellCodeUnload();
         IniWrite(QString(), QStringLiteral("Allgemein"), QStringLiteral("VertriebOrdner"), QString());
-        Records2Test::TearDown();
+        inifile::cacheDrop();
+        VerzalenTest::TearDown();
     }
-    // The records of an address file (its title line dropped), current: none.
-    void loadFile(const QString& path) {
-        QStringList lines = textfile::readLines(path);
-        if (!lines.isEmpty() && lines.first().startsWith(QStringLiteral(".."))) lines.removeFirst();
-        main->Liste().setItems(lines);
+    QString office() const { return m_office; }
+    QString officeIni() const { return m_office + QStringLiteral("/Vertrieb.ini"); }
+    static void fixDay(const QDateTime& at) {
+        setClock([at] { return at; });
     }
-    // An Escape that waits in the event queue.
-    void escapePending() {
-        QCoreApplication::postEvent(main->widget(),
-                                    new QKeyEvent(QEvent::KeyPress, Qt::Key_Escape, Qt::NoModifier));
-    }
-    // A shell script that writes each of its arguments on a line of `record`.
-    QString recordingScript(const QString& name, const QString& record, const QString& extra = {}) {
-        const QString path = dir() + u'/' + name;
-        QFile f(path);
-        f.open(QIODevice::WriteOnly);
-        f.write(("#!/bin/sh\n" + extra.toUtf8() + "\nprintf '%s\\n' \"$@\" > '" + record.toUtf8() + ".part'\nmv '" +
-                 record.toUtf8() + ".part' '" + record.toUtf8() + "'\n"));
-        f.close();
-        f.setPermissions(f.permissions() | QFileDevice::ExeOwner);
-        return path;
-    }
-    QString backOffice;
+
+private:
+    QString m_office;
 };

@@ -1,4 +1,4 @@
-#include "OfficeFixture.h"
+#include "OfficeToolsFixture.h"
 
 #include "env/Folders.h"
 #include "office/OrderStatistics.h"
@@ -22,7 +22,7 @@ QString row(const QStringList& first11) {
     return r + QStringLiteral("1\t");
 }
 
-class OrderStatisticsRowsTest : public OfficeTest, public ::testing::WithParamInterface<RowCase> {};
+class OrderStatisticsRowsTest : public OfficeToolsTest, public ::testing::WithParamInterface<RowCase> {};
 
 TEST_P(OrderStatisticsRowsTest, RowsOfOneAddress) {
     const RowCase& c = GetParam();
@@ -53,7 +53,7 @@ INSTANTIATE_TEST_SUITE_P(
                 {row({"15.12.2026", "5", "", "", "", "", "12,50", "0,00", "", "", "0"})}}),
     [](const auto& info) { return std::string(info.param.name); });
 
-TEST_F(OfficeTest, StatisticsFileMatchesGoldenAndGoesToSpreadsheetAsOneArgument) {
+TEST_F(OfficeToolsTest, StatisticsFileMatchesGoldenAndGoesToSpreadsheetAsOneArgument) {
     loadFile(testenv::fixture(QStringLiteral("office/statistics/Kunden.dat")));
     const QString record = dir() + QStringLiteral("/xls-args.txt");
     const QString script = recordingScript(QStringLiteral("my xls.sh"), record);
@@ -77,7 +77,7 @@ TEST_F(OfficeTest, StatisticsFileMatchesGoldenAndGoesToSpreadsheetAsOneArgument)
     EXPECT_EQ(status(), QStringLiteral("Bereit"));
 }
 
-TEST_F(OfficeTest, EscapeBeforeTheRunStopsItAfterTheFirstAddress) {
+TEST_F(OfficeToolsTest, EscapeBeforeTheRunStopsItAfterTheFirstAddress) {
     loadFile(testenv::fixture(QStringLiteral("office/statistics/Kunden.dat")));
     escapePending();
     mnuVertriebAuftragsStatistik_Click();
@@ -87,7 +87,7 @@ TEST_F(OfficeTest, EscapeBeforeTheRunStopsItAfterTheFirstAddress) {
     EXPECT_TRUE(lines[2].startsWith(QStringLiteral("16.12.2026\t10240\t")));
 }
 
-TEST_F(OfficeTest, UnwritableStatisticsFileIsReportedAndNothingStarted) {
+TEST_F(OfficeToolsTest, UnwritableStatisticsFileIsReportedAndNothingStarted) {
     const QString out = TempFolder() + QStringLiteral("/V-Statistik.txt");
     QFile::remove(out);
     QDir().mkpath(out); // a folder where the file must go

@@ -1,11 +1,11 @@
-#include "OfficeFixture.h"
+#include "OfficeToolsFixture.h"
 
 #include "office/OrderText.h"
 #include "support/TestFiles.h"
 
 namespace {
 
-using OrderTextTest = OfficeTest;
+using OrderTextTest = OfficeToolsTest;
 
 QString fixtureText(const char* name) {
     return QString::fromUtf8(readBytes(testenv::fixture(QStringLiteral("office/ordertext/") + QString::fromUtf8(name))));

@@ -1,4 +1,4 @@
-#include "OfficeFixture.h"
+#include "OfficeToolsFixture.h"
 
 #include "env/Folders.h"
 #include "office/PaymentReminders.h"
@@ -8,10 +8,10 @@
 
 namespace {
 
-class PaymentRemindersTest : public OfficeTest {
+class PaymentRemindersTest : public OfficeToolsTest {
 protected:
     void SetUp() override {
-        OfficeTest::SetUp();
+        OfficeToolsTest::SetUp();
         folder = backOffice + QStringLiteral("/Post/eMail-Ausgang/AutoCyclus");
         editorRecord = dir() + QStringLiteral("/editor.txt");
         IniWrite(QString(), QStringLiteral("Verknüpfung"), QStringLiteral("PrgTxtEdit"),
@@ -24,7 +24,7 @@ protected:
     }
     void TearDown() override {
         QFile::remove(DataFolder() + QStringLiteral("/V_Zahlungserinnerung-per-eMail.Msk"));
-        OfficeTest::TearDown();
+        OfficeToolsTest::TearDown();
     }
     static QString customerLine(const QString& index = QStringLiteral("42")) {
         QString line;

@@ -1,4 +1,4 @@
-#include "OfficeFixture.h"
+#include "OfficeToolsFixture.h"
 
 #include "office/ResellerImport.h"
 #include "platform/Clock.h"
@@ -32,10 +32,10 @@ const QMap<int, QString> kOrder{{1, "14.12.2026"},
                                 {19, "123456789"},
                                 {25, "12,50"}};
 
-class ResellerImportTest : public OfficeTest {
+class ResellerImportTest : public OfficeToolsTest {
 protected:
     void SetUp() override {
-        OfficeTest::SetUp();
+        OfficeToolsTest::SetUp();
         setClock([] { return QDateTime(QDate(2026, 3, 1), QTime(10, 0)); });
     }
     RecordFieldArray fieldsOf(int index) const { return RecordLineSplit(main->Liste().List(index)); }
