@@ -11,8 +11,8 @@
 #include "platform/Dialogs.h"
 #include "platform/Paths.h"
 #include "platform/Shell.h"
-#include "platform/TextFile.h"
 #include "platform/TextBox.h"
+#include "platform/TextFile.h"
 #include "platform/VbError.h"
 #include "platform/VbRuntime.h"
 #include "records/AddressWindow.h"
@@ -96,9 +96,10 @@ void BankCodeCheckerStart(const QString& bankCode, const QString& account) {
     const QString script = paths::findCaseInsensitive(firstCheckerFolder(), QStringLiteral("Auto_1.sh"));
     const bool found = QFileInfo(script).isFile();
     if (!found || !QProcess::startDetached(QStringLiteral("/bin/sh"), {script}, folder))
-        MsgBox(MsgTextFormat(QStringLiteral("Konnte das Prüf-Programm~~'") + script +
-                             (found ? QStringLiteral("'~~nicht starten.") : QStringLiteral("'~~nicht finden."))),
-               vbExclamation, kCheckTitle);
+        MsgBox(
+            MsgTextFormat(QStringLiteral("Konnte das Prüf-Programm~~'") + script +
+                          (found ? QStringLiteral("'~~nicht starten.") : QStringLiteral("'~~nicht finden."))),
+            vbExclamation, kCheckTitle);
 }
 
 AccountCheckResult AccountCheckerRun(const QString& bankCodeIn, const QString& accountIn) {
@@ -110,9 +111,9 @@ AccountCheckResult AccountCheckerRun(const QString& bankCodeIn, const QString& a
         return result;
     }
     if (!backOfficeKnown(kCheckTitle)) return result;
-    const QString program =
-        storedPath(IniReadInit(officedesk::backOfficeIni(), QStringLiteral("Pfade"), QStringLiteral("chkBankVelmar"),
-                               officedesk::backOfficeFolder() + QStringLiteral("/Verzalen/KontoChk/Chkfile.exe")));
+    const QString program = storedPath(
+        IniReadInit(officedesk::backOfficeIni(), QStringLiteral("Pfade"), QStringLiteral("chkBankVelmar"),
+                    officedesk::backOfficeFolder() + QStringLiteral("/Verzalen/KontoChk/Chkfile.exe")));
     const QString folder = QFileInfo(program).absolutePath();
     const QString in = folder + QStringLiteral("/ChkIn.txt");
     const QString out = folder + QStringLiteral("/ChkOut.txt");
@@ -125,8 +126,8 @@ AccountCheckResult AccountCheckerRun(const QString& bankCodeIn, const QString& a
     try {
         textfile::writeLines(in, {QStringLiteral("1,") + bankCode + u',' + account});
     } catch (const VbError& e) {
-        MsgBox(MsgTextFormat(QStringLiteral("Konnte die Datei~~'") + in + QStringLiteral("'~~nicht schreiben: ") +
-                             e.description()),
+        MsgBox(MsgTextFormat(QStringLiteral("Konnte die Datei~~'") + in +
+                             QStringLiteral("'~~nicht schreiben: ") + e.description()),
                vbExclamation, kCheckTitle);
         return result;
     }
@@ -169,13 +170,16 @@ AccountCheckResult AccountCheckerRun(const QString& bankCodeIn, const QString& a
 }
 
 QString AccountCheckOnlineUrl(const QString& bankCode, const QString& account) {
-    QString base = Trim(IniRead(QString(), QStringLiteral("Vertrieb"), QStringLiteral("KontoCheckUrl"), QString()));
+    QString base =
+        Trim(IniRead(QString(), QStringLiteral("Vertrieb"), QStringLiteral("KontoCheckUrl"), QString()));
     if (base.isEmpty()) return {};
     while (base.endsWith(u'/'))
         base.chop(1);
-    const auto encoded = [](const QString& v) { return QString::fromLatin1(QUrl::toPercentEncoding(Trim(v))); };
-    return base + QStringLiteral("/bank?BLZ=") + encoded(bankCode) + QStringLiteral("&KTO=") + encoded(account) +
-           QStringLiteral("&UN=&PW=");
+    const auto encoded = [](const QString& v) {
+        return QString::fromLatin1(QUrl::toPercentEncoding(Trim(v)));
+    };
+    return base + QStringLiteral("/bank?BLZ=") + encoded(bankCode) + QStringLiteral("&KTO=") +
+           encoded(account) + QStringLiteral("&UN=&PW=");
 }
 
 void mnuChkKontoV_Click(int index) {
@@ -195,14 +199,16 @@ void mnuChkKontoV_Click(int index) {
             MsgBox(QStringLiteral("Die Bankverbindung ist in Ordnung."), vbInformation, kResultTitle);
             return;
         }
-        const int answer = MsgBox(MsgTextFormat(QStringLiteral("Die Bankverbindung ist nicht in Ordnung.~~") +
-                                                r.findings + QStringLiteral("~~Hinweis in die Zwischenablage kopieren?")),
-                                  vbYesNo | vbCritical | vbDefaultButton2, kResultTitle);
+        const int answer =
+            MsgBox(MsgTextFormat(QStringLiteral("Die Bankverbindung ist nicht in Ordnung.~~") + r.findings +
+                                 QStringLiteral("~~Hinweis in die Zwischenablage kopieren?")),
+                   vbYesNo | vbCritical | vbDefaultButton2, kResultTitle);
         if (answer == vbYes) QGuiApplication::clipboard()->setText(r.findings);
     } else if (index == 2) {
         const QString url = AccountCheckOnlineUrl(bankCode, account);
         if (url.isEmpty()) {
-            MsgBox(QStringLiteral("Keine Adresse für die Online-Prüfung eingestellt."), vbExclamation, kCheckTitle);
+            MsgBox(QStringLiteral("Keine Adresse für die Online-Prüfung eingestellt."), vbExclamation,
+                   kCheckTitle);
             return;
         }
         shell::openUrl(url);

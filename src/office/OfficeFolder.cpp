@@ -1,28 +1,22 @@
 #include "office/OfficeFolder.h"
 
-#include "env/Ini.h"
+#include "env/OrderNumber.h"
 #include "platform/Paths.h"
-#include "platform/VbRuntime.h"
 
 namespace officedesk {
 
 QString backOfficeFolder() {
-    const QString stored =
-        Trim(IniRead(QString(), QStringLiteral("Allgemein"), QStringLiteral("VertriebOrdner"), QString()));
-    if (stored.isEmpty()) return {};
-    QString path = paths::fromStored(stored);
-    while (path.size() > 1 && path.endsWith(u'/'))
-        path.chop(1);
-    return path;
+    return BackOfficeFolder();
 }
 
 QString backOfficeIni() {
-    const QString folder = backOfficeFolder();
-    return folder.isEmpty() ? QString() : folder + QStringLiteral("/Vertrieb.ini");
+    return BackOfficeIniPath();
 }
 
 QString reminderFolder() {
-    return paths::resolveCaseInsensitive(backOfficeFolder() + QStringLiteral("/Post/eMail-Ausgang/AutoCyclus"));
+    const QString folder = BackOfficeFolder();
+    if (folder.isEmpty()) return {};
+    return paths::resolveCaseInsensitive(folder + QStringLiteral("/Post/eMail-Ausgang/AutoCyclus"));
 }
 
 } // namespace officedesk

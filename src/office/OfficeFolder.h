@@ -5,7 +5,8 @@
 
 namespace officedesk {
 
-// "VertriebOrdner" of [Allgemein] in the family INI as a path of this system,
+// The back-office folder (BackOfficeFolder of env/OrderNumber.h): "VertriebOrdner"
+// of [Allgemein] in the family INI as a path of this system,
 // without a trailing "/"; "" while none is set.
 QString backOfficeFolder();
 // Vertrieb.ini in that folder ("" while none is set).

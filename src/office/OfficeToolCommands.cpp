@@ -1,6 +1,9 @@
 #include "office/OfficeToolCommands.h"
 
 #include "office/AccountChecks.h"
+#include "office/InvoiceMail.h"
+#include "office/OrderImport.h"
+#include "office/OrderJobs.h"
 #include "office/OrderStatistics.h"
 #include "office/PaymentReminders.h"
 #include "office/ResellerImport.h"
@@ -10,6 +13,8 @@ void OfficeToolCommandsRegister(WindowMenu& menu) {
     const auto plain = [&menu](const char* name, void (*handler)()) {
         menu.setHandler(QString::fromLatin1(name), [handler](int) { handler(); });
     };
+    plain("mnuImpVperZA", mnuImpVperZA_Click);
+    plain("mnuVertriebJobPdfAlsEmail", mnuVertriebJobPdfAlsEmail_Click);
     plain("mnuVertriebAuftragsStatistik", mnuVertriebAuftragsStatistik_Click);
     menu.setHandler(QStringLiteral("mnuChkKontoV"), [](int index) { mnuChkKontoV_Click(index); });
     plain("mnuVertriebZahlungsMemoAutoEmail", mnuVertriebZahlungsMemoAutoEmail_Click);
@@ -18,4 +23,5 @@ void OfficeToolCommandsRegister(WindowMenu& menu) {
     plain("mnuAutoCyclusEmailsOrdner", mnuAutoCyclusEmailsOrdner_Click);
     plain("mnuImportShareit", mnuImportShareit_Click);
     menu.setHandler(QStringLiteral("mnuFloskel"), [](int index) { mnuFloskel_Click(index); });
+    OrderJobsRegister();
 }

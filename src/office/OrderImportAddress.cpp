@@ -81,8 +81,8 @@ bool OrderAddressTake(const OrderText& order, bool attended) {
     if (list.ListCount() == before) return false;
     const int created = list.ListIndex();
 
-    const auto [surname, firstName] = OrderNamesRule(order.value(QStringLiteral("Name:")),
-                                                     order.value(QStringLiteral("Vorname:")));
+    const auto [surname, firstName] =
+        OrderNamesRule(order.value(QStringLiteral("Name:")), order.value(QStringLiteral("Vorname:")));
     const QString postcode = Trim(order.value(QStringLiteral("PLZ:")));
     w.Feld(1).setText(surname);
     w.Feld(2).setText(firstName);

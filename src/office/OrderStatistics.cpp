@@ -28,9 +28,10 @@ namespace {
 constexpr int kColumns = 20;
 constexpr int kLinesExamined = 99;
 
-const std::array<QString, 7> kArticleWords = {
-    QStringLiteral("verzalen"),     QStringLiteral("merkan"), QStringLiteral("dornik"), QStringLiteral("solvik"),
-    QStringLiteral("korvinspaket"), QStringLiteral("terbel"), QStringLiteral("hullan")};
+const std::array<QString, 7> kArticleWords = {QStringLiteral("verzalen"),     QStringLiteral("merkan"),
+                                              QStringLiteral("dornik"),       QStringLiteral("solvik"),
+                                              QStringLiteral("korvinspaket"), QStringLiteral("terbel"),
+                                              QStringLiteral("hullan")};
 
 // The small words of NameCapitalize stand between blanks, and the values
 // hold none: the plain capitals give the same text without the settings read.
@@ -158,8 +159,8 @@ void mnuVertriebAuftragsStatistik_Click() {
             textfile::writeLines(path, out);
             written = true;
         } catch (const VbError& e) {
-            MsgBox(QStringLiteral("Die Statistik-Datei '") + path + QStringLiteral("' konnte nicht geschrieben werden:\n") +
-                       e.description(),
+            MsgBox(QStringLiteral("Die Statistik-Datei '") + path +
+                       QStringLiteral("' konnte nicht geschrieben werden:\n") + e.description(),
                    vbExclamation, QStringLiteral("Statistik aller Aufträge"));
         }
     }

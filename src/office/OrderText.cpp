@@ -33,7 +33,8 @@ QString valueIn(const QStringList& lines, const QString& key) {
     QString result;
     for (const QString& line : lines)
         if (line.startsWith(key, Qt::CaseInsensitive)) result = line.mid(key.size());
-    if (result.size() >= 2 && result.startsWith(u'"') && result.endsWith(u'"')) result = result.mid(1, result.size() - 2);
+    if (result.size() >= 2 && result.startsWith(u'"') && result.endsWith(u'"'))
+        result = result.mid(1, result.size() - 2);
     return result;
 }
 
@@ -95,13 +96,17 @@ QString OrderPostcodeRule(const QString& value) {
 }
 
 OrderCountry OrderCountryRule(const QString& value) {
-    static const QList<QPair<QString, QString>> table{
-        {QStringLiteral("deutschland"), QString()},    {QStringLiteral("belgien"), QStringLiteral("B-")},
-        {QStringLiteral("daenemark"), QStringLiteral("DK-")}, {QStringLiteral("italien"), QStringLiteral("I-")},
-        {QStringLiteral("lichtenstein"), QStringLiteral("FL-")}, {QStringLiteral("luxemburg"), QStringLiteral("L-")},
-        {QStringLiteral("niederlande"), QStringLiteral("NL-")}, {QStringLiteral("oesterreich"), QStringLiteral("A-")},
-        {QStringLiteral("schweiz"), QStringLiteral("CH-")},   {QStringLiteral("spanien"), QStringLiteral("E-")},
-        {QStringLiteral("ungarn"), QStringLiteral("H-")}};
+    static const QList<QPair<QString, QString>> table{{QStringLiteral("deutschland"), QString()},
+                                                      {QStringLiteral("belgien"), QStringLiteral("B-")},
+                                                      {QStringLiteral("daenemark"), QStringLiteral("DK-")},
+                                                      {QStringLiteral("italien"), QStringLiteral("I-")},
+                                                      {QStringLiteral("lichtenstein"), QStringLiteral("FL-")},
+                                                      {QStringLiteral("luxemburg"), QStringLiteral("L-")},
+                                                      {QStringLiteral("niederlande"), QStringLiteral("NL-")},
+                                                      {QStringLiteral("oesterreich"), QStringLiteral("A-")},
+                                                      {QStringLiteral("schweiz"), QStringLiteral("CH-")},
+                                                      {QStringLiteral("spanien"), QStringLiteral("E-")},
+                                                      {QStringLiteral("ungarn"), QStringLiteral("H-")}};
     OrderCountry result;
     const QString word = UmlautsReplace(Trim(value));
     if (word.isEmpty()) return result;
@@ -123,7 +128,8 @@ QString OrderPostcodeWithPrefix(const QString& postcode, const QString& prefix) 
 
 void OrderPhoneRule(QString& phone, QString& mobile) {
     const QString head = phone.left(3);
-    if (head.size() == 3 && head >= QLatin1String("015") && head <= QLatin1String("017") && mobile.isEmpty()) {
+    if (head.size() == 3 && head >= QLatin1String("015") && head <= QLatin1String("017") &&
+        mobile.isEmpty()) {
         mobile = phone;
         phone.clear();
     }

@@ -40,9 +40,9 @@ QPair<QString, QString> OrderNamesRule(const QString& surname, const QString& fi
 // "D-" off, "A 1010" -> "A-1010", "-- " and "- " closed up.
 QString OrderPostcodeRule(const QString& value);
 struct OrderCountry {
-    bool any = false;  // false: field 6 and the postcode stay as they are
-    QString prefix;    // postcode prefix of a listed country
-    QString country;   // field 6 for an unlisted country, else ""
+    bool any = false; // false: field 6 and the postcode stay as they are
+    QString prefix;   // postcode prefix of a listed country
+    QString country;  // field 6 for an unlisted country, else ""
 };
 OrderCountry OrderCountryRule(const QString& value);
 // The postcode with the prefix in front unless it begins with it already.

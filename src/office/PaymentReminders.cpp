@@ -84,7 +84,8 @@ void mnuVertriebZahlungsMemoAutoEmail_Click() {
     // Every customer's file is named after the index: without one, all
     // customers would share Zahlungserinnerung_000000.etx.
     if (CLng(Val(index)) == 0) {
-        MsgBox(QStringLiteral("Ohne Index kann keine Zahlungserinnerung erstellt werden."), vbExclamation, kTitle);
+        MsgBox(QStringLiteral("Ohne Index kann keine Zahlungserinnerung erstellt werden."), vbExclamation,
+               kTitle);
         return;
     }
     const QString folder = folderOrMessage(kTitle);
@@ -96,8 +97,8 @@ void mnuVertriebZahlungsMemoAutoEmail_Click() {
     try {
         textfile::writeLines(path, PaymentReminderLines(email, index, body, now()));
     } catch (const VbError& e) {
-        MsgBox(QStringLiteral("Die Zahlungserinnerung '") + path + QStringLiteral("' konnte nicht geschrieben werden:\n") +
-                   e.description(),
+        MsgBox(QStringLiteral("Die Zahlungserinnerung '") + path +
+                   QStringLiteral("' konnte nicht geschrieben werden:\n") + e.description(),
                vbExclamation, kTitle);
         return;
     }
@@ -123,9 +124,9 @@ void mnuVertriebZahlungsMemoAutoEmailDel_Click() {
     const QString folder = folderOrMessage(kRemoveTitle);
     if (folder.isEmpty()) return;
     const QString index = currentIndex();
-    const QStringList names =
-        QDir(folder).entryList({QStringLiteral("*Zahlungserinnerung_") + sixDigits(index) + QStringLiteral("*.etx")},
-                               QDir::Files, QDir::Name);
+    const QStringList names = QDir(folder).entryList(
+        {QStringLiteral("*Zahlungserinnerung_") + sixDigits(index) + QStringLiteral("*.etx")}, QDir::Files,
+        QDir::Name);
     if (names.isEmpty()) {
         MsgBox(QStringLiteral("Keine Zahlungserinnerung per Auto-eMail für Kunde #") + index +
                    QStringLiteral(" gefunden."),
@@ -149,7 +150,7 @@ void mnuAutoCyclusEmailsOrdner_Click() {
     try {
         FileManagerOpen(folder);
     } catch (const VbError& e) {
-        MsgBox(QStringLiteral("Der Dateimanager konnte nicht gestartet werden:\n") + e.description(), vbExclamation,
-               QStringLiteral("Zahlungserinnerung Ablage ansehen"));
+        MsgBox(QStringLiteral("Der Dateimanager konnte nicht gestartet werden:\n") + e.description(),
+               vbExclamation, QStringLiteral("Zahlungserinnerung Ablage ansehen"));
     }
 }

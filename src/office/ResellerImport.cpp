@@ -67,7 +67,8 @@ RecordFieldArray rowValues(const QString& row) {
 
 QString ResellerRemarksClean(const QString& remarks) {
     static const std::array<std::pair<QString, QString>, 8> kReplacements = {{
-        {QStringLiteral("Korvins-Paket (Verzalen, Merkan, Dornik und Solvik)"), QStringLiteral("Korvinspaket")},
+        {QStringLiteral("Korvins-Paket (Verzalen, Merkan, Dornik und Solvik)"),
+         QStringLiteral("Korvinspaket")},
         {QStringLiteral("Korvins-"), QString()},
         {QStringLiteral("Program Registration"), QString()},
         {QStringLiteral("No money will arrive"), QStringLiteral("!!!NoMoney")},

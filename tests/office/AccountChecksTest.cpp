@@ -31,8 +31,8 @@ protected:
         const QString path = checkerDir + QStringLiteral("/Chkfile.exe");
         QFile f(path);
         ASSERT_TRUE(f.open(QIODevice::WriteOnly));
-        f.write("#!/bin/sh\n" + before + "\nprintf '%s\\n' \"$@\" > args.txt\ncat > input.txt\nprintf '" + output +
-                "'\n");
+        f.write("#!/bin/sh\n" + before + "\nprintf '%s\\n' \"$@\" > args.txt\ncat > input.txt\nprintf '" +
+                output + "'\n");
         f.close();
         f.setPermissions(f.permissions() | QFileDevice::ExeOwner);
     }
@@ -59,8 +59,9 @@ TEST_F(AccountChecksTest, FindingsOfTheCheckerEndings) {
         QByteArray output;
         QString findings;
     };
-    for (const Case& c : {Case{"", ""}, Case{"   \\r\\n\\r\\n", ""}, Case{"Konto falsch!\\r\\n", "Konto falsch!"},
-                          Case{"Pr\\374fziffer", "Prüfziffer."}}) {
+    for (const Case& c :
+         {Case{"", ""}, Case{"   \\r\\n\\r\\n", ""}, Case{"Konto falsch!\\r\\n", "Konto falsch!"},
+          Case{"Pr\\374fziffer", "Prüfziffer."}}) {
         checker("", c.output);
         const AccountCheckResult r = AccountCheckerRun(QStringLiteral("12345678"), QStringLiteral("1"));
         EXPECT_TRUE(r.ran);
@@ -79,8 +80,9 @@ TEST_F(AccountChecksTest, SlowCheckerIsWaitedForAndOneThatNeverEndsIsStopped) {
     AccountCheckerTimeoutMs = 1500;
     r = AccountCheckerRun(QStringLiteral("12345678"), QStringLiteral("1"));
     EXPECT_TRUE(r.ran);
-    EXPECT_EQ(r.findings, QStringLiteral("Konnte die Ergebnis-Datei~~'") + checkerDir +
-                              QStringLiteral("/ChkOut.txt'~~nicht finden.~~Keine Prüfung der Kontodaten möglich."));
+    EXPECT_EQ(r.findings,
+              QStringLiteral("Konnte die Ergebnis-Datei~~'") + checkerDir +
+                  QStringLiteral("/ChkOut.txt'~~nicht finden.~~Keine Prüfung der Kontodaten möglich."));
 }
 
 TEST_F(AccountChecksTest, MissingValuesOrProgramRunNoCheck) {
@@ -88,10 +90,12 @@ TEST_F(AccountChecksTest, MissingValuesOrProgramRunNoCheck) {
     EXPECT_EQ(played->played, QStringList{QStringLiteral("#SystemQuestion")});
     EXPECT_TRUE(scriptedDialogs().calls().empty());
 
+    scriptedDialogs().answer(vbOK);
     const AccountCheckResult r = AccountCheckerRun(QStringLiteral("12345678"), QStringLiteral("1"));
     EXPECT_FALSE(r.ran);
     ASSERT_EQ(scriptedDialogs().calls().size(), 1u);
-    EXPECT_EQ(scriptedDialogs().last().text, QStringLiteral("Konnte das Prüf-Programm\r\n\r\n'") + checkerDir +
+    EXPECT_EQ(scriptedDialogs().last().text, QStringLiteral("Konnte das Prüf-Programm\r\n\r\n'") +
+                                                 checkerDir +
                                                  QStringLiteral("/Chkfile.exe'\r\n\r\nnicht finden."));
     EXPECT_EQ(scriptedDialogs().last().title, QStringLiteral("Kontodaten prüfen"));
 }
@@ -110,6 +114,7 @@ TEST_F(AccountChecksTest, MenuShowsFindingsAndCopiesThemOnYes) {
     EXPECT_EQ(QGuiApplication::clipboard()->text(), QStringLiteral("Konto falsch."));
 
     checker("", "");
+    scriptedDialogs().answer(vbOK);
     mnuChkKontoV_Click(1);
     EXPECT_EQ(scriptedDialogs().last().text, QStringLiteral("Die Bankverbindung ist in Ordnung."));
     EXPECT_EQ(scriptedDialogs().last().style, vbInformation);
@@ -118,6 +123,7 @@ TEST_F(AccountChecksTest, MenuShowsFindingsAndCopiesThemOnYes) {
 TEST_F(AccountChecksTest, FirstCheckerGetsItsIniAndItsScriptStartsInItsFolder) {
     const QString zblz = backOffice + QStringLiteral("/Verzalen/zblz");
     QDir().mkpath(zblz);
+    scriptedDialogs().answer(vbOK);
     BankCodeCheckerStart(QStringLiteral("1234567"), QStringLiteral("1"));
     EXPECT_EQ(scriptedDialogs().last().text, QStringLiteral("Bankleitzahl ist ungültig."));
     EXPECT_FALSE(QFile::exists(zblz + QStringLiteral("/Auto_1.ini")));
@@ -127,10 +133,11 @@ TEST_F(AccountChecksTest, FirstCheckerGetsItsIniAndItsScriptStartsInItsFolder) {
     script.write("pwd > started.txt\n");
     script.close();
     BankCodeCheckerStart(QStringLiteral("12345678 "), QStringLiteral(" 0815"));
-    EXPECT_EQ(readBytes(zblz + QStringLiteral("/Auto_1.ini")), QByteArray("[Konto]\r\nBLZ=12345678\r\nKNR=0815\r\n"));
+    EXPECT_EQ(readBytes(zblz + QStringLiteral("/Auto_1.ini")),
+              QByteArray("[Konto]\r\nBLZ=12345678\r\nKNR=0815\r\n"));
     ASSERT_TRUE(waitForFile(zblz + QStringLiteral("/started.txt"), 10000));
-    EXPECT_TRUE(waitUntil([&] { return readBytes(zblz + QStringLiteral("/started.txt")) == (zblz + "\n").toUtf8(); },
-                          5000));
+    EXPECT_TRUE(waitUntil(
+        [&] { return readBytes(zblz + QStringLiteral("/started.txt")) == (zblz + "\n").toUtf8(); }, 5000));
 }
 
 TEST_F(AccountChecksTest, OnlineCheckEncodesTheValuesIntoTheConfiguredAddress) {
@@ -141,8 +148,10 @@ TEST_F(AccountChecksTest, OnlineCheckEncodesTheValuesIntoTheConfiguredAddress) {
     });
     main->Feld(18).setText(QStringLiteral(" 1234&KTO=9 "));
     main->Feld(17).setText(QStringLiteral("12 34"));
+    scriptedDialogs().answer(vbOK);
     mnuChkKontoV_Click(2);
-    EXPECT_EQ(scriptedDialogs().last().text, QStringLiteral("Keine Adresse für die Online-Prüfung eingestellt."));
+    EXPECT_EQ(scriptedDialogs().last().text,
+              QStringLiteral("Keine Adresse für die Online-Prüfung eingestellt."));
     EXPECT_TRUE(opened.isEmpty());
 
     IniWrite(QString(), QStringLiteral("Vertrieb"), QStringLiteral("KontoCheckUrl"),

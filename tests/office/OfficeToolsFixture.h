@@ -4,7 +4,10 @@
 #include "../records/Records2Fixture.h"
 
 #include "env/Ini.h"
+#include "office/BestellCode.h"
+#include "platform/Dialogs.h"
 #include "platform/TextFile.h"
+#include "support/ScriptedDialogs.h"
 
 #include <QCoreApplication>
 #include <QDir>
@@ -19,12 +22,14 @@ protected:
         backOffice = dir() + QStringLiteral("/Vertrieb");
         QDir().mkpath(backOffice + QStringLiteral("/Post/eMail-Ausgang/AutoCyclus"));
         QDir().mkpath(backOffice + QStringLiteral("/Logbuch"));
+        QDir().mkpath(backOffice + QStringLiteral("/Statistik"));
         IniWrite(QString(), QStringLiteral("Allgemein"), QStringLiteral("VertriebOrdner"), backOffice);
     }
     void TearDown() override {
         QCoreApplication::removePostedEvents(main->widget());
         LastKeyAscii = 0;
         IniWrite(QString(), QStringLiteral("Allgemein"), QStringLiteral("VertriebOrdner"), QString());
+        BestellCodeUnload();
         Records2Test::TearDown();
     }
     // The records of an address file (its title line dropped), current: none.
@@ -43,8 +48,8 @@ protected:
         const QString path = dir() + u'/' + name;
         QFile f(path);
         f.open(QIODevice::WriteOnly);
-        f.write(("#!/bin/sh\n" + extra.toUtf8() + "\nprintf '%s\\n' \"$@\" > '" + record.toUtf8() + ".part'\nmv '" +
-                 record.toUtf8() + ".part' '" + record.toUtf8() + "'\n"));
+        f.write(("#!/bin/sh\n" + extra.toUtf8() + "\nprintf '%s\\n' \"$@\" > '" + record.toUtf8() +
+                 ".part'\nmv '" + record.toUtf8() + ".part' '" + record.toUtf8() + "'\n"));
         f.close();
         f.setPermissions(f.permissions() | QFileDevice::ExeOwner);
         return path;

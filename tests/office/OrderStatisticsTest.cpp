@@ -34,22 +34,40 @@ TEST_P(OrderStatisticsRowsTest, RowsOfOneAddress) {
 INSTANTIATE_TEST_SUITE_P(
     Cases, OrderStatisticsRowsTest,
     ::testing::Values(
-        RowCase{"FullLine", "",
-                "15.12.2026 +10234 Korvinspaket;Terbel %Post $:Last §:815 Ein:49.90 Aus:6.34 (Online)", "Herr",
-                {row({"15.12.2026", "10234", "Online", "Post", "Korvinspaket;Terbel", "Last", "49,90", "6,34", "",
-                      "Männlich", "0"})}},
-        RowCase{"OnlyExactEntryTokens", "", "15.12.2026 +1 (Online;ShareIt-12345)", "Frau",
+        RowCase{"FullLine",
+                "",
+                "15.12.2026 +10234 Korvinspaket;Terbel %Post $:Last §:815 Ein:49.90 Aus:6.34 (Online)",
+                "Herr",
+                {row({"15.12.2026", "10234", "Online", "Post", "Korvinspaket;Terbel", "Last", "49,90", "6,34",
+                      "", "Männlich", "0"})}},
+        RowCase{"OnlyExactEntryTokens",
+                "",
+                "15.12.2026 +1 (Online;ShareIt-12345)",
+                "Frau",
                 {row({"15.12.2026", "1", "", "", "", "", "", "", "", "Weiblich", "0"})}},
-        RowCase{"ResellerEntryAndFailureMark", "", "15.12.2026 +2 (online;shareit)\r\nxx !!!NoMoney", "",
+        RowCase{"ResellerEntryAndFailureMark",
+                "",
+                "15.12.2026 +2 (online;shareit)\r\nxx !!!NoMoney",
+                "",
                 {row({"15.12.2026", "2", "Shareit", "", "", "", "", "", "", "", "1"})}},
         RowCase{"CategoryGivesNone", "Lieferant", "15.12.2026 +10234 Verzalen", "Herr", {}},
-        RowCase{"NoDateOrNoNumberGivesNone", "", "Anruf am 15.12.2026 +49 40 123\r\n15.12.2026 +", "Herr", {}},
-        RowCase{"LaterNumberWins", "", "15.12.2026 +1 +10240 $:shareit.inkasso werb:cdtasche", "herr",
+        RowCase{
+            "NoDateOrNoNumberGivesNone", "", "Anruf am 15.12.2026 +49 40 123\r\n15.12.2026 +", "Herr", {}},
+        RowCase{"LaterNumberWins",
+                "",
+                "15.12.2026 +1 +10240 $:shareit.inkasso werb:cdtasche",
+                "herr",
                 {row({"15.12.2026", "10240", "", "", "", "Shareit.inkasso", "", "", "Cdtasche", "", "0"})}},
-        RowCase{"ArticlesOfSeveralTokensJoined", "", "15.12.2026 +5 Verzalen (merkan) solvik-dornik", "Herrn",
+        RowCase{"ArticlesOfSeveralTokensJoined",
+                "",
+                "15.12.2026 +5 Verzalen (merkan) solvik-dornik",
+                "Herrn",
                 {row({"15.12.2026", "5", "", "", "Verzalen;Merkan;Dornik;Solvik", "", "", "", "", "Männlich",
                       "0"})}},
-        RowCase{"GermanAmounts", "", "15.12.2026 +5 ein:12,5 aus:x", "",
+        RowCase{"GermanAmounts",
+                "",
+                "15.12.2026 +5 ein:12,5 aus:x",
+                "",
                 {row({"15.12.2026", "5", "", "", "", "", "12,50", "0,00", "", "", "0"})}}),
     [](const auto& info) { return std::string(info.param.name); });
 
@@ -66,6 +84,8 @@ TEST_F(OfficeToolsTest, StatisticsFileMatchesGoldenAndGoesToSpreadsheetAsOneArgu
     mnuVertriebAuftragsStatistik_Click();
 
     const QString out = TempFolder() + QStringLiteral("/V-Statistik.txt");
+    if (const QString keep = qEnvironmentVariable("VERZALEN_OFFICE_GOLDEN_OUT"); !keep.isEmpty())
+        QFile::copy(out, keep + QStringLiteral("/V-Statistik.txt"));
     const QByteArray want = readBytes(testenv::fixture(QStringLiteral("office/statistics/V-Statistik.txt")));
     EXPECT_EQ(firstDifference(readBytes(out), want), "");
     ASSERT_TRUE(waitForFile(record, 10000));
@@ -95,6 +115,7 @@ TEST_F(OfficeToolsTest, UnwritableStatisticsFileIsReportedAndNothingStarted) {
     IniWrite(QString(), QStringLiteral("Verknüpfung"), QStringLiteral("xls"),
              QStringLiteral("/bin/sh ") + recordingScript(QStringLiteral("xls.sh"), record));
     loadFile(testenv::fixture(QStringLiteral("office/statistics/Kunden.dat")));
+    scriptedDialogs().answer(vbOK);
     mnuVertriebAuftragsStatistik_Click();
     QDir(out).removeRecursively();
     ASSERT_EQ(scriptedDialogs().calls().size(), 1u);

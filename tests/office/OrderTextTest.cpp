@@ -8,7 +8,8 @@ namespace {
 using OrderTextTest = OfficeToolsTest;
 
 QString fixtureText(const char* name) {
-    return QString::fromUtf8(readBytes(testenv::fixture(QStringLiteral("office/ordertext/") + QString::fromUtf8(name))));
+    return QString::fromUtf8(
+        readBytes(testenv::fixture(QStringLiteral("office/ordertext/") + QString::fromUtf8(name))));
 }
 
 TEST_F(OrderTextTest, RecognitionNeedsAGrossTotalOtherThanZero) {
@@ -23,21 +24,23 @@ TEST_F(OrderTextTest, RecognitionNeedsAGrossTotalOtherThanZero) {
 }
 
 TEST_F(OrderTextTest, KeysValuesAndNoValueEndings) {
-    const OrderText t(QStringLiteral("Name: Erst\nName: Zweit\r\nFax: kein\r\nFon: 00000000000\nZusatz: keine\n"
-                                     "Ort: keine Angabe\nLand: KEIN\nStrasse: \"Weg 1\"\nPLZ: 0\n"
-                                     "Homepage: ") +
-                      QString(35, u'-') + QStringLiteral("\nGesamtpreisBrutto: 9"));
+    const OrderText t(
+        QStringLiteral("Name: Erst\nName: Zweit\r\nFax: kein\r\nFon: 00000000000\nZusatz: keine\n"
+                       "Ort: keine Angabe\nLand: KEIN\nStrasse: \"Weg 1\"\nPLZ: 0\n"
+                       "Homepage: ") +
+        QString(35, u'-') + QStringLiteral("\nGesamtpreisBrutto: 9"));
     EXPECT_TRUE(t.isOrder());
     EXPECT_EQ(t.value(QStringLiteral("name:")), QStringLiteral(" Zweit"));
-    EXPECT_EQ(t.value(QStringLiteral("Fax:")), QString());
+    // The cut keeps the blank behind the colon, which every rule trims away.
+    EXPECT_EQ(t.value(QStringLiteral("Fax:")), QStringLiteral(" "));
     EXPECT_TRUE(t.has(QStringLiteral("Fax:")));
-    EXPECT_EQ(t.value(QStringLiteral("Fon:")), QString());
-    EXPECT_EQ(t.value(QStringLiteral("Zusatz:")), QString());
+    EXPECT_EQ(t.value(QStringLiteral("Fon:")), QStringLiteral(" "));
+    EXPECT_EQ(t.value(QStringLiteral("Zusatz:")), QStringLiteral(" "));
     EXPECT_EQ(t.value(QStringLiteral("Ort:")), QStringLiteral(" keine Angabe"));
     EXPECT_EQ(t.value(QStringLiteral("Land:")), QStringLiteral(" KEIN"));
     EXPECT_EQ(t.value(QStringLiteral("Strasse:")), QStringLiteral(" \"Weg 1\""));
-    EXPECT_EQ(t.value(QStringLiteral("PLZ:")), QString());
-    EXPECT_EQ(t.value(QStringLiteral("Homepage:")), QString());
+    EXPECT_EQ(t.value(QStringLiteral("PLZ:")), QStringLiteral(" "));
+    EXPECT_EQ(t.value(QStringLiteral("Homepage:")), QStringLiteral(" "));
     EXPECT_FALSE(t.has(QStringLiteral("eMail:")));
     EXPECT_EQ(OrderLineNoValueCut(QStringLiteral("Fax: kein: kein")), QStringLiteral("Fax: "));
 }
@@ -46,9 +49,9 @@ TEST_F(OrderTextTest, NameRule) {
     struct Case {
         const char *surname, *first, *wantSurname, *wantFirst;
     };
-    for (const Case& c : {Case{" MÜLLER ", "hans", "Müller", "Hans"}, Case{"MÜLLER GMBH", "", "MÜLLER GMBH", ""},
-                          Case{"müller", "", "Müller", ""}, Case{"McDonald", "ANNA", "McDonald", "Anna"},
-                          Case{"", "", "", ""}}) {
+    for (const Case& c : {Case{" MÜLLER ", "hans", "Müller", "Hans"},
+                          Case{"MÜLLER GMBH", "", "MÜLLER GMBH", ""}, Case{"müller", "", "Müller", ""},
+                          Case{"McDonald", "ANNA", "McDonald", "Anna"}, Case{"", "", "", ""}}) {
         const auto [s, f] = OrderNamesRule(QString::fromUtf8(c.surname), QString::fromUtf8(c.first));
         EXPECT_EQ(s, QString::fromUtf8(c.wantSurname)) << c.surname;
         EXPECT_EQ(f, QString::fromUtf8(c.wantFirst)) << c.first;
@@ -79,18 +82,20 @@ TEST_F(OrderTextTest, PostcodeAndCountryRules) {
         EXPECT_EQ(r.prefix, QString::fromUtf8(c.prefix)) << c.in;
         EXPECT_EQ(r.country, QString::fromUtf8(c.country)) << c.in;
     }
-    EXPECT_EQ(OrderPostcodeWithPrefix(QStringLiteral("1010"), QStringLiteral("A-")), QStringLiteral("A-1010"));
-    EXPECT_EQ(OrderPostcodeWithPrefix(QStringLiteral("ch-8000"), QStringLiteral("CH-")), QStringLiteral("ch-8000"));
+    EXPECT_EQ(OrderPostcodeWithPrefix(QStringLiteral("1010"), QStringLiteral("A-")),
+              QStringLiteral("A-1010"));
+    EXPECT_EQ(OrderPostcodeWithPrefix(QStringLiteral("ch-8000"), QStringLiteral("CH-")),
+              QStringLiteral("ch-8000"));
 }
 
 TEST_F(OrderTextTest, PhoneSupplementBankSalutationHomepageRules) {
     struct Phone {
         const char *phone, *mobile, *wantPhone, *wantMobile;
     };
-    for (const Phone& c : {Phone{"0171 123", "", "", "0171 123"}, Phone{"0151", "", "", "0151"},
-                           Phone{"0171 123", "0160 9", "0171 123", "0160 9"}, Phone{"030 123", "", "030 123", ""},
-                           Phone{"+49 171", "", "+49 171", ""}, Phone{"0180", "", "0180", ""},
-                           Phone{"01", "", "01", ""}}) {
+    for (const Phone& c :
+         {Phone{"0171 123", "", "", "0171 123"}, Phone{"0151", "", "", "0151"},
+          Phone{"0171 123", "0160 9", "0171 123", "0160 9"}, Phone{"030 123", "", "030 123", ""},
+          Phone{"+49 171", "", "+49 171", ""}, Phone{"0180", "", "0180", ""}, Phone{"01", "", "01", ""}}) {
         QString phone = QString::fromUtf8(c.phone), mobile = QString::fromUtf8(c.mobile);
         OrderPhoneRule(phone, mobile);
         EXPECT_EQ(phone, QString::fromUtf8(c.wantPhone)) << c.phone;
@@ -99,22 +104,25 @@ TEST_F(OrderTextTest, PhoneSupplementBankSalutationHomepageRules) {
     struct Supplement {
         const char *in, *want;
     };
-    for (const Supplement& c : {Supplement{"---", ""}, Supplement{"Privat", ""}, Supplement{" RENTNER ", ""},
-                                Supplement{"müller", ""}, Supplement{"Hans-Müller.", ""},
-                                Supplement{"Müller Hans", "Müller Hans"}, Supplement{"Firma GmbH", "Firma GmbH"}})
-        EXPECT_EQ(OrderSupplementRule(QString::fromUtf8(c.in), QStringLiteral("Müller"), QStringLiteral("Hans")),
-                  QString::fromUtf8(c.want))
+    for (const Supplement& c :
+         {Supplement{"---", ""}, Supplement{"Privat", ""}, Supplement{" RENTNER ", ""},
+          Supplement{"müller", ""}, Supplement{"Hans-Müller.", ""}, Supplement{"Müller Hans", "Müller Hans"},
+          Supplement{"Firma GmbH", "Firma GmbH"}})
+        EXPECT_EQ(
+            OrderSupplementRule(QString::fromUtf8(c.in), QStringLiteral("Müller"), QStringLiteral("Hans")),
+            QString::fromUtf8(c.want))
             << c.in;
     EXPECT_EQ(OrderBankNumberRule(QStringLiteral(" 12 34 O5-o ")), QStringLiteral("1234050"));
-    for (const Supplement& c : {Supplement{"-", ""}, Supplement{"MR", "Herr"}, Supplement{" mrs ", "Frau"},
-                                Supplement{"Herrs", ""}, Supplement{"Frau", "Frau"}, Supplement{"Dr.", "Dr."}})
+    for (const Supplement& c :
+         {Supplement{"-", ""}, Supplement{"MR", "Herr"}, Supplement{" mrs ", "Frau"}, Supplement{"Herrs", ""},
+          Supplement{"Frau", "Frau"}, Supplement{"Dr.", "Dr."}})
         EXPECT_EQ(OrderSalutationRule(QString::fromUtf8(c.in)), QString::fromUtf8(c.want)) << c.in;
     for (const Supplement& c : {Supplement{" www.a.example ", "www.a.example"},
                                 Supplement{"HTTPS://WWW.a.example", "HTTPS://WWW.a.example"},
                                 Supplement{"http://www.a.example", ""}, Supplement{"a.example", ""}})
         EXPECT_EQ(OrderHomepageRule(QString::fromUtf8(c.in)), QString::fromUtf8(c.want)) << c.in;
-    for (const Supplement& c : {Supplement{"-- . ", ""}, Supplement{"_Weg 1.", "Weg 1"}, Supplement{"a^b", "ab"},
-                                Supplement{"Bem.\r\nZeile.", "Bem.\r\nZeile"}})
+    for (const Supplement& c : {Supplement{"-- . ", ""}, Supplement{"_Weg 1.", "Weg 1"},
+                                Supplement{"a^b", "ab"}, Supplement{"Bem.\r\nZeile.", "Bem.\r\nZeile"}})
         EXPECT_EQ(OrderFieldCleanup(QString::fromUtf8(c.in)), QString::fromUtf8(c.want)) << c.in;
 }
 
@@ -126,18 +134,23 @@ TEST_F(OrderTextTest, FormRules) {
     struct Gross {
         const char *in, *want;
     };
-    for (const Gross& c : {Gross{" 49,90 EUR", "49,90"}, Gross{" 149.90", "149,90"}, Gross{" 1234.56", "1234,00"},
-                           Gross{" 1 234,5", "1234,00"}})
+    for (const Gross& c : {Gross{" 49,90 EUR", "49,90"}, Gross{" 149.90", "149,90"},
+                           Gross{" 1234.56", "1234,00"}, Gross{" 1 234,5", "1234,00"}})
         EXPECT_EQ(OrderGrossTotalText(QString::fromUtf8(c.in)), QString::fromUtf8(c.want)) << c.in;
 
     using Choices = QList<QPair<int, int>>;
-    EXPECT_EQ(OrderPaymentDeliveryRule(QStringLiteral(" per Lastschrift"), QString()), (Choices{{0, 5}, {1, 1}}));
-    EXPECT_EQ(OrderPaymentDeliveryRule(QStringLiteral("PayPal Nachnahme"), QStringLiteral("Produktname: X CDROM")),
-              (Choices{{0, 3}, {0, 1}, {1, 1}, {1, 2}, {1, 3}}));
-    EXPECT_EQ(OrderPaymentDeliveryRule(QStringLiteral("paypal"), QStringLiteral("cdrom Produktname: x")), Choices{});
+    EXPECT_EQ(OrderPaymentDeliveryRule(QStringLiteral(" per Lastschrift"), QString()),
+              (Choices{{0, 5}, {1, 1}}));
+    EXPECT_EQ(
+        OrderPaymentDeliveryRule(QStringLiteral("PayPal Nachnahme"), QStringLiteral("Produktname: X CDROM")),
+        (Choices{{0, 3}, {0, 1}, {1, 1}, {1, 2}, {1, 3}}));
+    EXPECT_EQ(OrderPaymentDeliveryRule(QStringLiteral("paypal"), QStringLiteral("cdrom Produktname: x")),
+              Choices{});
 
-    EXPECT_TRUE(OrderArticleOrdered(QStringLiteral("Produktname: Korvins-Paket"), QStringLiteral("KorvinsPaket")));
-    EXPECT_FALSE(OrderArticleOrdered(QStringLiteral("Terbel\r\nProduktname: Verzalen"), QStringLiteral("terbel")));
+    EXPECT_TRUE(
+        OrderArticleOrdered(QStringLiteral("Produktname: Korvins-Paket"), QStringLiteral("KorvinsPaket")));
+    EXPECT_FALSE(
+        OrderArticleOrdered(QStringLiteral("Terbel\r\nProduktname: Verzalen"), QStringLiteral("terbel")));
     EXPECT_TRUE(OrderArticleOrdered(QStringLiteral("Produktname: a\r\nb Terbel"), QStringLiteral("terbel")));
     EXPECT_FALSE(OrderArticleOrdered(QStringLiteral("Produktname: a#b"), QStringLiteral("a1b")));
 
@@ -148,8 +161,8 @@ TEST_F(OrderTextTest, FormRules) {
     for (const Number& c : {Number{"", 1}, Number{" 0 ", 1}, Number{"3", 3}, Number{" 120 ", 120},
                             Number{"2 Stück", 1}, Number{"-4", 1}})
         EXPECT_EQ(OrderQuantityRule(QString::fromUtf8(c.in)), c.want) << c.in;
-    for (const Number& c : {Number{" 2", 2}, Number{"9", 9}, Number{"5", 10}, Number{"", 10}, Number{"0", 10},
-                            Number{"4x", 4}})
+    for (const Number& c :
+         {Number{" 2", 2}, Number{"9", 9}, Number{"5", 10}, Number{"", 10}, Number{"0", 10}, Number{"4x", 4}})
         EXPECT_EQ(OrderAutomationLevelRule(QString::fromUtf8(c.in)), c.want) << c.in;
 }
 
@@ -158,20 +171,21 @@ TEST_F(OrderTextTest, FixtureTextsOfShopAndReseller) {
     ASSERT_TRUE(shop.isOrder());
     EXPECT_EQ(OrderGrossTotalText(shop.value(QStringLiteral("GesamtpreisBrutto:"))), QStringLiteral("49,90"));
     EXPECT_EQ(OrderAutomationLevelRule(shop.value(QStringLiteral("Automatisierungs-Stufe="))), 2);
-    EXPECT_EQ(shop.value(QStringLiteral("Fax:")), QString());
+    EXPECT_EQ(shop.value(QStringLiteral("Fax:")), QStringLiteral(" "));
     EXPECT_EQ(OrderPostcodeRule(shop.value(QStringLiteral("PLZ:"))), QStringLiteral("12345"));
     EXPECT_TRUE(OrderArticleOrdered(shop.raw(), QStringLiteral("korvinspaket")));
     EXPECT_FALSE(OrderArticleOrdered(shop.raw(), QStringLiteral("verzalen")));
 
     const OrderText reseller(fixtureText("reseller.txt"));
     ASSERT_TRUE(reseller.isOrder());
-    EXPECT_EQ(reseller.value(QStringLiteral("Fax:")), QString());
+    EXPECT_EQ(reseller.value(QStringLiteral("Fax:")), QStringLiteral(" "));
     EXPECT_EQ(OrderQuantityRule(reseller.value(QStringLiteral("Lizenzen:"))), 1);
     EXPECT_EQ(OrderAutomationLevelRule(reseller.value(QStringLiteral("Automatisierungs-Stufe="))), 10);
     EXPECT_EQ(OrderServiceFeeCents(reseller.value(QStringLiteral("ServiceGebNetto:")),
                                    reseller.value(QStringLiteral("ServiceGebMwSt:"))),
               417);
-    EXPECT_EQ(OrderGrossTotalText(reseller.value(QStringLiteral("GesamtpreisBrutto:"))), QStringLiteral("149,90"));
+    EXPECT_EQ(OrderGrossTotalText(reseller.value(QStringLiteral("GesamtpreisBrutto:"))),
+              QStringLiteral("149,90"));
     EXPECT_EQ(OrderPaymentDeliveryRule(reseller.value(QStringLiteral("Bestellung:")), reseller.raw()),
               (QList<QPair<int, int>>{{0, 2}, {1, 1}, {1, 3}}));
 }

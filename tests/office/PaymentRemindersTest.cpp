@@ -17,8 +17,9 @@ protected:
         IniWrite(QString(), QStringLiteral("Verknüpfung"), QStringLiteral("PrgTxtEdit"),
                  QStringLiteral("/bin/sh ") + recordingScript(QStringLiteral("editor.sh"), editorRecord));
         setClock([] { return QDateTime(QDate(2026, 12, 15), QTime(9, 5, 30)); });
-        writeFile(DataFolder() + QStringLiteral("/V_Zahlungserinnerung-per-eMail.Msk"),
-                  {QStringLiteral("Guten Tag {Nachname},"), QString(), QStringLiteral("bitte überweisen Sie.")});
+        writeFile(
+            DataFolder() + QStringLiteral("/V_Zahlungserinnerung-per-eMail.Msk"),
+            {QStringLiteral("Guten Tag {Nachname},"), QString(), QStringLiteral("bitte überweisen Sie.")});
         main->Liste().setItems({customerLine()});
         main->Liste().setListIndex(0);
     }
@@ -44,8 +45,8 @@ protected:
 TEST_F(PaymentRemindersTest, CreateWritesTheFileAndOpensIt) {
     mnuVertriebZahlungsMemoAutoEmail_Click();
     const QString path = folder + QStringLiteral("/Zahlungserinnerung_000042.etx");
-    EXPECT_EQ(firstDifference(readBytes(path),
-                              readBytes(testenv::fixture(QStringLiteral("office/reminder/Zahlungserinnerung_000042.etx")))),
+    EXPECT_EQ(firstDifference(readBytes(path), readBytes(testenv::fixture(QStringLiteral(
+                                                   "office/reminder/Zahlungserinnerung_000042.etx")))),
               "");
     ASSERT_TRUE(waitForFile(editorRecord, 10000));
     EXPECT_EQ(readBytes(editorRecord), path.toUtf8() + "\n");
@@ -71,6 +72,7 @@ TEST_F(PaymentRemindersTest, CreateRefusesWithoutMailOrIndexOrFolder) {
         if (!c.folderThere) QDir(folder).removeRecursively();
         main->Feld(14).setText(c.email);
         main->Feld(23).setText(c.index);
+        scriptedDialogs().answer(vbOK);
         mnuVertriebZahlungsMemoAutoEmail_Click();
         EXPECT_EQ(scriptedDialogs().last().text, c.message);
         EXPECT_TRUE(QDir(folder).entryList(QDir::Files).isEmpty());
@@ -79,6 +81,7 @@ TEST_F(PaymentRemindersTest, CreateRefusesWithoutMailOrIndexOrFolder) {
 
 TEST_F(PaymentRemindersTest, UnwritableReminderIsReported) {
     QDir().mkpath(folder + QStringLiteral("/Zahlungserinnerung_000042.etx"));
+    scriptedDialogs().answer(vbOK);
     mnuVertriebZahlungsMemoAutoEmail_Click();
     EXPECT_TRUE(scriptedDialogs().last().text.startsWith(QStringLiteral("Die Zahlungserinnerung '")));
     EXPECT_FALSE(waitForFile(editorRecord, 500));
@@ -94,8 +97,9 @@ TEST_F(PaymentRemindersTest, RemoveMovesEveryFileOfTheCustomerIntoTheTempFolder)
 
     scriptedDialogs().answer(vbNo);
     mnuVertriebZahlungsMemoAutoEmailDel_Click();
-    EXPECT_EQ(scriptedDialogs().last().text,
-              QStringLiteral("Sollen jetzt 2 Zahlungserinnerungen per Auto-eMail für Kunde #42 gelöscht werden?"));
+    EXPECT_EQ(
+        scriptedDialogs().last().text,
+        QStringLiteral("Sollen jetzt 2 Zahlungserinnerungen per Auto-eMail für Kunde #42 gelöscht werden?"));
     EXPECT_EQ(QDir(folder).entryList(QDir::Files).size(), 3);
 
     scriptedDialogs().answer(vbYes);
@@ -108,6 +112,7 @@ TEST_F(PaymentRemindersTest, RemoveMovesEveryFileOfTheCustomerIntoTheTempFolder)
     EXPECT_EQ(textfile::readLines(TempFolder() + QStringLiteral("/Kopie von Zahlungserinnerung_000042.etx")),
               QStringList{names[1]});
 
+    scriptedDialogs().answer(vbOK);
     mnuVertriebZahlungsMemoAutoEmailDel_Click();
     EXPECT_EQ(scriptedDialogs().last().text,
               QStringLiteral("Keine Zahlungserinnerung per Auto-eMail für Kunde #42 gefunden."));
@@ -132,7 +137,8 @@ TEST_F(PaymentRemindersTest, EditOpensTheChosenFileAndCancelDoesNothing) {
 
 TEST(PaymentReminderNames, IndexInSixDigits) {
     EXPECT_EQ(PaymentReminderFileName(QStringLiteral("42")), QStringLiteral("Zahlungserinnerung_000042.etx"));
-    EXPECT_EQ(PaymentReminderFileName(QStringLiteral("1234567")), QStringLiteral("Zahlungserinnerung_1234567.etx"));
+    EXPECT_EQ(PaymentReminderFileName(QStringLiteral("1234567")),
+              QStringLiteral("Zahlungserinnerung_1234567.etx"));
 }
 
 } // namespace

@@ -18,19 +18,14 @@ QString resellerRow(const QMap<int, QString>& columns, int count = 26) {
     return row;
 }
 
-const QMap<int, QString> kOrder{{1, "14.12.2026"},
-                                {3, "Korvins-Paket (Verzalen, Merkan, Dornik und Solvik) Program Registration"},
-                                {7, " MÜLLER "},
-                                {8, "von bergen"},
-                                {9, "Firma GmbH"},
-                                {10, "Hauptstr. 1"},
-                                {11, "berlin"},
-                                {12, "10115"},
-                                {14, "DEUTSCHLAND"},
-                                {15, "anna@example.org"},
-                                {16, "030 123"},
-                                {19, "123456789"},
-                                {25, "12,50"}};
+const QMap<int, QString> kOrder{
+    {1, "14.12.2026"},   {3, "Korvins-Paket (Verzalen, Merkan, Dornik und Solvik) Program Registration"},
+    {7, " MÜLLER "},     {8, "von bergen"},
+    {9, "Firma GmbH"},   {10, "Hauptstr. 1"},
+    {11, "berlin"},      {12, "10115"},
+    {14, "DEUTSCHLAND"}, {15, "anna@example.org"},
+    {16, "030 123"},     {19, "123456789"},
+    {25, "12,50"}};
 
 class ResellerImportTest : public OfficeToolsTest {
 protected:
@@ -46,8 +41,8 @@ TEST_F(ResellerImportTest, RowValuesGoIntoTheirFields) {
     ASSERT_EQ(rows.size(), 1);
     const RecordFieldArray& f = rows[0];
     EXPECT_EQ(f[15], QStringLiteral("14.12.2026"));
-    EXPECT_EQ(f[1], QStringLiteral("Müller"));     // capitals become name case
-    EXPECT_EQ(f[2], QStringLiteral("Von Bergen")); // all small: name case too
+    EXPECT_EQ(f[1], QStringLiteral("Müller"));      // capitals become name case
+    EXPECT_EQ(f[2], QStringLiteral("Von Bergen"));  // all small: name case too
     EXPECT_EQ(f[10], QStringLiteral("Firma GmbH")); // mixed case stays
     EXPECT_EQ(f[5], QStringLiteral("Berlin"));
     EXPECT_EQ(f[4], QStringLiteral("10115"));
@@ -64,9 +59,10 @@ TEST_F(ResellerImportTest, RowsAndColumnsNeedTheirEnds) {
         int rows;
     };
     const QString row = resellerRow(kOrder);
-    for (const Case& c : {Case{"CrOnly", row + "\r" + row + "\r", 2}, Case{"CrLf", row + "\r\n" + row + "\r\n", 2},
-                          Case{"LfOnly", row + "\n", 1}, Case{"LastRowWithoutEnd", row + "\r\n" + row, 1},
-                          Case{"NoEndAtAll", row, 0}, Case{"Empty", "", 0}})
+    for (const Case& c :
+         {Case{"CrOnly", row + "\r" + row + "\r", 2}, Case{"CrLf", row + "\r\n" + row + "\r\n", 2},
+          Case{"LfOnly", row + "\n", 1}, Case{"LastRowWithoutEnd", row + "\r\n" + row, 1},
+          Case{"NoEndAtAll", row, 0}, Case{"Empty", "", 0}})
         EXPECT_EQ(ResellerRowsParse(c.text).size(), c.rows) << c.name;
 
     // A last column without its TAB does not count.
@@ -82,13 +78,14 @@ TEST_F(ResellerImportTest, PaymentStatesBecomeMarks) {
         const char* state;
         const char* mark;
     };
-    for (const Case& c : {Case{"No money will arrive", "!!!NoMoney"},
-                          Case{"Waiting for money to arrive", "!!!Waiting"},
-                          Case{"Payment charged back", "!!!PaymentChargedBack"},
-                          Case{"payment refunded", "!!!PaymentRefunded"}}) {
-        const QString remarks = QStringLiteral("01.01.2026 ") + QString::fromUtf8(c.state) + QStringLiteral("  x");
-        EXPECT_EQ(ResellerRemarksClean(remarks), QStringLiteral("01.01.2026 ") + QString::fromUtf8(c.mark) +
-                                                     QStringLiteral(" x"));
+    for (const Case& c :
+         {Case{"No money will arrive", "!!!NoMoney"}, Case{"Waiting for money to arrive", "!!!Waiting"},
+          Case{"Payment charged back", "!!!PaymentChargedBack"},
+          Case{"payment refunded", "!!!PaymentRefunded"}}) {
+        const QString remarks =
+            QStringLiteral("01.01.2026 ") + QString::fromUtf8(c.state) + QStringLiteral("  x");
+        EXPECT_EQ(ResellerRemarksClean(remarks),
+                  QStringLiteral("01.01.2026 ") + QString::fromUtf8(c.mark) + QStringLiteral(" x"));
     }
 }
 
