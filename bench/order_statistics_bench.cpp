@@ -62,6 +62,15 @@ void BM_SplitAndWriteRemarks(benchmark::State& state) {
     }
 }
 
+void BM_RowsAlone(benchmark::State& state) {
+    for (auto _ : state) {
+        QStringList out;
+        for (const QString& line : records())
+            out += OrderStatisticsRowsOfLine(line);
+        benchmark::DoNotOptimize(out);
+    }
+}
+
 void BM_OrderStatistics(benchmark::State& state) {
     window().Liste().setItems(records());
     for (auto _ : state)
@@ -69,6 +78,7 @@ void BM_OrderStatistics(benchmark::State& state) {
 }
 
 BENCHMARK(BM_SplitAndWriteRemarks)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_RowsAlone)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_OrderStatistics)->Unit(benchmark::kMillisecond);
 
 } // namespace

@@ -21,7 +21,12 @@
 #include <QCoreApplication>
 #include <QProcess>
 
+#include <QDate>
+
+#include <algorithm>
 #include <array>
+#include <cmath>
+#include <iterator>
 
 namespace {
 
@@ -35,20 +40,40 @@ const std::array<QString, 7> kArticleWords = {QStringLiteral("verzalen"),     QS
 
 // The small words of NameCapitalize stand between blanks, and the values
 // hold none: the plain capitals give the same text without the settings read.
+// A value without letters (dates, numbers, amounts) comes back as it is.
 QString capitalized(const QString& value) {
-    if (value.isEmpty()) return value;
+    if (std::none_of(value.begin(), value.end(), [](QChar c) { return c.isLetter(); })) return value;
     return value.contains(u' ') ? NameCapitalize(value) : ProperCase(value);
 }
 
+// Format "0.00" with the German comma: halves of a cent rounded away from
+// zero, no thousands separator.
 QString amount(const QString& token) {
-    return Format(double(float(NumberParse(token.mid(4)))), QStringLiteral("0.00"));
+    const double value = double(float(NumberParse(token.mid(4))));
+    return QString::number(std::round(value * 100.0) / 100.0, 'f', 2).replace(u'.', u',');
+}
+
+// IsDate is dear (it builds a local time), so the usual "dd.mm.yyyy" is
+// checked here and other tokens go to it only when they hold a digit.
+bool isDate(const QString& token) {
+    const auto digit = [&](int i) { return token.at(i).isDigit() ? token.at(i).digitValue() : -1; };
+    if (token.size() == 10 && token.at(2) == u'.' && token.at(5) == u'.') {
+        const int d[] = {digit(0), digit(1), digit(3), digit(4), digit(6), digit(7), digit(8), digit(9)};
+        if (std::all_of(std::begin(d), std::end(d), [](int v) { return v >= 0; }) && d[4] > 0)
+            return QDate::isValid(d[4] * 1000 + d[5] * 100 + d[6] * 10 + d[7], d[2] * 10 + d[3],
+                                  d[0] * 10 + d[1]);
+    }
+    return std::any_of(token.begin(), token.end(), [](QChar c) { return c.isDigit(); }) && IsDate(token);
 }
 
 // The row of one lower-cased order line, or "" when it is none.
 QString rowOfLine(const QString& line, const QString& gender, const QString& failed) {
+    // Without a token that begins with "+" the line is no order line.
+    if (!line.contains(u'+')) return {};
     TokensSplit(line, QStringLiteral(" "));
+    if (TokenCount < 1 || !isDate(TokenList[1])) return {};
     std::array<QString, kColumns> col;
-    if (TokenCount >= 1 && IsDate(TokenList[1])) col[0] = TokenList[1];
+    col[0] = TokenList[1];
     for (int t = 1; t <= TokenCount; ++t) {
         const QString& token = TokenList[t];
         if (token.startsWith(u'+')) col[1] = token.mid(1, 255);
@@ -73,8 +98,10 @@ QString rowOfLine(const QString& line, const QString& gender, const QString& fai
     col[10] = failed;
     if (col[0].isEmpty() || col[1].isEmpty()) return {};
     QString row;
-    for (const QString& value : col) {
-        row += capitalized(value);
+    row.reserve(128);
+    for (int i = 0; i < kColumns; ++i) {
+        // Entry, sex and failure mark are written as they are set, already in their case.
+        row += i == 2 || i == 9 || i == 10 ? col[i] : capitalized(col[i]);
         row += u'\t';
     }
     row += QStringLiteral("1\t");
