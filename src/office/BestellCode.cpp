@@ -344,7 +344,8 @@ void BestellCode::closeEvent(QCloseEvent* event) {
         event->ignore();
         return;
     }
-    QDialog::closeEvent(event);
+    // Not the dialog's own close handling, which would cancel once more.
+    event->accept();
 }
 
 void BestellCode::reject() {

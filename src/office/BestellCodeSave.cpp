@@ -42,6 +42,7 @@
 #include <QTimer>
 
 #include <exception>
+#include <memory>
 
 namespace {
 
@@ -67,7 +68,10 @@ QString currentRecordLine() {
 } // namespace
 
 void BestellCode::befOk_Click() {
+    // The automatic OK may come while a question of this save is open.
     if (m_saving) return;
+    m_saving = true;
+    const std::unique_ptr<bool, void (*)(bool*)> saving(&m_saving, [](bool* flag) { *flag = false; });
     AddressWindow& w = addressWindow();
     // 1. A dealer order books without questions.
     const bool dealer = txtAuftragsZusatz->currentText().contains(QStringLiteral("Händler"));
@@ -120,7 +124,6 @@ void BestellCode::befOk_Click() {
         }
     }
 
-    m_saving = true;
     TimerCalc->stop();
     TimerAutomatisierung->stop();
     WaitCursor wait;
@@ -130,7 +133,6 @@ void BestellCode::befOk_Click() {
     try {
         invoice = InvoiceNumberAdvance(1);
     } catch (const std::exception&) {
-        m_saving = false;
         MsgBox(
             QStringLiteral("Die nächste Rechnungsnummer konnte nicht in »Vertrieb.ini« gespeichert werden. "
                            "Es wurde nichts gebucht."),
@@ -140,9 +142,7 @@ void BestellCode::befOk_Click() {
     }
     const QString codeBefore = bezCode->text();
     bezCode->setText(Trim(codeBefore) + QStringLiteral(" §:") + QString::number(invoice));
-    const bool saved = saveRecords(invoice);
-    m_saving = false;
-    if (!saved) {
+    if (!saveRecords(invoice)) {
         bezCode->setText(codeBefore);
         return;
     }

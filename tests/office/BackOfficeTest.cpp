@@ -5,6 +5,8 @@
 #include "env/OrderNumber.h"
 #include "office/MailSignature.h"
 #include "platform/Codec.h"
+#include "platform/Dialogs.h"
+#include "platform/VbError.h"
 #include "support/ChildRole.h"
 #include "support/PrintQString.h"
 #include "support/ScriptedDialogs.h"
@@ -38,6 +40,7 @@ TEST_F(BackOfficeFiles, OrderNumberReadsWithoutWritingAndAdvancesUnderTheLock) {
 TEST_F(BackOfficeFiles, AnOrderNumberThatCannotBeStoredIsReported) {
     // A folder where the INI must go: nothing can be written, for root too.
     QDir().mkpath(officeIni());
+    scriptedDialogs().answer(vbOK);
     OrderNumberAdvance(1);
     ASSERT_EQ(scriptedDialogs().calls().size(), 1u);
     EXPECT_EQ(scriptedDialogs().last().text, "Fehler beim Fortführen der laufenden Auftragsnummer");
@@ -94,12 +97,17 @@ TEST_F(BackOfficeFiles, TheLogHasTenCharactersOfUserAndAFilePerYear) {
 TEST_F(BackOfficeFiles, TheSignatureIsBuiltOnceWithTheStartDay) {
     fixDay(QDateTime(QDate(2026, 12, 20), QTime(9, 0)));
     IniWrite(QString(), "Vertrieb", "BetreiberZeile1", "Zadaziz-Ezovaduda · Erika Muster");
+    IniWrite(QString(), "Vertrieb", "BetreiberZeile2", "Hauptstr. 1 · D-12345 Berlin");
+    IniWrite(QString(), "Vertrieb", "BetreiberZeile3", "buero@example.org · Fax: 030 123");
     IniWrite(QString(), "Vertrieb", "BetreiberZeile4", "www.example.org");
     MailSignatureInit();
     fixDay(QDateTime(QDate(2026, 12, 21), QTime(9, 0)));
     const QString rule(50, u'_');
     EXPECT_EQ(MailSignature,
-              rule + "\r\n\r\nZadaziz-Ezovaduda · Erika Muster\r\n\r\n\r\nwww.example.org\r\n" + rule +
+              rule +
+                  "\r\n\r\nZadaziz-Ezovaduda · Erika Muster\r\nHauptstr. 1 · D-12345 Berlin\r\n"
+                  "buero@example.org · Fax: 030 123\r\nwww.example.org\r\n" +
+                  rule +
                   "\r\n\r\nWenn Sie Bezug auf diese eMail nehmen, dann bitte\r\n"
                   "diesen Text mit an die Antwort haengen.   Danke.\r\n" +
                   rule + "\r\n\r\neMail vom 20.12.2026");
