@@ -11,6 +11,7 @@
 #include "mail/NewsletterCommands.h"
 #include "maintenance/QualityCommands.h"
 #include "office/OfficeCommands.h"
+#include "office/OfficeToolCommands.h"
 #include "printing/PrintingCommands.h"
 #include "records/RecordsCommands.h"
 #include "search/SearchCommands.h"
@@ -36,4 +37,5 @@ void FolderCommandsRegister(WindowMenu& menu) {
     JournalCommandsRegister(menu);
     SettingsCommandsRegister(menu);
     OfficeCommandsRegister(menu);
+    OfficeToolCommandsRegister(menu);
 }
