@@ -142,6 +142,9 @@ struct Parsed {
     bool unreadable = false;
     qint64 checkedMs = 0;
     ininames::Table<Section> sections;
+    // What this program wrote, parsed at the first read that needs it: a job
+    // that writes a file and reads it no more pays no parse.
+    std::optional<QString> unparsed;
     // The section of the last read as the caller spelt it, when short: the
     // reads of a whole-file job name one section many times in a row. Its
     // characters are kept, not the caller's string, which may be gone.
@@ -250,6 +253,10 @@ public:
         if (fresh || p->unreadable || t - p->checkedMs >= kCheckIntervalMs || t < p->checkedMs)
             check(path, *p, fresh, t);
         if (!p->stamp) return std::nullopt;
+        if (p->unparsed) {
+            parseInto(*p->unparsed, *p);
+            p->unparsed.reset();
+        }
         if (fileFound) *fileFound = true;
         const Section* s = p->section(section);
         if (!s) return std::nullopt;
@@ -272,7 +279,7 @@ public:
         // would not show in it, so the next look parses the file again.
         p->racy = mayStillChange(stamp->mtimeNs, stamp->ctimeNs, wallNs());
         p->checkedMs = steadyMs();
-        parseInto(text, *p);
+        p->unparsed = text;
         m_last = nullptr;
         m_files[path] = std::move(p);
     }
@@ -291,6 +298,7 @@ private:
         p.checkedMs = t;
         const std::optional<Stamp> stamp = stampOf(p.native);
         if (stamp && !fresh && !p.racy && p.stamp == stamp) return;
+        p.unparsed.reset();
         p.clear();
         p.stamp.reset();
         p.racy = false;
