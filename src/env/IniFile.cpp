@@ -658,6 +658,60 @@ bool writeUnlocked(const QString& path, const QString& sectionArg, const QString
 
 namespace {
 
+// A disk writes whole sectors of this size at least: a change within one is
+// never found half made.
+constexpr qint64 kSectorSize = 512;
+
+// The new bytes put over the old ones in the file itself, when the file keeps
+// its length and what differs lies within one sector. False when that is not
+// so or the write failed; the file then holds its old bytes (a failed write
+// of a few bytes within a sector writes none of them).
+bool overwriteInPlace(const QString& path, const QByteArray& before, const QByteArray& after) {
+    if (before.size() != after.size() || before == after) return false;
+    qsizetype first = 0;
+    while (before[first] == after[first])
+        ++first;
+    qsizetype last = before.size() - 1;
+    while (before[last] == after[last])
+        --last;
+    if (first / kSectorSize != last / kSectorSize) return false;
+    QFile f(path);
+    if (!f.open(QIODevice::ReadWrite | QIODevice::Unbuffered) || f.size() != before.size()) return false;
+    const qint64 n = last - first + 1;
+    return f.seek(first) && f.write(after.constData() + first, n) == n && f.flush();
+}
+
+} // namespace
+
+bool writeInPlace(const QString& path, const QString& sectionArg, const QString& keyArg,
+                  const QString& value) {
+    if (held().holds(path)) return write(path, sectionArg, keyArg, value);
+    QString ownSection, ownKey;
+    const QString& section = nameArg(sectionArg, ownSection);
+    const QString& key = nameArg(keyArg, ownKey);
+    FileLock lock(path);
+    lock.lock(kWriteLockTimeoutMs);
+    if (QFileInfo(path).isFile() && !QFileInfo(path).isSymLink()) {
+        QFile in(path);
+        if (in.open(QIODevice::ReadOnly)) {
+            const QByteArray before = in.readAll();
+            in.close();
+            const QString old = cp1252::decode(before);
+            std::vector<Line> lines = splitKeepingEnds(old);
+            editLines(lines, section, key, value);
+            const QString text = joined(lines);
+            if (text == old) return true;
+            if (overwriteInPlace(path, before, cp1252::encode(text))) {
+                cache().store(path, text);
+                return true;
+            }
+        }
+    }
+    return writeUnlocked(path, section, key, value);
+}
+
+namespace {
+
 // The writes held for a file applied to its lines, ahead of a change made
 // under the file's lock: the file gets them and the change in one rewrite,
 // in the order they were made. False when nothing is held for it.
