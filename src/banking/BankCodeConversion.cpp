@@ -6,7 +6,7 @@
 #include "common/WaitCursor.h"
 #include "env/Folders.h"
 #include "env/Ini.h"
-#include "env/IniFile.h"
+#include "env/IniWriteBack.h"
 #include "env/ProgramOpeners.h"
 #include "env/ProgramVersion.h"
 #include "fields/CatalogFiles.h"
@@ -123,7 +123,8 @@ QString BankCodesConvert(const QString& inputPath) {
             .arg(target, e.description());
     }
 
-    inifile::WriteBackScope scope;
+    // The catalogue is rewritten once, not once per bank code.
+    IniWriteBack held(BankCatalogFile());
     BankCatalogBatch catalogue;
     // What this run stored, for a code that comes again further down.
     QHash<QString, QString> stored;
@@ -135,7 +136,7 @@ QString BankCodesConvert(const QString& inputPath) {
         QString joined = e.name + QStringLiteral(", ") + value;
         stored.insert(e.code, catalogue.write(e.code, joined));
     }
-    if (!scope.flush())
+    if (!held.flush())
         return QStringLiteral(
                    "Die Banknamen können nicht in den Bankleitzahlen-Katalog ´%1´ geschrieben werden.")
             .arg(BankCatalogFile());

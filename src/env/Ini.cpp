@@ -181,6 +181,22 @@ QString IniWrite(const QString& file, const QString& section, const QString& key
     return encoded;
 }
 
+QString IniWriteInPlace(const QString& file, const QString& section, const QString& key,
+                        const QString& value) {
+    FoldersEnsure();
+    const QString* path = pathFor(file);
+    QString ownSection, ownKey;
+    const QString& sec = sectionOrProgram(section, ownSection);
+    if ((path && path->isEmpty()) || sec.isEmpty()) {
+        reportSegmentation(QStringLiteral("Segmentierungsfehler beim Ini-Schreiben"), file, section, key,
+                           value);
+        return {};
+    }
+    const QString encoded = encodeValue(value);
+    if (path) inifile::writeInPlace(*path, sec, keyOrNoKey(key, ownKey), encoded);
+    return encoded;
+}
+
 bool IniWriteKeys(const QString& file, const QString& section,
                   const std::vector<std::pair<QString, QString>>& entries,
                   const std::function<QString(const QString&)>& finish) {

@@ -142,6 +142,9 @@ struct Parsed {
     bool unreadable = false;
     qint64 checkedMs = 0;
     ininames::Table<Section> sections;
+    // What this program wrote, parsed at the first read that needs it: a job
+    // that writes a file and reads it no more pays no parse.
+    std::optional<QString> unparsed;
     // The section of the last read as the caller spelt it, when short: the
     // reads of a whole-file job name one section many times in a row. Its
     // characters are kept, not the caller's string, which may be gone.
@@ -250,6 +253,10 @@ public:
         if (fresh || p->unreadable || t - p->checkedMs >= kCheckIntervalMs || t < p->checkedMs)
             check(path, *p, fresh, t);
         if (!p->stamp) return std::nullopt;
+        if (p->unparsed) {
+            parseInto(*p->unparsed, *p);
+            p->unparsed.reset();
+        }
         if (fileFound) *fileFound = true;
         const Section* s = p->section(section);
         if (!s) return std::nullopt;
@@ -272,7 +279,7 @@ public:
         // would not show in it, so the next look parses the file again.
         p->racy = mayStillChange(stamp->mtimeNs, stamp->ctimeNs, wallNs());
         p->checkedMs = steadyMs();
-        parseInto(text, *p);
+        p->unparsed = text;
         m_last = nullptr;
         m_files[path] = std::move(p);
     }
@@ -291,6 +298,7 @@ private:
         p.checkedMs = t;
         const std::optional<Stamp> stamp = stampOf(p.native);
         if (stamp && !fresh && !p.racy && p.stamp == stamp) return;
+        p.unparsed.reset();
         p.clear();
         p.stamp.reset();
         p.racy = false;
@@ -646,6 +654,60 @@ bool writeUnlocked(const QString& path, const QString& sectionArg, const QString
     const QString& key = nameArg(keyArg, ownKey);
     return rewrite(
         path, [&](const QString&, std::vector<Line>& lines) { editLines(lines, section, key, value); }, {});
+}
+
+namespace {
+
+// A disk writes whole sectors of this size at least: a change within one is
+// never found half made.
+constexpr qint64 kSectorSize = 512;
+
+// The new bytes put over the old ones in the file itself, when the file keeps
+// its length and what differs lies within one sector. False when that is not
+// so or the write failed; the file then holds its old bytes (a failed write
+// of a few bytes within a sector writes none of them).
+bool overwriteInPlace(const QString& path, const QByteArray& before, const QByteArray& after) {
+    if (before.size() != after.size() || before == after) return false;
+    qsizetype first = 0;
+    while (before[first] == after[first])
+        ++first;
+    qsizetype last = before.size() - 1;
+    while (before[last] == after[last])
+        --last;
+    if (first / kSectorSize != last / kSectorSize) return false;
+    QFile f(path);
+    if (!f.open(QIODevice::ReadWrite | QIODevice::Unbuffered) || f.size() != before.size()) return false;
+    const qint64 n = last - first + 1;
+    return f.seek(first) && f.write(after.constData() + first, n) == n && f.flush();
+}
+
+} // namespace
+
+bool writeInPlace(const QString& path, const QString& sectionArg, const QString& keyArg,
+                  const QString& value) {
+    if (held().holds(path)) return write(path, sectionArg, keyArg, value);
+    QString ownSection, ownKey;
+    const QString& section = nameArg(sectionArg, ownSection);
+    const QString& key = nameArg(keyArg, ownKey);
+    FileLock lock(path);
+    lock.lock(kWriteLockTimeoutMs);
+    if (QFileInfo(path).isFile() && !QFileInfo(path).isSymLink()) {
+        QFile in(path);
+        if (in.open(QIODevice::ReadOnly)) {
+            const QByteArray before = in.readAll();
+            in.close();
+            const QString old = cp1252::decode(before);
+            std::vector<Line> lines = splitKeepingEnds(old);
+            editLines(lines, section, key, value);
+            const QString text = joined(lines);
+            if (text == old) return true;
+            if (overwriteInPlace(path, before, cp1252::encode(text))) {
+                cache().store(path, text);
+                return true;
+            }
+        }
+    }
+    return writeUnlocked(path, section, key, value);
 }
 
 namespace {

@@ -47,6 +47,15 @@ bool write(const QString& path, const QString& section, const QString& key, cons
 // The same, for callers that already hold the file's lock.
 bool writeUnlocked(const QString& path, const QString& section, const QString& key, const QString& value);
 
+// As write, but a new value as long as the old one (a running position) is
+// written over the old one in the file itself, under the file's lock: no new
+// file and no sync to the disk, at a fraction of a rewrite's cost. The file
+// holds its old or its new bytes whatever happens (the change stays within
+// one sector of a file that keeps its length), but after the machine stops
+// it may hold the old value until the file's next rewrite is on the disk.
+// Any other change is a write. Held by a write-back scope as a write is.
+bool writeInPlace(const QString& path, const QString& section, const QString& key, const QString& value);
+
 using Entries = std::vector<std::pair<QString, QString>>;
 
 // A read-modify-write under the file's lock (waiting for it at most

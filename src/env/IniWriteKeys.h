@@ -23,3 +23,13 @@ bool IniWriteKeys(const QString& file, const QString& section,
 // Throws VbError 75 when nothing could be stored.
 double IniCounterAddWithKeys(const QString& file, const QString& section, const QString& key,
                              double increment, const std::vector<std::pair<QString, QString>>& alongside);
+
+// IniWrite (Ini.h) of a value that changes often and keeps its length (a
+// running position): when the stored form is as long as the stored one, it
+// is written over it in the file itself, without a new file and without a
+// sync to the disk, so that a job writing it per item does not rewrite and
+// sync the whole file each time. The file holds its old or its new bytes
+// whatever happens; after the machine stops it may hold the old value, until
+// the file's next rewrite reached the disk. Any other change is an IniWrite.
+QString IniWriteInPlace(const QString& file, const QString& section, const QString& key,
+                        const QString& value);

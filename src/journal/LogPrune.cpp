@@ -10,10 +10,14 @@
 
 #include <QFile>
 
+#include <algorithm>
 #include <cerrno>
 #include <cmath>
 #include <cstdio>
 #include <cstring>
+#include <fcntl.h>
+#include <unistd.h>
+#include <vector>
 
 namespace {
 
@@ -58,6 +62,28 @@ bool writeWhole(const QString& path, const QByteArray& bytes, QString* error) {
     return ok;
 }
 
+// The backup of a log about to be replaced: the rewrite puts a new file in
+// the log's place, so the log's own file, linked under the backup's name,
+// is the backup as it stands, at the cost of no copy. A copy where no link
+// can be made (the temp folder on another file system). `linked` tells
+// which: a linked backup of a log that then stays must become a copy, or
+// the log's next lines would reach it too.
+bool backupMade(const QString& path, const QString& backup, bool* linked, QString* error) {
+    *linked = false;
+    const QString partial = backup + QStringLiteral(".part");
+    const QByteArray partialName = QFile::encodeName(partial);
+    ::unlink(partialName.constData());
+    if (::linkat(AT_FDCWD, QFile::encodeName(path).constData(), AT_FDCWD, partialName.constData(),
+                 AT_SYMLINK_FOLLOW) == 0) {
+        if (std::rename(partialName.constData(), QFile::encodeName(backup).constData()) == 0) {
+            *linked = true;
+            return true;
+        }
+        ::unlink(partialName.constData());
+    }
+    return FileCopyWhole(path, backup, error);
+}
+
 QString failed(const QString& path, const QString& why) {
     return QStringLiteral("Das Logbuch ´") + path +
            QStringLiteral("´ konnte nicht aktualisiert werden; es ist unverändert geblieben.~") + why;
@@ -65,26 +91,84 @@ QString failed(const QString& path, const QString& why) {
 
 } // namespace
 
+namespace {
+
+quint64 load8(const char* p, qsizetype n) {
+    quint64 v = 0;
+    std::memcpy(&v, p, std::size_t(std::min<qsizetype>(n, 8)));
+    return v;
+}
+
+// A cheap mix of a text's length and a few of its bytes (the start, the
+// time of an entry, the middle and the end), for a sieve in front of the
+// set: most lines of a log are no marked entry and are never hashed whole.
+quint64 fingerprint(QByteArrayView t) {
+    const qsizetype n = t.size();
+    const char* d = t.data();
+    quint64 h = (quint64(n) + 1) * 0x9E3779B97F4A7C15ull;
+    h = (h ^ load8(d, n)) * 0xff51afd7ed558ccdull;
+    if (n > 8) h = (h ^ load8(d + n - 8, 8)) * 0xc4ceb9fe1a85ec53ull;
+    if (n >= 19) h = (h ^ load8(d + 11, 8)) * 0xff51afd7ed558ccdull;
+    if (n > 16) h = (h ^ load8(d + n / 2 - 4, 8)) * 0xc4ceb9fe1a85ec53ull;
+    return h ^ (h >> 29);
+}
+
+class MarkedSieve {
+public:
+    explicit MarkedSieve(const QSet<QByteArray>& marked) : m_bits(kBits / 64, 0) {
+        for (const QByteArray& text : marked) {
+            const quint64 f = fingerprint(text);
+            m_bits[(f % kBits) / 64] |= quint64(1) << (f % 64);
+        }
+    }
+    bool mayHold(QByteArrayView text) const {
+        const quint64 f = fingerprint(text);
+        return (m_bits[(f % kBits) / 64] >> (f % 64)) & 1;
+    }
+
+private:
+    static constexpr quint64 kBits = quint64(1) << 18;
+    std::vector<quint64> m_bits;
+};
+
+} // namespace
+
 QByteArray LogLinesWithout(const QByteArray& bytes, const QSet<QByteArray>& marked, int keepBlank,
                            const std::function<void()>& yield) {
     QByteArray out;
     out.reserve(bytes.size() + 2);
+    const MarkedSieve sieve(marked);
+    const QByteArrayView all(bytes);
+    const char* data = bytes.constData();
+    // Kept lines that end in CR LF stand in the output as they stand in the
+    // file: they are copied in runs, from `run` up to the line at hand.
+    qsizetype run = 0;
     qsizetype start = 0;
     int lines = 0;
     while (start < bytes.size()) {
-        const auto [end, length] = textfile::lineEndAt(QByteArrayView(bytes), start);
-        QByteArrayView line = QByteArrayView(bytes).sliced(start, end - start);
-        const QByteArrayView trimmed = trimmedBlanks(line);
-        // A view into the file's bytes: no copy per line for the look-up.
-        if (!marked.isEmpty() && marked.contains(QByteArray::fromRawData(trimmed.data(), trimmed.size())))
-            line = {};
-        if (keepBlank == 1 || !line.isEmpty()) {
-            out += line;
-            out += "\r\n";
+        const auto [end, length] = textfile::lineEndAt(all, start);
+        const QByteArrayView line = all.sliced(start, end - start);
+        const qsizetype next = std::min(end + (length == 0 ? 1 : length), bytes.size());
+        bool drop = false;
+        if (!marked.isEmpty()) {
+            const QByteArrayView trimmed = trimmedBlanks(line);
+            // A view into the file's bytes: no copy per line for the look-up.
+            drop = sieve.mayHold(trimmed) &&
+                   marked.contains(QByteArray::fromRawData(trimmed.data(), trimmed.size()));
         }
-        start = end + (length == 0 ? 1 : length);
+        const bool keep = keepBlank == 1 || !(drop || line.isEmpty());
+        if (!(keep && !drop && length == 2)) {
+            out.append(data + run, start - run);
+            if (keep) {
+                if (!drop) out += line;
+                out += "\r\n";
+            }
+            run = next;
+        }
+        start = next;
         if (yield && ++lines % kLinesPerYield == 0) yield();
     }
+    out.append(data + run, bytes.size() - run);
     return out;
 }
 
@@ -114,7 +198,8 @@ QStringList LogEntriesDelete(const LogPruneRun& run) {
         QString error;
         // The backup is the log as it is on disk (it is locked), in place of the
         // older backup only once whole.
-        if (!FileCopyWhole(path, backup, &error)) {
+        bool linked = false;
+        if (!backupMade(path, backup, &linked, &error)) {
             failures << failed(path, QStringLiteral("Die Sicherungskopie ´") + backup +
                                          QStringLiteral("´ ließ sich nicht anlegen: ") + error);
             continue;
@@ -125,7 +210,10 @@ QStringList LogEntriesDelete(const LogPruneRun& run) {
             if (in.size() > bytes.size() && in.seek(bytes.size())) rewritten += in.readAll();
             in.close();
         }
-        if (!writeWhole(path, rewritten, &error)) failures << failed(path, error);
+        if (!writeWhole(path, rewritten, &error)) {
+            failures << failed(path, error);
+            if (linked) FileCopyWhole(path, backup);
+        }
     }
     return failures;
 }

@@ -6,6 +6,7 @@
 #include "env/ActivityLog.h"
 #include "env/Folders.h"
 #include "env/Ini.h"
+#include "env/IniWriteKeys.h"
 #include "mail/MailSendSmtp.h"
 #include "mail/NewsletterLog.h"
 #include "mail/RecipientListBox.h"
@@ -27,8 +28,11 @@ constexpr int kEMailField = 14;
 const QString kResumeKey = QStringLiteral("NewsletterLastSendID");
 const QString kSendTitle = QStringLiteral("eMail versenden");
 
+// Written per mail: over the stored position in the family INI itself when
+// the new one is as long, without a rewrite synced to the disk. The
+// sender's count after the mail rewrites and syncs the file with it.
 void resumeKeyWrite(const QString& value) {
-    IniWrite(QString(), QString(), kResumeKey, value);
+    IniWriteInPlace(QString(), QString(), kResumeKey, value);
 }
 
 // The pause after a mail; without one the message loop still turns once, so

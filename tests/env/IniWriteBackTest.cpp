@@ -265,3 +265,32 @@ TEST_F(IniWriteBackFile, AFailedFlushLeavesTheFileAndDropsTheWrites) {
     EXPECT_TRUE(QFileInfo(path).isDir());
     EXPECT_EQ(IniRead(path, "BLZ", "1"), QString());
 }
+
+// A value written over its old one in the file itself: the file holds what
+// IniWrite would have left, whether the length stays (in place) or not.
+TEST_F(IniWriteBackFile, WriteInPlaceLeavesWhatIniWriteLeaves) {
+    const QString inPlace = m_dir + "/platz.ini", plain = m_dir + "/einzeln.ini";
+    writeBytes(inPlace, kStart);
+    writeBytes(plain, kStart);
+    const struct {
+        const char* section;
+        const char* key;
+        const char* value;
+    } writes[] = {{"", "NewsletterLastSendID", "-1"},
+                  {"", "NewsletterLastSendID", "0"},
+                  {"", "NewsletterLastSendID", "7"},
+                  {"", "NewsletterLastSendID", "10"},
+                  {"BLZ", "10020030", "Neue Bank"},
+                  {"blz", "10020030", "Alte Bank"},
+                  {"Ende", "Z", "mit \"Zitat\""},
+                  {"Ende", "Z", "ohne Zitat"},
+                  {"Neu", "A", "1"}};
+    for (const auto& w : writes) {
+        IniWrite(plain, w.section, w.key, w.value);
+        IniWriteInPlace(inPlace, w.section, w.key, w.value);
+        EXPECT_EQ(firstDifference(readBytes(inPlace), readBytes(plain)), "") << w.key << "=" << w.value;
+        EXPECT_EQ(IniRead(inPlace, w.section, w.key), QString::fromUtf8(w.value));
+        inifile::cacheDrop();
+        EXPECT_EQ(IniRead(inPlace, w.section, w.key), QString::fromUtf8(w.value));
+    }
+}

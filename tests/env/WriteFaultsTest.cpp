@@ -206,6 +206,31 @@ TEST_CHILD_ROLE(IniWriteBackUnderFaults) {
     return testenv::runFixture<IniWriteBackUnderFaults>();
 }
 
+// A value written over its old one in place: the old bytes or the new ones.
+class IniWriteInPlaceUnderFaults : public WriteFaultsTest {
+public:
+    void TestBody() override {
+        const QString path = file(QStringLiteral("Korvin.ini"));
+        const QByteArray old = "[Verzalen]\r\nNewsletterLastSendID=4\r\n[Liste]\r\nSpalte=3\r\n";
+        QByteArray changed = old;
+        changed.replace("ID=4", "ID=5");
+        writeBytes(path, old);
+        {
+            faults::Armed armed;
+            IniWriteInPlace(path, QStringLiteral("Verzalen"), QStringLiteral("NewsletterLastSendID"),
+                            QStringLiteral("5"));
+        }
+        const QByteArray got = readBytes(path);
+        EXPECT_TRUE(got == old || got == changed) << got.toStdString();
+        inifile::cacheDrop();
+        EXPECT_EQ(IniRead(path, QStringLiteral("Verzalen"), QStringLiteral("NewsletterLastSendID")),
+                  got == changed ? QStringLiteral("5") : QStringLiteral("4"));
+    }
+};
+TEST_CHILD_ROLE(IniWriteInPlaceUnderFaults) {
+    return testenv::runFixture<IniWriteInPlaceUnderFaults>();
+}
+
 struct FaultCase {
     const char* name;
     const char* role;
@@ -227,6 +252,9 @@ const FaultCase kCases[] = {
     {"IniWriteBackDiskFullFromThenOn",
      "IniWriteBackUnderFaults",
      {QStringLiteral("write,open"), QStringLiteral("ENOSPC"), 0}},
+    {"IniWriteInPlaceEveryCallFailsOnce",
+     "IniWriteInPlaceUnderFaults",
+     {QStringLiteral("all"), QStringLiteral("EIO"), 1}},
     {"CounterEveryCallFailsOnce", "CounterUnderFaults", {QStringLiteral("all"), QStringLiteral("EIO"), 1}},
     {"CounterDiskFullFromThenOn",
      "CounterUnderFaults",

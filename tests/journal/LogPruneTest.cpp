@@ -11,8 +11,11 @@
 #include "support/TestFiles.h"
 
 #include <QDir>
+#include <QFileInfo>
 #include <QProcess>
 #include <QThread>
+
+#include <sys/stat.h>
 
 namespace {
 
@@ -137,6 +140,18 @@ public:
         }
         const QByteArray now = readBytes(log);
         EXPECT_TRUE(now == old || now == changed) << now.constData();
+        // The backup is the log before the deletion, and a file of its own:
+        // the log's next lines do not reach it (it may share the old log's
+        // file only while nothing can be written at all).
+        const QString backup = temp + QStringLiteral("/Verzalen.use.bak");
+        if (QFileInfo::exists(backup)) {
+            EXPECT_EQ(readBytes(backup), old);
+            struct stat st {};
+            ASSERT_EQ(::stat(QFile::encodeName(backup).constData(), &st), 0);
+            if (!faults::persistent()) {
+                EXPECT_EQ(st.st_nlink, 1u) << "the backup shares the log's file";
+            }
+        }
         EXPECT_EQ(now == old, !failures.isEmpty())
             << "the user must hear of a log left as it was, and only then";
         EXPECT_TRUE(LogEntriesDelete(runOf(folder, {QStringLiteral("Verzalen.use")}, temp)).isEmpty());
