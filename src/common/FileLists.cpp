@@ -81,7 +81,9 @@ QStringList FolderFileNames(const QString& folder, const QString& mask, bool nor
     if (!normalOnly) filters |= QDir::Hidden | QDir::System;
     const MaskMatcher matcher(mask);
     QStringList names;
-    const QStringList entries = QDir(path).entryList(filters, QDir::NoSort);
+    // Unsorted, not NoSort: NoSort falls back to the folder's default order
+    // (by name ignoring case) and would sort every entry, not only the matches.
+    const QStringList entries = QDir(path).entryList(filters, QDir::Unsorted);
     for (const QString& name : entries)
         if (matcher.matches(name)) names << name;
     // Only the matches are put in name order, as the folder's listing sorts

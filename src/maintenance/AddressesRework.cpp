@@ -103,9 +103,7 @@ void AddressesReindex() {
             IndexSupply supply(wanted);
             linesPass(job, [&](QString& line) {
                 if (RecordHasIndex(line)) return;
-                RecordFieldArray fields = RecordLineSplit(line);
-                fields[FieldIndex] = Format(double(supply.next()), QStringLiteral("0"));
-                line = RecordLineJoin(fields);
+                line = RecordLineFieldSet(line, FieldIndex, QString::number(supply.next()));
             });
         });
         job.finish();

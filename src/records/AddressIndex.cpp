@@ -18,11 +18,15 @@ QString programIni() {
     return ProgramIniPath.isEmpty() ? DataFolder() + QStringLiteral("/Verzalen.ini") : ProgramIniPath;
 }
 
-qint64 storedIndex(const QString& file, const QString& section) {
-    // Read under the lock from the file itself: another user's number of a
-    // moment ago must count.
-    QString text = Trim(IniReadFresh(file, section, kKey, QStringLiteral("2")));
+// Read under the lock from the file itself: another user's number of a
+// moment ago must count. Empty when the key is missing or emptied.
+QString storedText(const QString& file, const QString& section) {
+    return IniReadFresh(file, section, kKey, QString());
+}
+
+qint64 storedIndex(const QString& stored) {
     // An emptied key counts as never written.
+    QString text = Trim(stored);
     if (text.isEmpty()) text = QStringLiteral("2");
     if (!IsNumeric(text)) throw VbError(13, kKey + QStringLiteral(" = ") + text);
     return qint64(Round(Val(text)));
@@ -35,11 +39,16 @@ qint32 AddressIndexNext(qint32 step) {
     FileLock lock(file + QStringLiteral(".AdressIndex"));
     if (!lock.lock(10000)) throw VbError(VbError::kPermissionDenied, lock.lockFilePath());
 
-    const qint64 a = storedIndex(file, kSection) + step;
-    const qint64 b = storedIndex(QString(), QString()) + step;
+    const QString programText = storedText(file, kSection);
+    const QString familyText = storedText(QString(), QString());
+    const qint64 a = storedIndex(programText) + step;
+    const qint64 b = storedIndex(familyText) + step;
     qint64 result = std::max(a, b);
     if (result > 2147483600) result = 1;
     const QString text = QString::number(result);
+    // A look at the counter where both files already hold it writes nothing:
+    // rewriting them with what they hold would cost two syncs and no more.
+    if (programText == text && familyText == text) return qint32(result);
     IniWrite(file, kSection, kKey, text);
     IniWrite(QString(), QString(), kKey, text);
     // What another user reads next is what the file holds: confirm it.

@@ -68,6 +68,40 @@ QString RecordLineJoin(const RecordFieldArray& fields) {
     return line;
 }
 
+QString RecordLineFieldSet(const QString& line, int field, const QString& text) {
+    if (field < 0 || field >= FieldCount) return RecordLineJoin(RecordLineSplit(line));
+    // A line splits and joins back to itself when it holds exactly 36 fields
+    // each closed by its TAB, no other control character (so no CR LF and no
+    // "°°" that could come back otherwise) and a non-empty field 0.
+    qsizetype start = field == 0 ? 0 : -1;
+    qsizetype end = -1;
+    int tabs = 0;
+    bool stored = !line.startsWith(kTab) || field == 0;
+    for (qsizetype i = 0; stored && i < line.size(); ++i) {
+        const char16_t c = line[i].unicode();
+        if (c == u'\t') {
+            ++tabs;
+            if (tabs == field) start = i + 1;
+            if (tabs == field + 1) end = i;
+        } else if (c >= 1 && c <= 31) {
+            stored = false;
+        }
+    }
+    if (!stored || tabs != FieldCount || !line.endsWith(kTab)) {
+        RecordFieldArray fields = RecordLineSplit(line);
+        fields[size_t(field)] = text;
+        return RecordLineJoin(fields);
+    }
+    QString value = RecordFieldStored(text);
+    if (field == FieldCategory && value.isEmpty()) value = QStringLiteral(" ");
+    QString result;
+    result.reserve(line.size() - (end - start) + value.size());
+    result += QStringView(line).left(start);
+    result += value;
+    result += QStringView(line).mid(end);
+    return result;
+}
+
 QString RecordLineSafe(const QString& line) {
     if (!line.contains(QLatin1Char('\r')) && !line.contains(QLatin1Char('\n'))) return line;
     QString t = line;

@@ -19,6 +19,10 @@ QString RecordLineField(const QString& line, int field);
 QString RecordFieldStored(const QString& text);
 // The line for 36 field texts.
 QString RecordLineJoin(const RecordFieldArray& fields);
+// The line with one field (0..35) set to `text`: the same as joining the split
+// line with that field replaced, but a line already as it is stored keeps
+// every other character without being split.
+QString RecordLineFieldSet(const QString& line, int field, const QString& text);
 // A line as it must stand in the file: a CR LF inside becomes "°°", a lone CR
 // or LF a blank, so that one item is always one line.
 QString RecordLineSafe(const QString& line);

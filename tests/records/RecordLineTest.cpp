@@ -105,6 +105,40 @@ TEST(RecordLine, FieldOfALine) {
     EXPECT_EQ(RecordLineField(line, -1), QString());
 }
 
+// Setting one field gives what splitting, replacing and joining gives, for
+// lines already as stored (kept as they are) and for every kind that is not.
+TEST(RecordLine, FieldSetEqualsSplitReplaceJoin) {
+    const QString stored = RecordLineJoin(fieldsOf({{0, "K"}, {1, "Müller"}, {11, "a°°b°°°c"}, {23, "7"}}));
+    const struct {
+        const char* name;
+        QString line;
+        int field;
+        QString text;
+    } cases[] = {
+        {"stored line, index", stored, 23, "123"},
+        {"stored line, first field", stored, 0, "Z"},
+        {"stored line, first field emptied", stored, 0, ""},
+        {"stored line, last field", stored, 35, "ende"},
+        {"stored line, text with a line break and a control code", stored, 5,
+         "a\r\nb\x01"
+         "c"},
+        {"empty field 0", QStringLiteral("\t") + stored.mid(2), 23, "9"},
+        {"fewer fields", QStringLiteral("K\tMeier\t"), 23, "9"},
+        {"no closing TAB", stored.chopped(1) + QStringLiteral("x"), 23, "9"},
+        {"more fields", stored + QStringLiteral("zu\tviel\t"), 23, "9"},
+        {"a CR LF inside", QStringLiteral("K\ta\r\nb\t") + tabs(34), 23, "9"},
+        {"a lone CR and degree signs", QStringLiteral("K\ta\r°°b\t") + tabs(34), 23, "9"},
+        {"a control code", QStringLiteral("K\ta\x1f\t") + tabs(34), 1, "b"},
+        {"empty line", QString(), 23, "9"},
+    };
+    for (const auto& c : cases) {
+        RecordFieldArray fields = RecordLineSplit(c.line);
+        fields[size_t(c.field)] = c.text;
+        EXPECT_EQ(RecordLineFieldSet(c.line, c.field, c.text), RecordLineJoin(fields)) << c.name;
+    }
+    EXPECT_EQ(RecordLineFieldSet(stored, 23, "7"), stored);
+}
+
 TEST(RecordLine, RemarksBoundCountsTheOtherFieldsWithTheirSeparators) {
     RecordFieldArray f;
     EXPECT_EQ(RemarksBound(f), 1023 - 35);
