@@ -10,6 +10,7 @@
 #include "support/XDisplay.h"
 
 #include <QDir>
+#include <QFileInfo>
 #include <QProcess>
 
 #include <sys/stat.h>
@@ -95,9 +96,16 @@ TEST_F(DialWindowTest, ModemAndOutsideDiallerAsAUserDialsThem) {
     // Once more with the outside dialler: the path typed into its box.
     const QString again = display.keysForWindow(main, {"ctrl+w"}, "^Telefonnummer wählen$", gone);
     ASSERT_FALSE(again.isEmpty());
-    display.keys(again, {"Tab", "ctrl+a"});
-    display.type(again, "Externe Wählhilfe");
-    display.keys(again, {"Return"});
+    display.keys(again, {"Tab"});
+    // On a busy display a typed character is now and then lost and the
+    // dialog stays with a path it cannot dial: the path is typed again.
+    for (int round = 0; round < 3 && !QFileInfo::exists(argv); ++round) {
+        if (!display.xdotool({"search", "--onlyvisible", "--name", "."}).split(u'\n').contains(again)) break;
+        display.keys(again, {"ctrl+a"});
+        display.type(again, "Externe Wählhilfe");
+        display.keys(again, {"Return"});
+        waitForFile(argv, 10000);
+    }
     ASSERT_TRUE(waitForFile(argv, 20000)) << program.readAll().toStdString();
     EXPECT_EQ(readBytes(argv), QByteArray("--nummer\n030123456\n"));
     EXPECT_EQ(readBytes(data + "/Log_TeleWahl.txt").count("\r\n"), 2);

@@ -47,8 +47,20 @@ QString XDisplay::xdotool(const QStringList& arguments) const {
     return QString::fromUtf8(p.readAllStandardOutput()).trimmed();
 }
 
+// A window that is mapped but not yet viewable refuses the focus, and keys
+// sent then reach the window that had it before: ask again until it has it.
+void XDisplay::focus(const QString& window) const {
+    QElapsedTimer waited;
+    waited.start();
+    do {
+        xdotool({QStringLiteral("windowfocus"), QStringLiteral("--sync"), window});
+        if (xdotool({QStringLiteral("getwindowfocus")}) == window) return;
+        waitUntil([] { return false; }, 200);
+    } while (waited.elapsed() < 10000);
+}
+
 void XDisplay::keys(const QString& window, const QStringList& sequence) const {
-    xdotool({QStringLiteral("windowfocus"), QStringLiteral("--sync"), window});
+    focus(window);
     for (const QString& key : sequence)
         xdotool({QStringLiteral("key"), QStringLiteral("--clearmodifiers"), key});
 }
@@ -80,7 +92,7 @@ bool XDisplay::keysUntilClosed(const QString& window, const QStringList& sequenc
 }
 
 void XDisplay::type(const QString& window, const QString& text) const {
-    xdotool({QStringLiteral("windowfocus"), QStringLiteral("--sync"), window});
+    focus(window);
     xdotool({QStringLiteral("type"), QStringLiteral("--clearmodifiers"), QStringLiteral("--delay"),
              QStringLiteral("20"), text});
 }

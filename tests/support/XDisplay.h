@@ -43,6 +43,8 @@ public:
     QStringList environment(const QString& configHome, const QString& dataHome) const;
 
 private:
+    void focus(const QString& window) const;
+
     QProcess m_server;
     QString m_name;
 };
