@@ -166,7 +166,13 @@ QString encodeValue(const QString& value) {
 
 } // namespace
 
-QString IniWrite(const QString& file, const QString& section, const QString& key, const QString& value) {
+namespace {
+
+// The checks and the encoding both writes share; `store` puts the encoded
+// value into the resolved file.
+template <typename Store>
+QString writeChecked(const QString& file, const QString& section, const QString& key, const QString& value,
+                     Store store) {
     FoldersEnsure();
     const QString* path = pathFor(file);
     QString ownSection, ownKey;
@@ -177,24 +183,25 @@ QString IniWrite(const QString& file, const QString& section, const QString& key
         return {};
     }
     const QString encoded = encodeValue(value);
-    if (path) inifile::write(*path, sec, keyOrNoKey(key, ownKey), encoded);
+    if (path) store(*path, sec, keyOrNoKey(key, ownKey), encoded);
     return encoded;
+}
+
+} // namespace
+
+QString IniWrite(const QString& file, const QString& section, const QString& key, const QString& value) {
+    return writeChecked(file, section, key, value,
+                        [](const QString& p, const QString& s, const QString& k, const QString& v) {
+                            inifile::write(p, s, k, v);
+                        });
 }
 
 QString IniWriteInPlace(const QString& file, const QString& section, const QString& key,
                         const QString& value) {
-    FoldersEnsure();
-    const QString* path = pathFor(file);
-    QString ownSection, ownKey;
-    const QString& sec = sectionOrProgram(section, ownSection);
-    if ((path && path->isEmpty()) || sec.isEmpty()) {
-        reportSegmentation(QStringLiteral("Segmentierungsfehler beim Ini-Schreiben"), file, section, key,
-                           value);
-        return {};
-    }
-    const QString encoded = encodeValue(value);
-    if (path) inifile::writeInPlace(*path, sec, keyOrNoKey(key, ownKey), encoded);
-    return encoded;
+    return writeChecked(file, section, key, value,
+                        [](const QString& p, const QString& s, const QString& k, const QString& v) {
+                            inifile::writeInPlace(p, s, k, v);
+                        });
 }
 
 bool IniWriteKeys(const QString& file, const QString& section,
