@@ -93,17 +93,24 @@ TEST_F(DialWindowTest, ModemAndOutsideDiallerAsAUserDialsThem) {
         << log.constData();
     EXPECT_EQ(log.count("\r\n"), 1);
 
-    // Once more with the outside dialler: the path typed into its box.
+    // Once more with the outside dialler, chosen by typing the start of its
+    // entry: the box completes it, and
+    // "Wählen" is pressed by its letter (a Return would first take the
+    // completion). Only plain letters are typed, since
+    // xdotool types an umlaut by remapping a key for a moment, and on a busy
+    // display the program reads the key after the mapping went back. Should
+    // a letter still be lost, the program says the path is unknown; that
+    // message is answered and the start typed again.
     const QString again = display.keysForWindow(main, {"ctrl+w"}, "^Telefonnummer wählen$", gone);
     ASSERT_FALSE(again.isEmpty());
     display.keys(again, {"Tab"});
-    // On a busy display a typed character is now and then lost and the
-    // dialog stays with a path it cannot dial: the path is typed again.
     for (int round = 0; round < 3 && !QFileInfo::exists(argv); ++round) {
-        if (!display.xdotool({"search", "--onlyvisible", "--name", "."}).split(u'\n').contains(again)) break;
+        const QString unknown = display.waitForWindow(
+            "^Fehler im Programm", [] { return false; }, 0);
+        if (!unknown.isEmpty()) display.keysUntilClosed(unknown, {"Return"}, gone);
         display.keys(again, {"ctrl+a"});
-        display.type(again, "Externe Wählhilfe");
-        display.keys(again, {"Return"});
+        display.type(again, "Externe T");
+        display.keys(again, {"alt+w"});
         waitForFile(argv, 10000);
     }
     ASSERT_TRUE(waitForFile(argv, 20000)) << program.readAll().toStdString();
