@@ -22,6 +22,9 @@
 #include "records/RecordList.h"
 #include "records/RecordsState.h"
 
+#include <QHash>
+
+#include <utility>
 #include <vector>
 
 namespace {
@@ -70,6 +73,38 @@ QString warningText() {
            bicPage + QStringLiteral("~~") + QStringLiteral("Möchten Sie fortfahren?~~");
 }
 
+// The country code of each address as CountryCodeOf gives it, worked out once
+// per distinct start of postcode and country field in a run: CountryCodeOf
+// walks its whole list of codes for every call, which costs a run over all
+// addresses more than everything else together. The postcode counts only up
+// to its first digit and at most four characters, since no code there holds
+// a digit or is longer than three characters (with its dash four).
+class CountryCodes {
+public:
+    explicit CountryCodes(const QString& catalogCountry) : m_catalog(catalogCountry) {}
+    QString of(const QString& postcode, const QString& country) {
+        qsizetype n = 0;
+        while (n < postcode.size() && n < 4 && !postcode[n].isDigit())
+            ++n;
+        // An empty postcode has a code of its own; a leading "#" keeps it apart
+        // from one that starts with a digit.
+        const QString start = postcode.isEmpty() ? QString() : u'#' + postcode.left(n);
+        const std::pair<QString, QString> key{start, country};
+        const auto known = m_codes.constFind(key);
+        if (known != m_codes.cend()) return *known;
+        const QString code = CountryCodeOf(postcode, country, m_catalog);
+        m_codes.insert(key, code);
+        return code;
+    }
+
+private:
+    QString m_catalog;
+    QHash<std::pair<QString, QString>, QString> m_codes;
+};
+
+QString convertLine(const QString& line, CountryCodes& codes, const QString& today,
+                    IbanConversionCounts& counts, QString& logLine);
+
 } // namespace
 
 QString IbanLogPath() {
@@ -78,6 +113,14 @@ QString IbanLogPath() {
 
 QString IbanConvertLine(const QString& line, const QString& catalogCountry, const QString& today,
                         IbanConversionCounts& counts, QString& logLine) {
+    CountryCodes codes(catalogCountry);
+    return convertLine(line, codes, today, counts, logLine);
+}
+
+namespace {
+
+QString convertLine(const QString& line, CountryCodes& codes, const QString& today,
+                    IbanConversionCounts& counts, QString& logLine) {
     logLine.clear();
     RecordFieldArray f = RecordLineSplit(line);
     const QString account = f[FieldAccount];
@@ -87,8 +130,7 @@ QString IbanConvertLine(const QString& line, const QString& catalogCountry, cons
     // Only German bank data pads to 8 and 10 digits; IbanBuild refuses others.
     // An account too large for a number is one IbanBuild refuses.
     if (FieldNumber(account).value_or(1) > 0)
-        iban = IbanBuild(CountryCodeOf(f[FieldPostcode], f[FieldCountry], catalogCountry), bankCode, account,
-                         8, 10);
+        iban = IbanBuild(codes.of(f[FieldPostcode], f[FieldCountry]), bankCode, account, 8, 10);
     if (!IbanCheck(iban)) iban.clear();
     logLine = QStringLiteral(" #") + indexColumn(f[FieldIndex]) + QStringLiteral("  ") +
               (bankCode + u'.' + account).leftJustified(25, u' ', true);
@@ -103,6 +145,8 @@ QString IbanConvertLine(const QString& line, const QString& catalogCountry, cons
     f[FieldChanged] = today;
     return RecordLineJoin(f);
 }
+
+} // namespace
 
 QString IbanLogHeader(const QString& dataFile, const QDateTime& at) {
     return QStringLiteral("Korvins-Verzalen // V") + VersionText + QStringLiteral(" // ") + dataFile +
@@ -146,11 +190,12 @@ void IbanConversionRun() {
         JobFrame job(kTitle + QStringLiteral("..."), true);
         run.step(6, [&] {
             const QString day = Format(today(), QStringLiteral("dd.mm.yyyy"));
+            CountryCodes codes(CatalogCountry);
             const int n = int(work.size());
             for (int done = 0; done < n; ++done) {
                 const int i = work[size_t(done)];
                 QString logLine;
-                const QString line = IbanConvertLine(liste.List(i), CatalogCountry, day, counts, logLine);
+                const QString line = convertLine(liste.List(i), codes, day, counts, logLine);
                 if (!logLine.isEmpty()) log.append(logLine);
                 if (line != liste.List(i)) liste.setList(i, line);
                 if (job.addressDone(done + 1, n)) break;
