@@ -5,6 +5,8 @@
 #include "records/AddressWindow.h"
 #include "records/RecordsState.h"
 
+#include <algorithm>
+
 namespace {
 
 const QChar kTab = QLatin1Char('\t');
@@ -46,6 +48,11 @@ QString RecordLineField(const QString& line, int field) {
 }
 
 QString RecordFieldStored(const QString& text) {
+    // Most fields hold no control character at all: they are stored as they
+    // are, without a copy (a line is joined from 36 of them).
+    const bool plain = std::none_of(text.cbegin(), text.cend(),
+                                    [](QChar c) { return c.unicode() >= 1 && c.unicode() <= 31; });
+    if (plain) return text;
     QString t = text;
     // Repeated, so that no CR LF is left over however the breaks were nested.
     while (t.contains(kCrLf))
