@@ -64,12 +64,19 @@ QString RecordFieldStored(const QString& text) {
 }
 
 QString RecordLineJoin(const RecordFieldArray& fields) {
-    QString line;
-    line.reserve(256);
+    // The line gets its exact size at once: a job joining thousands of lines
+    // otherwise grows each one several times.
+    RecordFieldArray stored;
+    qsizetype size = 0;
     for (int field = 0; field < FieldCount; ++field) {
-        QString stored = RecordFieldStored(fields[field]);
-        if (field == FieldCategory && stored.isEmpty()) stored = QStringLiteral(" ");
-        line += stored;
+        stored[field] = RecordFieldStored(fields[field]);
+        if (field == FieldCategory && stored[field].isEmpty()) stored[field] = QStringLiteral(" ");
+        size += stored[field].size() + 1;
+    }
+    QString line;
+    line.reserve(size);
+    for (const QString& text : stored) {
+        line += text;
         line += kTab;
     }
     return line;
