@@ -24,9 +24,12 @@ bool writtenForm(const QString& line) {
 
 void checkRecordLine(const QString& line) {
     const RecordFieldArray fields = RecordLineSplit(line);
-    for (int field = 0; field < FieldCount; ++field)
+    const RecordLineView view(line);
+    for (int field = 0; field < FieldCount; ++field) {
         invariant(RecordLineField(line, field) == fields[field],
                   "RecordLineField agrees with RecordLineSplit");
+        invariant(view.field(field) == fields[field], "RecordLineView agrees with RecordLineSplit");
+    }
     const QString joined = RecordLineJoin(fields);
     invariant(joined.count(u'\t') == FieldCount && joined.endsWith(u'\t'), "a joined line has 36 fields");
     if (writtenForm(line)) invariant(joined == line, "split and join give a written line back unchanged");

@@ -122,17 +122,20 @@ namespace {
 QString convertLine(const QString& line, CountryCodes& codes, const QString& today,
                     IbanConversionCounts& counts, QString& logLine) {
     logLine.clear();
-    RecordFieldArray f = RecordLineSplit(line);
-    const QString account = f[FieldAccount];
-    const QString bankCode = f[FieldBankCode];
+    // Five fields of every line are read and two of some are written: the line
+    // is not split whole, and a converted line keeps every other character.
+    const RecordLineView fields(line);
+    const QString account = fields.field(FieldAccount);
+    const QString bankCode = fields.field(FieldBankCode);
     if (account.size() < 3 || bankCode.size() < 3) return line;
     QString iban;
     // Only German bank data pads to 8 and 10 digits; IbanBuild refuses others.
     // An account too large for a number is one IbanBuild refuses.
     if (FieldNumber(account).value_or(1) > 0)
-        iban = IbanBuild(codes.of(f[FieldPostcode], f[FieldCountry]), bankCode, account, 8, 10);
+        iban = IbanBuild(codes.of(fields.field(FieldPostcode), fields.field(FieldCountry)), bankCode, account,
+                         8, 10);
     if (!IbanCheck(iban)) iban.clear();
-    logLine = QStringLiteral(" #") + indexColumn(f[FieldIndex]) + QStringLiteral("  ") +
+    logLine = QStringLiteral(" #") + indexColumn(fields.field(FieldIndex)) + QStringLiteral("  ") +
               (bankCode + u'.' + account).leftJustified(25, u' ', true);
     if (iban.isEmpty()) {
         ++counts.failed;
@@ -141,9 +144,7 @@ QString convertLine(const QString& line, CountryCodes& codes, const QString& tod
     }
     ++counts.converted;
     logLine += QStringLiteral(" -> ") + iban;
-    f[FieldAccount] = iban;
-    f[FieldChanged] = today;
-    return RecordLineJoin(f);
+    return RecordLineFieldSet(RecordLineFieldSet(line, FieldAccount, iban), FieldChanged, today);
 }
 
 } // namespace
@@ -195,9 +196,10 @@ void IbanConversionRun() {
             for (int done = 0; done < n; ++done) {
                 const int i = work[size_t(done)];
                 QString logLine;
+                const int converted = counts.converted;
                 const QString line = convertLine(liste.List(i), codes, day, counts, logLine);
                 if (!logLine.isEmpty()) log.append(logLine);
-                if (line != liste.List(i)) liste.setList(i, line);
+                if (counts.converted != converted) liste.setList(i, line);
                 if (job.addressDone(done + 1, n)) break;
             }
         });

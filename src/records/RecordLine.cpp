@@ -32,6 +32,28 @@ RecordFieldArray RecordLineSplit(const QString& line) {
     return fields;
 }
 
+RecordLineView::RecordLineView(const QString& line) : m_line(line) {
+    qsizetype start = 0;
+    int field = 0;
+    for (; field < FieldCount; ++field) {
+        const qsizetype tab = line.indexOf(kTab, start);
+        m_start[size_t(field)] = start;
+        m_end[size_t(field)] = tab < 0 ? line.size() : tab;
+        if (tab < 0) break;
+        start = tab + 1;
+    }
+    for (++field; field < FieldCount; ++field)
+        m_start[size_t(field)] = m_end[size_t(field)] = line.size();
+}
+
+QString RecordLineView::field(int field) const {
+    if (field < 0 || field >= FieldCount) return {};
+    const size_t f = size_t(field);
+    QString text = m_line.mid(m_start[f], m_end[f] - m_start[f]);
+    if (text.contains(kStoredBreak)) text.replace(kStoredBreak, kCrLf);
+    return text;
+}
+
 QString RecordLineField(const QString& line, int field) {
     if (field < 0 || field >= FieldCount) return {};
     qsizetype start = 0;

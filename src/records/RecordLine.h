@@ -17,6 +17,20 @@ RecordFieldArray RecordLineSplit(const QString& line);
 QString RecordLineField(const QString& line, int field);
 // A field's text as it is stored: CR LF as "°°", codes 1..31 as blanks.
 QString RecordFieldStored(const QString& text);
+// The fields of one line for a job that reads a few of them on every line:
+// the same texts as RecordLineSplit gives, each made only when asked for.
+// The line must outlive the view.
+class RecordLineView {
+public:
+    explicit RecordLineView(const QString& line);
+    QString field(int field) const;
+
+private:
+    const QString& m_line;
+    // Where each field starts and ends; a field past the line's end is empty.
+    std::array<qsizetype, FieldCount> m_start{};
+    std::array<qsizetype, FieldCount> m_end{};
+};
 // The line for 36 field texts.
 QString RecordLineJoin(const RecordFieldArray& fields);
 // The line with one field (0..35) set to `text`: the same as joining the split

@@ -105,9 +105,10 @@ TEST(RecordLine, FieldOfALine) {
     EXPECT_EQ(RecordLineField(line, -1), QString());
 }
 
-// Setting one field gives what splitting, replacing and joining gives, for
-// lines already as stored (kept as they are) and for every kind that is not.
-TEST(RecordLine, FieldSetEqualsSplitReplaceJoin) {
+// Setting one field gives what splitting, replacing and joining gives, and a
+// view of the line reads the fields splitting gives, for lines already as
+// stored (kept as they are) and for every kind that is not.
+TEST(RecordLine, FieldSetAndViewEqualSplitReplaceJoin) {
     const QString stored = RecordLineJoin(fieldsOf({{0, "K"}, {1, "Müller"}, {11, "a°°b°°°c"}, {23, "7"}}));
     const struct {
         const char* name;
@@ -133,6 +134,9 @@ TEST(RecordLine, FieldSetEqualsSplitReplaceJoin) {
     };
     for (const auto& c : cases) {
         RecordFieldArray fields = RecordLineSplit(c.line);
+        const RecordLineView view(c.line);
+        for (int f = 0; f < FieldCount; ++f)
+            EXPECT_EQ(view.field(f), fields[size_t(f)]) << c.name << ", field " << f;
         fields[size_t(c.field)] = c.text;
         EXPECT_EQ(RecordLineFieldSet(c.line, c.field, c.text), RecordLineJoin(fields)) << c.name;
     }
