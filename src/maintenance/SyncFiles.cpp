@@ -6,6 +6,7 @@
 #include "env/NetWatchReservation.h"
 #include "maintenance/FieldNumber.h"
 #include "platform/Clock.h"
+#include "platform/Codec.h"
 #include "platform/FileLock.h"
 #include "platform/TextFile.h"
 #include "platform/VbError.h"
@@ -19,6 +20,7 @@
 #include <QHash>
 
 #include <algorithm>
+#include <vector>
 
 namespace {
 
@@ -53,14 +55,23 @@ QString canonical(const QString& path) {
     return c.isEmpty() ? QFileInfo(path).absoluteFilePath() : c;
 }
 
-// The first line of each index in file order: the matching takes the first.
-QHash<QString, int> indexesOf(const QStringList& lines) {
-    QHash<QString, int> first;
-    first.reserve(lines.size());
-    for (int i = 0; i < lines.size(); ++i)
-        if (const QString key = RecordLineField(lines[i], FieldIndex); !first.contains(key))
-            first.insert(key, i);
-    return first;
+// The changed date and index of every line of a file, read once, and the
+// first line of each index in file order: the matching takes the first. The
+// views point into the loaded lines.
+struct FileKeys {
+    std::vector<DateAndIndex> lines;
+    QHash<QStringView, int> first;
+};
+FileKeys keysOf(const QStringList& lines) {
+    FileKeys keys;
+    keys.lines.reserve(size_t(lines.size()));
+    for (const QString& line : lines)
+        keys.lines.push_back(dateAndIndex(line));
+    keys.first.reserve(lines.size());
+    // From the end, so that an earlier line of an index is the one kept.
+    for (qsizetype i = lines.size() - 1; i >= 0; --i)
+        keys.first.insert(keys.lines[size_t(i)].index, int(i));
+    return keys;
 }
 
 QString nameOf(const RecordFieldArray& f) {
@@ -78,8 +89,8 @@ QString indexText(const QString& index) {
 int newerOf(const QString& dateA, const QString& dateB) {
     if (dateA == dateB) return -1;
     if (!IsDate(dateA) || !IsDate(dateB)) return -2;
-    const QDate a = CDate(dateA).date();
-    const QDate b = CDate(dateB).date();
+    const QDate a = DateValue(dateA);
+    const QDate b = DateValue(dateB);
     // One day written two ways is one day: a tie never overwrites a file.
     if (a == b) return -1;
     return b < a ? 0 : 1;
@@ -98,10 +109,12 @@ SyncPair SyncFilesLoad(const QString& pathA, const QString& pathB) {
             continue;
         }
         try {
-            file.lines = textfile::readLines(file.path);
+            file.bytes = textfile::readBytes(file.path);
+            file.lines = textfile::splitLines(cp1252::decode(file.bytes));
         } catch (const VbError&) {
             pair.valid = false;
             file.lines.clear();
+            file.bytes.clear();
             pair.problem =
                 QStringLiteral("Die Datei ´") + file.path + QStringLiteral("´ kann nicht gelesen werden.");
             continue;
@@ -126,31 +139,33 @@ SyncPlan SyncPlanMake(const SyncPair& pair, const SyncOptions& options) {
         plan.empty = true;
         return plan;
     }
-    const std::array<QHash<QString, int>, 2> indexes = {indexesOf(a), indexesOf(b)};
+    const std::array<FileKeys, 2> keys = {keysOf(a), keysOf(b)};
     // Missing addresses: A's in B first, then B's in A.
     for (int source = 0; source < 2; ++source) {
         const int target = 1 - source;
         const bool wanted = options.missing == 3 || options.missing == source + 1;
         if (!wanted) continue;
-        for (const QString& line : pair.files[size_t(source)].lines) {
+        const QStringList& lines = pair.files[size_t(source)].lines;
+        for (qsizetype i = 0; i < lines.size(); ++i) {
             // Only the index decides; the name is read for a listed address alone.
-            const QString index = dateAndIndex(line).index.toString();
-            if (indexes[size_t(target)].contains(index)) continue;
+            const QStringView index = keys[size_t(source)].lines[size_t(i)].index;
+            if (keys[size_t(target)].first.contains(index)) continue;
             plan.log << QStringLiteral("Datensatz fehlt in Datei ") + kLetters[target] +
-                            QStringLiteral(" #") + indexText(index) + u' ' + nameOf(RecordLineSplit(line));
-            plan.writes[size_t(target)].appended << line;
+                            QStringLiteral(" #") + indexText(index.toString()) + u' ' +
+                            nameOf(RecordLineSplit(lines[i]));
+            plan.writes[size_t(target)].appended << lines[i];
         }
     }
     if (!plan.log.isEmpty()) plan.log << QString();
-    for (const QString& lineA : a) {
-        const DateAndIndex keysA = dateAndIndex(lineA);
-        const QString index = keysA.index.toString();
+    for (qsizetype i = 0; i < a.size(); ++i) {
+        const QString& lineA = a[i];
+        const DateAndIndex& keysA = keys[0].lines[size_t(i)];
         // An address without an index has no identity to match by.
-        if (index.isEmpty()) continue;
-        const auto hit = indexes[1].constFind(index);
-        if (hit == indexes[1].constEnd()) continue;
+        if (keysA.index.isEmpty()) continue;
+        const auto hit = keys[1].first.constFind(keysA.index);
+        if (hit == keys[1].first.constEnd()) continue;
         const QString& lineB = b[hit.value()];
-        const DateAndIndex keysB = dateAndIndex(lineB);
+        const DateAndIndex& keysB = keys[1].lines[size_t(hit.value())];
         if (keysA.changed == keysB.changed) continue;
         const int newer = newerOf(keysA.changed.toString(), keysB.changed.toString());
         if (newer == -1) continue;
@@ -160,7 +175,8 @@ SyncPlan SyncPlanMake(const SyncPair& pair, const SyncOptions& options) {
         }
         if (!(options.changed == 3 || options.changed == newer + 1)) continue;
         plan.log << QStringLiteral("Datensatz aktueller in Datei ") + kLetters[newer] + QStringLiteral(" #") +
-                        indexText(index) + u' ' + nameOf(RecordLineSplit(newer == 0 ? lineA : lineB));
+                        indexText(keysA.index.toString()) + u' ' +
+                        nameOf(RecordLineSplit(newer == 0 ? lineA : lineB));
         if (newer == 0)
             plan.writes[1].replaced.emplace_back(lineB, lineA);
         else
@@ -220,16 +236,23 @@ QString SyncWriteRefusal(const QString& path) {
     return {};
 }
 
-void SyncFileWrite(const QString& path, const SyncWrites& writes) {
-    FileLock lock(path);
-    if (!lock.lock()) throw VbError(VbError::kPermissionDenied, path);
+void SyncFileWrite(const SyncFile& loaded, const SyncWrites& writes) {
+    FileLock lock(loaded.path);
+    if (!lock.lock()) throw VbError(VbError::kPermissionDenied, loaded.path);
     // The file as it is now: whatever changed since loading stays.
-    QStringList lines = textfile::readLines(path);
+    const QByteArray bytes = textfile::readBytes(loaded.path);
+    QStringList lines;
     QString title;
-    if (!lines.isEmpty() && lines.front().startsWith(QStringLiteral(".."))) title = lines.takeFirst();
+    if (bytes == loaded.bytes) {
+        lines = loaded.lines;
+        title = loaded.title;
+    } else {
+        lines = textfile::splitLines(cp1252::decode(bytes));
+        if (!lines.isEmpty() && lines.front().startsWith(QStringLiteral(".."))) title = lines.takeFirst();
+    }
     lines = SyncLinesApplied(lines, writes);
     // A file without a title line keeps its first line first.
     if (title.isEmpty() && !lines.isEmpty()) title = lines.takeFirst();
-    const AddressFileWriteResult result = AddressFileWrite(path, title, lines);
-    if (!result.replaced) throw VbError(60000 + result.comparison, path);
+    const AddressFileWriteResult result = AddressFileWrite(loaded.path, title, lines);
+    if (!result.replaced) throw VbError(60000 + result.comparison, loaded.path);
 }

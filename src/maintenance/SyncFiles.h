@@ -4,6 +4,7 @@
 // both hold with different changed-on dates (field 16) the newer version
 // copied over the older one. The comparison works on the files as loaded;
 // the preview lists exactly what a real run with the same options writes.
+#include <QByteArray>
 #include <QDateTime>
 #include <QString>
 #include <QStringList>
@@ -16,6 +17,9 @@ struct SyncFile {
     QString path;
     QString title; // the title line as it stands, "" without one
     QStringList lines;
+    // The file's bytes as loaded: at writing, a file still holding them
+    // needs no second decoding.
+    QByteArray bytes;
 };
 
 struct SyncPair {
@@ -61,6 +65,6 @@ QString SyncBackupPath(const QString& path, int file, const QDateTime& at);
 // use, or a reservation of another user that has not lapsed.
 QString SyncWriteRefusal(const QString& path);
 
-// Writes one file: re-read under a lock beside it, the writes applied, saved
-// through the safe address-file writer. Throws VbError on failure.
-void SyncFileWrite(const QString& path, const SyncWrites& writes);
+// Writes one loaded file: re-read under a lock beside it, the writes applied,
+// saved through the safe address-file writer. Throws VbError on failure.
+void SyncFileWrite(const SyncFile& loaded, const SyncWrites& writes);

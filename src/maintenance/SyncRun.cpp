@@ -75,7 +75,7 @@ SyncRunOutcome SyncRunReal(const SyncPair& pair, const SyncOptions& options) {
     for (int x : {1, 0}) {
         const SyncWrites& writes = plan.writes[size_t(x)];
         if (!writes.any() || run.left()) continue;
-        if (!run.step(40 + x, [&] { SyncFileWrite(pair.files[size_t(x)].path, writes); })) allWritten = false;
+        if (!run.step(40 + x, [&] { SyncFileWrite(pair.files[size_t(x)], writes); })) allWritten = false;
     }
     outcome.log = plan.log;
     if (allWritten && !run.left()) {

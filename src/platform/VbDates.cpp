@@ -6,6 +6,7 @@
 #include "VbRuntimeDetail.h"
 
 #include <cmath>
+#include <utility>
 
 namespace {
 
@@ -155,7 +156,11 @@ int expandYear(int year) {
     return year;
 }
 
-std::optional<QDateTime> parseGermanDate(const QString& text) {
+namespace {
+
+// The date and the time a strict German text names, without building a
+// local time: telling whether a text is a date needs no time zone.
+std::optional<std::pair<QDate, QTime>> parseGermanDateParts(const QString& text) {
     int pos = 0;
     skipBlanks(text, pos);
     const int start = pos;
@@ -175,17 +180,41 @@ std::optional<QDateTime> parseGermanDate(const QString& text) {
     }
     skipBlanks(text, pos);
     if (pos != text.size()) return std::nullopt;
-    return makeDateTime(date.value_or(dayZero()), time.value_or(QTime(0, 0)));
+    return std::pair{date.value_or(dayZero()), time.value_or(QTime(0, 0))};
+}
+
+} // namespace
+
+std::optional<QDateTime> parseGermanDate(const QString& text) {
+    const auto parts = parseGermanDateParts(text);
+    if (!parts) return std::nullopt;
+    return makeDateTime(parts->first, parts->second);
+}
+
+bool isGermanDate(const QString& text) {
+    return parseGermanDateParts(text).has_value();
+}
+
+std::optional<QDate> parseGermanDateOnly(const QString& text) {
+    const auto parts = parseGermanDateParts(text);
+    if (!parts) return std::nullopt;
+    return parts->first;
 }
 
 } // namespace vbdetail
 
 bool IsDate(const QString& text) {
-    return vbdetail::parseGermanDate(text).has_value();
+    return vbdetail::isGermanDate(text);
 }
 
 QDateTime CDate(const QString& text) {
     const auto value = vbdetail::parseGermanDate(text);
+    if (!value) throw VbError(kTypeMismatch, text);
+    return *value;
+}
+
+QDate DateValue(const QString& text) {
+    const auto value = vbdetail::parseGermanDateOnly(text);
     if (!value) throw VbError(kTypeMismatch, text);
     return *value;
 }

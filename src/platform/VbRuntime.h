@@ -35,6 +35,7 @@ bool IsNumeric(const QString& text);
 
 bool IsDate(const QString& text);     // strict: 31.02.2024 is no date
 QDateTime CDate(const QString& text); // throws VbError 13 when IsDate is false
+QDate DateValue(const QString& text); // its date part (day zero for a time alone); VbError 13 as CDate
 int Weekday(const QDate& date, int firstDayOfWeek = vbSunday);
 QString WeekdayName(int weekday, bool abbreviate = false, int firstDayOfWeek = vbSunday);
 QString MonthName(int month, bool abbreviate = false);

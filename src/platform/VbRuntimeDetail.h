@@ -46,6 +46,9 @@ int expandYear(int year);
 std::optional<double> parseGermanNumber(const QString& text);
 // A strict German date and/or time text.
 std::optional<QDateTime> parseGermanDate(const QString& text);
+// The same test and its date alone, without building a local time.
+bool isGermanDate(const QString& text);
+std::optional<QDate> parseGermanDateOnly(const QString& text);
 
 // True when the mask asks for a date (placeholders d m y h n s w q c t),
 // false when it has digit placeholders or none of them.

@@ -22,8 +22,14 @@ namespace {
 // line break inside, a character the code page lacks) is made fit first and
 // its index noted.
 QByteArray encodeFile(const QString& titleLine, QStringList& lines, QList<int>& fixed) {
-    QByteArray bytes = cp1252::encode(titleLine);
-    bytes.reserve(qsizetype(lines.size()) * 300);
+    // One byte per character in the code page: the file's size is known, and
+    // the bytes of a large file are not moved as they grow.
+    qsizetype size = titleLine.size() + 2;
+    for (const QString& line : lines)
+        size += line.size() + 2;
+    QByteArray bytes;
+    bytes.reserve(size);
+    bytes += cp1252::encode(titleLine);
     bytes += "\r\n";
     for (int i = 0; i < lines.size(); ++i) {
         QByteArray b = cp1252::encode(lines[i]);

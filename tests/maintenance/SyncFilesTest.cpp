@@ -158,6 +158,22 @@ TEST_F(SyncFilesTest, AnAppendedAddressStartsALineOfItsOwnAndIndexlessAddressesA
     EXPECT_EQ(readBytes(pathA), fileBytes("..Titel A", {person("1", "A", "01.01.2024"), noIndexA}));
 }
 
+// A file written to after loading is written with what was added, the other
+// one from its lines as loaded.
+TEST_F(SyncFilesTest, AnAddressAddedAfterLoadingStaysInItsFile) {
+    files({person("1", "A", "01.01.2024")}, {person("2", "B", "01.01.2024")});
+    const SyncPair pair = SyncFilesLoad(pathA, pathB);
+    writeBytes(pathB,
+               fileBytes("..Titel B", {person("2", "B", "01.01.2024"), person("9", "Neu", "02.01.2024")}));
+    scriptedDialogs().answer(vbNo);
+    EXPECT_TRUE(SyncRunReal(pair, {3, 3}).done);
+    EXPECT_EQ(readBytes(pathB),
+              fileBytes("..Titel B", {person("2", "B", "01.01.2024"), person("9", "Neu", "02.01.2024"),
+                                      person("1", "A", "01.01.2024")}));
+    EXPECT_EQ(readBytes(pathA),
+              fileBytes("..Titel A", {person("1", "A", "01.01.2024"), person("2", "B", "01.01.2024")}));
+}
+
 TEST_F(SyncFilesTest, BackupsBesideBothFilesOrCancelLeavesBothByteForByte) {
     files({person("1", "A", "01.01.2024")}, {person("2", "B", "01.01.2024")});
     const QByteArray beforeA = readBytes(pathA);

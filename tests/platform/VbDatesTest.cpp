@@ -2,7 +2,7 @@
 #include "platform/Clock.h"
 #include "platform/VbRuntime.h"
 
-TEST(VbDates, IsDateAndCDateReadStrictGermanDates) {
+TEST(VbDates, IsDateCDateAndDateValueReadStrictGermanDates) {
     struct Case {
         const char* text;
         QDateTime expected; // invalid: no date
@@ -42,10 +42,13 @@ TEST(VbDates, IsDateAndCDateReadStrictGermanDates) {
     for (const auto& c : cases) {
         const QString text = QString::fromUtf8(c.text);
         EXPECT_EQ(IsDate(text), c.expected.isValid()) << c.text;
-        if (c.expected.isValid())
+        if (c.expected.isValid()) {
             EXPECT_EQ(str(CDate(text)), str(c.expected)) << c.text;
-        else
+            EXPECT_EQ(DateValue(text), c.expected.date()) << c.text;
+        } else {
             EXPECT_EQ(errorOf([&] { CDate(text); }), 13) << c.text;
+            EXPECT_EQ(errorOf([&] { DateValue(text); }), 13) << c.text;
+        }
     }
 }
 
