@@ -766,23 +766,40 @@ std::optional<QString> textOrEmpty(const QString& path) {
 
 namespace {
 
-// The sections (path + "\n" + folded section) whose updates skip the sync to
-// the disk, with their scope counts.
-std::unordered_map<QString, int>& syncDeferred() {
-    static std::unordered_map<QString, int> sections;
+// A section whose updates skip the sync to the disk: its scopes, and when
+// its file was last synced.
+struct DeferredSync {
+    int scopes = 0;
+    qint64 syncedAtMs = 0;
+};
+
+// The sections (path + "\n" + folded section) whose sync is deferred.
+std::unordered_map<QString, DeferredSync>& syncDeferred() {
+    static std::unordered_map<QString, DeferredSync> sections;
     return sections;
 }
+
+// A deferred sync still happens this often while updates come, so that a
+// machine that stops loses only the last moments' values.
+constexpr qint64 kDeferredSyncIntervalMs = 2000;
 
 QString deferredKey(const QString& path, const QString& sectionArg) {
     QString own;
     return path + u'\n' + foldName(nameArg(sectionArg, own));
 }
 
+bool syncToDisk(const QString& path) {
+    QFile f(path);
+    if (!f.exists()) return true;
+    return f.open(QIODevice::ReadOnly) && ::fsync(f.handle()) == 0;
+}
+
 // An update of a file whose sync is deferred, under its lock: written over
 // the old bytes when the change keeps every line's length. False when it
 // cannot be: the caller rewrites the file.
 bool updateInPlace(const QString& path, const QString& section, const QString& key,
-                   const std::function<Entries(const std::optional<Value>&)>& change) {
+                   const std::function<Entries(const std::optional<Value>&)>& change,
+                   DeferredSync& deferred) {
     const QFileInfo info(path);
     if (!info.isFile() || info.isSymLink()) return false;
     QFile in(path);
@@ -799,23 +816,26 @@ bool updateInPlace(const QString& path, const QString& section, const QString& k
     if (text == old) return true;
     if (!overwriteInPlace(path, before, cp1252::encode(text))) return false;
     cache().store(path, text);
+    if (steadyMs() - deferred.syncedAtMs >= kDeferredSyncIntervalMs) {
+        syncToDisk(path);
+        deferred.syncedAtMs = steadyMs();
+    }
     return true;
 }
 
 } // namespace
 
 void syncDeferBegin(const QString& path, const QString& section) {
-    ++syncDeferred()[deferredKey(path, section)];
+    DeferredSync& deferred = syncDeferred()[deferredKey(path, section)];
+    if (deferred.scopes++ == 0) deferred.syncedAtMs = steadyMs();
 }
 
 bool syncDeferEnd(const QString& path, const QString& section) {
     auto& sections = syncDeferred();
     const auto it = sections.find(deferredKey(path, section));
-    if (it == sections.end() || --it->second > 0) return true;
+    if (it == sections.end() || --it->second.scopes > 0) return true;
     sections.erase(it);
-    QFile f(path);
-    if (!f.exists()) return true;
-    return f.open(QIODevice::ReadOnly) && ::fsync(f.handle()) == 0;
+    return syncToDisk(path);
 }
 
 bool update(const QString& path, const QString& sectionArg, const QString& keyArg,
@@ -854,9 +874,11 @@ bool update(const QString& path, const QString& sectionArg, const QString& keyAr
     FileLock lock(path);
     lock.lock(lockTimeoutMs);
     // Held writes go in with a rewrite, as everywhere else.
-    if (!syncDeferred().empty() && syncDeferred().count(deferredKey(path, section)) > 0 &&
-        held().files.count(path) == 0 && updateInPlace(path, section, key, change))
-        return true;
+    if (!syncDeferred().empty() && held().files.count(path) == 0) {
+        const auto deferred = syncDeferred().find(deferredKey(path, section));
+        if (deferred != syncDeferred().end() && updateInPlace(path, section, key, change, deferred->second))
+            return true;
+    }
     const bool ok = rewrite(path, edit, {});
     if (ok && tookHeld) heldWritten(path);
     return ok;

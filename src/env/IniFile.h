@@ -73,7 +73,8 @@ bool update(const QString& path, const QString& section, const QString& key,
 // is written over the old bytes in the file itself, as writeInPlace writes,
 // without a new file and a sync to the disk: at once for every reader, and
 // kept when this program is killed, but after the machine stops the file may
-// hold the old values. Any other change is rewritten and synced as before.
+// hold the old values: while such updates come the file is synced about
+// every two seconds. Any other change is rewritten and synced as before.
 // The last syncDeferEnd of the section syncs the file to the disk; false
 // when that failed.
 void syncDeferBegin(const QString& path, const QString& section);

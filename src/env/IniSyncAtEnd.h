@@ -5,11 +5,12 @@
 // change that keeps every line's length (the count's digits, a time stamp)
 // over the old bytes in the file itself, without rewriting the file and
 // syncing it to the disk each time. Every reader sees the change at once and
-// it stays when the program is killed; only after the machine stops may the
-// file hold the values before it, as for IniWriteInPlace. Any other change is
-// a rewrite synced to the disk as always. The scope's end, whether by its
-// end, by Escape or by an error, syncs the file to the disk once, with what
-// IniWriteInPlace wrote into it meanwhile.
+// it stays when the program is killed. While such counts come the file is
+// synced to the disk about every two seconds, with what IniWriteInPlace
+// wrote into it meanwhile: after the machine stops it may lack the values of
+// the last two seconds before. Any other change is a rewrite synced to the
+// disk as always. The scope's end, whether by its end, by Escape or by an
+// error, syncs the file once more.
 //
 // Not for sections of counts handed out as unique numbers (documents,
 // orders): such a number must be on the disk before it is used.
