@@ -2,16 +2,19 @@
 // through the dialog's send command (previews, resume key, log, the built-in
 // sender with its counter and stamp), against plain libcurl sends of the same
 // prepared messages to the same server. Also timed: the three INI writes the
-// run makes per mail (resume key; counter and stamp) alone, and the same keys
-// written one by one. The ratios are printed after the table.
+// run makes per mail (resume key; counter and stamp) alone, as the run makes
+// them and each synced to the disk, and the same keys written one by one.
+// The ratios are printed after the table.
 #include "BenchDialogs.h"
 #include "BenchFolders.h"
 #include "BenchTimes.h"
 #include "env/Folders.h"
 #include "env/Ini.h"
+#include "env/IniSyncAtEnd.h"
 #include "env/IniWriteKeys.h"
 #include "mail/NewsletterText.h"
 #include "mail/RecipientListBox.h"
+#include "mail/SmtpTransport.h"
 #include "mail/expEMAIL.h"
 #include "platform/Clock.h"
 #include "platform/Dialogs.h"
@@ -108,12 +111,44 @@ void BM_PlainCurlSends(benchmark::State& state) {
     }
 }
 
+// The built-in sender's transfer alone (SmtpSend), without the run's
+// previews, logs and INI writes: the same mails as the run's.
+void BM_TransferOnly(benchmark::State& state) {
+    SmtpMessage m;
+    m.host = QStringLiteral("127.0.0.1");
+    m.port = gPort;
+    m.auth = false;
+    m.senderAddress = QStringLiteral("newsletter@example.org");
+    for (auto _ : state) {
+        for (int i = 0; i < kMails; ++i) {
+            m.to = QStringLiteral("empfaenger%1@example.org").arg(i);
+            m.subject = QStringLiteral("Grüße an Jörg");
+            m.body =
+                QStringLiteral("Hallo Jörg Müller%1,\r\nhier ist der Newsletter mit vielen Grüßen.").arg(i);
+            benchmark::DoNotOptimize(SmtpSend(m).sent);
+        }
+    }
+}
+
 const QString kStampFormat = QStringLiteral("dd.mm.yyyy hh:nn:ss");
 
-// What the run and the sender write into the family INI for each mail: the
-// resume key before the mail, the account's count and stamp as one change
-// after it.
+// What the run and the sender write into the family INI for each mail, as
+// they write it: the resume key before the mail, the account's count and
+// stamp as one change after it, without a sync to the disk per mail, and the
+// file synced once at the end.
 void BM_IniWritesPerMail(benchmark::State& state) {
+    for (auto _ : state) {
+        IniSyncAtEnd syncAtEnd({}, QStringLiteral("@Mailer_Newsletter"));
+        for (int i = 0; i < kMails; ++i) {
+            IniWriteInPlace({}, {}, QStringLiteral("NewsletterLastSendID"), QString::number(i));
+            IniCounterAddWithKeys({}, QStringLiteral("@Mailer_Newsletter"), QStringLiteral("UseAnzahl"), 1,
+                                  {{QStringLiteral("UseZuletzt"), Format(now(), kStampFormat)}});
+        }
+    }
+}
+
+// The same with a rewrite synced to the disk per change, for comparison.
+void BM_IniWritesPerMailSynced(benchmark::State& state) {
     for (auto _ : state) {
         for (int i = 0; i < kMails; ++i) {
             IniWrite({}, {}, QStringLiteral("NewsletterLastSendID"), QString::number(i));
@@ -123,7 +158,7 @@ void BM_IniWritesPerMail(benchmark::State& state) {
     }
 }
 
-// The same three keys written one by one, for comparison.
+// The three keys written one by one, each a synced rewrite.
 void BM_IniWritesPerMailOneByOne(benchmark::State& state) {
     for (auto _ : state) {
         for (int i = 0; i < kMails; ++i) {
@@ -137,7 +172,9 @@ void BM_IniWritesPerMailOneByOne(benchmark::State& state) {
 
 BENCHMARK(BM_PlainCurlSends)->Unit(benchmark::kMillisecond)->Iterations(1);
 BENCHMARK(BM_NewsletterRun)->Unit(benchmark::kMillisecond)->Iterations(1);
+BENCHMARK(BM_TransferOnly)->Unit(benchmark::kMillisecond)->Iterations(1);
 BENCHMARK(BM_IniWritesPerMail)->Unit(benchmark::kMillisecond)->Iterations(1);
+BENCHMARK(BM_IniWritesPerMailSynced)->Unit(benchmark::kMillisecond)->Iterations(1);
 BENCHMARK(BM_IniWritesPerMailOneByOne)->Unit(benchmark::kMillisecond)->Iterations(1);
 
 int freePort() {
@@ -195,10 +232,17 @@ int main(int argc, char** argv) {
         return it == t.real.end() ? 0.0 : it->second;
     };
     std::printf("the INI writes per mail (resume key; count and stamp as one change) take %.1f %% of a "
-                "mail's time in the run (%.2f ms a mail; the three keys one by one: %.2f ms)\n",
+                "mail's time in the run (%.2f ms a mail; each change synced to the disk: %.2f ms, the three "
+                "keys one by one synced: %.2f ms)\n",
                 100.0 * t.ratio("BM_IniWritesPerMail/iterations:1", "BM_NewsletterRun/iterations:1"),
                 ms("BM_IniWritesPerMail/iterations:1") / kMails,
+                ms("BM_IniWritesPerMailSynced/iterations:1") / kMails,
                 ms("BM_IniWritesPerMailOneByOne/iterations:1") / kMails);
+    std::printf("a mail in the run: %.2f ms, of it %.2f ms outside the INI writes; the built-in transfer "
+                "alone: %.2f ms; a plain libcurl send: %.2f ms\n",
+                ms("BM_NewsletterRun/iterations:1") / kMails,
+                (ms("BM_NewsletterRun/iterations:1") - ms("BM_IniWritesPerMail/iterations:1")) / kMails,
+                ms("BM_TransferOnly/iterations:1") / kMails, ms("BM_PlainCurlSends/iterations:1") / kMails);
     addressWindowSet(nullptr);
     server.kill();
     server.waitForFinished(5000);

@@ -14,6 +14,7 @@
 #include <QFileInfo>
 
 #include <sys/stat.h>
+#include <unistd.h>
 
 #include <algorithm>
 #include <array>
@@ -661,20 +662,47 @@ namespace {
 // A disk writes whole sectors of this size at least: a change within one is
 // never found half made.
 constexpr qint64 kSectorSize = 512;
+// A write within one page of the system's cache is never found half made by
+// a reader, nor left half made by the writer being killed.
+constexpr qint64 kPageSize = 4096;
 
-// The new bytes put over the old ones in the file itself, when the file keeps
-// its length and what differs lies within one sector. False when that is not
-// so or the write failed; the file then holds its old bytes (a failed write
-// of a few bytes within a sector writes none of them).
-bool overwriteInPlace(const QString& path, const QByteArray& before, const QByteArray& after) {
+bool isLineEnd(char c) {
+    return c == '\r' || c == '\n';
+}
+
+// Whether the new bytes may be put over the old ones in place: the file keeps
+// its length and its line ends where they are, what differs lies within one
+// page and what differs in each line within one sector, so that the change
+// is found whole or not at all while the machine runs, and each value old or
+// new after it stopped. `first`/`last` get the span to write.
+bool changeFitsInPlace(const QByteArray& before, const QByteArray& after, qsizetype& first, qsizetype& last) {
     if (before.size() != after.size() || before == after) return false;
-    qsizetype first = 0;
-    while (before[first] == after[first])
-        ++first;
-    qsizetype last = before.size() - 1;
-    while (before[last] == after[last])
-        --last;
-    if (first / kSectorSize != last / kSectorSize) return false;
+    first = -1;
+    qsizetype lineFirst = -1, lineLast = -1;
+    for (qsizetype i = 0; i < before.size(); ++i) {
+        const bool differs = before[i] != after[i];
+        if (differs && (isLineEnd(before[i]) || isLineEnd(after[i]))) return false;
+        if (isLineEnd(before[i])) {
+            lineFirst = -1;
+            continue;
+        }
+        if (!differs) continue;
+        if (lineFirst < 0) lineFirst = i;
+        lineLast = i;
+        if (lineFirst / kSectorSize != lineLast / kSectorSize) return false;
+        if (first < 0) first = i;
+        last = i;
+    }
+    return first >= 0 && first / kPageSize == last / kPageSize;
+}
+
+// The new bytes put over the old ones in the file itself, when
+// changeFitsInPlace allows it. False when it does not or the write failed;
+// the file then holds its old bytes (a failed write of a few bytes within a
+// sector writes none of them).
+bool overwriteInPlace(const QString& path, const QByteArray& before, const QByteArray& after) {
+    qsizetype first = 0, last = 0;
+    if (!changeFitsInPlace(before, after, first, last)) return false;
     QFile f(path);
     if (!f.open(QIODevice::ReadWrite | QIODevice::Unbuffered) || f.size() != before.size()) return false;
     const qint64 n = last - first + 1;
@@ -736,6 +764,80 @@ std::optional<QString> textOrEmpty(const QString& path) {
 
 } // namespace
 
+namespace {
+
+// A section whose updates skip the sync to the disk: its scopes, and when
+// its file was last synced.
+struct DeferredSync {
+    int scopes = 0;
+    qint64 syncedAtMs = 0;
+};
+
+// The sections (path + "\n" + folded section) whose sync is deferred.
+std::unordered_map<QString, DeferredSync>& syncDeferred() {
+    static std::unordered_map<QString, DeferredSync> sections;
+    return sections;
+}
+
+// A deferred sync still happens this often while updates come, so that a
+// machine that stops loses only the last moments' values.
+constexpr qint64 kDeferredSyncIntervalMs = 2000;
+
+QString deferredKey(const QString& path, const QString& sectionArg) {
+    QString own;
+    return path + u'\n' + foldName(nameArg(sectionArg, own));
+}
+
+bool syncToDisk(const QString& path) {
+    QFile f(path);
+    if (!f.exists()) return true;
+    return f.open(QIODevice::ReadOnly) && ::fsync(f.handle()) == 0;
+}
+
+// An update of a file whose sync is deferred, under its lock: written over
+// the old bytes when the change keeps every line's length. False when it
+// cannot be: the caller rewrites the file.
+bool updateInPlace(const QString& path, const QString& section, const QString& key,
+                   const std::function<Entries(const std::optional<Value>&)>& change,
+                   DeferredSync& deferred) {
+    const QFileInfo info(path);
+    if (!info.isFile() || info.isSymLink()) return false;
+    QFile in(path);
+    if (!in.open(QIODevice::ReadOnly)) return false;
+    const QByteArray before = in.readAll();
+    in.close();
+    const QString old = cp1252::decode(before);
+    std::vector<Line> lines = splitKeepingEnds(old);
+    for (const auto& [k, value] : change(valueInText(old, section, key))) {
+        QString ownName;
+        editLines(lines, section, nameArg(k, ownName), value);
+    }
+    const QString text = joined(lines);
+    if (text == old) return true;
+    if (!overwriteInPlace(path, before, cp1252::encode(text))) return false;
+    cache().store(path, text);
+    if (steadyMs() - deferred.syncedAtMs >= kDeferredSyncIntervalMs) {
+        syncToDisk(path);
+        deferred.syncedAtMs = steadyMs();
+    }
+    return true;
+}
+
+} // namespace
+
+void syncDeferBegin(const QString& path, const QString& section) {
+    DeferredSync& deferred = syncDeferred()[deferredKey(path, section)];
+    if (deferred.scopes++ == 0) deferred.syncedAtMs = steadyMs();
+}
+
+bool syncDeferEnd(const QString& path, const QString& section) {
+    auto& sections = syncDeferred();
+    const auto it = sections.find(deferredKey(path, section));
+    if (it == sections.end() || --it->second.scopes > 0) return true;
+    sections.erase(it);
+    return syncToDisk(path);
+}
+
 bool update(const QString& path, const QString& sectionArg, const QString& keyArg,
             const std::function<Entries(const std::optional<Value>&)>& change, int lockTimeoutMs) {
     QString ownSection, ownKey;
@@ -771,6 +873,12 @@ bool update(const QString& path, const QString& sectionArg, const QString& keyAr
     }
     FileLock lock(path);
     lock.lock(lockTimeoutMs);
+    // Held writes go in with a rewrite, as everywhere else.
+    if (!syncDeferred().empty() && held().files.count(path) == 0) {
+        const auto deferred = syncDeferred().find(deferredKey(path, section));
+        if (deferred != syncDeferred().end() && updateInPlace(path, section, key, change, deferred->second))
+            return true;
+    }
     const bool ok = rewrite(path, edit, {});
     if (ok && tookHeld) heldWritten(path);
     return ok;

@@ -68,6 +68,18 @@ using Entries = std::vector<std::pair<QString, QString>>;
 bool update(const QString& path, const QString& section, const QString& key,
             const std::function<Entries(const std::optional<Value>&)>& change, int lockTimeoutMs);
 
+// While a section's syncDeferBegin calls outnumber its syncDeferEnd calls,
+// an update() of a key of it that keeps every line's length (a count and a time stamp)
+// is written over the old bytes in the file itself, as writeInPlace writes,
+// without a new file and a sync to the disk: at once for every reader, and
+// kept when this program is killed, but after the machine stops the file may
+// hold the old values: while such updates come the file is synced about
+// every two seconds. Any other change is rewritten and synced as before.
+// The last syncDeferEnd of the section syncs the file to the disk; false
+// when that failed.
+void syncDeferBegin(const QString& path, const QString& section);
+bool syncDeferEnd(const QString& path, const QString& section);
+
 // Several keys of one section written in their order as one change of the
 // file (a key given twice keeps the later value), after the writes a
 // write-back scope holds for it, then `finish`, when given,

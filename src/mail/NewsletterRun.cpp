@@ -6,7 +6,9 @@
 #include "env/ActivityLog.h"
 #include "env/Folders.h"
 #include "env/Ini.h"
+#include "env/IniSyncAtEnd.h"
 #include "env/IniWriteKeys.h"
+#include "mail/MailAccount.h"
 #include "mail/MailSendSmtp.h"
 #include "mail/NewsletterLog.h"
 #include "mail/RecipientListBox.h"
@@ -22,6 +24,8 @@
 #include <QCoreApplication>
 #include <QProgressBar>
 
+#include <optional>
+
 namespace {
 
 constexpr int kEMailField = 14;
@@ -30,7 +34,8 @@ const QString kSendTitle = QStringLiteral("eMail versenden");
 
 // Written per mail: over the stored position in the family INI itself when
 // the new one is as long, without a rewrite synced to the disk. The
-// sender's count after the mail rewrites and syncs the file with it.
+// sender's count and stamp after the mail are written so too (IniSyncAtEnd);
+// the file is synced once when the run ends.
 void resumeKeyWrite(const QString& value) {
     IniWriteInPlace(QString(), QString(), kResumeKey, value);
 }
@@ -73,6 +78,10 @@ void expEMAIL::mnuEmailSendIntern_Click() {
     m_running = true;
     m_closeAfterRun = false;
     commandsEnable(false);
+    // The position and the count of each mail are in the file at once for
+    // any reader and a cut-off run; on the disk from the run's end.
+    std::optional<IniSyncAtEnd> syncAtEnd(std::in_place, QString(),
+                                          MailAccountSection(QStringLiteral("Newsletter")));
     // Every step carries on after a failing one: the run is never broken off.
     StepRunner steps(QStringLiteral("expEMAIL.mnuEmailSendIntern_Click"), StepRunner::Mode::Quiet);
     qint64 start = 0;
@@ -125,6 +134,7 @@ void expEMAIL::mnuEmailSendIntern_Click() {
     steps.step(8, [&] { setWindowTitle(NewsletterDoneTitle(sent, elapsed)); });
     steps.step(9, [&] { resumeKeyWrite(QStringLiteral("-1")); });
     steps.step(10, [&] { logWrite(NewsletterEndLine()); });
+    syncAtEnd.reset();
     MailErrorsSilent = false;
     steps.step(12, [&] { pauseAfterMail(); });
     commandsEnable(true);

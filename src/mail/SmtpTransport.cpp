@@ -2,12 +2,11 @@
 
 #include "mail/MailHeaders.h"
 
+#include <QCoreApplication>
 #include <QDateTime>
-#include <QEventLoop>
+#include <QElapsedTimer>
 #include <QFile>
 #include <QFileInfo>
-#include <QThread>
-#include <QTimer>
 #include <QUrl>
 #include <QUuid>
 
@@ -19,7 +18,7 @@
 
 namespace {
 
-// Everything the worker needs, as bytes, made on the caller's thread.
+// Everything the transfer needs, as bytes.
 struct Job {
     QByteArray url;
     bool tlsRequired = false;
@@ -66,6 +65,42 @@ bool append(Slist& list, const QByteArray& text) {
     list.release();
     list.reset(grown);
     return true;
+}
+
+// How long the transfer waits for the server at most before the caller's
+// events are served again: short enough for repaints and key presses.
+constexpr int kEventIntervalMs = 10;
+
+// The transfer on the caller's thread, its events served between the steps
+// of the conversation, so that windows repaint and key presses (Esc of a
+// newsletter run) still arrive. Beyond curl's own limit the transfer is told
+// to stop and ends at its next progress call. `failure` gets the driver's own
+// failure, if any.
+CURLcode performServingEvents(CURL* curl, Job& job, QString& failure) {
+    CURLM* multi = curl_multi_init();
+    if (!multi) {
+        failure = QStringLiteral("Die SMTP-Verbindung konnte nicht angelegt werden.");
+        return CURLE_FAILED_INIT;
+    }
+    CURLcode result = CURLE_FAILED_INIT;
+    CURLMcode state = curl_multi_add_handle(multi, curl);
+    QElapsedTimer clock;
+    clock.start();
+    int running = 1;
+    while (state == CURLM_OK) {
+        state = curl_multi_perform(multi, &running);
+        if (state != CURLM_OK || running == 0) break;
+        QCoreApplication::processEvents();
+        if (clock.elapsed() > job.timeoutMs + 2000) job.abort = true;
+        state = curl_multi_poll(multi, nullptr, 0, kEventIntervalMs, nullptr);
+    }
+    if (state != CURLM_OK) failure = QString::fromUtf8(curl_multi_strerror(state));
+    int left = 0;
+    while (CURLMsg* message = curl_multi_info_read(multi, &left))
+        if (message->msg == CURLMSG_DONE && message->easy_handle == curl) result = message->data.result;
+    curl_multi_remove_handle(multi, curl);
+    curl_multi_cleanup(multi);
+    return result;
 }
 
 void transfer(Job& job) {
@@ -124,7 +159,8 @@ void transfer(Job& job) {
     curl_easy_setopt(curl, CURLOPT_XFERINFODATA, &job);
     curl_easy_setopt(curl, CURLOPT_NOPROGRESS, 0L);
 
-    const CURLcode code = curl_easy_perform(curl);
+    QString driveFailure;
+    const CURLcode code = performServingEvents(curl, job, driveFailure);
     long reply = 0;
     curl_easy_getinfo(curl, CURLINFO_RESPONSE_CODE, &reply);
     job.outcome.smtpError = int(reply);
@@ -133,6 +169,8 @@ void transfer(Job& job) {
         job.outcome.resultValue = 0;
     } else if (job.abort.load()) {
         job.outcome.failureText = QStringLiteral("Zeitüberschreitung beim Versenden");
+    } else if (!driveFailure.isEmpty()) {
+        job.outcome.failureText = driveFailure;
     } else {
         job.outcome.failureText =
             QString::fromUtf8(errorText[0] ? errorText : curl_easy_strerror(code)).trimmed();
@@ -206,7 +244,7 @@ SmtpOutcome SmtpSend(const SmtpMessage& message, int timeoutMs) {
         busy.failureText = QStringLiteral("Es wird gerade schon eine eMail versendet.");
         return busy;
     }
-    auto job = std::make_shared<Job>();
+    auto job = std::make_unique<Job>();
     job->timeoutMs = std::max(1000, timeoutMs);
     const QString invalid = prepare(message, *job);
     if (!invalid.isEmpty()) {
@@ -215,19 +253,7 @@ SmtpOutcome SmtpSend(const SmtpMessage& message, int timeoutMs) {
     }
     globalInit();
     s_busy = true;
-    QEventLoop loop;
-    QThread* worker = QThread::create([job] { transfer(*job); });
-    QObject::connect(worker, &QThread::finished, &loop, &QEventLoop::quit);
-    // Beyond curl's own limit the transfer is told to stop; it ends at its
-    // next progress call, so the loop still waits for the thread.
-    QTimer stopper;
-    stopper.setSingleShot(true);
-    QObject::connect(&stopper, &QTimer::timeout, [job] { job->abort = true; });
-    stopper.start(job->timeoutMs + 2000);
-    worker->start();
-    if (!worker->isFinished()) loop.exec();
-    worker->wait();
-    delete worker;
+    transfer(*job);
     s_busy = false;
     return job->outcome;
 }

@@ -1,7 +1,8 @@
 #pragma once
 // Hands one finished message to an SMTP server through libcurl. The transfer
-// runs in a worker thread while the caller waits in a local event loop, so
-// windows repaint and key presses (Esc of a newsletter run) still arrive.
+// runs on the caller's thread, which serves its events between the steps of
+// the conversation, so windows repaint and key presses (Esc of a newsletter
+// run) still arrive.
 //
 // Port 465 speaks TLS from the first byte; any other port asks for STARTTLS,
 // which is required when the account authenticates (no password ever goes

@@ -5,6 +5,7 @@
 #include "env/Folders.h"
 #include "env/Ini.h"
 #include "env/IniFile.h"
+#include "env/IniSyncAtEnd.h"
 #include "env/IniWriteBack.h"
 #include "env/IniWriteKeys.h"
 #include "platform/Codec.h"
@@ -169,6 +170,29 @@ TEST_CHILD_ROLE(CounterWithStampUnderFaults) {
     return testenv::runFixture<CounterWithStampUnderFaults>();
 }
 
+// The same, written over the old bytes under IniSyncAtEnd, whose end (the
+// sync) may fail too: both keys or neither, never a half-written value.
+class CounterWithStampInPlaceUnderFaults : public WriteFaultsTest {
+public:
+    void TestBody() override {
+        const QString path = file(QStringLiteral("Konten.ini"));
+        const QByteArray old = "[Konto]\r\nUseAnzahl=5\r\nUseZuletzt=alt\r\n[Andere]\r\nx=1\r\n";
+        QByteArray raised = old;
+        raised.replace("UseAnzahl=5\r\nUseZuletzt=alt", "UseAnzahl=6\r\nUseZuletzt=neu");
+        const auto [handedOut, got] = counterAddUnderFaults(path, old, raised, [&] {
+            IniSyncAtEnd scope(path, QStringLiteral("Konto"));
+            return IniCounterAddWithKeys(path, QStringLiteral("Konto"), QStringLiteral("UseAnzahl"), 1,
+                                         {{QStringLiteral("UseZuletzt"), QStringLiteral("neu")}});
+        });
+        inifile::cacheDrop();
+        EXPECT_EQ(IniRead(path, QStringLiteral("Konto"), QStringLiteral("UseZuletzt")),
+                  got == raised ? QStringLiteral("neu") : QStringLiteral("alt"));
+    }
+};
+TEST_CHILD_ROLE(CounterWithStampInPlaceUnderFaults) {
+    return testenv::runFixture<CounterWithStampInPlaceUnderFaults>();
+}
+
 // Many keys held by a write-back and flushed at once: the file is the old
 // one or holds all of them, as the flush's result says.
 class IniWriteBackUnderFaults : public WriteFaultsTest {
@@ -264,6 +288,12 @@ const FaultCase kCases[] = {
      {QStringLiteral("all"), QStringLiteral("EIO"), 1}},
     {"CounterWithStampDiskFullFromThenOn",
      "CounterWithStampUnderFaults",
+     {QStringLiteral("write,open"), QStringLiteral("ENOSPC"), 0}},
+    {"CounterWithStampInPlaceEveryCallFailsOnce",
+     "CounterWithStampInPlaceUnderFaults",
+     {QStringLiteral("all"), QStringLiteral("EIO"), 1}},
+    {"CounterWithStampInPlaceDiskFullFromThenOn",
+     "CounterWithStampInPlaceUnderFaults",
      {QStringLiteral("write,open"), QStringLiteral("ENOSPC"), 0}},
 };
 
