@@ -24,6 +24,7 @@
 #include <gtest/gtest.h>
 
 #include <functional>
+#include <optional>
 #include <utility>
 
 namespace {
@@ -150,8 +151,10 @@ TEST_CHILD_ROLE(CounterUnderFaults) {
     return testenv::runFixture<CounterUnderFaults>();
 }
 
-// The counter with its stamp alongside: both keys or neither.
-class CounterWithStampUnderFaults : public WriteFaultsTest {
+// The counter with its stamp alongside: both keys or neither. Written over
+// the old bytes under IniSyncAtEnd too, whose end (the sync) may fail as
+// well: never a half-written value.
+template <bool InPlace> class CounterWithStampFaults : public WriteFaultsTest {
 public:
     void TestBody() override {
         const QString path = file(QStringLiteral("Konten.ini"));
@@ -159,28 +162,8 @@ public:
         QByteArray raised = old;
         raised.replace("UseAnzahl=5\r\nUseZuletzt=alt", "UseAnzahl=6\r\nUseZuletzt=neu");
         const auto [handedOut, got] = counterAddUnderFaults(path, old, raised, [&] {
-            return IniCounterAddWithKeys(path, QStringLiteral("Konto"), QStringLiteral("UseAnzahl"), 1,
-                                         {{QStringLiteral("UseZuletzt"), QStringLiteral("neu")}});
-        });
-        EXPECT_EQ(IniRead(path, QStringLiteral("Konto"), QStringLiteral("UseZuletzt")),
-                  got == raised ? QStringLiteral("neu") : QStringLiteral("alt"));
-    }
-};
-TEST_CHILD_ROLE(CounterWithStampUnderFaults) {
-    return testenv::runFixture<CounterWithStampUnderFaults>();
-}
-
-// The same, written over the old bytes under IniSyncAtEnd, whose end (the
-// sync) may fail too: both keys or neither, never a half-written value.
-class CounterWithStampInPlaceUnderFaults : public WriteFaultsTest {
-public:
-    void TestBody() override {
-        const QString path = file(QStringLiteral("Konten.ini"));
-        const QByteArray old = "[Konto]\r\nUseAnzahl=5\r\nUseZuletzt=alt\r\n[Andere]\r\nx=1\r\n";
-        QByteArray raised = old;
-        raised.replace("UseAnzahl=5\r\nUseZuletzt=alt", "UseAnzahl=6\r\nUseZuletzt=neu");
-        const auto [handedOut, got] = counterAddUnderFaults(path, old, raised, [&] {
-            IniSyncAtEnd scope(path, QStringLiteral("Konto"));
+            std::optional<IniSyncAtEnd> scope;
+            if (InPlace) scope.emplace(path, QStringLiteral("Konto"));
             return IniCounterAddWithKeys(path, QStringLiteral("Konto"), QStringLiteral("UseAnzahl"), 1,
                                          {{QStringLiteral("UseZuletzt"), QStringLiteral("neu")}});
         });
@@ -189,6 +172,11 @@ public:
                   got == raised ? QStringLiteral("neu") : QStringLiteral("alt"));
     }
 };
+using CounterWithStampUnderFaults = CounterWithStampFaults<false>;
+using CounterWithStampInPlaceUnderFaults = CounterWithStampFaults<true>;
+TEST_CHILD_ROLE(CounterWithStampUnderFaults) {
+    return testenv::runFixture<CounterWithStampUnderFaults>();
+}
 TEST_CHILD_ROLE(CounterWithStampInPlaceUnderFaults) {
     return testenv::runFixture<CounterWithStampInPlaceUnderFaults>();
 }

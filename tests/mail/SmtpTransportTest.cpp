@@ -6,12 +6,11 @@
 
 #include <gtest/gtest.h>
 
-// A server that takes the connection and never greets: the send waits on the
-// caller's thread, whose timers and events go on being served meanwhile, and
-// gives up at its time-out with a failure, never as sent.
-TEST(SmtpTransport, ASilentServerEndsInTheTimeOutWhileEventsAreServed) {
-    QTcpServer silent;
-    ASSERT_TRUE(silent.listen(QHostAddress::LocalHost, 0));
+namespace {
+
+// A message to a server on this machine that takes the connection and never
+// greets.
+SmtpMessage toSilent(const QTcpServer& silent) {
     SmtpMessage m;
     m.host = QStringLiteral("127.0.0.1");
     m.port = silent.serverPort();
@@ -20,6 +19,18 @@ TEST(SmtpTransport, ASilentServerEndsInTheTimeOutWhileEventsAreServed) {
     m.to = QStringLiteral("empfaenger@example.org");
     m.subject = QStringLiteral("Betreff");
     m.body = QStringLiteral("Text");
+    return m;
+}
+
+} // namespace
+
+// A server that takes the connection and never greets: the send waits on the
+// caller's thread, whose timers and events go on being served meanwhile, and
+// gives up at its time-out with a failure, never as sent.
+TEST(SmtpTransport, ASilentServerEndsInTheTimeOutWhileEventsAreServed) {
+    QTcpServer silent;
+    ASSERT_TRUE(silent.listen(QHostAddress::LocalHost, 0));
+    const SmtpMessage m = toSilent(silent);
 
     int ticks = 0;
     QTimer tick;
@@ -43,12 +54,7 @@ TEST(SmtpTransport, ASilentServerEndsInTheTimeOutWhileEventsAreServed) {
 TEST(SmtpTransport, ASendFromAnEventDuringASendFailsAtOnce) {
     QTcpServer silent;
     ASSERT_TRUE(silent.listen(QHostAddress::LocalHost, 0));
-    SmtpMessage m;
-    m.host = QStringLiteral("127.0.0.1");
-    m.port = silent.serverPort();
-    m.auth = false;
-    m.senderAddress = QStringLiteral("absender@example.org");
-    m.to = QStringLiteral("empfaenger@example.org");
+    const SmtpMessage m = toSilent(silent);
 
     SmtpOutcome inner;
     QTimer::singleShot(100, [&] { inner = SmtpSend(m, 1000); });
