@@ -16,6 +16,8 @@
 
 #include <benchmark/benchmark.h>
 
+#include <unistd.h>
+
 namespace {
 
 constexpr int kLines = 200000;
@@ -25,6 +27,11 @@ struct LogFixture {
     QString path;
     QByteArray bytes;
     QStringList marked;
+    // The log as made, written once: a reset gives the log's name to it again
+    // (a hard link) instead of writing the file anew, so that no run pays for
+    // the disk writing out the reset before it. A deletion puts a new file in
+    // the log's place and leaves this one as it is.
+    QString pristine;
     LogFixture() {
         path = dir.path() + QStringLiteral("/Verzalen.use");
         const char* const words[] = {"Umschlag gedruckt", "Dokument erstellt", "Newsletter versenden",
@@ -39,11 +46,14 @@ struct LogFixture {
             bytes += cp1252::encode(line) + "\r\n";
             if (i % 40 == 7) marked << line;
         }
-    }
-    void reset() const {
-        QFile f(path);
+        pristine = dir.path() + QStringLiteral("/pristine.use");
+        QFile f(pristine);
         f.open(QIODevice::WriteOnly | QIODevice::Truncate);
         f.write(bytes);
+    }
+    void reset() const {
+        QFile::remove(path);
+        ::link(QFile::encodeName(pristine).constData(), QFile::encodeName(path).constData());
     }
 };
 

@@ -145,10 +145,21 @@ QByteArray LogLinesWithout(const QByteArray& bytes, const QSet<QByteArray>& mark
     qsizetype run = 0;
     qsizetype start = 0;
     int lines = 0;
-    while (start < bytes.size()) {
-        const auto [end, length] = textfile::lineEndAt(all, start);
+    const qsizetype size = bytes.size();
+    while (start < size) {
+        // A line ends at CR LF, a lone CR or a lone LF, as textfile::lineEndAt
+        // says; the C library's search is called directly, twice per line.
+        const void* lfAt = std::memchr(data + start, '\n', size_t(size - start));
+        const qsizetype lf = lfAt ? static_cast<const char*>(lfAt) - data : size;
+        const void* crAt = std::memchr(data + start, '\r', size_t(lf - start));
+        qsizetype end = lf;
+        int length = lf < size ? 1 : 0;
+        if (crAt) {
+            end = static_cast<const char*>(crAt) - data;
+            length = end + 1 == lf && lf < size ? 2 : 1;
+        }
         const QByteArrayView line = all.sliced(start, end - start);
-        const qsizetype next = std::min(end + (length == 0 ? 1 : length), bytes.size());
+        const qsizetype next = std::min(end + (length == 0 ? 1 : length), size);
         bool drop = false;
         if (!marked.isEmpty()) {
             const QByteArrayView trimmed = trimmedBlanks(line);
@@ -168,15 +179,26 @@ QByteArray LogLinesWithout(const QByteArray& bytes, const QSet<QByteArray>& mark
         start = next;
         if (yield && ++lines % kLinesPerYield == 0) yield();
     }
-    out.append(data + run, bytes.size() - run);
+    out.append(data + run, size - run);
     return out;
 }
 
 QStringList LogEntriesDelete(const LogPruneRun& run) {
+    // The marked texts' bytes stand one after the other in one buffer, and the
+    // set holds views into it: thousands of entries are not each a block of
+    // their own to make and free.
+    QByteArray pool;
+    std::vector<std::pair<qsizetype, qsizetype>> spans;
+    spans.reserve(size_t(run.marked.size()));
+    for (const QString& text : run.marked) {
+        const qsizetype at = pool.size();
+        pool += cp1252::encode(text);
+        spans.emplace_back(at, pool.size() - at);
+    }
     QSet<QByteArray> marked;
     marked.reserve(run.marked.size());
-    for (const QString& text : run.marked)
-        marked.insert(cp1252::encode(text));
+    for (const auto& [at, length] : spans)
+        marked.insert(QByteArray::fromRawData(pool.constData() + at, length));
     QStringList failures;
     for (const QString& name : run.fileNames) {
         const QString path = paths::join(run.folder, name);
