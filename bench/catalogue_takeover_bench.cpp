@@ -8,6 +8,7 @@
 #include "BenchDialogs.h"
 #include "BenchFolders.h"
 #include "BenchTimes.h"
+#include "BenchWindow.h"
 #include "env/DisplayValues.h"
 #include "fields/CatalogFolder.h"
 #include "maintenance/AddressMerge.h"
@@ -16,7 +17,6 @@
 #include "platform/TextFile.h"
 #include "records/AddressCommands.h"
 #include "records/AddressNavigation.h"
-#include "records/AddressWindowStandIn.h"
 #include "records/RecordLine.h"
 #include "records/RecordList.h"
 #include "records/RecordsState.h"
@@ -35,11 +35,6 @@ namespace {
 constexpr int kCount = 32000;
 constexpr int kPostcodes = 8000;
 constexpr int kPairs = 300;
-
-AddressWindowStandIn& window() {
-    static auto* w = new AddressWindowStandIn;
-    return *w;
-}
 
 // Four addresses per postcode; every fourth postcode has a second town.
 const QStringList& townRecords() {
@@ -85,8 +80,8 @@ const QStringList& mergeRecords() {
 void loadList(const QStringList& lines) {
     QStringList copy = lines;
     copy.detach();
-    window().Liste().setItems(std::move(copy));
-    window().Liste().setListIndex(0);
+    bench::standInWindow().Liste().setItems(std::move(copy));
+    bench::standInWindow().Liste().setListIndex(0);
 }
 
 QString townCatalogue() {
@@ -142,7 +137,7 @@ void BM_KeysOnceAndDeleteThrough(benchmark::State& state) {
         state.ResumeTiming();
         QHash<QString, int> keys;
         for (int i = 0; i < kCount; ++i)
-            keys.insert(MergeKey(RecordLineSplit(window().Liste().List(i))), i);
+            keys.insert(MergeKey(RecordLineSplit(bench::standInWindow().Liste().List(i))), i);
         benchmark::DoNotOptimize(keys.size());
         // The originals at from go; the list shortens before each later one.
         for (int k = 0; k < kPairs; ++k) {
@@ -160,7 +155,7 @@ void BM_MergeDuplicates(benchmark::State& state) {
         state.ResumeTiming();
         mnuZusammenfuehren_Click();
     }
-    state.counters["left"] = window().Liste().ListCount();
+    state.counters["left"] = bench::standInWindow().Liste().ListCount();
 }
 
 BENCHMARK(BM_SplitAndWriteCatalogueOnce)->Unit(benchmark::kMillisecond);
@@ -173,7 +168,7 @@ BENCHMARK(BM_MergeDuplicates)->Unit(benchmark::kMillisecond);
 int main(int argc, char** argv) {
     const bench::WidgetRun run(argc, argv);
     setDialogs(std::make_unique<bench::AnsweringDialogs>([](int) { return vbOK; }));
-    addressWindowSet(&window());
+    addressWindowSet(&bench::standInWindow());
     CatalogCountry = QStringLiteral("D-");
     townRecords();
     mergeRecords();

@@ -8,6 +8,7 @@
 #include "BenchDialogs.h"
 #include "BenchFolders.h"
 #include "BenchTimes.h"
+#include "BenchWindow.h"
 #include "banking/PaymentFormat.h"
 #include "maintenance/AddressesRework.h"
 #include "maintenance/DuplicateSearch.h"
@@ -17,7 +18,6 @@
 #include "platform/Shell.h"
 #include "platform/TextFile.h"
 #include "records/AddressFile.h"
-#include "records/AddressWindowStandIn.h"
 #include "records/RecordLine.h"
 #include "records/RecordList.h"
 
@@ -30,12 +30,6 @@
 namespace {
 
 constexpr int kCount = 32000;
-
-// Made once and never destroyed: it must not outlive the application object.
-AddressWindowStandIn& window() {
-    static auto* w = new AddressWindowStandIn;
-    return *w;
-}
 
 // 2 % of the addresses are copies of an earlier one with other dates and index.
 const QStringList& records() {
@@ -87,8 +81,8 @@ const QStringList& bankData() {
 void loadList(const QStringList& lines) {
     QStringList copy = lines;
     copy.detach();
-    window().Liste().setItems(std::move(copy));
-    window().Liste().setListIndex(100);
+    bench::standInWindow().Liste().setItems(std::move(copy));
+    bench::standInWindow().Liste().setListIndex(100);
 }
 
 void BM_CompareTextsAlone(benchmark::State& state) {
@@ -108,7 +102,7 @@ void BM_DuplicateSearchLevel2(benchmark::State& state) {
         state.ResumeTiming();
         mnuChkDoppeltes_Click(2);
     }
-    state.counters["selected"] = window().Liste().SelCount();
+    state.counters["selected"] = bench::standInWindow().Liste().SelCount();
 }
 
 void BM_PlainTrimLoop(benchmark::State& state) {
@@ -279,7 +273,7 @@ int main(int argc, char** argv) {
     setDialogs(std::make_unique<bench::AnsweringDialogs>(
         [](int style) { return (style & 7) == vbYesNoCancel ? vbNo : vbYes; }));
     shell::setOpener([](const QUrl&) { return true; });
-    addressWindowSet(&window());
+    addressWindowSet(&bench::standInWindow());
     records();
     syncFiles();
     const bench::Times t = bench::runBenchmarks(argc, argv);

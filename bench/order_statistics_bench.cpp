@@ -6,11 +6,11 @@
 #include "BenchDialogs.h"
 #include "BenchFolders.h"
 #include "BenchTimes.h"
+#include "BenchWindow.h"
 #include "env/Folders.h"
 #include "office/OrderStatistics.h"
 #include "platform/Dialogs.h"
 #include "platform/TextFile.h"
-#include "records/AddressWindowStandIn.h"
 #include "records/RecordLine.h"
 #include "records/RecordList.h"
 
@@ -21,12 +21,6 @@
 namespace {
 
 constexpr int kCount = 32000;
-
-// Made once and never destroyed: it must not outlive the application object.
-AddressWindowStandIn& window() {
-    static auto* w = new AddressWindowStandIn;
-    return *w;
-}
 
 const QStringList& records() {
     static const QStringList r = [] {
@@ -72,7 +66,7 @@ void BM_RowsAlone(benchmark::State& state) {
 }
 
 void BM_OrderStatistics(benchmark::State& state) {
-    window().Liste().setItems(records());
+    bench::standInWindow().Liste().setItems(records());
     for (auto _ : state)
         mnuVertriebAuftragsStatistik_Click();
 }
@@ -86,7 +80,7 @@ BENCHMARK(BM_OrderStatistics)->Unit(benchmark::kMillisecond);
 int main(int argc, char** argv) {
     const bench::WidgetRun run(argc, argv);
     setDialogs(std::make_unique<bench::AnsweringDialogs>([](int) { return vbOK; }));
-    addressWindowSet(&window());
+    addressWindowSet(&bench::standInWindow());
     records();
     const bench::Times t = bench::runBenchmarks(argc, argv);
     std::printf("order statistics / split and write remarks: %.2fx (goal at most 3x)\n",

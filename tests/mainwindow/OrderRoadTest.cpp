@@ -3,6 +3,7 @@
 // current address; "&Ok" puts the order line into its remarks, joins the
 // record and the save writes it; a CD order opens the envelope; a cancelled
 // form changes nothing but the drawn order number.
+#include "../office/OrderOperator.h"
 #include "env/Ini.h"
 #include "env/IniFile.h"
 #include "env/Statistics.h"
@@ -68,22 +69,7 @@ protected:
         VerzalenTest::TearDown();
     }
     void operatorDoes(std::function<void(BestellCode&)> fill, bool ok) {
-        setModalHandler([this, fill, ok](QWidget* form) {
-            if (auto* order = qobject_cast<BestellCode*>(form)) {
-                fill(*order);
-                order->TimerCalc_Timer();
-                order->TimerAutomatisierung->stop();
-                if (ok) {
-                    order->befOk_Click();
-                } else {
-                    scriptedDialogs().answer(vbYes);
-                    order->befAbbrechen_Click();
-                }
-                return order->result();
-            }
-            if (qobject_cast<Umschlag*>(form)) ++envelopes;
-            return int(QDialog::Rejected);
-        });
+        setModalHandler(orderOperator(std::move(fill), ok, envelopes));
     }
     QString office;
     QString record;

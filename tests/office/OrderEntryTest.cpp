@@ -2,6 +2,7 @@
 // room it needs, a cancelled form, the CD order that opens the envelope.
 #include "office/OrderEntry.h"
 #include "OfficeFixture.h"
+#include "OrderOperator.h"
 #include "env/Statistics.h"
 #include "office/BestellCode.h"
 #include "platform/Dialogs.h"
@@ -51,22 +52,7 @@ protected:
     }
     // The operator's part while the form is shown: choices, then OK or cancel.
     void operatorDoes(std::function<void(BestellCode&)> fill, bool ok) {
-        setModalHandler([this, fill, ok](QWidget* form) {
-            if (auto* order = qobject_cast<BestellCode*>(form)) {
-                fill(*order);
-                order->TimerCalc_Timer();
-                order->TimerAutomatisierung->stop();
-                if (ok) {
-                    order->befOk_Click();
-                } else {
-                    scriptedDialogs().answer(vbYes);
-                    order->befAbbrechen_Click();
-                }
-                return order->result();
-            }
-            if (qobject_cast<Umschlag*>(form)) ++envelopes;
-            return int(QDialog::Rejected);
-        });
+        setModalHandler(orderOperator(std::move(fill), ok, envelopes));
     }
     int envelopes = 0;
 };
