@@ -5,6 +5,7 @@
 
 #include "env/Ini.h"
 #include "env/OrderNumber.h"
+#include "office/InvoiceCopies.h"
 #include "office/OrderCode.h"
 #include "platform/Clock.h"
 #include "platform/StatusBarPanels.h"
@@ -20,20 +21,6 @@
 #include <QTimer>
 
 #include <cmath>
-
-namespace {
-
-// The preset number of invoice copies ("Rechnungen" of [Konstanten]) plus
-// `extra`; -1 when it lies beyond the list.
-int copiesPreset(int extra, int count) {
-    const double n = Round(Val(IniRead(BackOfficeIniPath(), QStringLiteral("Konstanten"),
-                                       QStringLiteral("Rechnungen"), QStringLiteral("1"))) +
-                           extra);
-    if (n < 0) return -1;
-    return int(std::min<double>(n, count - 1));
-}
-
-} // namespace
 
 void BestellCode::calcStart() {
     // A pending recalculation already sees this change when it runs.
@@ -92,7 +79,7 @@ void BestellCode::TimerRechnungsAnz_Timer() {
     const int medium = selectedMedium();
     if (medium != 2 && medium != 3) return;
     // A preset of 9 asks for one copy more than the list holds: the last entry.
-    const int n = copiesPreset(1, comboRechnungsAnz->count());
+    const int n = InvoiceCopiesPreset(1, comboRechnungsAnz->count());
     if (n >= 0) comboRechnungsAnz->setCurrentIndex(n);
 }
 

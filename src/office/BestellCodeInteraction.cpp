@@ -12,6 +12,7 @@
 #include "env/Statistics.h"
 #include "fields/TextEditorLarge.h"
 #include "mail/EMailCheck.h"
+#include "office/InvoiceCopies.h"
 #include "office/OrderCode.h"
 #include "platform/Dialogs.h"
 #include "platform/Modal.h"
@@ -40,15 +41,6 @@ namespace {
 
 QString field(int index) {
     return addressWindow().Feld(index).Text();
-}
-
-int copiesPresetPlus(int extra, int count) {
-    const double n = Round(Val(IniRead(BackOfficeIniPath(), QStringLiteral("Konstanten"),
-                                       QStringLiteral("Rechnungen"), QStringLiteral("1"))) +
-                           extra);
-    if (n < 0) return -1;
-    // Beyond the list: its last entry.
-    return int(std::min<double>(n, count - 1));
 }
 
 } // namespace
@@ -94,14 +86,14 @@ void BestellCode::optZahlung_Click(int index) {
                    QStringLiteral("Keine Bankverbindung"));
         break;
     case 6: {
-        const int n = copiesPresetPlus(2, comboRechnungsAnz->count());
+        const int n = InvoiceCopiesPreset(2, comboRechnungsAnz->count());
         if (n >= 0) comboRechnungsAnz->setCurrentIndex(n);
         txtRechnungsZahlung->setCurrentIndex(3);
         break;
     }
     default: {
         txtRechnungsZahlung->setCurrentIndex(0);
-        const int n = copiesPresetPlus(0, comboRechnungsAnz->count());
+        const int n = InvoiceCopiesPreset(0, comboRechnungsAnz->count());
         if (n >= 0) comboRechnungsAnz->setCurrentIndex(n);
         break;
     }
