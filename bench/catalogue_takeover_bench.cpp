@@ -77,13 +77,6 @@ const QStringList& mergeRecords() {
     return r;
 }
 
-void loadList(const QStringList& lines) {
-    QStringList copy = lines;
-    copy.detach();
-    bench::standInWindow().Liste().setItems(std::move(copy));
-    bench::standInWindow().Liste().setListIndex(0);
-}
-
 QString townCatalogue() {
     return CatalogFolder() + QStringLiteral("/Plz_Ort-D.txt");
 }
@@ -111,7 +104,7 @@ void BM_SplitAndWriteCatalogueOnce(benchmark::State& state) {
 }
 
 void BM_TownTakeOver(benchmark::State& state) {
-    loadList(townRecords());
+    bench::standInLoad(townRecords(), 0);
     for (auto _ : state) {
         state.PauseTiming();
         QFile::remove(townCatalogue());
@@ -133,7 +126,7 @@ void BM_KeysOnceAndDeleteThrough(benchmark::State& state) {
     const std::vector<int> gone = copiesToDelete();
     for (auto _ : state) {
         state.PauseTiming();
-        loadList(mergeRecords());
+        bench::standInLoad(mergeRecords(), 0);
         state.ResumeTiming();
         QHash<QString, int> keys;
         for (int i = 0; i < kCount; ++i)
@@ -151,7 +144,7 @@ void BM_KeysOnceAndDeleteThrough(benchmark::State& state) {
 void BM_MergeDuplicates(benchmark::State& state) {
     for (auto _ : state) {
         state.PauseTiming();
-        loadList(mergeRecords());
+        bench::standInLoad(mergeRecords(), 0);
         state.ResumeTiming();
         mnuZusammenfuehren_Click();
     }

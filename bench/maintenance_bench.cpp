@@ -78,13 +78,6 @@ const QStringList& bankData() {
     return r;
 }
 
-void loadList(const QStringList& lines) {
-    QStringList copy = lines;
-    copy.detach();
-    bench::standInWindow().Liste().setItems(std::move(copy));
-    bench::standInWindow().Liste().setListIndex(100);
-}
-
 void BM_CompareTextsAlone(benchmark::State& state) {
     for (auto _ : state) {
         QStringList texts;
@@ -98,7 +91,7 @@ void BM_CompareTextsAlone(benchmark::State& state) {
 void BM_DuplicateSearchLevel2(benchmark::State& state) {
     for (auto _ : state) {
         state.PauseTiming();
-        loadList(records());
+        bench::standInLoad(records(), 100);
         state.ResumeTiming();
         mnuChkDoppeltes_Click(2);
     }
@@ -124,7 +117,7 @@ void BM_PlainTrimLoop(benchmark::State& state) {
 void BM_AddressesTrim(benchmark::State& state) {
     for (auto _ : state) {
         state.PauseTiming();
-        loadList(untrimmed());
+        bench::standInLoad(untrimmed(), 100);
         state.ResumeTiming();
         AddressesTrim();
     }
@@ -158,7 +151,7 @@ void BM_AddressesReindex(benchmark::State& state) {
     }();
     for (auto _ : state) {
         state.PauseTiming();
-        loadList(withoutIndex);
+        bench::standInLoad(withoutIndex, 100);
         state.ResumeTiming();
         AddressesReindex();
     }
@@ -178,7 +171,7 @@ void BM_IbansAlone(benchmark::State& state) {
 void BM_IbanConversionAll(benchmark::State& state) {
     for (auto _ : state) {
         state.PauseTiming();
-        loadList(bankData());
+        bench::standInLoad(bankData(), 100);
         QFile::remove(IbanLogPath());
         state.ResumeTiming();
         IbanConversionRun();
