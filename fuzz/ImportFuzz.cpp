@@ -7,7 +7,7 @@
 // counted, not dropped unseen.
 #include "FuzzDataFolder.h"
 #include "FuzzSupport.h"
-#include "NoDialogs.h"
+#include "WidgetStart.h"
 
 #include "env/Folders.h"
 #include "env/Ini.h"
@@ -19,7 +19,6 @@
 #include "records/AddressWindow.h"
 #include "records/RecordList.h"
 
-#include <QApplication>
 #include <QDir>
 #include <QFile>
 
@@ -76,10 +75,7 @@ void list(const QString& text) {
 } // namespace
 
 extern "C" int LLVMFuzzerInitialize(int* argc, char*** argv) {
-    qputenv("QT_QPA_PLATFORM", "offscreen");
-    static QApplication app(*argc, *argv);
-    QCoreApplication::setApplicationName(QStringLiteral("Verzalen"));
-    setDialogs(std::make_unique<fuzz::NoDialogs>());
+    fuzz::widgetStart(argc, argv);
     return 0;
 }
 

@@ -3,14 +3,12 @@
 // reseller rows give 36 values each, as many rows as row ends at most.
 #include "FuzzDataFolder.h"
 #include "FuzzSupport.h"
-#include "NoDialogs.h"
+#include "WidgetStart.h"
 
 #include "env/RunState.h"
 
 #include "office/OrderText.h"
 #include "office/ResellerImport.h"
-
-#include <QApplication>
 
 using fuzz::invariant;
 
@@ -59,10 +57,7 @@ void resellerRows(const QString& text) {
 // The name rules read the program's settings (words kept in lower case):
 // they need the program's name, its INI and dialogs that show nothing.
 extern "C" int LLVMFuzzerInitialize(int* argc, char*** argv) {
-    qputenv("QT_QPA_PLATFORM", "offscreen");
-    static QApplication app(*argc, *argv);
-    QCoreApplication::setApplicationName(QStringLiteral("Verzalen"));
-    setDialogs(std::make_unique<fuzz::NoDialogs>());
+    fuzz::widgetStart(argc, argv);
     ProgramIniPath = fuzz::dataFolder() + QStringLiteral("/Verzalen.ini");
     return 0;
 }

@@ -6,7 +6,7 @@
 // 36 fields without a line end, and leaves every earlier address as it was.
 #include "FuzzDataFolder.h"
 #include "FuzzSupport.h"
-#include "NoDialogs.h"
+#include "WidgetStart.h"
 
 #include "env/RunState.h"
 #include "mail/EMailCheck.h"
@@ -62,10 +62,7 @@ void pieces(const QString& page) {
 } // namespace
 
 extern "C" int LLVMFuzzerInitialize(int* argc, char*** argv) {
-    qputenv("QT_QPA_PLATFORM", "offscreen");
-    static QApplication app(*argc, *argv);
-    QCoreApplication::setApplicationName(QStringLiteral("Verzalen"));
-    setDialogs(std::make_unique<fuzz::NoDialogs>());
+    fuzz::widgetStart(argc, argv);
     shell::setOpener([](const QUrl&) { return true; });
     QFile rules(fuzz::dataFolder() + QStringLiteral("/Import_Handel.ini"));
     if (rules.open(QIODevice::WriteOnly | QIODevice::Truncate)) rules.write(kRules);
