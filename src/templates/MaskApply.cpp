@@ -148,13 +148,14 @@ QString MaskApply(const QString& maskName, const QString& recordLine) {
     const QString path = MaskFileFind(maskName);
     if (path.isEmpty()) return {};
     QString text = AddressPlaceholdersExpand(MaskTextRead(path), recordLine);
-    QString cleanUp;
+    bool cleanUp = false;
     try {
-        cleanUp = IniReadInit(MaskSettingsPath(), QStringLiteral("MaskenFormatieren"), PathPart(maskName, 1),
-                              QStringLiteral("0"));
+        cleanUp = Val(IniReadInit(MaskSettingsPath(), QStringLiteral("MaskenFormatieren"), PathPart(maskName, 1),
+                                  QStringLiteral("0"))) == 1;
     } catch (const VbError&) {
-        // A settings file that cannot be read or written leaves the clean-up off.
+        // A settings file that cannot be read or written, or a number too
+        // large to read, leaves the clean-up off.
     }
-    if (Val(cleanUp) == 1) text = ReplaceAll(text, QStringLiteral(" ,"), QStringLiteral(","));
+    if (cleanUp) text = ReplaceAll(text, QStringLiteral(" ,"), QStringLiteral(","));
     return text;
 }

@@ -1,5 +1,6 @@
 #include "templates/TabStops.h"
 
+#include "platform/VbError.h"
 #include "platform/VbRuntime.h"
 
 namespace {
@@ -13,6 +14,16 @@ qsizetype lineStartBefore(const QString& text, qsizetype position) {
     return 0;
 }
 
+// A number that overflows is no column: its placeholder stays, as one of 3
+// or less does, and the template is still filled.
+double columnOf(const QString& written) {
+    try {
+        return Val(written);
+    } catch (const VbError&) {
+        return 0;
+    }
+}
+
 } // namespace
 
 QString TabStopsApply(const QString& text) {
@@ -24,7 +35,7 @@ QString TabStopsApply(const QString& text) {
         if (open < 0) break;
         const qsizetype close = out.indexOf(u'}', open);
         if (close < 0) break;
-        const double column = Val(out.mid(open + kTabOpen.size(), close - open - kTabOpen.size()));
+        const double column = columnOf(out.mid(open + kTabOpen.size(), close - open - kTabOpen.size()));
         if (column > 3 && column < 999) {
             const qsizetype lineStart = lineStartBefore(out, open);
             QString head = RTrim(out.mid(lineStart, open - lineStart));

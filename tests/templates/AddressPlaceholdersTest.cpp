@@ -125,6 +125,8 @@ TEST_F(AddressPlaceholdersTest, EscapesTabStopsAndCleanUp) {
         {"{@Tab4}x{@Tab8}y", QString(), "x   y"},
         {"eins~zwei{@Tab6}3", QString(), "eins\r\nzwei  3"},
         {"a{@Tab5", QString(), "a{@Tab5"},
+        // A number too large for a double is no column; the tab stops behind it still count.
+        {"a{@Tab1e999}~b{@Tab6}c", QString(), "a{@Tab1e999}\r\nb     c"},
         {"  Text\r\n\r\n", QString(), "Text"},
         {"Text\r\n  ", QString(), "Text\r\n"},
         {"Text~~", QString(), "Text"},
