@@ -150,8 +150,8 @@ QString MaskApply(const QString& maskName, const QString& recordLine) {
     QString text = AddressPlaceholdersExpand(MaskTextRead(path), recordLine);
     bool cleanUp = false;
     try {
-        cleanUp = Val(IniReadInit(MaskSettingsPath(), QStringLiteral("MaskenFormatieren"), PathPart(maskName, 1),
-                                  QStringLiteral("0"))) == 1;
+        cleanUp = Val(IniReadInit(MaskSettingsPath(), QStringLiteral("MaskenFormatieren"),
+                                  PathPart(maskName, 1), QStringLiteral("0"))) == 1;
     } catch (const VbError&) {
         // A settings file that cannot be read or written, or a number too
         // large to read, leaves the clean-up off.
