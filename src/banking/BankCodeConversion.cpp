@@ -45,8 +45,12 @@ QString generalDate(const QDateTime& t) {
 // A line of the input that holds nothing but blanks, as a trimmed text would
 // show it.
 bool blankLine(QByteArrayView line) {
-    return std::all_of(line.begin(), line.end(),
-                       [](char b) { return cp1252::fromByte(static_cast<unsigned char>(b)).isSpace(); });
+    return std::all_of(line.begin(), line.end(), [](char b) {
+        const auto byte = static_cast<unsigned char>(b);
+        // ASCII, as the first byte of nearly every line is, needs no table.
+        if (byte < 0x80) return QChar::isSpace(byte);
+        return cp1252::fromByte(byte).isSpace();
+    });
 }
 
 // Characters `from` to `from` + `count` of a line; shorter or empty when the
