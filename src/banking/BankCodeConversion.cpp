@@ -6,7 +6,6 @@
 #include "common/WaitCursor.h"
 #include "env/Folders.h"
 #include "env/Ini.h"
-#include "env/IniWriteBack.h"
 #include "env/ProgramOpeners.h"
 #include "env/ProgramVersion.h"
 #include "fields/CatalogFiles.h"
@@ -23,12 +22,15 @@
 #include <QHash>
 
 #include <algorithm>
+#include <array>
 
 namespace {
 
 const QString kTarget = QStringLiteral("Kontenprüfung.txt");
+// The bank's name: columns 10 to 59.
+constexpr qsizetype kNameColumns = 50;
 
-QString bankName(const QString& code, const QString& field) {
+QString bankName(QStringView code, QStringView field) {
     if (code == u"30020900") return QStringLiteral("Citibank Privatkunden");
     if (code == u"20030000") return QStringLiteral("Vereins- und Westbank");
     return BankNameShorten(field);
@@ -43,16 +45,29 @@ QString generalDate(const QDateTime& t) {
 // A line of the input that holds nothing but blanks, as a trimmed text would
 // show it.
 bool blankLine(QByteArrayView line) {
-    return std::all_of(line.begin(), line.end(),
-                       [](char b) { return cp1252::fromByte(static_cast<unsigned char>(b)).isSpace(); });
+    return std::all_of(line.begin(), line.end(), [](char b) {
+        const auto byte = static_cast<unsigned char>(b);
+        // ASCII, as the first byte of nearly every line is, needs no table.
+        if (byte < 0x80) return QChar::isSpace(byte);
+        return cp1252::fromByte(byte).isSpace();
+    });
 }
 
-// Characters `from` to `from` + `count` of a line, decoded; shorter or empty
-// when the line ends before. Bytes and characters count alike in the code page.
-QString columns(QByteArrayView line, qsizetype from, qsizetype count) {
+// Characters `from` to `from` + `count` of a line; shorter or empty when the
+// line ends before. Bytes and characters count alike in the code page.
+QByteArrayView columns(QByteArrayView line, qsizetype from, qsizetype count) {
     if (from >= line.size()) return {};
-    const qsizetype n = std::min(count, line.size() - from);
-    return cp1252::decode(line.data() + from, n);
+    return line.sliced(from, std::min(count, line.size() - from));
+}
+
+// The line of the new file for a bank: its code, a blank and its method.
+QString entryLine(QByteArrayView code, QByteArrayView method) {
+    QString entry(code.size() + 1 + method.size(), Qt::Uninitialized);
+    QChar* at = entry.data();
+    cp1252::decodeInto(code.data(), code.size(), at);
+    at[code.size()] = u' ';
+    cp1252::decodeInto(method.data(), method.size(), at + code.size() + 1);
+    return entry;
 }
 
 } // namespace
@@ -100,9 +115,15 @@ QString BankCodesConvert(const QString& inputPath) {
         // The bank's branches follow it under the same code.
         if (code == last) continue;
         last = code;
-        const QString codeText = columns(line, 0, 8);
-        out << codeText + u' ' + columns(line, 150, 2);
-        names.push_back({codeText, bankName(codeText, columns(line, 9, 50))});
+        // The columns are decoded straight into the texts kept, the name
+        // into a buffer of its own for shortening.
+        out << entryLine(code, columns(line, 150, 2));
+        const QStringView codeText = QStringView(out.constLast()).first(code.size());
+        const QByteArrayView nameBytes = columns(line, 9, kNameColumns);
+        std::array<QChar, kNameColumns> name;
+        cp1252::decodeInto(nameBytes.data(), nameBytes.size(), name.data());
+        names.push_back(
+            {codeText.toString(), bankName(codeText, QStringView(name.data(), nameBytes.size()))});
     }
 
     const QString target = DataFolder() + u'/' + kTarget;
@@ -124,19 +145,21 @@ QString BankCodesConvert(const QString& inputPath) {
     }
 
     // The catalogue is rewritten once, not once per bank code.
-    IniWriteBack held(BankCatalogFile());
     BankCatalogBatch catalogue;
     // What this run stored, for a code that comes again further down.
     QHash<QString, QString> stored;
+    stored.reserve(names.size());
     for (const Entry& e : names) {
         const auto known = stored.constFind(e.code);
         const QString value = known != stored.cend() ? *known : catalogue.read(e.code);
         // An empty value holds only an empty name; no need to lower either.
         if (value.isEmpty() ? e.name.isEmpty() : value.toLower().contains(e.name.toLower())) continue;
-        QString joined = e.name + QStringLiteral(", ") + value;
+        // The name is trimmed and not empty here: without a stored value the
+        // separator would be cut off again, so it is not added.
+        QString joined = value.isEmpty() ? e.name : e.name + QStringLiteral(", ") + value;
         stored.insert(e.code, catalogue.write(e.code, joined));
     }
-    if (!held.flush())
+    if (!catalogue.commit())
         return QStringLiteral(
                    "Die Banknamen können nicht in den Bankleitzahlen-Katalog ´%1´ geschrieben werden.")
             .arg(BankCatalogFile());

@@ -5,6 +5,7 @@
 #include "platform/VbRuntime.h"
 
 #include <algorithm>
+#include <iterator>
 
 namespace {
 
@@ -95,16 +96,25 @@ int TextOccurrencesCount(const QString& text, const QString& search) {
     return count;
 }
 
+namespace {
+
+// A set is a few characters: looked through in place rather than searched.
+bool inSet(QChar c, const QString& set) {
+    return std::find(set.cbegin(), set.cend(), c) != set.cend();
+}
+
+} // namespace
+
 QString CharsTrimLeft(const QString& text, const QString& set) {
     qsizetype start = 0;
-    while (start < text.size() && set.contains(text.at(start)))
+    while (start < text.size() && inSet(text.at(start), set))
         ++start;
     return text.mid(start);
 }
 
 QString CharsTrimRight(const QString& text, const QString& set) {
     qsizetype end = text.size();
-    while (end > 0 && set.contains(text.at(end - 1)))
+    while (end > 0 && inSet(text.at(end - 1), set))
         --end;
     return text.left(end);
 }
@@ -165,17 +175,27 @@ QString SendKeysEscape(const QString& text) {
     return result;
 }
 
-QString BankNameShorten(const QString& bankName) {
+QString BankNameShorten(QStringView bankName) {
     // One pass into a buffer of the name's size, as the bank-code conversion
     // shortens thousands of names: "-" becomes a blank, "Sparkasse" in any
     // case "Spk", and each pair of blanks, counted from the left, one blank.
-    static const QString kSparkasse = QStringLiteral("sparkasse");
+    static constexpr char16_t kSparkasse[] = u"sparkasse";
+    constexpr qsizetype kSparkasseSize = std::size(kSparkasse) - 1;
     const auto lower = [](QChar c) {
         const char16_t u = c.unicode();
-        if (u < 128) return u >= u'A' && u <= u'Z' ? QChar(u + 32) : c;
-        return c.toLower();
+        if (u < 128) return u >= u'A' && u <= u'Z' ? char16_t(u + 32) : u;
+        return c.toLower().unicode();
     };
-    QString result(bankName.size(), Qt::Uninitialized);
+    // Blanks at either end would be trimmed from the result: they are left
+    // out at once, which pairs no other blank differently (any other
+    // character ends a pair).
+    qsizetype first = 0, n = bankName.size();
+    const QChar* in = bankName.data();
+    while (first < n && in[first] == u' ')
+        ++first;
+    while (n > first && in[n - 1] == u' ')
+        --n;
+    QString result(n - first, Qt::Uninitialized);
     QChar* out = result.data();
     bool blankPending = false;
     const auto put = [&](QChar c) {
@@ -188,18 +208,24 @@ QString BankNameShorten(const QString& bankName) {
         blankPending = false;
         *out++ = c;
     };
-    const qsizetype n = bankName.size();
-    const QChar* in = bankName.constData();
-    for (qsizetype i = 0; i < n;) {
-        if (lower(in[i]) == u's' && n - i >= kSparkasse.size() &&
-            std::equal(kSparkasse.begin(), kSparkasse.end(), in + i,
-                       [&](QChar a, QChar b) { return a == lower(b); })) {
-            for (QChar c : {QChar(u'S'), QChar(u'p'), QChar(u'k')})
-                put(c);
-            i += kSparkasse.size();
+    for (qsizetype i = first; i < n;) {
+        const QChar c = in[i];
+        // Nearly every character: neither a blank, a "-" nor an "s".
+        if (c.unicode() > u'-' && (c.unicode() | 0x20) != u's') {
+            blankPending = false;
+            *out++ = c;
+            ++i;
             continue;
         }
-        const QChar c = in[i++];
+        if ((c == u's' || c == u'S') && n - i >= kSparkasseSize &&
+            std::equal(kSparkasse, kSparkasse + kSparkasseSize, in + i,
+                       [&](char16_t a, QChar b) { return a == lower(b); })) {
+            for (QChar s : {QChar(u'S'), QChar(u'p'), QChar(u'k')})
+                put(s);
+            i += kSparkasseSize;
+            continue;
+        }
+        ++i;
         put(c == u'-' ? QChar(u' ') : c);
     }
     result.truncate(out - result.constData());

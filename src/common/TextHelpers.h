@@ -44,4 +44,4 @@ QString ControlCharsSubstitute(const QString& text, const QString& replacement);
 // Braces removed and + ^ % ~ ( ) put in braces, so the text types as itself.
 QString SendKeysEscape(const QString& text);
 // "-" to blank, "Sparkasse" to "Spk", double blanks halved, trimmed.
-QString BankNameShorten(const QString& bankName);
+QString BankNameShorten(QStringView bankName);

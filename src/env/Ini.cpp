@@ -159,7 +159,12 @@ QString IniRead(const QString&, const QString&, std::nullptr_t, const QString&) 
 namespace {
 
 QString encodeValue(const QString& value) {
-    QString v = encodeBreaks(Trim(value));
+    QString v = Trim(value);
+    // Nearly every value holds nothing that is stored otherwise: one look
+    // through it instead of one per kind.
+    if (std::none_of(v.cbegin(), v.cend(), [](QChar c) { return c == u'\r' || c == u'\n' || c == u'"'; }))
+        return v;
+    v = encodeBreaks(v);
     if (v.contains(u'"')) v.replace(u'"', kStoredQuote);
     return v;
 }
@@ -188,6 +193,10 @@ QString writeChecked(const QString& file, const QString& section, const QString&
 }
 
 } // namespace
+
+QString IniStoredForm(const QString& value) {
+    return encodeValue(value);
+}
 
 QString IniWrite(const QString& file, const QString& section, const QString& key, const QString& value) {
     return writeChecked(file, section, key, value,

@@ -30,6 +30,10 @@ QString IniReadWhole(const QString& file, const QString& section, const QString&
 QString IniRead(const QString& file, const QString& section, std::nullptr_t key,
                 const QString& defaultValue = {});
 QString IniWrite(const QString& file, const QString& section, const QString& key, const QString& value);
+// The form in which IniWrite and IniWriteKeys store a value, which IniWrite
+// answers: for a job that hands its values to IniWriteKeys and goes on with
+// the answers.
+QString IniStoredForm(const QString& value);
 QString IniReadInit(const QString& file, const QString& section, const QString& key,
                     const QString& defaultValue);
 // Throws VbError 75 when the sum could not be stored: running numbers come

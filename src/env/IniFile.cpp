@@ -12,6 +12,7 @@
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
+#include <QHash>
 
 #include <sys/stat.h>
 #include <unistd.h>
@@ -385,6 +386,83 @@ void editLines(std::vector<Line>& lines, const QString& section, const QString& 
     lines.insert(lines.begin() + lastContent + 1, Line{key + u'=' + value, crlf});
 }
 
+// A line "key=value", made in one piece.
+QString entryLine(const QString& key, const QString& value) {
+    QString line(key.size() + 1 + value.size(), Qt::Uninitialized);
+    QChar* at = std::copy(key.cbegin(), key.cend(), line.data());
+    *at++ = u'=';
+    std::copy(value.cbegin(), value.cend(), at);
+    return line;
+}
+
+// Many keys of one section written with one pass: what editLines would do
+// key by key, found through an index of the section's keys instead of a
+// look through the section per key.
+void editLinesAll(std::vector<Line>& lines, const QString& section,
+                  const std::vector<std::pair<QString, QString>>& entries) {
+    if (entries.empty()) return;
+    const QString wantedSection = foldName(section);
+    const QString crlf = QStringLiteral("\r\n");
+    qsizetype header = -1;
+    for (qsizetype i = 0; i < qsizetype(lines.size()); ++i) {
+        QStringView name;
+        if (headerName(lines[i].text, &name) && sameFoldedName(name, wantedSection)) {
+            header = i;
+            break;
+        }
+    }
+    if (header < 0) {
+        if (!lines.empty() && lines.back().end.isEmpty()) lines.back().end = crlf;
+        lines.push_back({u'[' + section + u']', crlf});
+        header = qsizetype(lines.size()) - 1;
+    }
+    // The line of each key in the section by its fold, the first where a key
+    // stands twice: a line of the file as it is (its index), or a new line
+    // (-1 - its index among the new ones).
+    QHash<QString, qsizetype> keys;
+    keys.reserve(qsizetype(entries.size()));
+    qsizetype lastContent = header;
+    for (qsizetype i = header + 1; i < qsizetype(lines.size()); ++i) {
+        QStringView name;
+        if (headerName(lines[i].text, &name)) break;
+        if (!trimBlanks(lines[i].text).isEmpty()) lastContent = i;
+        QStringView stored;
+        if (!entryKey(lines[i].text, &stored, nullptr)) continue;
+        const QString folded = foldName(stored.toString());
+        if (!keys.contains(folded)) keys.insert(folded, i);
+    }
+    // New keys go behind the section's last line that is not blank, in their
+    // order, and are found by later keys as the lines they are.
+    std::vector<Line> added;
+    for (const auto& [key, value] : entries) {
+        const QString folded = foldName(key);
+        if (const auto k = keys.constFind(folded); k != keys.cend()) {
+            Line& found = *k >= 0 ? lines[std::size_t(*k)] : added[std::size_t(-1 - *k)];
+            QStringView stored;
+            entryKey(found.text, &stored, nullptr);
+            // The stored spelling of the key stays.
+            found.text = stored.toString() + u'=' + value;
+            continue;
+        }
+        added.push_back({entryLine(key, value), crlf});
+        const qsizetype at = -qsizetype(added.size());
+        // The key as the new line shows it: the key itself, unless it holds
+        // a "=" or makes the line a comment.
+        if (key.isEmpty() || (key.front() != u';' && !key.contains(u'='))) {
+            keys.insert(folded, at);
+            continue;
+        }
+        QStringView stored;
+        if (!entryKey(added.back().text, &stored, nullptr)) continue;
+        const QString shown = foldName(stored.toString());
+        if (!keys.contains(shown)) keys.insert(shown, at);
+    }
+    if (added.empty()) return;
+    if (lines[std::size_t(lastContent)].end.isEmpty()) lines[std::size_t(lastContent)].end = crlf;
+    lines.insert(lines.begin() + lastContent + 1, std::make_move_iterator(added.begin()),
+                 std::make_move_iterator(added.end()));
+}
+
 // The writes a write-back scope holds, per file in the order made; the
 // latest value of each key for the reads meanwhile. A held counter add keeps
 // its increments, applied at the flush to the value the file then holds.
@@ -409,7 +487,21 @@ struct HeldWrites {
     int depth = 0;
     std::unordered_map<QString, HeldFile> files;
     std::unordered_map<QString, FileScope> scopes;
+    // The held file of the last write or read, found again without hashing
+    // its path: a job writes one file thousands of times. Forgotten whenever
+    // a file's writes, a scope or the depth go, so that it always names a
+    // file that is held.
+    QString lastPath;
+    HeldFile* lastFile = nullptr;
     bool holds(const QString& path) const { return depth > 0 || (!scopes.empty() && scopes.count(path) > 0); }
+    HeldFile* last(const QString& path) const {
+        return lastFile && sameText(lastPath, path) ? lastFile : nullptr;
+    }
+    void remember(const QString& path, HeldFile& file) {
+        lastPath = path;
+        lastFile = &file;
+    }
+    void forgetLast() { lastFile = nullptr; }
 };
 
 HeldWrites& held() {
@@ -425,11 +517,10 @@ QString heldKey(const QString& section, const QString& key) {
         lastSection = section;
     }
     const QString foldedKey = foldName(key);
-    QString k;
-    k.reserve(lastFolded.size() + 1 + foldedKey.size());
-    k += lastFolded;
-    k += u'\n';
-    k += foldedKey;
+    QString k(lastFolded.size() + 1 + foldedKey.size(), Qt::Uninitialized);
+    QChar* at = std::copy(lastFolded.cbegin(), lastFolded.cend(), k.data());
+    *at++ = u'\n';
+    std::copy(foldedKey.cbegin(), foldedKey.cend(), at);
     return k;
 }
 
@@ -449,11 +540,16 @@ void hold(HeldFile& f, const QString& section, const QString& key, const QString
 std::optional<Value> heldValue(const QString& path, const QString& section, const QString& key) {
     HeldWrites& h = held();
     if (h.files.empty()) return std::nullopt;
-    auto file = h.files.find(path);
-    if (file == h.files.end()) return std::nullopt;
-    auto it = file->second.latest.find(heldKey(section, key));
-    if (it == file->second.latest.end()) return std::nullopt;
-    return readerValue(file->second.ops[std::size_t(it->second)].value);
+    HeldFile* file = h.last(path);
+    if (!file) {
+        auto found = h.files.find(path);
+        if (found == h.files.end()) return std::nullopt;
+        file = &found->second;
+        h.remember(path, *file);
+    }
+    auto it = file->latest.find(heldKey(section, key));
+    if (it == file->latest.end()) return std::nullopt;
+    return readerValue(file->ops[std::size_t(it->second)].value);
 }
 
 // The value a held write leaves: the value written, or the held adds applied
@@ -498,26 +594,39 @@ void applyHeld(std::vector<Line>& lines, const HeldFile& file) {
     std::unordered_map<qsizetype, std::vector<Line>> insertAfter;
     std::vector<QString> newOrder;
     std::unordered_map<QString, std::pair<QString, std::vector<Line>>> newSections;
+    // A job writes thousands of keys of one section: its fold and place are
+    // looked up once for a run of them.
+    const QString* lastSpelling = nullptr;
+    SectionAt* known = nullptr;
+    std::vector<Line>* added = nullptr;
     for (const HeldFile::Op& op : file.ops) {
-        const QString section = foldName(op.section);
-        auto s = sections.find(section);
-        if (s != sections.end()) {
-            auto k = s->second.keys.find(foldName(op.key));
-            if (k != s->second.keys.end()) {
+        if (!lastSpelling || !sameText(*lastSpelling, op.section)) {
+            lastSpelling = &op.section;
+            const QString folded = foldName(op.section);
+            auto s = sections.find(folded);
+            known = s != sections.end() ? &s->second : nullptr;
+            added = nullptr;
+            if (!known) {
+                auto n = newSections.find(folded);
+                if (n == newSections.end()) {
+                    newOrder.push_back(folded);
+                    n = newSections.emplace(folded, std::make_pair(op.section, std::vector<Line>{})).first;
+                }
+                added = &n->second.second;
+            }
+        }
+        if (known) {
+            auto k = known->keys.find(foldName(op.key));
+            if (k != known->keys.end()) {
                 QStringView stored, value;
                 entryKey(lines[std::size_t(k->second)].text, &stored, &value);
                 lines[std::size_t(k->second)].text = stored.toString() + u'=' + heldOpValue(op, value);
             } else {
-                insertAfter[s->second.lastContent].push_back({op.key + u'=' + heldOpValue(op, {}), crlf});
+                insertAfter[known->lastContent].push_back({entryLine(op.key, heldOpValue(op, {})), crlf});
             }
             continue;
         }
-        auto n = newSections.find(section);
-        if (n == newSections.end()) {
-            newOrder.push_back(section);
-            n = newSections.emplace(section, std::make_pair(op.section, std::vector<Line>{})).first;
-        }
-        n->second.second.push_back({op.key + u'=' + heldOpValue(op, {}), crlf});
+        added->push_back({entryLine(op.key, heldOpValue(op, {})), crlf});
     }
     std::vector<Line> out;
     out.reserve(lines.size() + file.ops.size() + newOrder.size());
@@ -753,6 +862,7 @@ bool applyHeldOf(const QString& path, std::vector<Line>& lines) {
 
 // What the file holds now is in it: the held writes are written.
 void heldWritten(const QString& path) {
+    held().forgetLast();
     held().files.erase(path);
 }
 
@@ -897,10 +1007,13 @@ bool writeKeys(const QString& path, const QString& sectionArg,
         [&](const QString&, std::vector<Line>& lines) {
             // Held writes of the file were made first: they go in first.
             tookHeld = applyHeldOf(path, lines);
+            std::vector<std::pair<QString, QString>> named;
+            named.reserve(entries.size());
             for (const auto& [key, value] : entries) {
                 QString ownKey;
-                editLines(lines, section, nameArg(key, ownKey), value);
+                named.emplace_back(nameArg(key, ownKey), value);
             }
+            editLinesAll(lines, section, named);
         },
         finish);
     if (ok && tookHeld) heldWritten(path);
@@ -908,18 +1021,23 @@ bool writeKeys(const QString& path, const QString& sectionArg,
 }
 
 bool write(const QString& path, const QString& section, const QString& key, const QString& value) {
-    if (held().holds(path)) {
+    HeldWrites& h = held();
+    HeldFile* heldFile = h.last(path);
+    if (!heldFile && h.holds(path)) {
         // A missing folder is not created, held or not; a file that holds
         // writes already had its folder looked at (the flush finds one that
         // went away since).
-        auto& files = held().files;
-        auto file = files.find(path);
-        if (file == files.end()) {
+        auto file = h.files.find(path);
+        if (file == h.files.end()) {
             if (!QFileInfo(path).dir().exists()) return false;
-            file = files.try_emplace(path).first;
+            file = h.files.try_emplace(path).first;
         }
+        heldFile = &file->second;
+        h.remember(path, *heldFile);
+    }
+    if (heldFile) {
         QString ownSection, ownKey;
-        hold(file->second, nameArg(section, ownSection), nameArg(key, ownKey), value);
+        hold(*heldFile, nameArg(section, ownSection), nameArg(key, ownKey), value);
         return true;
     }
     // The profile functions serialised writers of one file; a whole-file
@@ -939,6 +1057,7 @@ WriteBackScope::WriteBackScope() : m_outermost(held().depth == 0) {
 
 WriteBackScope::~WriteBackScope() {
     flush();
+    held().forgetLast();
     --held().depth;
 }
 
@@ -960,6 +1079,7 @@ bool WriteBackScope::flush() {
     bool ok = true;
     // Taken out first: what a rewrite below does is not held again.
     std::unordered_map<QString, HeldFile> files;
+    h.forgetLast();
     files.swap(h.files);
     for (const auto& [path, file] : files)
         ok = flushFile(path, file) && ok;
@@ -979,6 +1099,7 @@ bool holdFlush(const QString& path) {
     const auto file = h.files.find(path);
     if (file == h.files.end()) return true;
     const HeldFile taken = std::move(file->second);
+    h.forgetLast();
     h.files.erase(file);
     return flushFile(path, taken);
 }
@@ -988,6 +1109,7 @@ void holdEnd(const QString& path) {
     const auto scope = h.scopes.find(path);
     if (scope == h.scopes.end()) return;
     if (--scope->second.count > 0) return;
+    h.forgetLast();
     h.scopes.erase(scope);
     // An enclosing scope for every file takes the file's writes over.
     if (h.depth == 0) holdFlush(path);

@@ -7,6 +7,7 @@
 #include "common/TokenList.h"
 #include "env/DisplayValues.h"
 #include "env/Ini.h"
+#include "env/IniWriteKeys.h"
 #include "fields/CatalogChoice.h"
 #include "fields/CatalogFolder.h"
 #include "platform/Paths.h"
@@ -39,8 +40,18 @@ QString catalogFile(const QString& stem, const QString& country) {
     return paths::findCaseInsensitive(CatalogFolder(), stem + country + QStringLiteral(".txt"));
 }
 
+// Blanks trimmed, then separators cut from the end; in one pass and one
+// copy at most, as a whole-file job tidies thousands of values.
 QString valueTidied(const QString& value) {
-    return CharsTrimRight(Trim(value), kSeparators);
+    const QChar* text = value.constData();
+    qsizetype start = 0, end = value.size();
+    while (start < end && text[start] == u' ')
+        ++start;
+    while (end > start && text[end - 1] == u' ')
+        --end;
+    while (end > start && kSeparators.contains(text[end - 1]))
+        --end;
+    return start == 0 && end == value.size() ? value : value.mid(start, end - start);
 }
 
 QString catalogWrite(const QString& file, const QString& section, const QString& key, QString& value,
@@ -144,10 +155,21 @@ QString BankCatalogBatch::read(const QString& bankCode) {
 }
 
 QString BankCatalogBatch::write(const QString& bankCode, QString& names) {
-    return catalogWrite(m_file, QStringLiteral("BLZ"), bankKeyToWrite(bankCode), names, [this] {
-        if (!m_folderReady) m_folderReady = CatalogFolderEnsure();
-        return *m_folderReady;
-    });
+    // As catalogWrite, the write itself left for commit().
+    names = valueTidied(names);
+    if (m_file.isEmpty()) return names;
+    if (!m_folderReady) m_folderReady = CatalogFolderEnsure();
+    if (!*m_folderReady) return names;
+    m_writes.emplace_back(bankKeyToWrite(bankCode), names);
+    names = IniStoredForm(names);
+    return names;
+}
+
+bool BankCatalogBatch::commit() {
+    if (m_writes.empty()) return true;
+    const bool ok = IniWriteKeys(m_file, QStringLiteral("BLZ"), m_writes);
+    m_writes.clear();
+    return ok;
 }
 
 namespace {

@@ -10,6 +10,8 @@
 
 #include <functional>
 #include <optional>
+#include <utility>
+#include <vector>
 
 // Where a postcode's catalogue entry lives: the file (its name as found in the
 // folder, else as spelled here) and the key. `file` is "" when the country
@@ -29,19 +31,25 @@ QString DiallingCodeCatalogWrite(const QString& postcode, QString& codes);
 
 // Many reads and writes of the bank catalogue in one job (the conversion of
 // the Bundesbank's file): the file is found, its being there told and the
-// folder made once for the job instead of once per bank code. The answers are
-// those of BankCatalogRead without a choice and of BankCatalogWrite while the
-// job runs under one inifile::WriteBackScope.
+// folder made once for the job instead of once per bank code, and the writes
+// are collected and reach the file in one change under its lock (IniWriteKeys)
+// at commit(). read() answers as BankCatalogRead without a choice, from the
+// catalogue as the job found it: the job keeps what it wrote itself. write()
+// answers what BankCatalogWrite would store.
 class BankCatalogBatch {
 public:
     BankCatalogBatch();
     QString read(const QString& bankCode);
     QString write(const QString& bankCode, QString& names);
+    // The collected writes in one change of the file. False when it could
+    // not be written: it is then as it was.
+    bool commit();
 
 private:
     QString m_file;
     bool m_readable;
     std::optional<bool> m_folderReady;
+    std::vector<std::pair<QString, QString>> m_writes;
 };
 
 // Many reads and writes of the town catalogues in one job (the take-over from

@@ -33,13 +33,16 @@ const Tables& tables() {
 
 namespace cp1252 {
 
-QString decode(const char* data, qsizetype size) {
+void decodeInto(const char* data, qsizetype size, QChar* out) {
     const auto& map = tables().toUnicode;
-    QString out(size, Qt::Uninitialized);
-    QChar* dst = out.data();
     const auto* src = reinterpret_cast<const unsigned char*>(data);
     for (qsizetype i = 0; i < size; ++i)
-        dst[i] = QChar(map[src[i]]);
+        out[i] = QChar(map[src[i]]);
+}
+
+QString decode(const char* data, qsizetype size) {
+    QString out(size, Qt::Uninitialized);
+    decodeInto(data, size, out.data());
     return out;
 }
 
@@ -55,6 +58,11 @@ QByteArray encode(const QString& text) {
     qsizetype n = 0;
     for (qsizetype i = 0; i < text.size(); ++i) {
         const char16_t u = src[i].unicode();
+        // Nearly every character of a whole file: the same byte.
+        if (u < 0x80) {
+            dst[n++] = static_cast<char>(u);
+            continue;
+        }
         if (QChar::isHighSurrogate(u) && i + 1 < text.size() && QChar::isLowSurrogate(src[i + 1].unicode()))
             ++i; // one character outside the code page, one "?"
         dst[n++] = static_cast<char>(map[u]);

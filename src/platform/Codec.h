@@ -9,6 +9,9 @@ namespace cp1252 {
 
 QString decode(const QByteArray& bytes);
 QString decode(const char* data, qsizetype size);
+// The same into `size` characters the caller holds, for a reader that puts
+// the columns of thousands of lines together without a text per column.
+void decodeInto(const char* data, qsizetype size, QChar* out);
 // Characters the code page lacks become "?" (a surrogate pair counts as one).
 QByteArray encode(const QString& text);
 

@@ -7,6 +7,7 @@
 #include <QFile>
 #include <QFileInfo>
 
+#include <cstring>
 #include <unistd.h>
 
 namespace textfile {
@@ -39,9 +40,8 @@ namespace {
 // A line ends at CR LF, at a lone CR (as older Mac programs and some exports
 // write) or at a lone LF, as the runtime's line input reads it. Two
 // vectorised searches are cheaper than looking at every character. The same
-// for decoded text and for bytes: CR and LF are one byte in the code page.
-template <typename View, typename Char>
-std::pair<qsizetype, int> lineEndIn(View text, qsizetype start, Char cr, Char lf) {
+// rule holds for undecoded bytes: CR and LF are one byte in the code page.
+std::pair<qsizetype, int> lineEndIn(QStringView text, qsizetype start, char16_t cr, char16_t lf) {
     qsizetype lfAt = text.indexOf(lf, start);
     if (lfAt < 0) lfAt = text.size();
     const qsizetype crAt = text.sliced(start, lfAt - start).indexOf(cr);
@@ -60,7 +60,21 @@ std::pair<qsizetype, int> lineEndAt(const QString& text, qsizetype start) {
 }
 
 std::pair<qsizetype, int> lineEndAt(QByteArrayView bytes, qsizetype start) {
-    return lineEndIn(bytes, start, '\r', '\n');
+    // Searched with the C library directly: a reader of a whole file of
+    // bytes asks for every line's end.
+    const qsizetype size = bytes.size();
+    if (start >= size) return {size, 0};
+    const char* data = bytes.data();
+    const auto* lf = static_cast<const char*>(std::memchr(data + start, '\n', std::size_t(size - start)));
+    const qsizetype lfAt = lf ? lf - data : size;
+    if (lfAt > start) {
+        if (const auto* cr =
+                static_cast<const char*>(std::memchr(data + start, '\r', std::size_t(lfAt - start)))) {
+            const qsizetype at = cr - data;
+            return {at, at + 1 == lfAt && lfAt < size ? 2 : 1};
+        }
+    }
+    return {lfAt, lfAt < size ? 1 : 0};
 }
 
 QStringList splitLines(const QString& text, QList<int>* endLengths) {

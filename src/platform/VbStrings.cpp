@@ -151,7 +151,14 @@ QString RTrim(const QString& s) {
 }
 
 QString Trim(const QString& s) {
-    return LTrim(RTrim(s));
+    // Both ends found first: a text without blanks at its ends, as nearly
+    // every one is, is handed back as it is instead of copied twice.
+    qsizetype first = 0, end = s.size();
+    while (first < end && s[first] == u' ')
+        ++first;
+    while (end > first && s[end - 1] == u' ')
+        --end;
+    return first == 0 && end == s.size() ? s : s.mid(first, end - first);
 }
 
 QString Space(int n) {
