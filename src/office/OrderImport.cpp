@@ -32,8 +32,8 @@ void OrderFormFill(BestellCode& form, const OrderText& order) {
     IniWrite(QString(), QStringLiteral("Vertrieb"), QStringLiteral("ShareItRefNr"),
              Trim(order.value(QStringLiteral("ShareItRefNr:"))));
     IniWrite(QString(), QStringLiteral("Vertrieb"), QStringLiteral("ShareItServGeb"),
-             QString::number(OrderServiceFeeCents(order.value(QStringLiteral("ServiceGebNetto:")),
-                                                  order.value(QStringLiteral("ServiceGebMwSt:")))));
+             OrderServiceFeeCents(order.value(QStringLiteral("ServiceGebNetto:")),
+                                  order.value(QStringLiteral("ServiceGebMwSt:"))));
     form.txtAuftragsZusatz->setCurrentText(QStringLiteral("Online"));
     for (const auto& [group, index] :
          OrderPaymentDeliveryRule(order.value(QStringLiteral("Bestellung:")), order.raw())) {

@@ -5,6 +5,7 @@
 #include "common/TextHelpers.h"
 #include "common/TokenList.h"
 #include "env/NameCapitalize.h"
+#include "platform/VbError.h"
 #include "platform/VbRuntime.h"
 
 #include <QRegularExpression>
@@ -181,8 +182,15 @@ QString OrderResellerRule(const QString& value, const QString& ownName) {
     return name;
 }
 
-qint64 OrderServiceFeeCents(const QString& net, const QString& vat) {
-    return qint64(Round((Val(net) + Val(vat)) * 100));
+QString OrderServiceFeeCents(const QString& net, const QString& vat) {
+    double cents = 0;
+    try {
+        cents = Round((Val(net) + Val(vat)) * 100);
+    } catch (const VbError&) {
+        // A number beyond any double is no fee.
+    }
+    // Written out in digits however large a broken mail makes it.
+    return std::isfinite(cents) ? QString::number(cents + 0.0, 'f', 0) : QStringLiteral("0");
 }
 
 QString OrderGrossTotalText(const QString& value) {

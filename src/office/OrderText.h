@@ -61,8 +61,9 @@ QString OrderHomepageRule(const QString& value);
 QString OrderFieldCleanup(const QString& value);
 // The reseller in name case; "" when it is the operator's own name.
 QString OrderResellerRule(const QString& value, const QString& ownName);
-// The reseller's fee in cents, from its net and VAT values.
-qint64 OrderServiceFeeCents(const QString& net, const QString& vat);
+// The reseller's fee in cents, from its net and VAT values, as stored: a
+// whole number without separators ("0" for values that are no number).
+QString OrderServiceFeeCents(const QString& net, const QString& vat);
 // The receipts box's text for the value of "GesamtpreisBrutto:" ("0.00").
 QString OrderGrossTotalText(const QString& value);
 // The option buttons to choose, in order: (0 payment / 1 delivery, index).

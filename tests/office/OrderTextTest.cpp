@@ -129,8 +129,15 @@ TEST_F(OrderTextTest, PhoneSupplementBankSalutationHomepageRules) {
 TEST_F(OrderTextTest, FormRules) {
     EXPECT_EQ(OrderResellerRule(QStringLiteral(" shareit "), QString()), QStringLiteral("Shareit"));
     EXPECT_EQ(OrderResellerRule(QStringLiteral("MEIN SHOP"), QStringLiteral("Mein Shop")), QString());
-    EXPECT_EQ(OrderServiceFeeCents(QStringLiteral(" 3.50"), QStringLiteral(" 0.67")), 417);
-    EXPECT_EQ(OrderServiceFeeCents(QString(), QString()), 0);
+    struct Fee {
+        const char *net, *vat, *cents;
+    };
+    for (const Fee& c : {Fee{" 3.50", " 0.67", "417"}, Fee{"", "", "0"}, Fee{"-0.001", "", "0"},
+                         // A broken mail: digits however many, or no number at all.
+                         Fee{"2e20", "", "200000000000000000000"}, Fee{"1e999", "1", "0"}})
+        EXPECT_EQ(OrderServiceFeeCents(QString::fromUtf8(c.net), QString::fromUtf8(c.vat)),
+                  QString::fromUtf8(c.cents))
+            << c.net << " + " << c.vat;
     struct Gross {
         const char *in, *want;
     };
@@ -183,7 +190,7 @@ TEST_F(OrderTextTest, FixtureTextsOfShopAndReseller) {
     EXPECT_EQ(OrderAutomationLevelRule(reseller.value(QStringLiteral("Automatisierungs-Stufe="))), 10);
     EXPECT_EQ(OrderServiceFeeCents(reseller.value(QStringLiteral("ServiceGebNetto:")),
                                    reseller.value(QStringLiteral("ServiceGebMwSt:"))),
-              417);
+              QStringLiteral("417"));
     EXPECT_EQ(OrderGrossTotalText(reseller.value(QStringLiteral("GesamtpreisBrutto:"))),
               QStringLiteral("149,90"));
     EXPECT_EQ(OrderPaymentDeliveryRule(reseller.value(QStringLiteral("Bestellung:")), reseller.raw()),
