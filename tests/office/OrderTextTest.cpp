@@ -134,7 +134,7 @@ TEST_F(OrderTextTest, FormRules) {
     };
     for (const Fee& c : {Fee{" 3.50", " 0.67", "417"}, Fee{"", "", "0"}, Fee{"-0.001", "", "0"},
                          // A broken mail: digits however many, or no number at all.
-                         Fee{"2e20", "", "200000000000000000000"}, Fee{"1e999", "1", "0"}})
+                         Fee{"2e20", "", "20000000000000000000000"}, Fee{"1e999", "1", "0"}})
         EXPECT_EQ(OrderServiceFeeCents(QString::fromUtf8(c.net), QString::fromUtf8(c.vat)),
                   QString::fromUtf8(c.cents))
             << c.net << " + " << c.vat;
