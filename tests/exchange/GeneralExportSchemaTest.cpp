@@ -126,6 +126,8 @@ TEST_F(GeneralExportSchema, HandWrittenSchemasLoad) {
              EXPECT_EQ(std::count(chosen.begin(), chosen.end(), 1), 1) << "no key for Nachname";
              EXPECT_EQ(std::count(chosen.begin(), chosen.end(), 2), 0);
          }},
+        {"an age beyond any number", "[Allgemein]\nSchemaID=1\nAlter=1e999\n",
+         [](const expAllgemein& f) { EXPECT_EQ(f.txtAlter->currentIndex(), 0); }},
     };
     for (const Case& c : cases) {
         const QString path = dir() + QStringLiteral("/hand.exp");

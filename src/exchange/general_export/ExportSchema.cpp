@@ -82,7 +82,12 @@ bool ExportSchemaRead(const QString& path, ExportSchema& s) {
     s.remark = key("Bemerkung", QString());
     s.separator = key("Feld-Trennzeichen", s.separator);
     s.surround = key("Feld-Umfeld", s.surround);
-    const double age = Val(key("Alter", QString::number(s.age)));
+    double age = -1;
+    try {
+        age = Val(key("Alter", QString::number(s.age)));
+    } catch (const VbError&) {
+        // A number beyond any double is no position of the list either.
+    }
     if (age >= 0 && age <= 45 && age == double(int(age))) s.age = int(age);
     for (ExportSchemaField& f : s.fields) {
         const QString v = IniRead(path, QStringLiteral("Feldauswahl"), ExportSchemaFieldKey(f.caption));
