@@ -128,6 +128,14 @@ QString BarText(float value, float maximum, int width, const QString& fillCharac
     return QString(qsizetype(reached), fill.at(1)) + QString(qsizetype(rest), fill.at(0));
 }
 
+double ValOr(const QString& text, double beyondRange) {
+    try {
+        return Val(text);
+    } catch (const VbError&) {
+        return beyondRange;
+    }
+}
+
 double LeadingNumberOrSign(const QString& text) {
     try {
         return Val(text);

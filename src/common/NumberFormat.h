@@ -20,3 +20,6 @@ QString BarText(float value, float maximum, int width, const QString& fillCharac
 // The number a text starts with, as Val reads it; a number beyond any range
 // ("1e999") counts by its sign instead of failing.
 double LeadingNumberOrSign(const QString& text);
+// The number a text starts with, as Val reads it; `beyondRange` for a number
+// beyond any double ("1e999" in a broken file), where Val fails.
+double ValOr(const QString& text, double beyondRange);

@@ -1,6 +1,7 @@
 #include "exchange/ListImportRules.h"
 
 #include "common/EnvironmentChecks.h"
+#include "common/NumberFormat.h"
 #include "platform/VbRuntime.h"
 
 QChar ListImportSeparator(const QString& text) {
@@ -91,5 +92,5 @@ QString ListImportIndexValue(const QStringList& columns, const ListImportTargets
 }
 
 bool ListImportNeedsIndex(const QString& index) {
-    return !(Val(index) > 0);
+    return !(ValOr(index, 0) > 0);
 }

@@ -1,6 +1,7 @@
 #include "journal/LogLoad.h"
 
 #include "common/FileLists.h"
+#include "common/NumberFormat.h"
 #include "common/TokenList.h"
 #include "env/Ini.h"
 #include "platform/Paths.h"
@@ -64,8 +65,8 @@ LogFileSettings LogFileSettingsRead(const QString& path, const QStringList& line
         }
     if (!hasSection) return s;
     // Read anew: a log rewritten within the same second is another file.
-    const double blank =
-        Val(IniReadFresh(path, QStringLiteral("Setup"), QStringLiteral("Leerzeilen"), QStringLiteral("0")));
+    const double blank = ValOr(
+        IniReadFresh(path, QStringLiteral("Setup"), QStringLiteral("Leerzeilen"), QStringLiteral("0")), 0);
     s.blankLines = std::isfinite(blank) && std::fabs(blank) < 2e9 ? int(std::fabs(blank)) : 0;
     s.startLine = IniReadFresh(path, QStringLiteral("Setup"), QStringLiteral("StartZeile"), QString());
     return s;
@@ -94,8 +95,11 @@ LogLoadResult LogLoad(const QString& folder, const QString& mask, const QString&
             }))
             continue;
         const LogFileSettings settings = LogFileSettingsRead(path, lines);
-        if (!Trim(settings.startLine).isEmpty() && IsNumeric(settings.startLine))
-            result.startLine = int(Val(settings.startLine));
+        if (!Trim(settings.startLine).isEmpty() && IsNumeric(settings.startLine)) {
+            // A line number beyond any line leaves the start where it was.
+            const double start = ValOr(settings.startLine, 0);
+            if (std::fabs(start) < 2e9) result.startLine = int(start);
+        }
         if (status) status(QStringLiteral("Lade Logbuch ") + path + QStringLiteral("..."));
         for (const QString& raw : lines) {
             const QString line = Trim(raw);

@@ -1,5 +1,6 @@
 #include "journal/LogPrune.h"
 
+#include "common/NumberFormat.h"
 #include "env/Ini.h"
 #include "platform/Codec.h"
 #include "platform/FileLock.h"
@@ -46,8 +47,8 @@ bool hasSetupSection(const QByteArray& bytes) {
 
 int keepBlankOf(const QString& backup, const QByteArray& bytes) {
     if (!hasSetupSection(bytes)) return 0;
-    const double v =
-        Val(IniReadFresh(backup, QStringLiteral("Setup"), QStringLiteral("Leerzeilen"), QStringLiteral("0")));
+    const double v = ValOr(
+        IniReadFresh(backup, QStringLiteral("Setup"), QStringLiteral("Leerzeilen"), QStringLiteral("0")), 0);
     return std::isfinite(v) && std::fabs(v) < 2e9 ? int(std::fabs(v)) : 0;
 }
 

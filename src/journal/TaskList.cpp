@@ -1,5 +1,6 @@
 #include "journal/TaskList.h"
 
+#include "common/NumberFormat.h"
 #include "platform/Paths.h"
 #include "platform/TextFile.h"
 #include "platform/VbError.h"
@@ -31,12 +32,12 @@ int TaskStatusNumber(const QString& statusField) {
     while (n < statusField.size() && statusField[n].unicode() >= u'0' && statusField[n].unicode() <= u'9')
         ++n;
     if (n == 0) return 0;
-    const double v = Val(statusField.left(n));
+    const double v = ValOr(statusField.left(n), 1e10);
     return v > 1e9 ? 1000000000 : int(v);
 }
 
 QString TaskKey(const QString& index) {
-    const double v = Val(index);
+    const double v = ValOr(index, 0);
     return Format(std::isfinite(v) ? v : 0.0, QStringLiteral("00000"));
 }
 

@@ -44,7 +44,7 @@ QString NewsletterWrap(const QString& text, int width) {
 }
 
 int NewsletterWrapWidth(const QString& stored) {
-    const double value = Val(stored);
+    const double value = ValOr(stored, 0);
     const int width = std::fabs(value) < 2147483647.0 ? int(value) : kNoWrap;
     return width <= 10 ? kNoWrap : width;
 }

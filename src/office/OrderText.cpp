@@ -2,10 +2,10 @@
 
 #include "common/CharacterSets.h"
 #include "common/MessageText.h"
+#include "common/NumberFormat.h"
 #include "common/TextHelpers.h"
 #include "common/TokenList.h"
 #include "env/NameCapitalize.h"
-#include "platform/VbError.h"
 #include "platform/VbRuntime.h"
 
 #include <QRegularExpression>
@@ -58,7 +58,7 @@ QString OrderLineNoValueCut(const QString& line) {
 
 OrderText::OrderText(const QString& raw) : m_raw(raw) {
     const QStringList asCame = splitLines(raw);
-    m_isOrder = Val(valueIn(asCame, QStringLiteral("GesamtpreisBrutto:"))) != 0;
+    m_isOrder = LeadingNumberOrSign(valueIn(asCame, QStringLiteral("GesamtpreisBrutto:"))) != 0;
     m_lines.reserve(asCame.size());
     for (const QString& line : asCame)
         m_lines.push_back(OrderLineNoValueCut(line));
@@ -183,18 +183,14 @@ QString OrderResellerRule(const QString& value, const QString& ownName) {
 }
 
 QString OrderServiceFeeCents(const QString& net, const QString& vat) {
-    double cents = 0;
-    try {
-        cents = Round((Val(net) + Val(vat)) * 100);
-    } catch (const VbError&) {
-        // A number beyond any double is no fee.
-    }
+    // A value beyond any double is no part of the fee.
+    const double cents = Round((ValOr(net, 0) + ValOr(vat, 0)) * 100);
     // Written out in digits however large a broken mail makes it.
     return std::isfinite(cents) ? QString::number(cents + 0.0, 'f', 0) : QStringLiteral("0");
 }
 
 QString OrderGrossTotalText(const QString& value) {
-    return Format(Val(Trim(value.left(6).replace(u',', u'.'))), QStringLiteral("0.00"));
+    return Format(ValOr(Trim(value.left(6).replace(u',', u'.')), 0), QStringLiteral("0.00"));
 }
 
 QList<QPair<int, int>> OrderPaymentDeliveryRule(const QString& ordered, const QString& raw) {
@@ -226,7 +222,7 @@ int OrderQuantityRule(const QString& value) {
 }
 
 int OrderAutomationLevelRule(const QString& value) {
-    const double level = Val(Trim(value));
+    const double level = ValOr(Trim(value), 0);
     for (int allowed : {1, 2, 3, 4, 9})
         if (level == allowed) return allowed;
     return 10;

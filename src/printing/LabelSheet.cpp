@@ -1,6 +1,7 @@
 #include "printing/LabelSheet.h"
 
 #include "common/MessageText.h"
+#include "common/NumberFormat.h"
 #include "env/Folders.h"
 #include "env/Ini.h"
 #include "env/IniWriteKeys.h"
@@ -35,12 +36,12 @@ QString whole(double value) {
 }
 
 double readPlain(const QString& type, const QString& key) {
-    return Val(IniRead(LabelFilePath(), type, key, QString()));
+    return ValOr(IniRead(LabelFilePath(), type, key, QString()), 0);
 }
 
 // Read with a default that the file receives when the key is missing or empty.
 double readInit(const QString& type, const QString& key, const QString& defaultValue) {
-    return Val(IniReadInit(LabelFilePath(), type, key, defaultValue));
+    return ValOr(IniReadInit(LabelFilePath(), type, key, defaultValue), 0);
 }
 
 void write(const QString& type, const QString& key, double value) {
@@ -58,7 +59,7 @@ void positionStore(const QString& type, int row, int column) {
 
 // A pitch or count below 1 is replaced; returns the value the file now holds.
 double complete(const QString& type, const QString& key, double replacement) {
-    const double value = Val(IniRead(LabelFilePath(), type, key, QStringLiteral("0")));
+    const double value = ValOr(IniRead(LabelFilePath(), type, key, QStringLiteral("0")), 0);
     if (value >= 1) return value;
     write(type, key, replacement);
     return replacement;
@@ -66,7 +67,7 @@ double complete(const QString& type, const QString& key, double replacement) {
 
 // A size below 1 or beyond its pitch becomes the pitch.
 void completeSize(const QString& type, const QString& key, double pitch) {
-    const double value = Val(IniRead(LabelFilePath(), type, key, QStringLiteral("0")));
+    const double value = ValOr(IniRead(LabelFilePath(), type, key, QStringLiteral("0")), 0);
     if (value < 1 || value > pitch) write(type, key, pitch);
 }
 
@@ -85,11 +86,11 @@ QString LabelTypeRefusal(const QString& type) {
     // A missing pitch is printed with its default; one that is there and below 1 is not.
     const auto below1 = [&](const QString& key) {
         const QString value = IniRead(LabelFilePath(), type, key, QString());
-        return !value.isEmpty() && Val(value) < 1;
+        return !value.isEmpty() && ValOr(value, 0) < 1;
     };
     const auto count = [&](const QString& key) {
         const QString value = IniRead(LabelFilePath(), type, key, QString());
-        return value.isEmpty() ? 1.0 : Val(value);
+        return value.isEmpty() ? 1.0 : ValOr(value, 0);
     };
     QString missing;
     if (count(kColumns) > 1 && below1(kPitchX)) missing = kPitchX;

@@ -1,5 +1,6 @@
 #include "search/SelectionTemplate.h"
 
+#include "common/NumberFormat.h"
 #include "env/Folders.h"
 #include "env/Ini.h"
 #include "env/ProgramVersion.h"
@@ -23,7 +24,7 @@ QString checkKey(int i) {
 
 // The stored number when the control can show it, else the cleared value.
 int inRange(const QString& path, const QString& key, int highest) {
-    const double v = Val(IniRead(path, kPreset, key, QStringLiteral("0")));
+    const double v = ValOr(IniRead(path, kPreset, key, QStringLiteral("0")), 0);
     return v >= 0 && v <= highest && v == int(v) ? int(v) : 0;
 }
 

@@ -1,6 +1,7 @@
 #include "settings/VersionCheck.h"
 
 #include "common/HtmlNumbers.h"
+#include "common/NumberFormat.h"
 #include "common/TextHelpers.h"
 #include "env/Ini.h"
 #include "platform/DisplayColours.h"
@@ -22,7 +23,7 @@ VersionFile VersionFileRead(const QString& localCopy) {
     f.online = VersionFileValue(localCopy, QStringLiteral("Version"), program, f.online);
     f.minimum = VersionFileValue(localCopy, QStringLiteral("VersionMin"), program, f.minimum);
     f.setupSize =
-        Val(VersionFileValue(localCopy, QStringLiteral("SetupSize"), program, QStringLiteral("-1")));
+        ValOr(VersionFileValue(localCopy, QStringLiteral("SetupSize"), program, QStringLiteral("-1")), -1);
     f.infoPage = VersionFileValue(localCopy, QStringLiteral("URL"), QStringLiteral("inf") + program, {});
     f.download = VersionFileValue(localCopy, QStringLiteral("URL"), QStringLiteral("dl") + program, {});
     f.home = VersionFileValue(localCopy, QStringLiteral("URL"), QStringLiteral("Home"), {});
@@ -31,7 +32,7 @@ VersionFile VersionFileRead(const QString& localCopy) {
 }
 
 qint64 VersionNumber(const QString& versionText) {
-    const double v = Val(QString(versionText).remove(u'.'));
+    const double v = ValOr(QString(versionText).remove(u'.'), 0);
     if (!(v >= 1990000000.0 && v < 9.0e15)) return 0;
     return qint64(v);
 }

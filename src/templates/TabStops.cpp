@@ -1,6 +1,6 @@
 #include "templates/TabStops.h"
 
-#include "platform/VbError.h"
+#include "common/NumberFormat.h"
 #include "platform/VbRuntime.h"
 
 namespace {
@@ -14,16 +14,6 @@ qsizetype lineStartBefore(const QString& text, qsizetype position) {
     return 0;
 }
 
-// A number that overflows is no column: its placeholder stays, as one of 3
-// or less does, and the template is still filled.
-double columnOf(const QString& written) {
-    try {
-        return Val(written);
-    } catch (const VbError&) {
-        return 0;
-    }
-}
-
 } // namespace
 
 QString TabStopsApply(const QString& text) {
@@ -35,7 +25,9 @@ QString TabStopsApply(const QString& text) {
         if (open < 0) break;
         const qsizetype close = out.indexOf(u'}', open);
         if (close < 0) break;
-        const double column = columnOf(out.mid(open + kTabOpen.size(), close - open - kTabOpen.size()));
+        // A number that overflows is no column: its placeholder stays, as one of
+        // 3 or less does.
+        const double column = ValOr(out.mid(open + kTabOpen.size(), close - open - kTabOpen.size()), 0);
         if (column > 3 && column < 999) {
             const qsizetype lineStart = lineStartBefore(out, open);
             QString head = RTrim(out.mid(lineStart, open - lineStart));

@@ -2,6 +2,7 @@
 
 #include "common/CharacterSets.h"
 #include "common/MessageText.h"
+#include "common/NumberFormat.h"
 #include "common/PhoneNumbers.h"
 #include "env/TextHeadCut.h"
 #include "platform/VbRuntime.h"
@@ -23,7 +24,7 @@ bool isFormattedPhone(int field) {
 // A number of more than two digits at the start and more than five in all.
 QString phoneRule(const QString& value, int field, bool on) {
     if (!on || !isFormattedPhone(field)) return value;
-    if (Val(value) > 99 && DigitsOnly(value).size() > 5) return PhoneFormat(value);
+    if (ValOr(value, 0) > 99 && DigitsOnly(value).size() > 5) return PhoneFormat(value);
     return value;
 }
 

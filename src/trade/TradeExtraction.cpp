@@ -3,6 +3,7 @@
 #include "common/CharacterSets.h"
 #include "common/HtmlNumbers.h"
 #include "common/MessageText.h"
+#include "common/NumberFormat.h"
 #include "common/TextHelpers.h"
 #include "common/TokenList.h"
 #include "mail/EMailCheck.h"
@@ -126,7 +127,7 @@ void TradeNameRepair(QString& surname, QString& firstName) {
 }
 
 void TradePostcodeSplit(QString& postcode, QString& town) {
-    if (postcode.size() >= 2 || InStr(2, town, QStringLiteral(" ")) == 0 || Val(town) <= 1) return;
+    if (postcode.size() >= 2 || InStr(2, town, QStringLiteral(" ")) == 0 || ValOr(town, 0) <= 1) return;
     const int blank = InStr(1, town, QStringLiteral(" "));
     postcode = Trim(Left(town, blank - 1));
     town = Trim(Mid(town, blank, 255));

@@ -2,6 +2,7 @@
 
 #include "common/CharacterSets.h"
 #include "common/MessageText.h"
+#include "common/NumberFormat.h"
 #include "common/TextHelpers.h"
 #include "env/Holidays.h"
 #include "platform/VbRuntime.h"
@@ -31,7 +32,7 @@ QStringList ReceivedFeedbackItems(const QString& pageText) {
     QStringList items;
     for (const QString& word : digits.split(u' ', Qt::SkipEmptyParts)) {
         if (items.size() >= 99) break;
-        const double value = Val(word);
+        const double value = ValOr(word, 0);
         if (value > 1009622873.0 && value < 9999999999.0) items << word;
     }
     return items;

@@ -4,6 +4,7 @@
 #include "common/HtmlNumbers.h"
 #include "common/MessageText.h"
 #include "common/NameCase.h"
+#include "common/NumberFormat.h"
 #include "common/TextHelpers.h"
 #include "env/Help.h"
 #include "env/Ini.h"
@@ -103,7 +104,7 @@ private:
             if (marks.at(i - 3) == kNotTaken && f(i).isEmpty()) box(i).setText(kNotTaken);
     }
     bool keyIsOne(const QString& key) {
-        return Val(IniReadInit(TradeIniPath(), m_section, key, QStringLiteral("0"))) == 1;
+        return ValOr(IniReadInit(TradeIniPath(), m_section, key, QStringLiteral("0")), 0) == 1;
     }
 
     void categoryAndName(StepRunner& r);

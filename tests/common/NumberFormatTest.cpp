@@ -4,6 +4,8 @@
 
 #include <gtest/gtest.h>
 
+#include <string>
+
 TEST(UnitFormat, Cases) {
     const struct {
         double value;
@@ -101,4 +103,15 @@ TEST(BarText, ValueOutsideTheRangeIsAnInvalidArgument) {
         EXPECT_EQ(e.number(), 5);
     }
     EXPECT_THROW(BarText(-1, 4, 10, QString()), VbError);
+}
+
+TEST(ValOr, ReadsAsValAndAnswersTheFallbackBeyondAnyDouble) {
+    struct Case {
+        const char* text;
+        double want;
+    };
+    const std::string manyDigits(400, '9');
+    for (const Case& c : {Case{"12,5", 12}, Case{" 3.5e2x", 350}, Case{"", 0}, Case{"abc", 0},
+                          Case{"1e999", -7}, Case{"-1e999", -7}, Case{manyDigits.c_str(), -7}})
+        EXPECT_EQ(ValOr(QString::fromUtf8(c.text), -7), c.want) << c.text;
 }

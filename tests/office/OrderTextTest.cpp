@@ -17,9 +17,10 @@ TEST_F(OrderTextTest, RecognitionNeedsAGrossTotalOtherThanZero) {
         const char* text;
         bool order;
     };
-    for (const Case& c : {Case{"GesamtpreisBrutto: 49,90", true}, Case{"GesamtpreisBrutto: 0", false},
-                          Case{"GesamtpreisBrutto: 0,50", false}, Case{"Name: x\r\nPLZ: 1", false},
-                          Case{"gesamtpreisbrutto: 1 2", true}, Case{"", false}})
+    for (const Case& c :
+         {Case{"GesamtpreisBrutto: 49,90", true}, Case{"GesamtpreisBrutto: 0", false},
+          Case{"GesamtpreisBrutto: 0,50", false}, Case{"Name: x\r\nPLZ: 1", false},
+          Case{"gesamtpreisbrutto: 1 2", true}, Case{"", false}, Case{"GesamtpreisBrutto: 1e999", true}})
         EXPECT_EQ(OrderText(QString::fromUtf8(c.text)).isOrder(), c.order) << c.text;
 }
 
@@ -134,15 +135,16 @@ TEST_F(OrderTextTest, FormRules) {
     };
     for (const Fee& c : {Fee{" 3.50", " 0.67", "417"}, Fee{"", "", "0"}, Fee{"-0.001", "", "0"},
                          // A broken mail: digits however many, or no number at all.
-                         Fee{"2e20", "", "20000000000000000000000"}, Fee{"1e999", "1", "0"}})
+                         Fee{"2e20", "", "20000000000000000000000"}, Fee{"1e999", "1", "100"}})
         EXPECT_EQ(OrderServiceFeeCents(QString::fromUtf8(c.net), QString::fromUtf8(c.vat)),
                   QString::fromUtf8(c.cents))
             << c.net << " + " << c.vat;
     struct Gross {
         const char *in, *want;
     };
-    for (const Gross& c : {Gross{" 49,90 EUR", "49,90"}, Gross{" 149.90", "149,90"},
-                           Gross{" 1234.56", "1234,00"}, Gross{" 1 234,5", "1234,00"}})
+    for (const Gross& c :
+         {Gross{" 49,90 EUR", "49,90"}, Gross{" 149.90", "149,90"}, Gross{" 1234.56", "1234,00"},
+          Gross{" 1 234,5", "1234,00"}, Gross{"9e9999", "0,00"}})
         EXPECT_EQ(OrderGrossTotalText(QString::fromUtf8(c.in)), QString::fromUtf8(c.want)) << c.in;
 
     using Choices = QList<QPair<int, int>>;
@@ -168,8 +170,8 @@ TEST_F(OrderTextTest, FormRules) {
     for (const Number& c : {Number{"", 1}, Number{" 0 ", 1}, Number{"3", 3}, Number{" 120 ", 120},
                             Number{"2 Stück", 1}, Number{"-4", 1}})
         EXPECT_EQ(OrderQuantityRule(QString::fromUtf8(c.in)), c.want) << c.in;
-    for (const Number& c :
-         {Number{" 2", 2}, Number{"9", 9}, Number{"5", 10}, Number{"", 10}, Number{"0", 10}, Number{"4x", 4}})
+    for (const Number& c : {Number{" 2", 2}, Number{"9", 9}, Number{"5", 10}, Number{"", 10}, Number{"0", 10},
+                            Number{"4x", 4}, Number{"1e999", 10}})
         EXPECT_EQ(OrderAutomationLevelRule(QString::fromUtf8(c.in)), c.want) << c.in;
 }
 

@@ -1,5 +1,6 @@
 #include "exchange/general_export/ExportSchema.h"
 
+#include "common/NumberFormat.h"
 #include "env/Ini.h"
 #include "platform/TextFile.h"
 #include "platform/VbError.h"
@@ -22,7 +23,7 @@ QString boxState(int state) {
 
 // A check box takes 0, 1 and 2; any other number leaves it as it is.
 void setBox(int& box, const QString& text) {
-    const double v = Val(text);
+    const double v = ValOr(text, -1);
     if (v == 0 || v == 1 || v == 2) box = int(v);
 }
 
@@ -82,12 +83,8 @@ bool ExportSchemaRead(const QString& path, ExportSchema& s) {
     s.remark = key("Bemerkung", QString());
     s.separator = key("Feld-Trennzeichen", s.separator);
     s.surround = key("Feld-Umfeld", s.surround);
-    double age = -1;
-    try {
-        age = Val(key("Alter", QString::number(s.age)));
-    } catch (const VbError&) {
-        // A number beyond any double is no position of the list either.
-    }
+    // A number beyond any double is no position of the list either.
+    const double age = ValOr(key("Alter", QString::number(s.age)), -1);
     if (age >= 0 && age <= 45 && age == double(int(age))) s.age = int(age);
     for (ExportSchemaField& f : s.fields) {
         const QString v = IniRead(path, QStringLiteral("Feldauswahl"), ExportSchemaFieldKey(f.caption));
