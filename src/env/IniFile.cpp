@@ -352,21 +352,28 @@ bool sameFoldedName(QStringView name, const QString& folded) {
 
 // The edited lines of the file: the key's line replaced, or the key added
 // behind its section's last non-blank line, or the section appended.
-void editLines(std::vector<Line>& lines, const QString& section, const QString& key, const QString& value) {
-    const QString wantedSection = foldName(section);
-    const QString wantedKey = foldName(key);
-    const QString crlf = QStringLiteral("\r\n");
-    qsizetype header = -1;
+// The line of the section's header (its name folded), -1 when there is none.
+qsizetype sectionHeaderLine(const std::vector<Line>& lines, const QString& wantedSection) {
     for (qsizetype i = 0; i < qsizetype(lines.size()); ++i) {
         QStringView name;
-        if (headerName(lines[i].text, &name) && sameFoldedName(name, wantedSection)) {
-            header = i;
-            break;
-        }
+        if (headerName(lines[i].text, &name) && sameFoldedName(name, wantedSection)) return i;
     }
+    return -1;
+}
+
+// A new section at the end of the file; answers the line of its header.
+qsizetype sectionAppend(std::vector<Line>& lines, const QString& section, const QString& crlf) {
+    if (!lines.empty() && lines.back().end.isEmpty()) lines.back().end = crlf;
+    lines.push_back({u'[' + section + u']', crlf});
+    return qsizetype(lines.size()) - 1;
+}
+
+void editLines(std::vector<Line>& lines, const QString& section, const QString& key, const QString& value) {
+    const QString wantedKey = foldName(key);
+    const QString crlf = QStringLiteral("\r\n");
+    const qsizetype header = sectionHeaderLine(lines, foldName(section));
     if (header < 0) {
-        if (!lines.empty() && lines.back().end.isEmpty()) lines.back().end = crlf;
-        lines.push_back({u'[' + section + u']', crlf});
+        sectionAppend(lines, section, crlf);
         lines.push_back({key + u'=' + value, crlf});
         return;
     }
@@ -401,21 +408,9 @@ QString entryLine(const QString& key, const QString& value) {
 void editLinesAll(std::vector<Line>& lines, const QString& section,
                   const std::vector<std::pair<QString, QString>>& entries) {
     if (entries.empty()) return;
-    const QString wantedSection = foldName(section);
     const QString crlf = QStringLiteral("\r\n");
-    qsizetype header = -1;
-    for (qsizetype i = 0; i < qsizetype(lines.size()); ++i) {
-        QStringView name;
-        if (headerName(lines[i].text, &name) && sameFoldedName(name, wantedSection)) {
-            header = i;
-            break;
-        }
-    }
-    if (header < 0) {
-        if (!lines.empty() && lines.back().end.isEmpty()) lines.back().end = crlf;
-        lines.push_back({u'[' + section + u']', crlf});
-        header = qsizetype(lines.size()) - 1;
-    }
+    qsizetype header = sectionHeaderLine(lines, foldName(section));
+    if (header < 0) header = sectionAppend(lines, section, crlf);
     // The line of each key in the section by its fold, the first where a key
     // stands twice: a line of the file as it is (its index), or a new line
     // (-1 - its index among the new ones).
