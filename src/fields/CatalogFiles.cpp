@@ -40,25 +40,21 @@ QString catalogFile(const QString& stem, const QString& country) {
     return paths::findCaseInsensitive(CatalogFolder(), stem + country + QStringLiteral(".txt"));
 }
 
-// Blanks trimmed, then separators cut from the end; in one pass and one
-// copy at most, as a whole-file job tidies thousands of values.
+// Neither trimming copies a value that has nothing to cut, as nearly none has.
 QString valueTidied(const QString& value) {
-    const QChar* text = value.constData();
-    qsizetype start = 0, end = value.size();
-    while (start < end && text[start] == u' ')
-        ++start;
-    while (end > start && text[end - 1] == u' ')
-        --end;
-    while (end > start && kSeparators.contains(text[end - 1]))
-        --end;
-    return start == 0 && end == value.size() ? value : value.mid(start, end - start);
+    return CharsTrimRight(Trim(value), kSeparators);
 }
 
+// Stores a tidied value and answers the form in which it is stored.
+using CatalogStore = std::function<QString(const QString& file, const QString& section, const QString& key,
+                                           const QString& value)>;
+
 QString catalogWrite(const QString& file, const QString& section, const QString& key, QString& value,
-                     const std::function<bool()>& folderReady = CatalogFolderEnsure) {
+                     const std::function<bool()>& folderReady = CatalogFolderEnsure,
+                     const CatalogStore& store = IniWrite) {
     value = valueTidied(value);
     if (file.isEmpty() || !folderReady()) return value;
-    value = IniWrite(file, section, key, value);
+    value = store(file, section, key, value);
     return value;
 }
 
@@ -155,14 +151,17 @@ QString BankCatalogBatch::read(const QString& bankCode) {
 }
 
 QString BankCatalogBatch::write(const QString& bankCode, QString& names) {
-    // As catalogWrite, the write itself left for commit().
-    names = valueTidied(names);
-    if (m_file.isEmpty()) return names;
-    if (!m_folderReady) m_folderReady = CatalogFolderEnsure();
-    if (!*m_folderReady) return names;
-    m_writes.emplace_back(bankKeyToWrite(bankCode), names);
-    names = IniStoredForm(names);
-    return names;
+    // The write itself is left for commit().
+    return catalogWrite(
+        m_file, QStringLiteral("BLZ"), bankKeyToWrite(bankCode), names,
+        [this] {
+            if (!m_folderReady) m_folderReady = CatalogFolderEnsure();
+            return *m_folderReady;
+        },
+        [this](const QString&, const QString&, const QString& key, const QString& value) {
+            m_writes.emplace_back(key, value);
+            return IniStoredForm(value);
+        });
 }
 
 bool BankCatalogBatch::commit() {
