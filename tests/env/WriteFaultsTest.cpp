@@ -26,6 +26,7 @@
 #include <functional>
 #include <optional>
 #include <utility>
+#include <vector>
 
 namespace {
 
@@ -181,41 +182,76 @@ TEST_CHILD_ROLE(CounterWithStampInPlaceUnderFaults) {
     return testenv::runFixture<CounterWithStampInPlaceUnderFaults>();
 }
 
-// Many keys held by a write-back and flushed at once: the file is the old
-// one or holds all of them, as the flush's result says.
+// Many keys written as one change under faults, in a file that held the
+// test's INI bytes: the file is the old one or holds all of them, as the
+// change's result says. `oneByOne` writes the keys one at a time (the bytes
+// to expect), `asOneChange` writes them as one change with the faults armed.
+void manyKeysUnderFaults(const QString& path, const std::function<void(const QString&)>& oneByOne,
+                         const std::function<bool()>& asOneChange, const QByteArray& old) {
+    const QString plain = QFileInfo(path).dir().filePath(QStringLiteral("einzeln.txt"));
+    writeBytes(path, old);
+    writeBytes(plain, old);
+    oneByOne(plain);
+    const QByteArray changed = readBytes(plain);
+    QFile::remove(plain);
+    const bool written = asOneChange();
+    const QByteArray got = readBytes(path);
+    EXPECT_EQ(got, written ? changed : old) << (written ? "written" : "not written");
+    EXPECT_EQ(IniRead(path, QStringLiteral("BLZ"), QStringLiteral("10000001")),
+              written ? QStringLiteral("Bank 1") : QString());
+    EXPECT_EQ(QDir(DataFolder()).entryList(QDir::Files | QDir::Hidden).filter(QStringLiteral("Blz-D")),
+              QStringList{QStringLiteral("Blz-D.txt")});
+}
+
+// Many keys held by a write-back and flushed at once.
 class IniWriteBackUnderFaults : public WriteFaultsTest {
 public:
     void TestBody() override {
         const QString path = file(QStringLiteral("Blz-D.txt"));
-        const QByteArray old = iniBytes();
-        const QString plain = file(QStringLiteral("einzeln.txt"));
-        writeBytes(path, old);
-        writeBytes(plain, old);
         const auto writeAll = [](const QString& target) {
             for (int i = 0; i < 40; ++i)
                 IniWrite(target, i % 3 == 0 ? QStringLiteral("Liste") : QStringLiteral("BLZ"),
                          QString::number(10000000 + i), QStringLiteral("Bank %1").arg(i));
         };
-        writeAll(plain);
-        const QByteArray changed = readBytes(plain);
-        QFile::remove(plain);
-        bool flushed = false;
-        {
-            IniWriteBack scope(path);
-            writeAll(path);
-            faults::Armed armed;
-            flushed = scope.flush();
-        }
-        const QByteArray got = readBytes(path);
-        EXPECT_EQ(got, flushed ? changed : old) << (flushed ? "flushed" : "not flushed");
-        EXPECT_EQ(IniRead(path, QStringLiteral("BLZ"), QStringLiteral("10000001")),
-                  flushed ? QStringLiteral("Bank 1") : QString());
-        EXPECT_EQ(QDir(DataFolder()).entryList(QDir::Files | QDir::Hidden).filter(QStringLiteral("Blz-D")),
-                  QStringList{QStringLiteral("Blz-D.txt")});
+        manyKeysUnderFaults(
+            path, writeAll,
+            [&] {
+                IniWriteBack scope(path);
+                writeAll(path);
+                faults::Armed armed;
+                return scope.flush();
+            },
+            iniBytes());
     }
 };
 TEST_CHILD_ROLE(IniWriteBackUnderFaults) {
     return testenv::runFixture<IniWriteBackUnderFaults>();
+}
+
+// Many keys of one section handed over as one change, as the bank-code
+// conversion writes its bank names.
+class IniWriteKeysUnderFaults : public WriteFaultsTest {
+public:
+    void TestBody() override {
+        const QString path = file(QStringLiteral("Blz-D.txt"));
+        std::vector<std::pair<QString, QString>> entries;
+        for (int i = 0; i < 40; ++i)
+            entries.emplace_back(QString::number(10000000 + i), QStringLiteral("Bank %1").arg(i));
+        manyKeysUnderFaults(
+            path,
+            [&](const QString& target) {
+                for (const auto& [key, value] : entries)
+                    IniWrite(target, QStringLiteral("BLZ"), key, value);
+            },
+            [&] {
+                faults::Armed armed;
+                return IniWriteKeys(path, QStringLiteral("BLZ"), entries);
+            },
+            iniBytes());
+    }
+};
+TEST_CHILD_ROLE(IniWriteKeysUnderFaults) {
+    return testenv::runFixture<IniWriteKeysUnderFaults>();
 }
 
 // A value written over its old one in place: the old bytes or the new ones.
@@ -263,6 +299,12 @@ const FaultCase kCases[] = {
      {QStringLiteral("all"), QStringLiteral("EIO"), 1}},
     {"IniWriteBackDiskFullFromThenOn",
      "IniWriteBackUnderFaults",
+     {QStringLiteral("write,open"), QStringLiteral("ENOSPC"), 0}},
+    {"IniWriteKeysEveryCallFailsOnce",
+     "IniWriteKeysUnderFaults",
+     {QStringLiteral("all"), QStringLiteral("EIO"), 1}},
+    {"IniWriteKeysDiskFullFromThenOn",
+     "IniWriteKeysUnderFaults",
      {QStringLiteral("write,open"), QStringLiteral("ENOSPC"), 0}},
     {"IniWriteInPlaceEveryCallFailsOnce",
      "IniWriteInPlaceUnderFaults",
