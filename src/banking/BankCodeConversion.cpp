@@ -1,5 +1,7 @@
 #include "banking/BankCodeConversion.h"
 
+#include "banking/BankCodeLines.h"
+
 #include "common/EnvironmentChecks.h"
 #include "common/MessageText.h"
 #include "common/TextHelpers.h"
@@ -22,70 +24,45 @@
 #include <QHash>
 
 #include <algorithm>
-#include <array>
+
+#include <vector>
 
 namespace {
 
 const QString kTarget = QStringLiteral("Kontenprüfung.txt");
-// The bank's name: columns 10 to 59.
-constexpr qsizetype kNameColumns = 50;
-
-QString bankName(QStringView code, QStringView field) {
-    if (code == u"30020900") return QStringLiteral("Citibank Privatkunden");
-    if (code == u"20030000") return QStringLiteral("Vereins- und Westbank");
-    return BankNameShorten(field);
-}
-
+// From this size on a search in two halves is quicker than the thread it
+// takes costs.
+constexpr qsizetype kHalvedSize = 256 * 1024;
 // The general date form: the time left out at midnight.
 QString generalDate(const QDateTime& t) {
     const QString date = t.toString(QStringLiteral("dd.MM.yyyy"));
     return t.time() == QTime(0, 0) ? date : date + u' ' + t.toString(QStringLiteral("HH:mm:ss"));
 }
 
-// A line of the input that holds nothing but blanks, as a trimmed text would
-// show it.
-bool blankLine(QByteArrayView line) {
-    return std::all_of(line.begin(), line.end(), [](char b) {
-        const auto byte = static_cast<unsigned char>(b);
-        // ASCII, as the first byte of nearly every line is, needs no table.
-        if (byte < 0x80) return QChar::isSpace(byte);
-        return cp1252::fromByte(byte).isSpace();
-    });
-}
-
-// Characters `from` to `from` + `count` of a line; shorter or empty when the
-// line ends before. Bytes and characters count alike in the code page.
-QByteArrayView columns(QByteArrayView line, qsizetype from, qsizetype count) {
-    if (from >= line.size()) return {};
-    return line.sliced(from, std::min(count, line.size() - from));
-}
-
-// The line of the new file for a bank: its code, a blank and its method.
-QString entryLine(QByteArrayView code, QByteArrayView method) {
-    QString entry(code.size() + 1 + method.size(), Qt::Uninitialized);
-    QChar* at = entry.data();
-    cp1252::decodeInto(code.data(), code.size(), at);
-    at[code.size()] = u' ';
-    cp1252::decodeInto(method.data(), method.size(), at + code.size() + 1);
-    return entry;
-}
-
 } // namespace
 
 QString BankCodesConvert(const QString& inputPath) {
     // Of the central bank's 2.6 MB only the columns of each bank's first line
-    // are used: the lines are found and compared as bytes, and only those
-    // columns are decoded.
-    QByteArray input;
-    try {
-        input = textfile::readBytes(inputPath);
-    } catch (const VbError& e) {
-        return QStringLiteral("Die Bankleitzahlen-Datei ´%1´ kann nicht gelesen werden:~%2")
-            .arg(inputPath, e.description());
+    // are used: the file is mapped rather than copied, its lines are found
+    // and compared as bytes, and only the names are decoded.
+    QFile file(inputPath);
+    QByteArray read;
+    QByteArrayView input;
+    if (file.open(QIODevice::ReadOnly) && file.size() > 0) {
+        if (const uchar* mapped = file.map(0, file.size())) input = QByteArrayView(mapped, file.size());
+    }
+    if (input.isEmpty()) {
+        try {
+            read = textfile::readBytes(inputPath);
+        } catch (const VbError& e) {
+            return QStringLiteral("Die Bankleitzahlen-Datei ´%1´ kann nicht gelesen werden:~%2")
+                .arg(inputPath, e.description());
+        }
+        input = read;
     }
     WaitCursor busy;
     const QFileInfo info(inputPath);
-    QStringList out = {
+    const QStringList head = {
         QStringLiteral("[Bankleitzahlen und Kennziffern für Kontoprüfungen]"),
         QStringLiteral("Auszug aus ") + info.fileName() + QStringLiteral(" von ") +
             IniRead(QString(), QString(), QStringLiteral("BlzQuelle"),
@@ -99,31 +76,24 @@ QString BankCodesConvert(const QString& inputPath) {
         QStringLiteral("Prüfziffernberechnungsmethode   Stellen 10-11"),
         QString(),
     };
-    // Names are gathered first: the catalogue is written only once the new
-    // file is in place.
-    struct Entry {
-        QString code, name;
-    };
-    QList<Entry> names;
-    QByteArrayView last;
-    for (qsizetype start = 0; start < input.size();) {
-        const auto [end, length] = textfile::lineEndAt(QByteArrayView(input), start);
-        const QByteArrayView line = QByteArrayView(input).sliced(start, end - start);
-        start = end + (length == 0 ? 1 : length);
-        if (blankLine(line)) continue;
-        const QByteArrayView code = line.first(std::min<qsizetype>(8, line.size()));
-        // The bank's branches follow it under the same code.
-        if (code == last) continue;
-        last = code;
-        // The columns are decoded straight into the texts kept, the name
-        // into a buffer of its own for shortening.
-        out << entryLine(code, columns(line, 150, 2));
-        const QStringView codeText = QStringView(out.constLast()).first(code.size());
-        const QByteArrayView nameBytes = columns(line, 9, kNameColumns);
-        std::array<QChar, kNameColumns> name;
-        cp1252::decodeInto(nameBytes.data(), nameBytes.size(), name.data());
-        names.push_back(
-            {codeText.toString(), bankName(codeText, QStringView(name.data(), nameBytes.size()))});
+    // A large file is searched in two halves side by side.
+    const BankCodeLines lines(input, input.size() >= kHalvedSize ? 2 : 1);
+    const std::vector<BankCodeLine>& banks = lines.banks();
+    // Each bank's line of the new file is its code, a blank and its method:
+    // bytes of the input, which the code page gives back as they were read,
+    // so they go over as they are.
+    const QByteArray top = cp1252::encode(head.join(QStringLiteral("\r\n")) + QStringLiteral("\r\n"));
+    qsizetype outSize = top.size();
+    for (const BankCodeLine& bank : banks)
+        outSize += bank.code.size() + 1 + bank.method.size() + 2;
+    QByteArray out(outSize, Qt::Uninitialized);
+    char* outAt = std::copy(top.cbegin(), top.cend(), out.data());
+    for (const BankCodeLine& bank : banks) {
+        outAt = std::copy(bank.code.cbegin(), bank.code.cend(), outAt);
+        *outAt++ = ' ';
+        outAt = std::copy(bank.method.cbegin(), bank.method.cend(), outAt);
+        *outAt++ = '\r';
+        *outAt++ = '\n';
     }
 
     const QString target = DataFolder() + u'/' + kTarget;
@@ -136,8 +106,9 @@ QString BankCodesConvert(const QString& inputPath) {
                                   "es wurde nichts geändert.")
                 .arg(backup, kTarget);
     }
+    // The catalogue is written only once the new file is in place.
     try {
-        textfile::writeLines(target, out);
+        textfile::writeBytes(target, out);
     } catch (const VbError& e) {
         return QStringLiteral(
                    "´%1´ kann nicht geschrieben werden:~%2~Die bisherige Datei bleibt, wie sie war.")
@@ -148,16 +119,19 @@ QString BankCodesConvert(const QString& inputPath) {
     BankCatalogBatch catalogue;
     // What this run stored, for a code that comes again further down.
     QHash<QString, QString> stored;
-    stored.reserve(names.size());
-    for (const Entry& e : names) {
-        const auto known = stored.constFind(e.code);
-        const QString value = known != stored.cend() ? *known : catalogue.read(e.code);
+    const bool ascending = lines.ascending();
+    for (const BankCodeLine& bank : banks) {
+        const QString& code = bank.codeText;
+        const QString& name = bank.name;
+        const auto known = ascending ? stored.cend() : stored.constFind(code);
+        const QString value = known != stored.cend() ? *known : catalogue.read(code);
         // An empty value holds only an empty name; no need to lower either.
-        if (value.isEmpty() ? e.name.isEmpty() : value.toLower().contains(e.name.toLower())) continue;
+        if (value.isEmpty() ? name.isEmpty() : value.toLower().contains(name.toLower())) continue;
         // The name is trimmed and not empty here: without a stored value the
         // separator would be cut off again, so it is not added.
-        QString joined = value.isEmpty() ? e.name : e.name + QStringLiteral(", ") + value;
-        stored.insert(e.code, catalogue.write(e.code, joined));
+        QString joined = value.isEmpty() ? name : name + QStringLiteral(", ") + value;
+        QString written = catalogue.write(code, joined);
+        if (!ascending) stored.insert(code, std::move(written));
     }
     if (!catalogue.commit())
         return QStringLiteral(

@@ -176,9 +176,15 @@ QString SendKeysEscape(const QString& text) {
 }
 
 QString BankNameShorten(QStringView bankName) {
-    // One pass into a buffer of the name's size, as the bank-code conversion
-    // shortens thousands of names: "-" becomes a blank, "Sparkasse" in any
-    // case "Spk", and each pair of blanks, counted from the left, one blank.
+    QString result(bankName.size(), Qt::Uninitialized);
+    result.truncate(BankNameShortenInto(bankName, result.data()));
+    return result;
+}
+
+qsizetype BankNameShortenInto(QStringView bankName, QChar* out) {
+    // One pass, as the bank-code conversion shortens thousands of names: "-"
+    // becomes a blank, "Sparkasse" in any case "Spk", and each pair of
+    // blanks, counted from the left, one blank.
     static constexpr char16_t kSparkasse[] = u"sparkasse";
     constexpr qsizetype kSparkasseSize = std::size(kSparkasse) - 1;
     const auto lower = [](QChar c) {
@@ -195,8 +201,7 @@ QString BankNameShorten(QStringView bankName) {
         ++first;
     while (n > first && in[n - 1] == u' ')
         --n;
-    QString result(n - first, Qt::Uninitialized);
-    QChar* out = result.data();
+    QChar* const begin = out;
     bool blankPending = false;
     const auto put = [&](QChar c) {
         if (c == u' ') {
@@ -228,6 +233,12 @@ QString BankNameShorten(QStringView bankName) {
         ++i;
         put(c == u'-' ? QChar(u' ') : c);
     }
-    result.truncate(out - result.constData());
-    return Trim(result);
+    // A "-" at either end left a blank there, which goes as Trim would take it.
+    QChar* from = begin;
+    while (from < out && *from == u' ')
+        ++from;
+    while (out > from && out[-1] == u' ')
+        --out;
+    if (from != begin) out = std::copy(from, out, begin);
+    return out - begin;
 }

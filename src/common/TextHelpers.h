@@ -45,3 +45,6 @@ QString ControlCharsSubstitute(const QString& text, const QString& replacement);
 QString SendKeysEscape(const QString& text);
 // "-" to blank, "Sparkasse" to "Spk", double blanks halved, trimmed.
 QString BankNameShorten(QStringView bankName);
+// The same into `out`, which has room for the name's size; answers the
+// length of the shortened name.
+qsizetype BankNameShortenInto(QStringView bankName, QChar* out);

@@ -22,6 +22,7 @@
 #include <cstring>
 #include <functional>
 #include <memory>
+#include <optional>
 #include <unordered_map>
 #include <utility>
 #include <vector>
@@ -402,6 +403,12 @@ QString entryLine(const QString& key, const QString& value) {
     return line;
 }
 
+// A key that its new line "key=value" shows as it is: one without a "=" that
+// does not make the line a comment.
+bool plainNewKey(const QString& key) {
+    return key.isEmpty() || (key.front() != u';' && !key.contains(u'='));
+}
+
 // Many keys of one section written with one pass: what editLines would do
 // key by key, found through an index of the section's keys instead of a
 // look through the section per key.
@@ -415,7 +422,6 @@ void editLinesAll(std::vector<Line>& lines, const QString& section,
     // stands twice: a line of the file as it is (its index), or a new line
     // (-1 - its index among the new ones).
     QHash<QString, qsizetype> keys;
-    keys.reserve(qsizetype(entries.size()));
     qsizetype lastContent = header;
     for (qsizetype i = header + 1; i < qsizetype(lines.size()); ++i) {
         QStringView name;
@@ -427,35 +433,80 @@ void editLinesAll(std::vector<Line>& lines, const QString& section,
         if (!keys.contains(folded)) keys.insert(folded, i);
     }
     // New keys go behind the section's last line that is not blank, in their
-    // order, and are found by later keys as the lines they are.
-    std::vector<Line> added;
+    // order, and are found by later keys as the lines they are. A new line is
+    // made only when a later key changes it; the rest are put together at the
+    // end, as one piece of text, for a job that adds thousands.
+    struct Added {
+        const QString* key;
+        const QString* value;
+        QString text; // the line, once a later key changed it
+    };
+    std::vector<Added> added;
+    added.reserve(entries.size());
+    const auto addedLine = [](const Added& a) {
+        return a.text.isNull() ? entryLine(*a.key, *a.value) : a.text;
+    };
+    // Plain new keys that come in ascending order cannot meet an earlier new
+    // one, so they stay out of the index; the first key out of order or not
+    // plain puts them in, and the index answers from then on.
+    bool ordered = true;
+    std::optional<QString> lastNew;
+    const auto indexAdded = [&] {
+        ordered = false;
+        for (qsizetype j = 0; j < qsizetype(added.size()); ++j) {
+            const QString& key = *added[std::size_t(j)].key;
+            if (plainNewKey(key)) keys.insert(foldName(key), -1 - j);
+        }
+    };
     for (const auto& [key, value] : entries) {
         const QString folded = foldName(key);
+        const bool plain = plainNewKey(key);
+        if (ordered && !(plain && (!lastNew || *lastNew < folded))) indexAdded();
         if (const auto k = keys.constFind(folded); k != keys.cend()) {
-            Line& found = *k >= 0 ? lines[std::size_t(*k)] : added[std::size_t(-1 - *k)];
+            QString current = *k >= 0 ? lines[std::size_t(*k)].text : addedLine(added[std::size_t(-1 - *k)]);
             QStringView stored;
-            entryKey(found.text, &stored, nullptr);
+            entryKey(current, &stored, nullptr);
             // The stored spelling of the key stays.
-            found.text = stored.toString() + u'=' + value;
+            QString changed = stored.toString() + u'=' + value;
+            if (*k >= 0)
+                lines[std::size_t(*k)].text = std::move(changed);
+            else
+                added[std::size_t(-1 - *k)].text = std::move(changed);
             continue;
         }
-        added.push_back({entryLine(key, value), crlf});
+        added.push_back({&key, &value, {}});
         const qsizetype at = -qsizetype(added.size());
-        // The key as the new line shows it: the key itself, unless it holds
-        // a "=" or makes the line a comment.
-        if (key.isEmpty() || (key.front() != u';' && !key.contains(u'='))) {
-            keys.insert(folded, at);
+        if (plain) {
+            if (ordered)
+                lastNew = folded;
+            else
+                keys.insert(folded, at);
             continue;
         }
         QStringView stored;
-        if (!entryKey(added.back().text, &stored, nullptr)) continue;
+        const QString line = addedLine(added.back());
+        if (!entryKey(line, &stored, nullptr)) continue;
         const QString shown = foldName(stored.toString());
         if (!keys.contains(shown)) keys.insert(shown, at);
     }
     if (added.empty()) return;
     if (lines[std::size_t(lastContent)].end.isEmpty()) lines[std::size_t(lastContent)].end = crlf;
-    lines.insert(lines.begin() + lastContent + 1, std::make_move_iterator(added.begin()),
-                 std::make_move_iterator(added.end()));
+    qsizetype size = 0;
+    for (const Added& a : added)
+        size += (a.text.isNull() ? a.key->size() + 1 + a.value->size() : a.text.size()) + crlf.size();
+    QString text(size - crlf.size(), Qt::Uninitialized);
+    QChar* at = text.data();
+    for (const Added& a : added) {
+        if (at != text.data()) at = std::copy(crlf.cbegin(), crlf.cend(), at);
+        if (!a.text.isNull()) {
+            at = std::copy(a.text.cbegin(), a.text.cend(), at);
+            continue;
+        }
+        at = std::copy(a.key->cbegin(), a.key->cend(), at);
+        *at++ = u'=';
+        at = std::copy(a.value->cbegin(), a.value->cend(), at);
+    }
+    lines.insert(lines.begin() + lastContent + 1, Line{std::move(text), crlf});
 }
 
 // The writes a write-back scope holds, per file in the order made; the
@@ -1002,6 +1053,12 @@ bool writeKeys(const QString& path, const QString& sectionArg,
         [&](const QString&, std::vector<Line>& lines) {
             // Held writes of the file were made first: they go in first.
             tookHeld = applyHeldOf(path, lines);
+            // Keys come trimmed nearly always: no copy of them then.
+            if (std::all_of(entries.cbegin(), entries.cend(),
+                            [](const auto& e) { return trimBlanks(e.first).size() == e.first.size(); })) {
+                editLinesAll(lines, section, entries);
+                return;
+            }
             std::vector<std::pair<QString, QString>> named;
             named.reserve(entries.size());
             for (const auto& [key, value] : entries) {

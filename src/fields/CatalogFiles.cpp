@@ -45,17 +45,21 @@ QString valueTidied(const QString& value) {
     return CharsTrimRight(Trim(value), kSeparators);
 }
 
-// Stores a tidied value and answers the form in which it is stored.
-using CatalogStore = std::function<QString(const QString& file, const QString& section, const QString& key,
-                                           const QString& value)>;
-
+// Tidies the value and, where the catalogue can be written, stores it: the
+// answer is the form in which it is stored. `folderReady` makes the folder;
+// `store(file, section, key, value)` stores and answers the stored form. Not
+// a function object: the bank-code conversion writes thousands.
+template <typename FolderReady, typename Store>
 QString catalogWrite(const QString& file, const QString& section, const QString& key, QString& value,
-                     const std::function<bool()>& folderReady = CatalogFolderEnsure,
-                     const CatalogStore& store = IniWrite) {
+                     FolderReady&& folderReady, Store&& store) {
     value = valueTidied(value);
     if (file.isEmpty() || !folderReady()) return value;
     value = store(file, section, key, value);
     return value;
+}
+
+QString catalogWrite(const QString& file, const QString& section, const QString& key, QString& value) {
+    return catalogWrite(file, section, key, value, CatalogFolderEnsure, IniWrite);
 }
 
 QString bankKeyToWrite(const QString& bankCode) {
@@ -227,10 +231,13 @@ QString TownCatalogBatch::read(const QString& postcode) {
 
 QString TownCatalogBatch::write(const QString& postcode, QString& towns) {
     const CatalogEntryPlace place = this->place(postcode, true);
-    const QString stored = catalogWrite(place.file, QStringLiteral("PLZ"), place.key, towns, [this] {
-        if (!m_folderReady) m_folderReady = CatalogFolderEnsure();
-        return *m_folderReady;
-    });
+    const QString stored = catalogWrite(
+        place.file, QStringLiteral("PLZ"), place.key, towns,
+        [this] {
+            if (!m_folderReady) m_folderReady = CatalogFolderEnsure();
+            return *m_folderReady;
+        },
+        IniWrite);
     if (!place.file.isEmpty() && !place.key.isEmpty() && m_folderReady.value_or(false)) {
         Entries& e = entries(place.file);
         e.first.insert(place.key, stored);

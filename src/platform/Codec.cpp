@@ -36,7 +36,23 @@ namespace cp1252 {
 void decodeInto(const char* data, qsizetype size, QChar* out) {
     const auto& map = tables().toUnicode;
     const auto* src = reinterpret_cast<const unsigned char*>(data);
-    for (qsizetype i = 0; i < size; ++i)
+    // Plain ASCII, as nearly every block of a file is, widens without the
+    // table: loops of a fixed count that the compiler runs many at a time.
+    constexpr qsizetype kBlock = 16;
+    qsizetype i = 0;
+    for (; i + kBlock <= size; i += kBlock) {
+        unsigned char high = 0;
+        for (qsizetype k = 0; k < kBlock; ++k)
+            high |= src[i + k];
+        if (high < 0x80) {
+            for (qsizetype k = 0; k < kBlock; ++k)
+                out[i + k] = QChar(char16_t(src[i + k]));
+            continue;
+        }
+        for (qsizetype k = 0; k < kBlock; ++k)
+            out[i + k] = QChar(map[src[i + k]]);
+    }
+    for (; i < size; ++i)
         out[i] = QChar(map[src[i]]);
 }
 

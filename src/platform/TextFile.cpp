@@ -7,7 +7,9 @@
 #include <QFile>
 #include <QFileInfo>
 
-#include <cstring>
+#if defined(__SSE2__)
+#include <emmintrin.h>
+#endif
 #include <unistd.h>
 
 namespace textfile {
@@ -59,22 +61,36 @@ std::pair<qsizetype, int> lineEndAt(const QString& text, qsizetype start) {
     return lineEndIn(QStringView(text), start, u'\r', u'\n');
 }
 
+namespace {
+
+// The first CR or LF from `from` on, else `end`: one pass for both, sixteen
+// bytes at a time where the processor has the instructions, as a reader of a
+// whole file of bytes asks for every line's end.
+const char* firstLineBreak(const char* from, const char* end) {
+#if defined(__SSE2__)
+    const __m128i cr = _mm_set1_epi8('\r'), lf = _mm_set1_epi8('\n');
+    for (; end - from >= 16; from += 16) {
+        const __m128i chunk = _mm_loadu_si128(reinterpret_cast<const __m128i*>(from));
+        const int found =
+            _mm_movemask_epi8(_mm_or_si128(_mm_cmpeq_epi8(chunk, cr), _mm_cmpeq_epi8(chunk, lf)));
+        if (found != 0) return from + __builtin_ctz(unsigned(found));
+    }
+#endif
+    for (; from < end; ++from)
+        if (*from == '\r' || *from == '\n') return from;
+    return end;
+}
+
+} // namespace
+
 std::pair<qsizetype, int> lineEndAt(QByteArrayView bytes, qsizetype start) {
-    // Searched with the C library directly: a reader of a whole file of
-    // bytes asks for every line's end.
     const qsizetype size = bytes.size();
     if (start >= size) return {size, 0};
     const char* data = bytes.data();
-    const auto* lf = static_cast<const char*>(std::memchr(data + start, '\n', std::size_t(size - start)));
-    const qsizetype lfAt = lf ? lf - data : size;
-    if (lfAt > start) {
-        if (const auto* cr =
-                static_cast<const char*>(std::memchr(data + start, '\r', std::size_t(lfAt - start)))) {
-            const qsizetype at = cr - data;
-            return {at, at + 1 == lfAt && lfAt < size ? 2 : 1};
-        }
-    }
-    return {lfAt, lfAt < size ? 1 : 0};
+    const qsizetype at = firstLineBreak(data + start, data + size) - data;
+    if (at == size) return {size, 0};
+    if (data[at] == '\n') return {at, 1};
+    return {at, at + 1 < size && data[at + 1] == '\n' ? 2 : 1};
 }
 
 QStringList splitLines(const QString& text, QList<int>* endLengths) {
@@ -95,9 +111,12 @@ QStringList readLines(const QString& path) {
 }
 
 void writeAll(const QString& path, const QString& text) {
+    writeBytes(path, cp1252::encode(text));
+}
+
+void writeBytes(const QString& path, const QByteArray& bytes) {
     SafeFile f(path);
     if (!f.open()) raiseOpenError(f.openError(), path, true);
-    const QByteArray bytes = cp1252::encode(text);
     if (f.write(bytes) != bytes.size() || !f.flush()) throw VbError(VbError::kDiskFull, path);
     if (!f.commit()) throw VbError(VbError::kPathFileAccess, path);
 }

@@ -33,6 +33,9 @@ std::pair<qsizetype, int> lineEndAt(QByteArrayView bytes, qsizetype start);
 // untouched or wholly replaced. Every line gets CR LF.
 void writeLines(const QString& path, const QStringList& lines);
 void writeAll(const QString& path, const QString& text);
+// The same for bytes already in the code page, for a writer that puts a
+// large file together from the bytes of another.
+void writeBytes(const QString& path, const QByteArray& bytes);
 void appendLine(const QString& path, const QString& line);
 
 } // namespace textfile
