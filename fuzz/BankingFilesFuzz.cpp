@@ -2,14 +2,12 @@
 // (an INI file written by another program), anything else a Bundesbank
 // bank-code file. A collection that converts gives 128 + 256 x n + 128 bytes
 // without a line end, with n in its E record; a bank-code file gives a
-// "Kontenprüfung.txt" of its header and one line per bank code, and its banks
-// found in pieces are those found in one search.
+// "Kontenprüfung.txt" of its header and one line per bank code.
 #include "FuzzDataFolder.h"
 #include "FuzzSupport.h"
 #include "NoDialogs.h"
 
 #include "banking/BankCodeConversion.h"
-#include "banking/BankCodeLines.h"
 #include "banking/DirectDebits.h"
 #include "banking/DtausRecords.h"
 #include "env/DisplayValues.h"
@@ -64,21 +62,7 @@ void collection(const QByteArray& bytes) {
               "the E record counts the debits");
 }
 
-// Where the pieces of a search meet must not change what is found.
-void samePieces(const QByteArray& bytes) {
-    const BankCodeLines whole(bytes, 1);
-    const BankCodeLines pieces(bytes, 3);
-    invariant(pieces.ascending() == whole.ascending(), "pieces see the same order");
-    invariant(pieces.banks().size() == whole.banks().size(), "pieces find as many banks");
-    for (std::size_t i = 0; i < whole.banks().size(); ++i) {
-        const BankCodeLine &a = whole.banks()[i], &b = pieces.banks()[i];
-        invariant(a.code == b.code && a.method == b.method && a.codeText == b.codeText && a.name == b.name,
-                  "pieces find the same banks");
-    }
-}
-
 void bankCodes(const QByteArray& bytes) {
-    samePieces(bytes);
     const QString input = dataFolder() + QStringLiteral("/blz_fuzz_pc.txt");
     put(input, bytes);
     QFile::remove(dataFolder() + QStringLiteral("/Kataloge/Blz-D.txt"));

@@ -1,10 +1,8 @@
 #include "banking/BankCodeConversion.h"
 
 #include "banking/BankCodeLines.h"
-
 #include "common/EnvironmentChecks.h"
 #include "common/MessageText.h"
-#include "common/TextHelpers.h"
 #include "common/WaitCursor.h"
 #include "env/Folders.h"
 #include "env/Ini.h"
@@ -23,16 +21,12 @@
 #include <QFileInfo>
 #include <QHash>
 
-#include <algorithm>
-
-#include <vector>
+#include <optional>
 
 namespace {
 
 const QString kTarget = QStringLiteral("Kontenprüfung.txt");
-// From this size on a search in two halves is quicker than the thread it
-// takes costs.
-constexpr qsizetype kHalvedSize = 256 * 1024;
+
 // The general date form: the time left out at midnight.
 QString generalDate(const QDateTime& t) {
     const QString date = t.toString(QStringLiteral("dd.MM.yyyy"));
@@ -42,25 +36,16 @@ QString generalDate(const QDateTime& t) {
 } // namespace
 
 QString BankCodesConvert(const QString& inputPath) {
-    // Of the central bank's 2.6 MB only the columns of each bank's first line
-    // are used: the file is mapped rather than copied, its lines are found
-    // and compared as bytes, and only the names are decoded.
-    QFile file(inputPath);
-    QByteArray read;
-    QByteArrayView input;
-    if (file.open(QIODevice::ReadOnly) && file.size() > 0) {
-        if (const uchar* mapped = file.map(0, file.size())) input = QByteArrayView(mapped, file.size());
-    }
-    if (input.isEmpty()) {
-        try {
-            read = textfile::readBytes(inputPath);
-        } catch (const VbError& e) {
-            return QStringLiteral("Die Bankleitzahlen-Datei ´%1´ kann nicht gelesen werden:~%2")
-                .arg(inputPath, e.description());
-        }
-        input = read;
-    }
     WaitCursor busy;
+    // Of the central bank's 2.6 MB only each bank's first line is used: the
+    // file is read a piece at a time and only those lines are kept.
+    std::optional<BankCodeLines> lines;
+    try {
+        lines.emplace(inputPath);
+    } catch (const VbError& e) {
+        return QStringLiteral("Die Bankleitzahlen-Datei ´%1´ kann nicht gelesen werden:~%2")
+            .arg(inputPath, e.description());
+    }
     const QFileInfo info(inputPath);
     const QStringList head = {
         QStringLiteral("[Bankleitzahlen und Kennziffern für Kontoprüfungen]"),
@@ -76,25 +61,8 @@ QString BankCodesConvert(const QString& inputPath) {
         QStringLiteral("Prüfziffernberechnungsmethode   Stellen 10-11"),
         QString(),
     };
-    // A large file is searched in two halves side by side.
-    const BankCodeLines lines(input, input.size() >= kHalvedSize ? 2 : 1);
-    const std::vector<BankCodeLine>& banks = lines.banks();
-    // Each bank's line of the new file is its code, a blank and its method:
-    // bytes of the input, which the code page gives back as they were read,
-    // so they go over as they are.
-    const QByteArray top = cp1252::encode(head.join(QStringLiteral("\r\n")) + QStringLiteral("\r\n"));
-    qsizetype outSize = top.size();
-    for (const BankCodeLine& bank : banks)
-        outSize += bank.code.size() + 1 + bank.method.size() + 2;
-    QByteArray out(outSize, Qt::Uninitialized);
-    char* outAt = std::copy(top.cbegin(), top.cend(), out.data());
-    for (const BankCodeLine& bank : banks) {
-        outAt = std::copy(bank.code.cbegin(), bank.code.cend(), outAt);
-        *outAt++ = ' ';
-        outAt = std::copy(bank.method.cbegin(), bank.method.cend(), outAt);
-        *outAt++ = '\r';
-        *outAt++ = '\n';
-    }
+    const QByteArray out =
+        cp1252::encode(head.join(QStringLiteral("\r\n")) + QStringLiteral("\r\n")) + lines->entries();
 
     const QString target = DataFolder() + u'/' + kTarget;
     if (QFileInfo::exists(target)) {
@@ -119,10 +87,8 @@ QString BankCodesConvert(const QString& inputPath) {
     BankCatalogBatch catalogue;
     // What this run stored, for a code that comes again further down.
     QHash<QString, QString> stored;
-    const bool ascending = lines.ascending();
-    for (const BankCodeLine& bank : banks) {
-        const QString& code = bank.codeText;
-        const QString& name = bank.name;
+    const bool ascending = lines->ascending();
+    for (const auto& [code, name] : lines->banks()) {
         const auto known = ascending ? stored.cend() : stored.constFind(code);
         const QString value = known != stored.cend() ? *known : catalogue.read(code);
         // An empty value holds only an empty name; no need to lower either.

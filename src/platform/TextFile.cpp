@@ -12,6 +12,8 @@
 #endif
 #include <unistd.h>
 
+#include <algorithm>
+
 namespace textfile {
 
 namespace {
@@ -91,6 +93,36 @@ std::pair<qsizetype, int> lineEndAt(QByteArrayView bytes, qsizetype start) {
     if (at == size) return {size, 0};
     if (data[at] == '\n') return {at, 1};
     return {at, at + 1 < size && data[at + 1] == '\n' ? 2 : 1};
+}
+
+void readByteLines(const QString& path, const std::function<void(QByteArrayView line)>& line) {
+    QFile f(path);
+    if (!f.open(QIODevice::ReadOnly)) raiseOpenError(f.error(), path);
+    // A piece that stays in the processor's cache while its lines are read.
+    QByteArray buffer(256 * 1024, Qt::Uninitialized);
+    qsizetype held = 0;
+    for (;;) {
+        // A line longer than the buffer: the buffer grows.
+        if (held == buffer.size()) buffer.resize(buffer.size() * 2);
+        const qint64 got = f.read(buffer.data() + held, buffer.size() - held);
+        if (got < 0) throw VbError(VbError::kDeviceIoError, path);
+        const bool end = got == 0;
+        const QByteArrayView bytes(buffer.constData(), held + got);
+        qsizetype start = 0;
+        while (start < bytes.size()) {
+            const auto [lineEnd, length] = lineEndAt(bytes, start);
+            // A line whose end has not been read, or a CR that may be the
+            // first half of a CR LF, waits for the next piece.
+            if (!end &&
+                (length == 0 || (length == 1 && bytes[lineEnd] == '\r' && lineEnd + 1 == bytes.size())))
+                break;
+            line(bytes.sliced(start, lineEnd - start));
+            start = lineEnd + (length == 0 ? 1 : length);
+        }
+        if (end) break;
+        held = bytes.size() - start;
+        std::copy(buffer.cbegin() + start, buffer.cbegin() + start + held, buffer.begin());
+    }
 }
 
 QStringList splitLines(const QString& text, QList<int>* endLengths) {

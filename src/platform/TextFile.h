@@ -6,6 +6,7 @@
 #include <QString>
 #include <QStringList>
 
+#include <functional>
 #include <utility>
 
 namespace textfile {
@@ -28,6 +29,11 @@ QStringList splitLines(const QString& text, QList<int>* endLengths = nullptr);
 std::pair<qsizetype, int> lineEndAt(const QString& text, qsizetype start);
 // The same rule on undecoded Windows-1252 bytes.
 std::pair<qsizetype, int> lineEndAt(QByteArrayView bytes, qsizetype start);
+// Each line of the file's bytes, without its end, in order, as lineEndAt
+// divides them; read a piece at a time, for a reader of a large file that
+// keeps little of it. A line's bytes are valid only during its call. Throws
+// as readBytes does.
+void readByteLines(const QString& path, const std::function<void(QByteArrayView line)>& line);
 
 // Writes through a temporary file renamed into place: the old file is either
 // untouched or wholly replaced. Every line gets CR LF.

@@ -92,3 +92,52 @@ TEST_F(TextFileTest, MissingFileAndFolderGiveTheirErrorNumbers) {
         EXPECT_EQ(e.number(), VbError::kPathNotFound);
     }
 }
+
+TEST(Codec, DecodingKeepsEveryByteWhereverPlainTextAndOtherBytesMeet) {
+    // Plain ASCII is widened sixteen bytes at a time: a byte of the table in
+    // any place of a block, and texts ending inside one.
+    for (int size = 0; size <= 40; ++size) {
+        for (int other = -1; other < size; ++other) {
+            QByteArray bytes(size, 'a');
+            if (other >= 0) bytes[other] = '\x80';
+            QString expected;
+            for (char b : bytes)
+                expected += cp1252::fromByte(static_cast<unsigned char>(b));
+            EXPECT_EQ(cp1252::decode(bytes), expected) << size << ' ' << other;
+        }
+    }
+}
+
+TEST_F(TextFileTest, LinesOfBytesAreTheLinesOfTheText) {
+    // The byte lines are read a piece of 256 KiB at a time: line ends on
+    // either side of a piece's end, a CR LF split by it, a lone CR as a
+    // piece's last byte, a line longer than a piece.
+    constexpr int kPiece = 256 * 1024;
+    const auto around = [](int at, const QByteArray& end) {
+        return QByteArray(at - 3, 'x') + "ab" + end + QByteArray(40, 'y') + "\r\nz";
+    };
+    const QByteArray cases[] = {
+        QByteArray(),
+        "eins\r\nzwei\nd\rrei\r\n\r\n\r\rf\xfcnf",
+        QByteArray(37, 'a') + "\r" + QByteArray(15, 'b') + "\n" + QByteArray(16, 'c') + "\r\n\r",
+        around(kPiece, "\r\n"),
+        around(kPiece - 1, "\r\n"),
+        around(kPiece, "\r"),
+        around(kPiece, "\n"),
+        QByteArray(kPiece * 2 + 5, 'l') + "\r\n" + QByteArray(kPiece + 1, 'm') + "\r",
+    };
+    const QString path = dir() + QStringLiteral("/zeilen.txt");
+    for (const QByteArray& bytes : cases) {
+        ASSERT_TRUE(writeBytes(path, bytes));
+        QStringList lines;
+        textfile::readByteLines(path,
+                                [&](QByteArrayView line) { lines << cp1252::decode(line.toByteArray()); });
+        EXPECT_EQ(lines, textfile::readLines(path)) << bytes.left(60).toStdString();
+    }
+    try {
+        textfile::readByteLines(dir() + QStringLiteral("/fehlt.txt"), [](QByteArrayView) {});
+        FAIL();
+    } catch (const VbError& e) {
+        EXPECT_EQ(e.number(), VbError::kFileNotFound);
+    }
+}
