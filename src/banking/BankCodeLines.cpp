@@ -24,7 +24,7 @@ bool sameBytes(QByteArrayView a, QByteArrayView b) {
 
 // The bank's name for the catalogue into `out`, which has room for the
 // name's columns; answers its length.
-qsizetype bankNameInto(QByteArrayView code, QStringView field, QChar* out) {
+qsizetype bankNameInto(QByteArrayView code, QByteArrayView field, QChar* out) {
     static const QString citibank = QStringLiteral("Citibank Privatkunden");
     static const QString westbank = QStringLiteral("Vereins- und Westbank");
     const QString* fixed = sameBytes(code, "30020900")   ? &citibank
@@ -91,9 +91,7 @@ void BankCodeLines::add(QByteArrayView line, std::vector<Place>& places) {
     m_chars.resize(nameAt + kNameColumns);
     QChar* chars = m_chars.data();
     cp1252::decodeInto(code.data(), code.size(), chars + codeAt);
-    std::array<QChar, kNameColumns> decoded;
-    cp1252::decodeInto(name.data(), name.size(), decoded.data());
-    const qsizetype nameSize = bankNameInto(code, QStringView(decoded.data(), name.size()), chars + nameAt);
+    const qsizetype nameSize = bankNameInto(code, name, chars + nameAt);
     m_chars.resize(nameAt + nameSize);
     places.push_back({codeAt, code.size(), nameAt, nameSize});
 }

@@ -2,6 +2,7 @@
 
 #include "common/CharacterSets.h"
 #include "common/MessageText.h"
+#include "platform/Codec.h"
 #include "platform/VbRuntime.h"
 
 #include <algorithm>
@@ -181,7 +182,11 @@ QString BankNameShorten(QStringView bankName) {
     return result;
 }
 
-qsizetype BankNameShortenInto(QStringView bankName, QChar* out) {
+namespace {
+
+// The shortening of a name whose `size` characters `at(i)` gives, into
+// `out`: for a text and, without decoding it first, for code-page bytes.
+template <typename CharAt> qsizetype shortenedInto(qsizetype size, CharAt at, QChar* out) {
     // One pass, as the bank-code conversion shortens thousands of names: "-"
     // becomes a blank, "Sparkasse" in any case "Spk", and each pair of
     // blanks, counted from the left, one blank.
@@ -192,14 +197,18 @@ qsizetype BankNameShortenInto(QStringView bankName, QChar* out) {
         if (u < 128) return u >= u'A' && u <= u'Z' ? char16_t(u + 32) : u;
         return c.toLower().unicode();
     };
+    const auto sparkasseAt = [&](qsizetype i) {
+        for (qsizetype k = 0; k < kSparkasseSize; ++k)
+            if (lower(at(i + k)) != kSparkasse[k]) return false;
+        return true;
+    };
     // Blanks at either end would be trimmed from the result: they are left
     // out at once, which pairs no other blank differently (any other
     // character ends a pair).
-    qsizetype first = 0, n = bankName.size();
-    const QChar* in = bankName.data();
-    while (first < n && in[first] == u' ')
+    qsizetype first = 0, n = size;
+    while (first < n && at(first) == u' ')
         ++first;
-    while (n > first && in[n - 1] == u' ')
+    while (n > first && at(n - 1) == u' ')
         --n;
     QChar* const begin = out;
     bool blankPending = false;
@@ -214,7 +223,7 @@ qsizetype BankNameShortenInto(QStringView bankName, QChar* out) {
         *out++ = c;
     };
     for (qsizetype i = first; i < n;) {
-        const QChar c = in[i];
+        const QChar c = at(i);
         // Nearly every character: neither a blank, a "-" nor an "s".
         if (c.unicode() > u'-' && (c.unicode() | 0x20) != u's') {
             blankPending = false;
@@ -222,9 +231,7 @@ qsizetype BankNameShortenInto(QStringView bankName, QChar* out) {
             ++i;
             continue;
         }
-        if ((c == u's' || c == u'S') && n - i >= kSparkasseSize &&
-            std::equal(kSparkasse, kSparkasse + kSparkasseSize, in + i,
-                       [&](char16_t a, QChar b) { return a == lower(b); })) {
+        if ((c == u's' || c == u'S') && n - i >= kSparkasseSize && sparkasseAt(i)) {
             for (QChar s : {QChar(u'S'), QChar(u'p'), QChar(u'k')})
                 put(s);
             i += kSparkasseSize;
@@ -241,4 +248,21 @@ qsizetype BankNameShortenInto(QStringView bankName, QChar* out) {
         --out;
     if (from != begin) out = std::copy(from, out, begin);
     return out - begin;
+}
+
+} // namespace
+
+qsizetype BankNameShortenInto(QStringView bankName, QChar* out) {
+    return shortenedInto(
+        bankName.size(), [bankName](qsizetype i) { return bankName[i]; }, out);
+}
+
+qsizetype BankNameShortenInto(QByteArrayView cp1252Name, QChar* out) {
+    return shortenedInto(
+        cp1252Name.size(),
+        [cp1252Name](qsizetype i) {
+            const auto byte = static_cast<unsigned char>(cp1252Name[i]);
+            return byte < 0x80 ? QChar(char16_t(byte)) : cp1252::fromByte(byte);
+        },
+        out);
 }

@@ -4,6 +4,7 @@
 // and line breaks, replacing characters, keystroke escaping, bank names.
 // "Ignoring case" lowers both sides one character for one (LCase); trimming
 // means blanks only, never TABs or line breaks.
+#include <QByteArrayView>
 #include <QString>
 
 // The share of small letters (kind 0) or capitals (kind 1) in percent, of the
@@ -48,3 +49,5 @@ QString BankNameShorten(QStringView bankName);
 // The same into `out`, which has room for the name's size; answers the
 // length of the shortened name.
 qsizetype BankNameShortenInto(QStringView bankName, QChar* out);
+// The same from the name's Windows-1252 bytes, decoded on the way.
+qsizetype BankNameShortenInto(QByteArrayView cp1252Name, QChar* out);

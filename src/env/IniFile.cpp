@@ -406,7 +406,17 @@ QString entryLine(const QString& key, const QString& value) {
 // A key that its new line "key=value" shows as it is: one without a "=" that
 // does not make the line a comment.
 bool plainNewKey(const QString& key) {
-    return key.isEmpty() || (key.front() != u';' && !key.contains(u'='));
+    return key.isEmpty() ||
+           (key.front() != u';' && std::none_of(key.cbegin(), key.cend(), [](QChar c) { return c == u'='; }));
+}
+
+// QString's order, character by character, in place: thousands of new keys
+// are each compared with the one before.
+bool comesBefore(const QString& a, const QString& b) {
+    const qsizetype n = std::min(a.size(), b.size());
+    for (qsizetype i = 0; i < n; ++i)
+        if (a[i] != b[i]) return a[i].unicode() < b[i].unicode();
+    return a.size() < b.size();
 }
 
 // Many keys of one section written with one pass: what editLines would do
@@ -461,7 +471,7 @@ void editLinesAll(std::vector<Line>& lines, const QString& section,
     for (const auto& [key, value] : entries) {
         const QString folded = foldName(key);
         const bool plain = plainNewKey(key);
-        if (ordered && !(plain && (!lastNew || *lastNew < folded))) indexAdded();
+        if (ordered && !(plain && (!lastNew || comesBefore(*lastNew, folded)))) indexAdded();
         if (const auto k = keys.constFind(folded); k != keys.cend()) {
             QString current = *k >= 0 ? lines[std::size_t(*k)].text : addedLine(added[std::size_t(-1 - *k)]);
             QStringView stored;

@@ -7,7 +7,9 @@
 #include <QFile>
 #include <QFileInfo>
 
-#if defined(__SSE2__)
+#if defined(__x86_64__)
+#include <immintrin.h>
+#elif defined(__SSE2__)
 #include <emmintrin.h>
 #endif
 #include <unistd.h>
@@ -83,13 +85,43 @@ const char* firstLineBreak(const char* from, const char* end) {
     return end;
 }
 
+#if defined(__x86_64__) && (defined(__GNUC__) || defined(__clang__))
+// The same thirty-two bytes at a time, on processors that have the wider
+// instructions; the rest as above.
+__attribute__((target("avx2"))) const char* firstLineBreakWide(const char* from, const char* end) {
+    const __m256i cr = _mm256_set1_epi8('\r'), lf = _mm256_set1_epi8('\n');
+    for (; end - from >= 32; from += 32) {
+        const __m256i chunk = _mm256_loadu_si256(reinterpret_cast<const __m256i*>(from));
+        const auto found = unsigned(_mm256_movemask_epi8(
+            _mm256_or_si256(_mm256_cmpeq_epi8(chunk, cr), _mm256_cmpeq_epi8(chunk, lf))));
+        if (found != 0) return from + __builtin_ctz(found);
+    }
+    return firstLineBreak(from, end);
+}
+
+bool wideBreakSearch() {
+    static const bool wide = [] {
+        __builtin_cpu_init();
+        return __builtin_cpu_supports("avx2") != 0;
+    }();
+    return wide;
+}
+#endif
+
+const char* lineBreakFrom(const char* from, const char* end) {
+#if defined(__x86_64__) && (defined(__GNUC__) || defined(__clang__))
+    if (wideBreakSearch()) return firstLineBreakWide(from, end);
+#endif
+    return firstLineBreak(from, end);
+}
+
 } // namespace
 
 std::pair<qsizetype, int> lineEndAt(QByteArrayView bytes, qsizetype start) {
     const qsizetype size = bytes.size();
     if (start >= size) return {size, 0};
     const char* data = bytes.data();
-    const qsizetype at = firstLineBreak(data + start, data + size) - data;
+    const qsizetype at = lineBreakFrom(data + start, data + size) - data;
     if (at == size) return {size, 0};
     if (data[at] == '\n') return {at, 1};
     return {at, at + 1 < size && data[at + 1] == '\n' ? 2 : 1};

@@ -1,5 +1,6 @@
 #include "common/TextHelpers.h"
 #include "env/TextHeadCut.h"
+#include "platform/Codec.h"
 #include "support/PrintQString.h"
 #include "support/TestEnv.h"
 
@@ -282,6 +283,12 @@ TEST(BankNameShorten, Cases) {
         {"cut short", QStringLiteral("Sparkass"), QStringLiteral("Sparkass")},
         {"empty", QString(), QString()},
     };
-    for (const Case& c : cases)
+    for (const Case& c : cases) {
         EXPECT_EQ(BankNameShorten(c.in), c.out) << c.name;
+        // The same from the name's bytes, as the bank-code file holds them.
+        const QByteArray bytes = cp1252::encode(c.in);
+        QString fromBytes(bytes.size(), Qt::Uninitialized);
+        fromBytes.truncate(BankNameShortenInto(QByteArrayView(bytes), fromBytes.data()));
+        EXPECT_EQ(fromBytes, c.out) << c.name << " (bytes)";
+    }
 }
