@@ -74,13 +74,18 @@ QString BankCodesConvert(const QString& inputPath) {
                                   "es wurde nichts geändert.")
                 .arg(backup, kTarget);
     }
-    // The catalogue is written only once the new file is in place.
-    try {
-        textfile::writeBytes(target, out);
-    } catch (const VbError& e) {
+    const auto notWritten = [&](const VbError& e) {
         return QStringLiteral(
                    "´%1´ kann nicht geschrieben werden:~%2~Die bisherige Datei bleibt, wie sie war.")
             .arg(target, e.description());
+    };
+    // The new file is on its way to the disk while the catalogue's names are
+    // gathered; the catalogue is written only once the file is in place.
+    std::optional<textfile::BytesFile> written;
+    try {
+        written.emplace(target, out);
+    } catch (const VbError& e) {
+        return notWritten(e);
     }
 
     // The catalogue is rewritten once, not once per bank code.
@@ -96,8 +101,13 @@ QString BankCodesConvert(const QString& inputPath) {
         // The name is trimmed and not empty here: without a stored value the
         // separator would be cut off again, so it is not added.
         QString joined = value.isEmpty() ? name : name + QStringLiteral(", ") + value;
-        QString written = catalogue.write(code, joined);
-        if (!ascending) stored.insert(code, std::move(written));
+        QString inCatalogue = catalogue.write(code, joined);
+        if (!ascending) stored.insert(code, std::move(inCatalogue));
+    }
+    try {
+        written->commit();
+    } catch (const VbError& e) {
+        return notWritten(e);
     }
     if (!catalogue.commit())
         return QStringLiteral(

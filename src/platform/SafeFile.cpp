@@ -9,6 +9,7 @@
 #include <cerrno>
 #include <cstdio>
 #include <cstring>
+#include <fcntl.h>
 #include <optional>
 #include <sys/stat.h>
 #include <unistd.h>
@@ -106,6 +107,13 @@ bool SafeFile::flush() {
     QFileDevice* device = d->device();
     if (!device || !device->flush()) d->failed = true;
     return !d->failed;
+}
+
+bool SafeFile::flushAndStartSync() {
+    if (!flush()) return false;
+    // Only a start: whether the data reached the disk is commit()'s to find.
+    ::sync_file_range(d->device()->handle(), 0, 0, SYNC_FILE_RANGE_WRITE);
+    return true;
 }
 
 void SafeFile::setPermissions(QFileDevice::Permissions permissions) {

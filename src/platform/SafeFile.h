@@ -31,6 +31,9 @@ public:
     // Hands what is buffered to the system: false when it did not take all
     // of it (a full disk).
     bool flush();
+    // flush(), and the system starts writing the file to the disk without
+    // waiting for it: work done before commit() then overlaps the disk's.
+    bool flushAndStartSync();
     // The mode the file gets when it is put in place; without it, the old
     // file's mode, or the usual mode of a new file.
     void setPermissions(QFileDevice::Permissions permissions);

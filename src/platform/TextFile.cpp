@@ -179,10 +179,22 @@ void writeAll(const QString& path, const QString& text) {
 }
 
 void writeBytes(const QString& path, const QByteArray& bytes) {
-    SafeFile f(path);
-    if (!f.open()) raiseOpenError(f.openError(), path, true);
-    if (f.write(bytes) != bytes.size() || !f.flush()) throw VbError(VbError::kDiskFull, path);
-    if (!f.commit()) throw VbError(VbError::kPathFileAccess, path);
+    BytesFile(path, bytes).commit();
+}
+
+BytesFile::BytesFile(const QString& path, const QByteArray& bytes)
+    : m_path(path), m_file(std::make_unique<SafeFile>(path)) {
+    if (!m_file->open()) raiseOpenError(m_file->openError(), path, true);
+    if (m_file->write(bytes) != bytes.size() || !m_file->flushAndStartSync())
+        throw VbError(VbError::kDiskFull, path);
+}
+
+// An uncommitted file is dropped with its SafeFile.
+BytesFile::~BytesFile() = default;
+
+void BytesFile::commit() {
+    const std::unique_ptr<SafeFile> file = std::move(m_file);
+    if (!file || !file->commit()) throw VbError(VbError::kPathFileAccess, m_path);
 }
 
 void writeLines(const QString& path, const QStringList& lines) {

@@ -7,7 +7,10 @@
 #include <QStringList>
 
 #include <functional>
+#include <memory>
 #include <utility>
+
+class SafeFile;
 
 namespace textfile {
 
@@ -42,6 +45,22 @@ void writeAll(const QString& path, const QString& text);
 // The same for bytes already in the code page, for a writer that puts a
 // large file together from the bytes of another.
 void writeBytes(const QString& path, const QByteArray& bytes);
+// writeBytes in two steps: the bytes go to a new file beside the old one and
+// on their way to the disk at once; commit() waits for them and puts the
+// file in place, so that work done between the two overlaps the disk's. The
+// old file stays as it is until then, and when commit() is never called.
+class BytesFile {
+public:
+    BytesFile(const QString& path, const QByteArray& bytes);
+    ~BytesFile();
+    BytesFile(const BytesFile&) = delete;
+    BytesFile& operator=(const BytesFile&) = delete;
+    void commit();
+
+private:
+    QString m_path;
+    std::unique_ptr<SafeFile> m_file;
+};
 void appendLine(const QString& path, const QString& line);
 
 } // namespace textfile

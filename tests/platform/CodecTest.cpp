@@ -4,6 +4,7 @@
 #include "support/TestEnv.h"
 #include "support/TestFiles.h"
 
+#include <QDir>
 #include <QFile>
 
 TEST(Codec, EveryByteRoundTrips) {
@@ -140,4 +141,21 @@ TEST_F(TextFileTest, LinesOfBytesAreTheLinesOfTheText) {
     } catch (const VbError& e) {
         EXPECT_EQ(e.number(), VbError::kFileNotFound);
     }
+}
+
+TEST_F(TextFileTest, BytesInTwoStepsReachTheFileOnlyAtTheCommit) {
+    const QString path = dir() + QStringLiteral("/zwei.txt");
+    ASSERT_TRUE(writeBytes(path, "alt"));
+    {
+        textfile::BytesFile dropped(path, "neu");
+        EXPECT_EQ(readBytes(path), "alt");
+    }
+    EXPECT_EQ(readBytes(path), "alt");
+    EXPECT_EQ(QDir(dir()).entryList(QDir::Files), QStringList{QStringLiteral("zwei.txt")});
+    textfile::BytesFile kept(path, "neu");
+    EXPECT_EQ(readBytes(path), "alt");
+    kept.commit();
+    EXPECT_EQ(readBytes(path), "neu");
+    EXPECT_EQ(QDir(dir()).entryList(QDir::Files), QStringList{QStringLiteral("zwei.txt")});
+    EXPECT_THROW(textfile::BytesFile(dir() + QStringLiteral("/fehlt/x.txt"), "x"), VbError);
 }
