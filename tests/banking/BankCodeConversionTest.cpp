@@ -109,3 +109,36 @@ TEST_F(BankCodeConversion, FailuresChangeNothing) {
     EXPECT_EQ(readBytes(data(QStringLiteral("Kontenprüfung.txt"))), QByteArray("alt\r\n"));
     EXPECT_EQ(readBytes(DataFolder() + QStringLiteral("/Kataloge/Blz-D.txt")), catalogueBefore);
 }
+
+// The catalogue's names whether the file's codes ascend, as the central
+// bank's do, or a code comes again further down.
+TEST_F(BankCodeConversion, NamesJoinWhatTheCatalogueAndTheFileHold) {
+    const auto line = [](const char* code, const char* name) {
+        return (QByteArray(code) + '1' + QByteArray(name).leftJustified(58, ' ')).leftJustified(150, ' ') +
+               "09";
+    };
+    const struct {
+        QByteArray input;
+        const char *code, *value;
+    } cases[] = {
+        {line("20030040", "Volksbank Nord") + "\r\n" + line("60000000", "Neue Bank") + "\r\n", "20030040",
+         "Volksbank Nord, Spk Musterstadt"},
+        {line("20030040", "Volksbank Nord") + "\r\n" + line("60000000", "Neue Bank") + "\r\n", "60000000",
+         "Neue Bank"},
+        {line("70000000", "Erste Bank") + "\r\n" + line("10000000", "Andere") + "\r\n" +
+             line("70000000", "Zweite") + "\r\n" + line("70000000", "Dritte") + "\r\n",
+         "70000000", "Zweite, Erste Bank"},
+        {line("70000000", "Erste Bank") + "\r\n" + line("10000000", "Andere") + "\r\n" +
+             line("70000000", "erste bank") + "\r\n",
+         "70000000", "Erste Bank"},
+    };
+    const QByteArray catalogueBefore = readBytes(DataFolder() + QStringLiteral("/Kataloge/Blz-D.txt"));
+    for (const auto& c : cases) {
+        writeBytes(DataFolder() + QStringLiteral("/Kataloge/Blz-D.txt"), catalogueBefore);
+        writeBytes(input, c.input);
+        inifile::cacheDrop();
+        ASSERT_EQ(BankCodesConvert(input), QString());
+        inifile::cacheDrop();
+        EXPECT_EQ(catalogue(QString::fromUtf8(c.code)), QString::fromUtf8(c.value)) << c.input.toStdString();
+    }
+}
