@@ -22,6 +22,14 @@ bool sameBytes(QByteArrayView a, QByteArrayView b) {
     return true;
 }
 
+// Whether `a` comes before `b` byte by byte, as memcmp orders them.
+bool bytesBefore(QByteArrayView a, QByteArrayView b) {
+    const qsizetype n = std::min(a.size(), b.size());
+    for (qsizetype i = 0; i < n; ++i)
+        if (a[i] != b[i]) return static_cast<unsigned char>(a[i]) < static_cast<unsigned char>(b[i]);
+    return a.size() < b.size();
+}
+
 // The bank's name for the catalogue into `out`, which has room for the
 // name's columns; answers its length.
 qsizetype bankNameInto(QByteArrayView code, QByteArrayView field, QChar* out) {
@@ -71,7 +79,7 @@ void BankCodeLines::add(QByteArrayView line, std::vector<Place>& places) {
     const QByteArrayView code = line.first(std::min(kCodeColumns, line.size()));
     const QByteArrayView last(m_last, m_lastSize);
     if (sameBytes(code, last)) return;
-    m_ascending = m_ascending && last.compare(code) < 0;
+    m_ascending = m_ascending && bytesBefore(last, code);
     std::copy(code.cbegin(), code.cend(), m_last);
     m_lastSize = code.size();
     // One append of the whole line: thousands of banks.

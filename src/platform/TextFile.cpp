@@ -98,33 +98,36 @@ __attribute__((target("avx2"))) const char* firstLineBreakWide(const char* from,
     }
     return firstLineBreak(from, end);
 }
-
-bool wideBreakSearch() {
-    static const bool wide = [] {
-        __builtin_cpu_init();
-        return __builtin_cpu_supports("avx2") != 0;
-    }();
-    return wide;
-}
 #endif
 
-const char* lineBreakFrom(const char* from, const char* end) {
+// The search for this processor, chosen once.
+using BreakSearch = const char* (*)(const char* from, const char* end);
+BreakSearch breakSearch() {
 #if defined(__x86_64__) && (defined(__GNUC__) || defined(__clang__))
-    if (wideBreakSearch()) return firstLineBreakWide(from, end);
+    static const BreakSearch search = [] {
+        __builtin_cpu_init();
+        return __builtin_cpu_supports("avx2") != 0 ? &firstLineBreakWide : &firstLineBreak;
+    }();
+    return search;
+#else
+    return &firstLineBreak;
 #endif
-    return firstLineBreak(from, end);
+}
+
+std::pair<qsizetype, int> lineEndWith(BreakSearch search, QByteArrayView bytes, qsizetype start) {
+    const qsizetype size = bytes.size();
+    if (start >= size) return {size, 0};
+    const char* data = bytes.data();
+    const qsizetype at = search(data + start, data + size) - data;
+    if (at == size) return {size, 0};
+    if (data[at] == '\n') return {at, 1};
+    return {at, at + 1 < size && data[at + 1] == '\n' ? 2 : 1};
 }
 
 } // namespace
 
 std::pair<qsizetype, int> lineEndAt(QByteArrayView bytes, qsizetype start) {
-    const qsizetype size = bytes.size();
-    if (start >= size) return {size, 0};
-    const char* data = bytes.data();
-    const qsizetype at = lineBreakFrom(data + start, data + size) - data;
-    if (at == size) return {size, 0};
-    if (data[at] == '\n') return {at, 1};
-    return {at, at + 1 < size && data[at + 1] == '\n' ? 2 : 1};
+    return lineEndWith(breakSearch(), bytes, start);
 }
 
 void readByteLines(const QString& path, const std::function<void(QByteArrayView line)>& line) {
@@ -133,6 +136,7 @@ void readByteLines(const QString& path, const std::function<void(QByteArrayView 
     // A piece that stays in the processor's cache while its lines are read.
     QByteArray buffer(256 * 1024, Qt::Uninitialized);
     qsizetype held = 0;
+    const BreakSearch search = breakSearch();
     for (;;) {
         // A line longer than the buffer: the buffer grows.
         if (held == buffer.size()) buffer.resize(buffer.size() * 2);
@@ -142,7 +146,7 @@ void readByteLines(const QString& path, const std::function<void(QByteArrayView 
         const QByteArrayView bytes(buffer.constData(), held + got);
         qsizetype start = 0;
         while (start < bytes.size()) {
-            const auto [lineEnd, length] = lineEndAt(bytes, start);
+            const auto [lineEnd, length] = lineEndWith(search, bytes, start);
             // A line whose end has not been read, or a CR that may be the
             // first half of a CR LF, waits for the next piece.
             if (!end &&
