@@ -61,8 +61,8 @@ QString BankCodesConvert(const QString& inputPath) {
         QStringLiteral("Prüfziffernberechnungsmethode   Stellen 10-11"),
         QString(),
     };
-    const QByteArray out =
-        cp1252::encode(head.join(QStringLiteral("\r\n")) + QStringLiteral("\r\n")) + lines->entries();
+    QByteArray out = cp1252::encode(head.join(QStringLiteral("\r\n")) + QStringLiteral("\r\n"));
+    out.append(lines->entries());
 
     const QString target = DataFolder() + u'/' + kTarget;
     if (QFileInfo::exists(target)) {

@@ -6,6 +6,8 @@
 
 #include <algorithm>
 #include <array>
+#include <cstdint>
+#include <cstring>
 
 namespace {
 
@@ -14,20 +16,24 @@ constexpr qsizetype kNameColumns = 50;
 constexpr qsizetype kCodeColumns = 8;
 
 // Compared here, not through the library: a code of eight bytes is compared
-// with the one before for every line of the file.
+// with the one before for every line of the file, as one word where both
+// have eight.
 bool sameBytes(QByteArrayView a, QByteArrayView b) {
     if (a.size() != b.size()) return false;
-    for (qsizetype i = 0; i < a.size(); ++i)
-        if (a[i] != b[i]) return false;
-    return true;
+    if (a.size() == 8) {
+        std::uint64_t x, y;
+        std::memcpy(&x, a.data(), 8);
+        std::memcpy(&y, b.data(), 8);
+        return x == y;
+    }
+    return std::equal(a.begin(), a.end(), b.begin());
 }
 
 // Whether `a` comes before `b` byte by byte, as memcmp orders them.
 bool bytesBefore(QByteArrayView a, QByteArrayView b) {
     const qsizetype n = std::min(a.size(), b.size());
-    for (qsizetype i = 0; i < n; ++i)
-        if (a[i] != b[i]) return static_cast<unsigned char>(a[i]) < static_cast<unsigned char>(b[i]);
-    return a.size() < b.size();
+    const int order = n ? std::memcmp(a.data(), b.data(), std::size_t(n)) : 0;
+    return order != 0 ? order < 0 : a.size() < b.size();
 }
 
 // The bank's name for the catalogue into `out`, which has room for the
@@ -64,17 +70,24 @@ QByteArrayView columns(QByteArrayView line, qsizetype from, qsizetype count) {
 } // namespace
 
 BankCodeLines::BankCodeLines(const QString& path) {
-    std::vector<Place> places;
-    textfile::readByteLines(path, [&](QByteArrayView line) { add(line, places); });
-    // The views once the characters are all there and stay where they are.
-    m_banks.reserve(places.size());
-    const QChar* chars = m_chars.constData();
-    for (const Place& p : places)
-        m_banks.push_back({QString::fromRawData(chars + p.codeAt, p.codeSize),
-                           QString::fromRawData(chars + p.nameAt, p.nameSize)});
+    // The central bank's file holds some 3,500 banks; more grow as usual.
+    m_banks.reserve(4096);
+    m_entries.reserve(4096 * 13);
+    textfile::readByteLines(path, [this](QByteArrayView line) { add(line); });
 }
 
-void BankCodeLines::add(QByteArrayView line, std::vector<Place>& places) {
+QChar* BankCodeLines::room(qsizetype size) {
+    if (size > m_freeSize) {
+        constexpr qsizetype kBlock = 16384;
+        m_freeSize = std::max(size, kBlock);
+        // Plain code units: every character is written before it is read.
+        m_blocks.push_back(std::make_unique_for_overwrite<char16_t[]>(std::size_t(m_freeSize)));
+        m_free = reinterpret_cast<QChar*>(m_blocks.back().get());
+    }
+    return m_free;
+}
+
+void BankCodeLines::add(QByteArrayView line) {
     if (blankLine(line)) return;
     const QByteArrayView code = line.first(std::min(kCodeColumns, line.size()));
     const QByteArrayView last(m_last, m_lastSize);
@@ -90,16 +103,16 @@ void BankCodeLines::add(QByteArrayView line, std::vector<Place>& places) {
     at = std::copy(method.cbegin(), method.cend(), at);
     *at++ = '\r';
     *at++ = '\n';
-    m_entries.append(entry.data(), at - entry.data());
-    // Decoded and shortened while the line is at hand; the characters grow
-    // without being cleared first.
+    m_entries.insert(m_entries.end(), entry.data(), at);
+    // Decoded and shortened while the line is at hand, into characters that
+    // stay where they are: the bank's texts are views of them at once.
     const QByteArrayView name = columns(line, 9, kNameColumns);
-    const qsizetype codeAt = m_chars.size();
-    const qsizetype nameAt = codeAt + code.size();
-    m_chars.resize(nameAt + kNameColumns);
-    QChar* chars = m_chars.data();
-    cp1252::decodeInto(code.data(), code.size(), chars + codeAt);
-    const qsizetype nameSize = bankNameInto(code, name, chars + nameAt);
-    m_chars.resize(nameAt + nameSize);
-    places.push_back({codeAt, code.size(), nameAt, nameSize});
+    QChar* const chars = room(code.size() + kNameColumns);
+    cp1252::decodeInto(code.data(), code.size(), chars);
+    const qsizetype nameSize = bankNameInto(code, name, chars + code.size());
+    const qsizetype used = code.size() + nameSize;
+    m_free += used;
+    m_freeSize -= used;
+    m_banks.push_back(
+        {QString::fromRawData(chars, code.size()), QString::fromRawData(chars + code.size(), nameSize)});
 }

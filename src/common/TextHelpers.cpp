@@ -6,7 +6,15 @@
 #include "platform/VbRuntime.h"
 
 #include <algorithm>
+#include <array>
+#include <bit>
+#include <cstdint>
+#include <cstring>
 #include <iterator>
+
+#ifdef __SSE2__
+#include <emmintrin.h>
+#endif
 
 namespace {
 
@@ -184,24 +192,40 @@ QString BankNameShorten(QStringView bankName) {
 
 namespace {
 
+constexpr char16_t kSparkasse[] = u"sparkasse";
+constexpr qsizetype kSparkasseSize = std::size(kSparkasse) - 1;
+
+// Whether "Sparkasse" in any case stands at `i`, where there is room for it.
+template <typename CharAt> bool sparkasseAtChars(CharAt at, qsizetype i) {
+    for (qsizetype k = 0; k < kSparkasseSize; ++k) {
+        const QChar c = at(i + k);
+        const char16_t u = c.unicode();
+        const char16_t lower =
+            u < 128 ? (u >= u'A' && u <= u'Z' ? char16_t(u + 32) : u) : c.toLower().unicode();
+        if (lower != kSparkasse[k]) return false;
+    }
+    return true;
+}
+
+// The same for code-page bytes, eight at a time: a byte with 0x20 set is an
+// ASCII letter's lower case only where it was that letter in either case, and
+// no other character of the code page has an ASCII letter as its lower case.
+bool sparkasseAtBytes(const char* bytes) {
+    static constexpr std::uint64_t kLetters =
+        std::bit_cast<std::uint64_t>(std::array<char, 8>{'s', 'p', 'a', 'r', 'k', 'a', 's', 's'});
+    std::uint64_t word;
+    std::memcpy(&word, bytes, 8);
+    return (word | 0x2020202020202020u) == kLetters && (bytes[8] | 0x20) == 'e';
+}
+
 // The shortening of a name whose `size` characters `at(i)` gives, into
 // `out`: for a text and, without decoding it first, for code-page bytes.
-template <typename CharAt> qsizetype shortenedInto(qsizetype size, CharAt at, QChar* out) {
+// `sparkasseAt(i)` tells whether "Sparkasse" stands at `i`.
+template <typename CharAt, typename SparkasseAt>
+qsizetype shortenedInto(qsizetype size, CharAt at, SparkasseAt sparkasseAt, QChar* out) {
     // One pass, as the bank-code conversion shortens thousands of names: "-"
     // becomes a blank, "Sparkasse" in any case "Spk", and each pair of
     // blanks, counted from the left, one blank.
-    static constexpr char16_t kSparkasse[] = u"sparkasse";
-    constexpr qsizetype kSparkasseSize = std::size(kSparkasse) - 1;
-    const auto lower = [](QChar c) {
-        const char16_t u = c.unicode();
-        if (u < 128) return u >= u'A' && u <= u'Z' ? char16_t(u + 32) : u;
-        return c.toLower().unicode();
-    };
-    const auto sparkasseAt = [&](qsizetype i) {
-        for (qsizetype k = 0; k < kSparkasseSize; ++k)
-            if (lower(at(i + k)) != kSparkasse[k]) return false;
-        return true;
-    };
     // Blanks at either end would be trimmed from the result: they are left
     // out at once, which pairs no other blank differently (any other
     // character ends a pair).
@@ -253,16 +277,119 @@ template <typename CharAt> qsizetype shortenedInto(qsizetype size, CharAt at, QC
 } // namespace
 
 qsizetype BankNameShortenInto(QStringView bankName, QChar* out) {
+    const auto at = [bankName](qsizetype i) { return bankName[i]; };
     return shortenedInto(
-        bankName.size(), [bankName](qsizetype i) { return bankName[i]; }, out);
+        bankName.size(), at, [at](qsizetype i) { return sparkasseAtChars(at, i); }, out);
 }
 
+namespace {
+
+#ifdef __SSE2__
+// The shortening of a name of at most 64 bytes, led by where its blanks,
+// "-", "s" and "S" and bytes beyond ASCII stand: what lies between them goes
+// through unchanged, sixteen characters at a time. The bank-code conversion
+// shortens thousands of names of 50 columns.
+qsizetype shortenedShortInto(QByteArrayView name, QChar* out) {
+    constexpr qsizetype kMost = 64;
+    // Room to read and write sixteen at a time past the name's end.
+    alignas(16) char bytes[kMost + 16] = {};
+    alignas(16) char16_t chars[kMost + 16];
+    std::memcpy(bytes, name.data(), std::size_t(name.size()));
+    std::uint64_t blanks = 0, special = 0;
+    for (int block = 0; block < 4; ++block) {
+        const __m128i x = _mm_load_si128(reinterpret_cast<const __m128i*>(bytes + 16 * block));
+        const __m128i blank = _mm_cmpeq_epi8(x, _mm_set1_epi8(' '));
+        const __m128i other = _mm_or_si128(
+            _mm_or_si128(_mm_cmpeq_epi8(x, _mm_set1_epi8('-')),
+                         _mm_cmpeq_epi8(_mm_or_si128(x, _mm_set1_epi8(0x20)), _mm_set1_epi8('s'))),
+            _mm_cmplt_epi8(x, _mm_setzero_si128()));
+        blanks |= std::uint64_t(unsigned(_mm_movemask_epi8(blank))) << (16 * block);
+        special |= std::uint64_t(unsigned(_mm_movemask_epi8(_mm_or_si128(blank, other)))) << (16 * block);
+    }
+    const std::uint64_t inside =
+        name.size() == kMost ? ~std::uint64_t(0) : (std::uint64_t(1) << name.size()) - 1;
+    const std::uint64_t letters = ~blanks & inside;
+    if (!letters) return 0;
+    // Blanks at either end are left out at once, as in the general pass.
+    const qsizetype first = std::countr_zero(letters), n = kMost - std::countl_zero(letters);
+    special &= inside & ~((std::uint64_t(1) << first) - 1);
+    const auto widen = [&](qsizetype from, qsizetype count, char16_t* to) {
+        const __m128i zero = _mm_setzero_si128();
+        for (qsizetype k = 0; k < count; k += 16) {
+            const __m128i x = _mm_loadu_si128(reinterpret_cast<const __m128i*>(bytes + from + k));
+            _mm_storeu_si128(reinterpret_cast<__m128i*>(to + k), _mm_unpacklo_epi8(x, zero));
+            _mm_storeu_si128(reinterpret_cast<__m128i*>(to + k + 8), _mm_unpackhi_epi8(x, zero));
+        }
+    };
+    char16_t* at = chars;
+    bool blankPending = false;
+    qsizetype i = first;
+    while (special) {
+        const qsizetype p = std::countr_zero(special);
+        if (p >= n) break;
+        if (p > i) {
+            widen(i, p - i, at);
+            at += p - i;
+            blankPending = false;
+        }
+        const char b = bytes[p];
+        special &= special - 1;
+        i = p + 1;
+        if (b == ' ' || b == '-') {
+            // The second blank of a pair is dropped; a third starts a new pair.
+            if (!blankPending) *at++ = u' ';
+            blankPending = !blankPending;
+            continue;
+        }
+        blankPending = false;
+        if ((b | 0x20) == 's') {
+            if (n - p >= kSparkasseSize && sparkasseAtBytes(bytes + p)) {
+                *at++ = u'S';
+                *at++ = u'p';
+                *at++ = u'k';
+                // What stood in the word is passed over.
+                i = p + kSparkasseSize;
+                special = i < kMost ? special & ~((std::uint64_t(1) << i) - 1) : 0;
+                continue;
+            }
+            *at++ = char16_t(b);
+            continue;
+        }
+        *at++ = cp1252::fromByte(static_cast<unsigned char>(b)).unicode();
+    }
+    if (n > i) {
+        widen(i, n - i, at);
+        at += n - i;
+    }
+    // A "-" at either end left a blank there, which goes as Trim would take it.
+    const char16_t* from = chars;
+    while (from < at && *from == u' ')
+        ++from;
+    while (at > from && at[-1] == u' ')
+        --at;
+    std::copy(from, static_cast<const char16_t*>(at), reinterpret_cast<char16_t*>(out));
+    return at - from;
+}
+#endif
+
+} // namespace
+
 qsizetype BankNameShortenInto(QByteArrayView cp1252Name, QChar* out) {
+#ifdef __SSE2__
+    if (cp1252Name.size() <= 64) return shortenedShortInto(cp1252Name, out);
+#endif
+    // A name in its fixed columns ends in blanks, which would be trimmed:
+    // they are left out eight at a time first.
+    qsizetype size = cp1252Name.size();
+    static constexpr char kBlanks[] = "        ";
+    while (size >= 8 && std::memcmp(cp1252Name.data() + size - 8, kBlanks, 8) == 0)
+        size -= 8;
+    cp1252Name = cp1252Name.first(size);
     return shortenedInto(
         cp1252Name.size(),
         [cp1252Name](qsizetype i) {
             const auto byte = static_cast<unsigned char>(cp1252Name[i]);
             return byte < 0x80 ? QChar(char16_t(byte)) : cp1252::fromByte(byte);
         },
-        out);
+        [cp1252Name](qsizetype i) { return sparkasseAtBytes(cp1252Name.data() + i); }, out);
 }

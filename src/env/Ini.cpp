@@ -16,6 +16,10 @@
 #include <limits>
 #include <utility>
 
+#ifdef __SSE2__
+#include <emmintrin.h>
+#endif
+
 namespace {
 
 // The reader's buffer holds 999 characters with its closing NUL.
@@ -158,12 +162,29 @@ QString IniRead(const QString&, const QString&, std::nullptr_t, const QString&) 
 
 namespace {
 
+// Whether the text holds a line break or a quote, which are stored otherwise.
+// Eight characters at a time: a job may store thousands of values at once.
+bool holdsEncoded(QStringView v) {
+    const char16_t* chars = v.utf16();
+    const qsizetype n = v.size();
+    qsizetype i = 0;
+#ifdef __SSE2__
+    const __m128i cr = _mm_set1_epi16(u'\r'), lf = _mm_set1_epi16(u'\n'), quote = _mm_set1_epi16(u'"');
+    for (; i + 8 <= n; i += 8) {
+        const __m128i x = _mm_loadu_si128(reinterpret_cast<const __m128i*>(chars + i));
+        const __m128i hit = _mm_or_si128(_mm_or_si128(_mm_cmpeq_epi16(x, cr), _mm_cmpeq_epi16(x, lf)),
+                                         _mm_cmpeq_epi16(x, quote));
+        if (_mm_movemask_epi8(hit)) return true;
+    }
+#endif
+    return std::any_of(chars + i, chars + n,
+                       [](char16_t c) { return c == u'\r' || c == u'\n' || c == u'"'; });
+}
+
 QString encodeValue(const QString& value) {
     QString v = Trim(value);
-    // Nearly every value holds nothing that is stored otherwise: one look
-    // through it instead of one per kind.
-    if (std::none_of(v.cbegin(), v.cend(), [](QChar c) { return c == u'\r' || c == u'\n' || c == u'"'; }))
-        return v;
+    // Nearly every value holds nothing that is stored otherwise.
+    if (!holdsEncoded(v)) return v;
     v = encodeBreaks(v);
     if (v.contains(u'"')) v.replace(u'"', kStoredQuote);
     return v;
@@ -213,9 +234,11 @@ QString IniWriteInPlace(const QString& file, const QString& section, const QStri
                         });
 }
 
-bool IniWriteKeys(const QString& file, const QString& section,
-                  const std::vector<std::pair<QString, QString>>& entries,
-                  const std::function<QString(const QString&)>& finish) {
+namespace {
+
+bool writeKeys(const QString& file, const QString& section,
+               const std::vector<std::pair<QString, QString>>& entries, bool valuesStored,
+               const std::function<QString(const QString&)>& finish) {
     FoldersEnsure();
     const QString* path = pathFor(file);
     QString ownSection;
@@ -225,9 +248,22 @@ bool IniWriteKeys(const QString& file, const QString& section,
     stored.reserve(entries.size());
     for (const auto& [key, value] : entries) {
         QString ownKey;
-        stored.emplace_back(keyOrNoKey(key, ownKey), encodeValue(value));
+        stored.emplace_back(keyOrNoKey(key, ownKey), valuesStored ? value : encodeValue(value));
     }
     return inifile::writeKeys(*path, sec, stored, finish);
+}
+
+} // namespace
+
+bool IniWriteKeys(const QString& file, const QString& section,
+                  const std::vector<std::pair<QString, QString>>& entries,
+                  const std::function<QString(const QString&)>& finish) {
+    return writeKeys(file, section, entries, false, finish);
+}
+
+bool IniWriteStoredKeys(const QString& file, const QString& section,
+                        const std::vector<std::pair<QString, QString>>& entries) {
+    return writeKeys(file, section, entries, true, {});
 }
 
 QString IniReadInit(const QString& file, const QString& section, const QString& key,

@@ -410,9 +410,19 @@ bool plainNewKey(const QString& key) {
            (key.front() != u';' && std::none_of(key.cbegin(), key.cend(), [](QChar c) { return c == u'='; }));
 }
 
+// A key that plainNewKey takes and that is its own fold: ASCII without
+// capitals, "=" or a leading ";".
+bool plainOwnFold(const QString& key) {
+    if (!key.isEmpty() && key.front() == u';') return false;
+    return std::all_of(key.cbegin(), key.cend(), [](QChar c) {
+        const char16_t u = c.unicode();
+        return u < 128 && u != u'=' && !(u >= u'A' && u <= u'Z');
+    });
+}
+
 // QString's order, character by character, in place: thousands of new keys
 // are each compared with the one before.
-bool comesBefore(const QString& a, const QString& b) {
+bool comesBefore(QStringView a, QStringView b) {
     const qsizetype n = std::min(a.size(), b.size());
     for (qsizetype i = 0; i < n; ++i)
         if (a[i] != b[i]) return a[i].unicode() < b[i].unicode();
@@ -460,7 +470,10 @@ void editLinesAll(std::vector<Line>& lines, const QString& section,
     // one, so they stay out of the index; the first key out of order or not
     // plain puts them in, and the index answers from then on.
     bool ordered = true;
-    std::optional<QString> lastNew;
+    // The fold of the last new key while they come in order: the key itself
+    // where it is its own fold, as nearly every key is.
+    std::optional<QStringView> lastNew;
+    QString lastNewFold;
     const auto indexAdded = [&] {
         ordered = false;
         for (qsizetype j = 0; j < qsizetype(added.size()); ++j) {
@@ -469,8 +482,16 @@ void editLinesAll(std::vector<Line>& lines, const QString& section,
         }
     };
     for (const auto& [key, value] : entries) {
-        const QString folded = foldName(key);
-        const bool plain = plainNewKey(key);
+        // A plain key of ASCII without capitals, new and in order, needs
+        // neither its fold made nor the index: one look at it instead.
+        if (ordered && keys.isEmpty() && plainOwnFold(key) && (!lastNew || comesBefore(*lastNew, key))) {
+            added.push_back({&key, &value, {}});
+            lastNew = QStringView(key);
+            continue;
+        }
+        const bool ownFold = plainOwnFold(key);
+        const QString folded = ownFold ? key : foldName(key);
+        const bool plain = ownFold || plainNewKey(key);
         if (ordered && !(plain && (!lastNew || comesBefore(*lastNew, folded)))) indexAdded();
         if (const auto k = keys.constFind(folded); k != keys.cend()) {
             QString current = *k >= 0 ? lines[std::size_t(*k)].text : addedLine(added[std::size_t(-1 - *k)]);
@@ -487,10 +508,12 @@ void editLinesAll(std::vector<Line>& lines, const QString& section,
         added.push_back({&key, &value, {}});
         const qsizetype at = -qsizetype(added.size());
         if (plain) {
-            if (ordered)
-                lastNew = folded;
-            else
+            if (ordered) {
+                lastNewFold = folded;
+                lastNew = QStringView(lastNewFold);
+            } else {
                 keys.insert(folded, at);
+            }
             continue;
         }
         QStringView stored;

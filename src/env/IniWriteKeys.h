@@ -15,6 +15,10 @@
 bool IniWriteKeys(const QString& file, const QString& section,
                   const std::vector<std::pair<QString, QString>>& entries,
                   const std::function<QString(const QString&)>& finish = {});
+// IniWriteKeys of values already in their stored form (IniStoredForm, Ini.h),
+// for a writer that made it to answer with it: they go in as they are.
+bool IniWriteStoredKeys(const QString& file, const QString& section,
+                        const std::vector<std::pair<QString, QString>>& entries);
 
 // IniCounterAdd (Ini.h) with further keys of the same section written in the
 // same change of the file, after the sum: a counter and what goes with it

@@ -18,6 +18,8 @@
 #include "records/AddressFields.h"
 #include "records/AddressWindow.h"
 
+#include <algorithm>
+
 namespace {
 
 const QString kSeparators = QStringLiteral(";,");
@@ -63,7 +65,10 @@ QString catalogWrite(const QString& file, const QString& section, const QString&
 }
 
 QString bankKeyToWrite(const QString& bankCode) {
-    return Trim(bankCode).replace(u',', u' ');
+    QString key = Trim(bankCode);
+    // Looked for first: a conversion writes thousands of codes without one.
+    if (std::find(key.cbegin(), key.cend(), u',') != key.cend()) key.replace(u',', u' ');
+    return key;
 }
 
 bool fileReadable(const QString& file) {
@@ -163,14 +168,15 @@ QString BankCatalogBatch::write(const QString& bankCode, QString& names) {
             return *m_folderReady;
         },
         [this](const QString&, const QString&, const QString& key, const QString& value) {
-            m_writes.emplace_back(key, value);
-            return IniStoredForm(value);
+            QString stored = IniStoredForm(value);
+            m_writes.emplace_back(key, stored);
+            return stored;
         });
 }
 
 bool BankCatalogBatch::commit() {
     if (m_writes.empty()) return true;
-    const bool ok = IniWriteKeys(m_file, QStringLiteral("BLZ"), m_writes);
+    const bool ok = IniWriteStoredKeys(m_file, QStringLiteral("BLZ"), m_writes);
     m_writes.clear();
     return ok;
 }

@@ -11,6 +11,8 @@
 
 #include <cerrno>
 #include <cstdlib>
+#include <cstring>
+#include <dirent.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
@@ -44,12 +46,20 @@ QString matchingEntry(const QString& folder, const QString& name) {
     const QString dir = folder.isEmpty() ? QStringLiteral(".") : folder;
     const QFileInfo exact(join(dir, name));
     if (exact.exists() || exact.isSymLink()) return name;
-    const QStringList entries = QDir(dir).entryList(
-        QDir::AllEntries | QDir::Hidden | QDir::System | QDir::NoDotAndDotDot, QDir::Name);
-    for (const QString& entry : entries) {
-        if (entry.compare(name, Qt::CaseInsensitive) == 0) return entry;
+    // Read straight from the folder: the listing is made only to find a name
+    // missing in its own case, which a new file in an empty folder is too.
+    // Of several that match, the first in name order, the same every time.
+    DIR* listing = ::opendir(QFile::encodeName(dir).constData());
+    if (!listing) return {};
+    QString found;
+    while (const dirent* entry = ::readdir(listing)) {
+        if (std::strcmp(entry->d_name, ".") == 0 || std::strcmp(entry->d_name, "..") == 0) continue;
+        const QString candidate = QFile::decodeName(entry->d_name);
+        if (candidate.compare(name, Qt::CaseInsensitive) != 0) continue;
+        if (found.isNull() || candidate < found) found = candidate;
     }
-    return {};
+    ::closedir(listing);
+    return found;
 }
 
 // Walks `relative` component by component from `start`.

@@ -21,7 +21,7 @@ std::string described(const BankCodeLines& lines) {
     std::string text = lines.ascending() ? "ascending\n" : "not ascending\n";
     for (const BankCodeLine& bank : lines.banks())
         text += bank.code.toStdString() + '|' + bank.name.toStdString() + '\n';
-    return text + lines.entries().toStdString();
+    return text + lines.entries().toByteArray().toStdString();
 }
 
 class BankCodeLinesTest : public VerzalenTest {};

@@ -6,6 +6,9 @@
 
 #include "env/Ini.h"
 
+#include <cstdint>
+#include <iterator>
+
 namespace {
 
 const QString CRLF = QStringLiteral("\r\n");
@@ -290,5 +293,29 @@ TEST(BankNameShorten, Cases) {
         QString fromBytes(bytes.size(), Qt::Uninitialized);
         fromBytes.truncate(BankNameShortenInto(QByteArrayView(bytes), fromBytes.data()));
         EXPECT_EQ(fromBytes, c.out) << c.name << " (bytes)";
+    }
+}
+
+// The bank-code file's names are shortened from their bytes by a pass of its
+// own: it must give what the text's pass gives, wherever blanks, hyphens,
+// words and bytes beyond ASCII meet, on either side of its 64-byte limit.
+TEST(BankNameShorten, BytesGiveWhatTheTextGives) {
+    const QByteArray pieces[] = {"Sparkasse", "SPARKASSE", "sparkass", "Spar", "s",    "S",    " ", "  ",
+                                 "-",         "Bank",      ",",        "\xF6", "\xA0", "\x8A", "e", "x"};
+    std::uint32_t state = 12345;
+    const auto next = [&state] {
+        state = state * 1664525u + 1013904223u;
+        return state >> 8;
+    };
+    for (int round = 0; round < 4000; ++round) {
+        QByteArray bytes;
+        const qsizetype length = qsizetype(next() % 72);
+        while (bytes.size() < length)
+            bytes += pieces[next() % std::size(pieces)];
+        bytes.truncate(length);
+        const QString fromText = BankNameShorten(cp1252::decode(bytes));
+        QString fromBytes(bytes.size(), Qt::Uninitialized);
+        fromBytes.truncate(BankNameShortenInto(QByteArrayView(bytes), fromBytes.data()));
+        ASSERT_EQ(fromBytes, fromText) << bytes.toHex().toStdString();
     }
 }
