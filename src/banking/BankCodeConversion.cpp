@@ -80,7 +80,7 @@ QString BankCodesConvert(const QString& inputPath) {
             .arg(target, e.description());
     };
     // The new file is on its way to the disk while the catalogue's names are
-    // gathered; the catalogue is written only once the file is in place.
+    // gathered; the catalogue is put in place only once the file is.
     std::optional<textfile::BytesFile> written;
     try {
         written.emplace(target, out);
@@ -104,12 +104,25 @@ QString BankCodesConvert(const QString& inputPath) {
         QString inCatalogue = catalogue.write(code, joined);
         if (!ascending) stored.insert(code, std::move(inCatalogue));
     }
-    try {
-        written->commit();
-    } catch (const VbError& e) {
-        return notWritten(e);
-    }
-    if (!catalogue.commit())
+    // The new file is put in place while the catalogue's new bytes are on
+    // their way to the disk, and before they are put in place themselves.
+    std::optional<QString> failure;
+    bool placed = false;
+    const auto place = [&] {
+        placed = true;
+        try {
+            written->commit();
+            return true;
+        } catch (const VbError& e) {
+            failure = notWritten(e);
+            return false;
+        }
+    };
+    const bool namesStored = catalogue.commit(place);
+    // A catalogue that could not be written did not get that far.
+    if (!placed) place();
+    if (failure) return *failure;
+    if (!namesStored)
         return QStringLiteral(
                    "Die Banknamen können nicht in den Bankleitzahlen-Katalog ´%1´ geschrieben werden.")
             .arg(BankCatalogFile());

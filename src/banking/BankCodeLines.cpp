@@ -73,7 +73,15 @@ BankCodeLines::BankCodeLines(const QString& path) {
     // The central bank's file holds some 3,500 banks; more grow as usual.
     m_banks.reserve(4096);
     m_entries.reserve(4096 * 13);
-    textfile::readByteLines(path, [this](QByteArrayView line) { add(line); });
+    textfile::readByteLines(path, [this](QByteArrayView line) {
+        // A branch under the code before, as most lines are, is passed over
+        // at once; so is a blank line that would match it (it is passed over
+        // anyway).
+        if (line.size() >= kCodeColumns && m_lastSize == kCodeColumns &&
+            sameBytes(line.first(kCodeColumns), QByteArrayView(m_last, kCodeColumns)))
+            return;
+        add(line);
+    });
 }
 
 QChar* BankCodeLines::room(qsizetype size) {

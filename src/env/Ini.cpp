@@ -182,7 +182,9 @@ bool holdsEncoded(QStringView v) {
 }
 
 QString encodeValue(const QString& value) {
-    QString v = Trim(value);
+    // Trimmed only where an end is blank: most values come trimmed already.
+    const bool blankEnd = !value.isEmpty() && (value.front() == u' ' || value.back() == u' ');
+    QString v = blankEnd ? Trim(value) : value;
     // Nearly every value holds nothing that is stored otherwise.
     if (!holdsEncoded(v)) return v;
     v = encodeBreaks(v);
@@ -238,7 +240,8 @@ namespace {
 
 bool writeKeys(const QString& file, const QString& section,
                const std::vector<std::pair<QString, QString>>& entries, bool valuesStored,
-               const std::function<QString(const QString&)>& finish) {
+               const std::function<QString(const QString&)>& finish,
+               const std::function<bool()>& beforeCommit = {}) {
     FoldersEnsure();
     const QString* path = pathFor(file);
     QString ownSection;
@@ -250,7 +253,7 @@ bool writeKeys(const QString& file, const QString& section,
         QString ownKey;
         stored.emplace_back(keyOrNoKey(key, ownKey), valuesStored ? value : encodeValue(value));
     }
-    return inifile::writeKeys(*path, sec, stored, finish);
+    return inifile::writeKeys(*path, sec, stored, finish, beforeCommit);
 }
 
 } // namespace
@@ -262,8 +265,9 @@ bool IniWriteKeys(const QString& file, const QString& section,
 }
 
 bool IniWriteStoredKeys(const QString& file, const QString& section,
-                        const std::vector<std::pair<QString, QString>>& entries) {
-    return writeKeys(file, section, entries, true, {});
+                        const std::vector<std::pair<QString, QString>>& entries,
+                        const std::function<bool()>& beforeCommit) {
+    return writeKeys(file, section, entries, true, {}, beforeCommit);
 }
 
 QString IniReadInit(const QString& file, const QString& section, const QString& key,

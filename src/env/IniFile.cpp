@@ -791,9 +791,11 @@ QString joined(const std::vector<Line>& lines) {
 
 // Reads the file's lines, lets `edit` change them and puts the whole result
 // in place at once; the file is as it was when any of it fails. `edit` also
-// gets the text it edits, for a change that depends on it.
+// gets the text it edits, for a change that depends on it. `beforeCommit`
+// runs while the new bytes go to the disk, before they are put in place.
 bool rewrite(const QString& path, const std::function<void(const QString&, std::vector<Line>&)>& edit,
-             const std::function<QString(const QString&)>& finish) {
+             const std::function<QString(const QString&)>& finish,
+             const std::function<bool()>& beforeCommit = {}) {
     const QFileInfo info(path);
     if (!info.dir().exists()) return false;
     std::vector<Line> lines;
@@ -813,7 +815,9 @@ bool rewrite(const QString& path, const std::function<void(const QString&, std::
     bool ok = out.open();
     if (ok) {
         const QByteArray bytes = cp1252::encode(text);
-        ok = out.write(bytes) == bytes.size() && out.commit();
+        ok = out.write(bytes) == bytes.size();
+        if (ok && beforeCommit) ok = out.flushAndStartSync() && beforeCommit();
+        ok = ok && out.commit();
     }
     if (!ok) {
         out.cancelWriting();
@@ -1075,7 +1079,8 @@ bool update(const QString& path, const QString& sectionArg, const QString& keyAr
 
 bool writeKeys(const QString& path, const QString& sectionArg,
                const std::vector<std::pair<QString, QString>>& entries,
-               const std::function<QString(const QString&)>& finish) {
+               const std::function<QString(const QString&)>& finish,
+               const std::function<bool()>& beforeCommit) {
     QString ownSection;
     const QString& section = nameArg(sectionArg, ownSection);
     FileLock lock(path);
@@ -1100,7 +1105,7 @@ bool writeKeys(const QString& path, const QString& sectionArg,
             }
             editLinesAll(lines, section, named);
         },
-        finish);
+        finish, beforeCommit);
     if (ok && tookHeld) heldWritten(path);
     return ok;
 }

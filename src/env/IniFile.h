@@ -85,9 +85,11 @@ bool syncDeferEnd(const QString& path, const QString& section);
 // write-back scope holds for it, then `finish`, when given,
 // applied to the whole text: the file is either as it was or holds all of it.
 // False when the file could not be read or written; it is then as it was.
+// `beforeCommit` as for IniWriteStoredKeys (IniWriteKeys.h).
 bool writeKeys(const QString& path, const QString& section,
                const std::vector<std::pair<QString, QString>>& entries,
-               const std::function<QString(const QString&)>& finish = {});
+               const std::function<QString(const QString&)>& finish = {},
+               const std::function<bool()>& beforeCommit = {});
 
 // Forgets every parsed file: the next read of each parses it anew.
 void cacheDrop();

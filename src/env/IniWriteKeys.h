@@ -17,8 +17,12 @@ bool IniWriteKeys(const QString& file, const QString& section,
                   const std::function<QString(const QString&)>& finish = {});
 // IniWriteKeys of values already in their stored form (IniStoredForm, Ini.h),
 // for a writer that made it to answer with it: they go in as they are.
+// `beforeCommit`, when given, runs once the new text is on its way to the
+// disk and before it is put in place, for another file that must be in place
+// first; its false leaves the file as it was.
 bool IniWriteStoredKeys(const QString& file, const QString& section,
-                        const std::vector<std::pair<QString, QString>>& entries);
+                        const std::vector<std::pair<QString, QString>>& entries,
+                        const std::function<bool()>& beforeCommit = {});
 
 // IniCounterAdd (Ini.h) with further keys of the same section written in the
 // same change of the file, after the sum: a counter and what goes with it

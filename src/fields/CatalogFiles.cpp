@@ -174,9 +174,9 @@ QString BankCatalogBatch::write(const QString& bankCode, QString& names) {
         });
 }
 
-bool BankCatalogBatch::commit() {
-    if (m_writes.empty()) return true;
-    const bool ok = IniWriteStoredKeys(m_file, QStringLiteral("BLZ"), m_writes);
+bool BankCatalogBatch::commit(const std::function<bool()>& beforeCommit) {
+    if (m_writes.empty()) return !beforeCommit || beforeCommit();
+    const bool ok = IniWriteStoredKeys(m_file, QStringLiteral("BLZ"), m_writes, beforeCommit);
     m_writes.clear();
     return ok;
 }

@@ -42,8 +42,11 @@ public:
     QString read(const QString& bankCode);
     QString write(const QString& bankCode, QString& names);
     // The collected writes in one change of the file. False when it could
-    // not be written: it is then as it was.
-    bool commit();
+    // not be written: it is then as it was. `beforeCommit`, when given, runs
+    // once the new bytes are on their way to the disk and before they are put
+    // in place (at once when there is nothing to write); its false leaves the
+    // file as it was.
+    bool commit(const std::function<bool()>& beforeCommit = {});
 
 private:
     QString m_file;

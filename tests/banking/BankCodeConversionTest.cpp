@@ -16,6 +16,7 @@
 
 #include <QDir>
 #include <QFile>
+#include <QFileInfo>
 
 #include <gtest/gtest.h>
 
@@ -108,6 +109,18 @@ TEST_F(BankCodeConversion, FailuresChangeNothing) {
     EXPECT_TRUE(BankCodesConvert(input).contains(QStringLiteral("Sicherung")));
     EXPECT_EQ(readBytes(data(QStringLiteral("Kontenprüfung.txt"))), QByteArray("alt\r\n"));
     EXPECT_EQ(readBytes(DataFolder() + QStringLiteral("/Kataloge/Blz-D.txt")), catalogueBefore);
+}
+
+// The new file does not wait for the catalogue: one that cannot be written
+// (a folder stands where it goes) is named, and "Kontenprüfung.txt" is new.
+TEST_F(BankCodeConversion, ACatalogueThatCannotBeWrittenLeavesTheNewFileInPlace) {
+    writeBytes(data(QStringLiteral("Kontenprüfung.txt")), "alt\r\n");
+    const QString catalogueFile = DataFolder() + QStringLiteral("/Kataloge/Blz-D.txt");
+    QFile::remove(catalogueFile);
+    QDir().mkpath(catalogueFile);
+    EXPECT_TRUE(BankCodesConvert(input).contains(QStringLiteral("Bankleitzahlen-Katalog")));
+    EXPECT_TRUE(readBytes(data(QStringLiteral("Kontenprüfung.txt"))).startsWith("[Bankleitzahlen und"));
+    EXPECT_TRUE(QFileInfo(catalogueFile).isDir());
 }
 
 // The catalogue's names whether the file's codes ascend, as the central
