@@ -90,8 +90,9 @@ TEST_F(PathsFiles, FindsEntriesIgnoringCaseAndPrefersTheExactName) {
               dir() + QStringLiteral("/Übersicht.txt"));
     EXPECT_EQ(paths::findCaseInsensitive(dir(), "plz.TXT"), dir() + "/plz.TXT");
     EXPECT_EQ(paths::findCaseInsensitive(dir(), "PLZ.txt"), dir() + "/PLZ.txt");
-    const QString either = paths::findCaseInsensitive(dir() + "/", "Plz.Txt");
-    EXPECT_TRUE(either == dir() + "/PLZ.txt" || either == dir() + "/plz.TXT") << either.toStdString();
+    // Of two that match, the first in name order, whatever order the folder
+    // lists them in.
+    EXPECT_EQ(paths::findCaseInsensitive(dir() + "/", "Plz.Txt"), dir() + "/PLZ.txt");
     // Nothing there: the name as asked for, so that a new file gets it.
     EXPECT_EQ(paths::findCaseInsensitive(dir(), "Neu.dat"), dir() + "/Neu.dat");
     EXPECT_EQ(paths::findCaseInsensitive(dir() + "/fehlt", "x.dat"), dir() + "/fehlt/x.dat");
