@@ -291,6 +291,7 @@ namespace {
 // shortens thousands of names of 50 columns.
 qsizetype shortenedShortInto(QByteArrayView name, QChar* out) {
     constexpr qsizetype kMost = 64;
+    if (name.isEmpty()) return 0;
     // Room to read and write sixteen at a time past the name's end.
     alignas(16) char bytes[kMost + 16] = {};
     alignas(16) char16_t chars[kMost + 16];
