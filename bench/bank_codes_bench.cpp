@@ -1,6 +1,9 @@
 // The conversion of a generated Bundesbank file of 16,000 lines (3,500 bank
 // codes with their branches) into an empty bank catalogue, against writing
-// the finished catalogue once. The ratio is printed after the table.
+// the finished catalogue once. Beyond the baseline, the conversion reads the
+// 2.6 MB input, writes and syncs "Kontenprüfung.txt" as well and takes the
+// catalogue's lock. The ratios of the medians are printed after the table:
+// in elapsed time, where the disk's syncs count, and in processor time.
 #include "BenchFolders.h"
 #include "BenchTimes.h"
 #include "banking/BankCodeConversion.h"
@@ -74,10 +77,12 @@ int main(int argc, char** argv) {
     QDir().mkpath(DataFolder() + QStringLiteral("/Kataloge"));
     CatalogCountry = QStringLiteral("D-");
     generate();
-    const bench::Times t = bench::runBenchmarks(argc, argv);
+    const bench::Times t = bench::runBenchmarksByMedians(argc, argv);
     std::printf(
         "bank-code conversion into an empty catalogue / the catalogue written once: %.2fx (goal at most "
         "3x)\n",
         t.ratio("BM_BankCodeConversion", "BM_CatalogueWrittenOnce"));
+    std::printf("the same in processor time: %.2fx\n",
+                t.cpuRatio("BM_BankCodeConversion", "BM_CatalogueWrittenOnce"));
     return 0;
 }

@@ -88,22 +88,8 @@ int main(int argc, char** argv) {
     writeSample(g_file);
     QThread::msleep(50); // a file this fresh is parsed again at its next check
 
-    // Repetitions in random order, compared by their medians: a ratio of two
-    // single runs a second apart mostly measures how the load on the machine
-    // changed meanwhile. Flags given on the command line come later and win.
-    static char repetitions[] = "--benchmark_repetitions=5";
-    static char interleaved[] = "--benchmark_enable_random_interleaving=true";
-    static char mediansOnly[] = "--benchmark_report_aggregates_only=true";
-    std::vector<char*> args(argv, argv + argc);
-    args.insert(args.begin() + 1, {repetitions, interleaved, mediansOnly});
-    int count = int(args.size());
-    args.push_back(nullptr);
-    const bench::Times t = bench::runBenchmarks(count, args.data());
-    const auto median = [&](const std::string& name) {
-        return t.real.count(name + "_median") ? name + "_median" : name;
-    };
-    const std::string reads = median("BM_CachedReads10000"), parse = median("BM_FullParse"),
-                      stats = median("BM_Stat10000");
+    const bench::Times t = bench::runBenchmarksByMedians(argc, argv);
+    const std::string reads = "BM_CachedReads10000", parse = "BM_FullParse", stats = "BM_Stat10000";
     std::printf("10,000 cached reads / one full parse: %.2f (goal: below 5)\n", t.ratio(reads, parse));
     // On a loaded machine the wall clock mostly measures waiting.
     std::printf("the same in CPU time: %.2f\n", t.cpuRatio(reads, parse));
