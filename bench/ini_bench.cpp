@@ -19,7 +19,6 @@
 
 #include <cstdlib>
 #include <string>
-#include <vector>
 
 namespace {
 
