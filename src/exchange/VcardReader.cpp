@@ -3,6 +3,7 @@
 #include "common/EnvironmentChecks.h"
 #include "common/FilePaths.h"
 #include "common/MessageText.h"
+#include "common/WaitCursor.h"
 #include "env/Folders.h"
 #include "env/Help.h"
 #include "env/Ini.h"
@@ -10,16 +11,23 @@
 #include "exchange/VcardConversionFile.h"
 #include "platform/Codec.h"
 #include "platform/Dialogs.h"
+#include "platform/Pacer.h"
 #include "platform/StepRunner.h"
 #include "platform/TextBox.h"
 #include "platform/TextFile.h"
+#include "platform/VbError.h"
 #include "platform/VbRuntime.h"
 #include "records/AddressCommands.h"
 #include "records/AddressFields.h"
+#include "records/AddressIndex.h"
 #include "records/AddressListUndo.h"
 #include "records/AddressWindow.h"
+#include "records/JobInputGuard.h"
+#include "records/NewAddressBatch.h"
 #include "records/RecordDisplay.h"
+#include "records/RecordLine.h"
 #include "records/RecordList.h"
+#include "records/RecordsState.h"
 
 #include <QCoreApplication>
 #include <QFile>
@@ -57,10 +65,10 @@ QStringList components(const QString& value) {
     return (value + QStringLiteral(";;;;;;;;;")).split(u';');
 }
 
-void cardIntoFieldBoxes(const CardReader& card) {
-    AddressWindow& w = addressWindow();
-    const auto set = [&w](int field, const QString& value) { w.Feld(field).setText(value); };
-    const auto empty = [&w](int field) { return w.Feld(field).Text().isEmpty(); };
+// The card's properties into an address's fields, as into its boxes.
+void cardIntoFields(const CardReader& card, RecordFieldArray& fields) {
+    const auto set = [&fields](int field, const QString& value) { fields[size_t(field)] = value; };
+    const auto empty = [&fields](int field) { return fields[size_t(field)].isEmpty(); };
     set(FieldWeb, card.read("URL"));
     set(FieldEmail, card.firstOf({"email;pref;internet", "email"}));
     set(FieldMobile, card.firstOf({"tel;cell;voice", "tel;cell"}));
@@ -88,6 +96,73 @@ void cardIntoFieldBoxes(const CardReader& card) {
         if (empty(field))
             set(field, card.read(QStringLiteral("X-Palm-Custom%1").arg(k).toUtf8().constData()));
     }
+}
+
+void cardsIntoCurrentAddress(const QString& conversion, int cards) {
+    AddressWindow& w = addressWindow();
+    for (int n = 1; n <= cards; ++n) {
+        RecordFieldArray fields;
+        for (int i = 0; i < FieldCount; ++i)
+            fields[size_t(i)] = w.Feld(i).Text();
+        cardIntoFields(CardReader(conversion, n), fields);
+        for (int i = 0; i < FieldCount; ++i)
+            if (w.Feld(i).Text() != fields[size_t(i)]) w.Feld(i).setText(fields[size_t(i)]);
+    }
+}
+
+QString progressText(int done, int cards) {
+    return QStringLiteral("vCard importieren: ") + Format(double(done), QStringLiteral("#,##0")) +
+           QStringLiteral(" von ") + Format(double(cards), QStringLiteral("#,##0")) +
+           QStringLiteral(" Karten (Esc bricht ab)");
+}
+
+// Every card a new address, all in one batch: the window, the undo ring and
+// the index counter change once, not once per card. Escape stops after the
+// card in hand; what was imported until then stays.
+void cardsAsNewAddresses(const QString& conversion, int cards) {
+    if (cards < 1) return;
+    AddressWindow& w = addressWindow();
+    NewAddressBatch::Result result;
+    std::optional<QString> failure;
+    bool full = false;
+    {
+        WaitCursor hourglass;
+        LastKeyAscii = 0;
+        const JobInputGuard guard;
+        w.status(progressText(0, cards));
+        w.progress(0);
+        w.progressVisible(true);
+        Pacer pace;
+        NewAddressBatch batch;
+        try {
+            for (int n = 1; n <= cards; ++n) {
+                if (!batch.room()) {
+                    full = true;
+                    break;
+                }
+                RecordFieldArray fields = batch.fresh();
+                cardIntoFields(CardReader(conversion, n), fields);
+                batch.add(std::move(fields), 1);
+                pace.itemDone(n, cards, [&w](int done, int total) {
+                    w.status(progressText(done, total));
+                    w.progress(int(qint64(done) * 100 / total));
+                });
+                if (LastKeyAscii == 27) break;
+            }
+        } catch (const VbError& e) {
+            // The index counter could not be read or locked: the cards
+            // imported so far stay, no further one is made without an index.
+            failure = QString::number(e.number()) + u' ' + e.description();
+        }
+        result = batch.finish();
+        if (!failure) failure = result.indexFailure;
+        w.progressVisible(false);
+        w.status(Format(double(result.added), QStringLiteral("#,##0")) +
+                 QStringLiteral(" Adressen aus der vCard übernommen"));
+    }
+    // The messages come once the window takes input again.
+    if (failure) AddressIndexFailureSay(result.added, *failure, kTitle);
+    if (full) AddressListFullSay();
 }
 
 QString withoutAll(QString line, std::initializer_list<const char*> parts) {
@@ -155,17 +230,10 @@ void vCard_Importieren(const QString& file, bool newAddress) {
         TextEditorOpen(file, 0);
         TextEditorOpen(conversion.path(), 0);
     }
-    RecordList& liste = addressWindow().Liste();
-    for (int n = 1; n <= cards; ++n) {
-        if (newAddress) {
-            // A full list: the command has said so; no card goes into the current address.
-            const int before = liste.ListCount();
-            mnuAdrAnlegen_Click();
-            if (liste.ListCount() == before) return;
-        }
-        cardIntoFieldBoxes(CardReader(conversion.path(), n));
-        if (newAddress) Satz_Zusammenfügen(1);
-    }
+    if (newAddress)
+        cardsAsNewAddresses(conversion.path(), cards);
+    else
+        cardsIntoCurrentAddress(conversion.path(), cards);
 }
 
 void mnuImpVcard_Click() {
