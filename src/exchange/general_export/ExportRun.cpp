@@ -107,10 +107,13 @@ ExportRunResult ExportRun(const ExportRunSettings& s, const RecordList& list, co
             }
             const QString record = list.List(i);
             if (!ExportRecordIncluded(record, list.Selected(i), filters)) return;
-            DebugLog(QStringLiteral("Export #") + number5(i) + QStringLiteral(" Roh: ") + record);
+            // The two log lines of a record cost more than its line when
+            // built for nothing.
+            const bool logged = DebugModeOn();
+            if (logged) DebugLog(QStringLiteral("Export #") + number5(i) + QStringLiteral(" Roh: ") + record);
             const QString line = ExportDataLine(s.dataLine, record, s.rules);
             writer.writeLine(line);
-            DebugLog(QStringLiteral("Export #") + number5(i) + QStringLiteral(" Dat: ") + line);
+            if (logged) DebugLog(QStringLiteral("Export #") + number5(i) + QStringLiteral(" Dat: ") + line);
             ++result.count;
         });
     }
