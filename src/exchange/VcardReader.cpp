@@ -15,11 +15,9 @@
 #include "platform/StepRunner.h"
 #include "platform/TextBox.h"
 #include "platform/TextFile.h"
-#include "platform/VbError.h"
 #include "platform/VbRuntime.h"
 #include "records/AddressCommands.h"
 #include "records/AddressFields.h"
-#include "records/AddressIndex.h"
 #include "records/AddressListUndo.h"
 #include "records/AddressWindow.h"
 #include "records/JobInputGuard.h"
@@ -122,47 +120,34 @@ QString progressText(int done, int cards) {
 void cardsAsNewAddresses(const QString& conversion, int cards) {
     if (cards < 1) return;
     AddressWindow& w = addressWindow();
-    NewAddressBatch::Result result;
-    std::optional<QString> failure;
-    bool full = false;
-    {
-        WaitCursor hourglass;
-        LastKeyAscii = 0;
-        const JobInputGuard guard;
-        w.status(progressText(0, cards));
-        w.progress(0);
-        w.progressVisible(true);
-        Pacer pace;
-        NewAddressBatch batch;
-        try {
-            for (int n = 1; n <= cards; ++n) {
-                if (!batch.room()) {
-                    full = true;
-                    break;
-                }
-                RecordFieldArray fields = batch.fresh();
-                cardIntoFields(CardReader(conversion, n), fields);
-                batch.add(std::move(fields), 1);
-                pace.itemDone(n, cards, [&w](int done, int total) {
-                    w.status(progressText(done, total));
-                    w.progress(int(qint64(done) * 100 / total));
-                });
-                if (LastKeyAscii == 27) break;
-            }
-        } catch (const VbError& e) {
-            // The index counter could not be read or locked: the cards
-            // imported so far stay, no further one is made without an index.
-            failure = QString::number(e.number()) + u' ' + e.description();
-        }
-        result = batch.finish();
-        if (!failure) failure = result.indexFailure;
-        w.progressVisible(false);
-        w.status(Format(double(result.added), QStringLiteral("#,##0")) +
-                 QStringLiteral(" Adressen aus der vCard übernommen"));
-    }
-    // The messages come once the window takes input again.
-    if (failure) AddressIndexFailureSay(result.added, *failure, kTitle);
-    if (full) AddressListFullSay();
+    std::optional<WaitCursor> hourglass(std::in_place);
+    LastKeyAscii = 0;
+    std::optional<JobInputGuard> guard(std::in_place);
+    w.status(progressText(0, cards));
+    w.progress(0);
+    w.progressVisible(true);
+    Pacer pace;
+    NewAddressBatch::Import import;
+    import.fill = [&](int n, RecordFieldArray& fields) { cardIntoFields(CardReader(conversion, n), fields);
+};
+    import.afterEach = [&](int done) {
+        pace.itemDone(done, cards, [&w](int d, int total) {
+            w.status(progressText(d, total));
+    w.progress(int(qint64(d) * 100 / total));
+    } // namespace
+);
+return LastKeyAscii == 27;
+}
+;
+// Its messages come once the window takes input again.
+import.finished = [&] { guard.reset();
+hourglass.reset();
+w.progressVisible(false);
+}
+;
+const int added = NewAddressBatch::addEach(cards, 1, kTitle, import);
+w.status(Format(double(added), QStringLiteral("#,##0")) +
+         QStringLiteral(" Adressen aus der vCard übernommen"));
 }
 
 QString withoutAll(QString line, std::initializer_list<const char*> parts) {

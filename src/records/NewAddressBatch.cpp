@@ -80,3 +80,35 @@ NewAddressBatch::Result NewAddressBatch::finish() {
     w.Feld(FieldFirstName).setFocus();
     return result;
 }
+
+int NewAddressBatch::addEach(int count, int dateMode, const QString& title, const Import& import) {
+    if (count < 1) return 0;
+    Result result;
+    std::optional<QString> failure;
+    bool full = false;
+    {
+        NewAddressBatch batch;
+        try {
+            for (int n = 1; n <= count; ++n) {
+                if (!batch.room()) {
+                    full = true;
+                    break;
+                }
+                RecordFieldArray fields = batch.fresh();
+                import.fill(n, fields);
+                batch.add(std::move(fields), dateMode);
+                if (import.afterEach && import.afterEach(n)) break;
+            }
+        } catch (const VbError& e) {
+            // The index counter could not be read or locked: the addresses
+            // made so far stay, no further one is made without an index.
+            failure = QString::number(e.number()) + u' ' + e.description();
+        }
+        result = batch.finish();
+    }
+    if (import.finished) import.finished();
+    if (!failure) failure = result.indexFailure;
+    if (failure) AddressIndexFailureSay(result.added, *failure, title);
+    if (full) AddressListFullSay();
+    return result.added;
+}

@@ -14,6 +14,7 @@
 #include <QString>
 #include <QStringList>
 
+#include <functional>
 #include <optional>
 
 class NewAddressBatch {
@@ -42,6 +43,21 @@ public:
     // The pending lines into the list, the last one current and shown; the
     // index counter stored. Once; the destructor does it when not called.
     Result finish();
+
+    // What an import adds to the batch's loop: the values of item n into its
+    // fresh address, what follows each item (true stops the batch there:
+    // Escape) and what comes once the batch is finished, before any message
+    // (the window taking input again). Both may be empty.
+    struct Import {
+        std::function<void(int n, RecordFieldArray& fields)> fill;
+        std::function<bool(int done)> afterEach;
+        std::function<void()> finished;
+    };
+    // The whole loop of an import: for n = 1 .. count a fresh address filled
+    // by the import and joined with `dateMode`, until the last item, a stop
+    // or a full list. A full list and a counter that could not be read or
+    // stored are said once, under `title`. The number of addresses added.
+    static int addEach(int count, int dateMode, const QString& title, const Import& import);
 
 private:
     AddressIndexBatch m_indexes;
