@@ -181,14 +181,11 @@ Line parsedLine(const QByteArray& line, bool fileIsUtf8) {
     out.property.types = types;
     out.property.name = QString::fromLatin1(name);
     const QByteArray raw = line.mid(end + 1);
-    // A quoted-printable value is read by its character set (the file's without
-    // one); a plain value as the file is read, unless it says UTF-8 in a file
-    // that is not UTF-8 throughout.
-    if (quotedPrintable)
-        out.property.value = decoded(quotedPrintableDecoded(raw),
-                                     isUtf8Charset(charset) || (!isSingleByteCharset(charset) && fileIsUtf8));
-    else
-        out.property.value = decoded(raw, fileIsUtf8 || isUtf8Charset(charset));
+    // A value is read by its character set; without one (or with one we do
+    // not know) as the file is read. Bytes that are no UTF-8 under a UTF-8
+    // label are read as Windows-1252, as old writers put them there.
+    const bool utf8First = isUtf8Charset(charset) || (!isSingleByteCharset(charset) && fileIsUtf8);
+    out.property.value = decoded(quotedPrintable ? quotedPrintableDecoded(raw) : raw, utf8First);
     out.name = name;
     return out;
 }

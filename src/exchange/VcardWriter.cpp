@@ -57,8 +57,10 @@ QString quotedPrintable(const QString& head, const QString& value) {
             out += QStringLiteral("=\r\n");
             length = 0;
         }
-        // A blank that would begin a line reads as folding to some readers.
-        if (code == ' ' && length == 0) literal = false;
+        // A blank that begins a line reads as folding to some readers, and a
+        // line that reads "END:VCARD" or "BEGIN:VCARD" as the card's end.
+        if (length == 0 && (code == ' ' || code == 'B' || code == 'b' || code == 'E' || code == 'e'))
+            literal = false;
         if (literal)
             out += QChar(code);
         else

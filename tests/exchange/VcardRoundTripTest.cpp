@@ -63,6 +63,8 @@ const struct {
       {12, QStringLiteral("0171 4")},
       {8, QStringLiteral("0421;5")},
       {20, QStringLiteral("29.02.2000")}}},
+    // Windows-1252 bytes that happen to be valid UTF-8: read by their character set.
+    {"bytes that read as UTF-8", {{1, QStringLiteral("MÃ¼ller")}, {5, QStringLiteral("KÃ¶ln")}}},
     {"only a name", {{1, QStringLiteral("Meier")}}},
 };
 
