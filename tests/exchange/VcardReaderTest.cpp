@@ -92,13 +92,15 @@ TEST_F(VcardReaderTest, TheConversionShowsEachCardAsRead) {
     const QString text = VcardConversionText(
         QStringLiteral(
             "vorher:x\r\nbegin:vcard\nN:A;B\r:leer\rleer:\r"
-            "TEL;type=VOICE;Type=CELL:1\r\n[vx:y\r\nNOTE;QUOTED-PRINTABLE:a=0D=0Ab\r\nkein Doppelpunkt"),
+            "TEL;type=VOICE;Type=CELL:1\r\n[vx:y\r\nNOTE;QUOTED-PRINTABLE:a=0D=0Ab\r\nkein Doppelpunkt\r\n"
+            "TITLE;ENCODING=QUOTED-PRINTABLE:kaputt=\r\nEND:VCARD\r\nBEGIN:VCARD\r\nN:Zwei"),
         &cards);
-    EXPECT_EQ(cards, 1);
-    // No name, no value, a name no vCard has: not a property.
-    EXPECT_EQ(text,
-              QStringLiteral("[vCard]\r\n\r\n[vCard_00001]\r\nVERSION=2.1\r\nn=A;B\r\ntel;cell;voice=1\r\n"
-                             "note=a\\nb\r\n"));
+    EXPECT_EQ(cards, 2);
+    // No name, no value, a name no vCard has: not a property. A stray "=" at
+    // the end of a quoted-printable value does not swallow the card's end.
+    EXPECT_EQ(text, QStringLiteral(
+                        "[vCard]\r\n\r\n[vCard_00001]\r\nVERSION=2.1\r\nn=A;B\r\ntel;cell;voice=1\r\n"
+                        "note=a\\nb\r\ntitle=kaputt=\r\n\r\n[vCard_00002]\r\nVERSION=2.1\r\nn=Zwei\r\n"));
     // UTF-8 when valid, else Windows-1252; the byte-order mark goes.
     EXPECT_EQ(VcardInputText("\xEF\xBB\xBFN:J\xC3\xBCrgen"), QStringLiteral("N:Jürgen"));
     EXPECT_EQ(VcardInputText("N:J\xFCrgen \x80"), QStringLiteral("N:Jürgen €"));
