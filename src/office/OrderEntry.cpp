@@ -16,6 +16,7 @@
 #include "printing/Umschlag.h"
 #include "records/AddressFields.h"
 #include "records/AddressWindow.h"
+#include "records/FieldBoxPut.h"
 #include "records/RecordDisplay.h"
 #include "records/RecordLine.h"
 #include "records/WindowMenu.h"
@@ -116,7 +117,7 @@ void mnuVAuftragErstellen_Click() {
     });
     run.step(8, [&] {
         const QString joined = remarks.Text() + OrderLineSeparator(remarks.Text()) + line;
-        remarks.setText(joined);
+        FieldBoxPut(FieldRemarks, joined);
         selStart = int(joined.size() - line.size()) + 12;
     });
     run.step(10, [&] { Satz_Zusammenfügen(0); });

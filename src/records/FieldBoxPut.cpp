@@ -1,0 +1,87 @@
+#include "records/FieldBoxPut.h"
+
+#include "platform/Sounds.h"
+#include "platform/StatusBarPanels.h"
+#include "platform/TextBox.h"
+#include "records/AddressFields.h"
+#include "records/AddressWindow.h"
+#include "records/RecordsState.h"
+
+#include <QLabel>
+
+int RecordLineRoom(const RecordFieldArray& fields) {
+    return RemarksBound(fields) - int(fields[FieldRemarks].size());
+}
+
+RecordFieldArray FieldBoxesFields() {
+    AddressWindow& w = addressWindow();
+    RecordFieldArray fields;
+    for (int i = 0; i < FieldCount; ++i)
+        fields[i] = w.Feld(i).Text();
+    return fields;
+}
+
+QString TextCutToRoom(const QString& added, int room) {
+    if (room <= 0) return {};
+    QString t = added.left(room);
+    // A line break is cut whole: half of one would be stored as a blank.
+    if (t.size() < added.size() && t.endsWith(u'\r')) t.chop(1);
+    return t;
+}
+
+bool RecordFieldAppendWithin(RecordFieldArray& fields, int field, const QString& added) {
+    const QString kept = TextCutToRoom(added, RecordLineRoom(fields));
+    fields[field] += kept;
+    return kept.size() == added.size();
+}
+
+void AddressFullSay() {
+    AddressWindow& w = addressWindow();
+    w.StatusBar()
+        .panel(QStringLiteral("Status"))
+        .setText(QStringLiteral("Maximale Länge einer Adresse ist erreicht !!!"));
+    w.StatusBar().refresh();
+    sounds().play(QStringLiteral("#SystemHand"));
+}
+
+namespace {
+
+// What of `inserted`, put in place of `replaced` characters of a box, keeps
+// the line within the limit; a line already past it may keep its length.
+QString fitting(const QString& inserted, int replaced, bool& whole) {
+    const int allowed = qMax(RecordLineRoom(FieldBoxesFields()) + replaced, replaced);
+    whole = inserted.size() <= allowed;
+    return whole ? inserted : TextCutToRoom(inserted, allowed);
+}
+
+} // namespace
+
+bool FieldBoxPut(int index, const QString& text) {
+    TextBox& box = addressWindow().Feld(index);
+    const QString old = box.Text();
+    // The part both texts begin with stays; only what is new can be cut.
+    int prefix = 0;
+    while (prefix < old.size() && prefix < text.size() && old[prefix] == text[prefix])
+        ++prefix;
+    bool whole = true;
+    const QString tail = fitting(text.mid(prefix), int(old.size()) - prefix, whole);
+    const QString put = text.left(prefix) + tail;
+    if (put != old) {
+        box.setText(put);
+        FieldBoxesEdited = -1;
+    }
+    if (!whole) AddressFullSay();
+    return whole;
+}
+
+bool FieldBoxPutSelText(int index, const QString& text) {
+    TextBox& box = addressWindow().Feld(index);
+    bool whole = true;
+    const QString put = fitting(text, box.SelLength(), whole);
+    if (!put.isEmpty() || box.SelLength() > 0) {
+        box.setSelText(put);
+        FieldBoxesEdited = -1;
+    }
+    if (!whole) AddressFullSay();
+    return whole;
+}

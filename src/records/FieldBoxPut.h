@@ -1,0 +1,34 @@
+#pragma once
+// Values put into the field boxes on the user's behalf: a date from the month
+// sheet, a pick from a choice list or a catalogue, an editor's text, a
+// character from the picker, a paste. Such a value counts as typed, so the
+// next take-over stores it, and like typing it never pushes the address past
+// the line limit: what does not fit is cut off and the status bar says so.
+// Showing a record (Satz_Zerlegen) sets the boxes directly instead.
+#include "records/RecordLine.h"
+
+#include <QString>
+
+// The longest record line with its separators.
+constexpr int RecordLineLimit = 1024;
+
+// Puts `text` into box `index` in place of its text. Returns false when the
+// text had to be cut to keep the line within the limit.
+bool FieldBoxPut(int index, const QString& text);
+// Puts `text` in place of the selection of box `index` (at the cursor when
+// nothing is selected), leaving the cursor after it. False when cut.
+bool FieldBoxPutSelText(int index, const QString& text);
+
+// How many characters the line of `fields` may still grow; negative when it
+// is longer already.
+int RecordLineRoom(const RecordFieldArray& fields);
+// The line of the field boxes as they are now.
+RecordFieldArray FieldBoxesFields();
+// `added` as far as it fits into `room` characters (none when room <= 0).
+QString TextCutToRoom(const QString& added, int room);
+// Appends `added` to field `field` of `fields` as far as the line limit
+// allows. Returns false when something was cut off.
+bool RecordFieldAppendWithin(RecordFieldArray& fields, int field, const QString& added);
+// "Maximale Länge einer Adresse ist erreicht !!!" in the status bar, with the
+// sound typing gives at the limit.
+void AddressFullSay();
