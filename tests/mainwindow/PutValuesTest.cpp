@@ -1,0 +1,258 @@
+// Values that dialogs, lists, catalogues and commands put into the field
+// boxes of the real window reach the file when it is saved, as typed text
+// does; the other addresses stay as they were, byte for byte.
+#include "env/DisplayValues.h"
+#include "env/Folders.h"
+#include "exchange/ClipboardImportForm.h"
+#include "fields/FieldBoxInput.h"
+#include "fields/FieldChoiceLists.h"
+#include "fields/TextEditorLarge.h"
+#include "journal/Monatsblatt.h"
+#include "mainwindow/Main.h"
+#include "platform/Codec.h"
+#include "platform/Dialogs.h"
+#include "platform/Modal.h"
+#include "platform/TextBox.h"
+#include "platform/VbRuntime.h"
+#include "records/AddressFile.h"
+#include "records/RecordList.h"
+#include "records/RecordsState.h"
+#include "records/WindowMenu.h"
+#include "search/Auswahl.h"
+#include "support/BoxTyping.h"
+#include "support/FolderRedirect.h"
+#include "support/PrintQString.h"
+#include "support/RecordLines.h"
+#include "support/ScriptedDialogs.h"
+#include "support/TestEnv.h"
+#include "support/TestFiles.h"
+#include "templates/SpecialCharacters.h"
+
+#include <QAction>
+#include <QApplication>
+#include <QCheckBox>
+#include <QClipboard>
+#include <QComboBox>
+#include <QDir>
+#include <QLabel>
+#include <QLineEdit>
+#include <QTest>
+
+#include <functional>
+#include <map>
+
+namespace {
+
+const QStringList kRecords = {
+    recordlines::make({{0, "Freunde"},
+                       {1, "Mustermann"},
+                       {2, "Erika"},
+                       {3, "Hauptstraße 5"},
+                       {16, "11.12.2023"},
+                       {20, "01.01.1980"},
+                       {23, "1"}}),
+    recordlines::make({{0, "Firma"}, {1, "Schäfer"}, {2, "Jürgen"}, {16, "11.12.2023"}, {23, "2"}}),
+    recordlines::make({{0, "Verein"}, {1, "Weiß"}, {2, "Anna"}, {16, "11.12.2023"}, {23, "3"}}),
+};
+
+QString todayText() {
+    return Format(QDate::currentDate(), QStringLiteral("dd.mm.yyyy"));
+}
+
+class PutValuesTest : public VerzalenTest {
+protected:
+    void SetUp() override {
+        VerzalenTest::SetUp();
+        m_folders.under(dir());
+        ProgramIniPath = dir() + QStringLiteral("/Verzalen.ini");
+        DataFilePath = dir() + QStringLiteral("/Kunden.dat");
+        ReadOnlyMode = 0;
+        DataModified = 0;
+        QDir().mkpath(DataFolder() + QStringLiteral("/Kataloge"));
+        writeBytes(DataFolder() + QStringLiteral("/Kataloge/Plz_Ort-D.txt"), "[PLZ]\r\n80331=M\xfcnchen\r\n");
+        Main& main = Main::instance();
+        main.show();
+        QApplication::setActiveWindow(&main);
+    }
+    void TearDown() override {
+        setModalHandler({});
+        Main::instance().hide();
+        Daten_Schließen();
+        VerzalenTest::TearDown();
+    }
+    void open(const QStringList& records) {
+        QString text = QStringLiteral("..Kunden\r\n");
+        for (const QString& r : records)
+            text += r + QStringLiteral("\r\n");
+        m_before = cp1252::encode(text);
+        writeBytes(DataFilePath, m_before);
+        Daten_Öffnen();
+        main().Liste().setListIndex(0);
+    }
+    static Main& main() { return Main::instance(); }
+    static TextBox& box(int field) { return main().Feld(field); }
+    static void save() { main().menu()->trigger(QStringLiteral("PulSichern")); }
+    // The cursor into a box, at the end of its text, as a click there leaves it.
+    static void enter(int field) {
+        box(field).editor()->setFocus();
+        box(field).setSelStart(int(box(field).Text().size()));
+    }
+    // The pick dialog answered with one entry.
+    static void pick(const QString& entry) {
+        setModalHandler([entry](QWidget* form) {
+            auto* dialog = dynamic_cast<Auswahl*>(form);
+            if (!dialog) return 0;
+            for (int i = 0; i < dialog->Liste().ListCount(); ++i)
+                if (dialog->Liste().List(i) == entry) {
+                    dialog->Liste().setSelected(i, true);
+                    dialog->Liste().setListIndex(i);
+                }
+            dialog->Liste_Click();
+            dialog->befOk_Click();
+            return 1;
+        });
+    }
+    QByteArray m_before;
+
+private:
+    FolderRedirect m_folders;
+};
+
+} // namespace
+
+TEST_F(PutValuesTest, EveryValuePutForTheUserReachesTheFile) {
+    const struct {
+        const char* writer;
+        std::function<void()> run;
+        std::map<int, QString> want;
+    } cases[] = {
+        {"Monatsblatt zum Geburtstag",
+         [] {
+             setModalHandler([](QWidget* form) {
+                 if (auto* sheet = dynamic_cast<Monatsblatt*>(form))
+                     sheet->Datum->setText(QStringLiteral("08.01.2027"));
+                 return 1;
+             });
+             scriptedDialogs().answer(vbYes);
+             Bezeichnung1_DblClick(FieldBirthday);
+         },
+         {{20, "08.01.2027"}}},
+        {"Auswahlliste der Kategorie",
+         [] {
+             pick(QStringLiteral("Verein"));
+             FeldClick_Listenauswahl(FieldCategory);
+         },
+         {{0, "Verein"}}},
+        {"eMail-Vorschlag",
+         [] {
+             pick(QStringLiteral("Erika.Mustermann"));
+             FeldClick_Listenauswahl(FieldEmail);
+         },
+         {{14, "Erika.Mustermann"}}},
+        {"Ort aus dem Katalog beim Verlassen der PLZ",
+         [] {
+             TownFromPostcode = 1;
+             typeOver(box(FieldPostcode), QStringLiteral("80331"));
+             box(FieldLastName).editor()->setFocus();
+         },
+         {{4, "80331"}, {5, "München"}}},
+        {"Ort aus dem Katalog per Auswahl",
+         [] {
+             TownFromPostcode = 1;
+             box(FieldPostcode).setText(QStringLiteral("80331"));
+             FeldClick_Listenauswahl(FieldTown);
+         },
+         {{4, "80331"}, {5, "München"}}},
+        {"Zoom",
+         [] {
+             enter(3);
+             setModalHandler([](QWidget* form) {
+                 if (auto* zoom = dynamic_cast<ZoomText*>(form)) {
+                     zoom->Text->setText(QStringLiteral("Hauptstraße 7"));
+                     zoom->Abbruch->setChecked(false);
+                 }
+                 return 1;
+             });
+             main().menu()->trigger(QStringLiteral("mnuZoom"));
+         },
+         {{3, "Hauptstraße 7"}}},
+        {"Sonderzeichen",
+         [] {
+             enter(2);
+             setModalHandler([](QWidget* form) {
+                 if (auto* picker = dynamic_cast<Sonderzeichen*>(form))
+                     picker->Text->setText(QStringLiteral("é"));
+                 return 1;
+             });
+             mnuSonderzeichenEinfg_Click();
+         },
+         {{2, "Erikaé"}}},
+        {"Strg+D",
+         [] {
+             enter(FieldRemarks);
+             QTest::keyClick(box(FieldRemarks).editor(), Qt::Key_D, Qt::ControlModifier);
+         },
+         {{11, todayText() + u' '}}},
+        {"Feldmenü Einfügen",
+         [] {
+             QApplication::clipboard()->setText(QStringLiteral("Kiel"));
+             enter(5);
+             PopupFieldIndex = 5;
+             main().menu()->trigger(QStringLiteral("mnuPopFeldEinfügen"));
+         },
+         {{5, "Kiel"}}},
+        {"Zwischenablage in die aktuelle Adresse",
+         [] {
+             setModalHandler([](QWidget* form) {
+                 auto* f = dynamic_cast<ClipboardImportForm*>(form);
+                 if (!f) return 0;
+                 f->mnuNeueAdresseAnlegen->setChecked(false);
+                 f->KombiFeldZiel[0]->setCurrentIndex(8);
+                 f->txtFeld[0]->setText(QStringLiteral("0431 123"));
+                 f->befOk_Click();
+                 return 1;
+             });
+             main().menu()->trigger(QStringLiteral("mnuImpZwischenablage"));
+         },
+         {{7, "0431 123"}}},
+        {"Text fallen gelassen",
+         [] {
+             enter(10);
+             FieldDrop drop;
+             drop.text = QStringLiteral("c/o Meier");
+             Feld_OLEDragDrop(10, drop, 0);
+         },
+         {{10, "c/o Meier"}}},
+        {"Floskel",
+         [] {
+             enter(FieldRemarks);
+             main().menu()->trigger(QStringLiteral("mnuFloskel"), 1);
+         },
+         {{11, todayText() + QStringLiteral(" Floskel: NN nicht abgeholt !!! ")}}},
+        {"Dateiname einfügen",
+         [] {
+             enter(FieldRemarks);
+             scriptedDialogs().answerText(QStringLiteral("/tmp/Brief.txt"));
+             main().menu()->trigger(QStringLiteral("mnuDateinameEinfg"));
+         },
+         {{11, "\"/tmp/Brief.txt\""}}},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.writer);
+        open(kRecords);
+        scriptedDialogs().clear();
+        c.run();
+        setModalHandler({});
+        save();
+        QStringList fields = kRecords[0].split(u'\t');
+        for (const auto& [field, value] : c.want)
+            fields[field] = QString(value).replace(QStringLiteral("\r\n"), QStringLiteral("°°"));
+        fields[16] = todayText();
+        const QByteArray want =
+            cp1252::encode(QStringLiteral("..Kunden\r\n") + fields.join(u'\t') + QStringLiteral("\r\n") +
+                           kRecords[1] + QStringLiteral("\r\n") + kRecords[2] + QStringLiteral("\r\n"));
+        const QByteArray got = readBytes(DataFilePath);
+        EXPECT_EQ(got, want) << firstDifference(got, want);
+        EXPECT_EQ(scriptedDialogs().pending(), 0);
+    }
+}
