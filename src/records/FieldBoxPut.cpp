@@ -35,6 +35,13 @@ bool RecordFieldAppendWithin(RecordFieldArray& fields, int field, const QString&
     return kept.size() == added.size();
 }
 
+bool RecordFieldPutWithin(RecordFieldArray& fields, int field, const QString& value) {
+    const int old = int(fields[field].size());
+    const int allowed = qMax(RecordLineRoom(fields) + old, old);
+    fields[field] = value.size() <= allowed ? value : TextCutToRoom(value, allowed);
+    return fields[field].size() == value.size();
+}
+
 void AddressFullSay() {
     AddressWindow& w = addressWindow();
     w.StatusBar()

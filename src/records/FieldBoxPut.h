@@ -29,6 +29,9 @@ QString TextCutToRoom(const QString& added, int room);
 // Appends `added` to field `field` of `fields` as far as the line limit
 // allows. Returns false when something was cut off.
 bool RecordFieldAppendWithin(RecordFieldArray& fields, int field, const QString& added);
+// Puts `value` into field `field` of `fields`, cutting off what would make
+// the line grow past the limit. Returns false when something was cut off.
+bool RecordFieldPutWithin(RecordFieldArray& fields, int field, const QString& value);
 // "Maximale Länge einer Adresse ist erreicht !!!" in the status bar, with the
 // sound typing gives at the limit.
 void AddressFullSay();
