@@ -157,6 +157,19 @@ void PulEnde_Click() {
     ProgramEndSaving(UnattendedEnd::active());
 }
 
+void PulAbbruchAsking_Click() {
+    if (ProgramEndRunning()) return;
+    // What was typed but not yet taken over counts as a change too.
+    FieldBoxesTakeOver();
+    if (DataModified == -1 && ReadOnlyMode == 0 &&
+        MsgBox(MsgTextFormat(QStringLiteral("Die Änderungen an der Adressdatei »") + DataFilePath +
+                             QStringLiteral("« sind noch nicht gespeichert.~~Beim Beenden ohne Speichern gehen "
+                                            "sie verloren. Änderungen verwerfen?")),
+               vbYesNo + vbQuestion + vbDefaultButton2, QStringLiteral("Änderungen verwerfen?")) != vbYes)
+        return;
+    PulAbbruch_Click();
+}
+
 void PulAbbruch_Click() {
     if (ProgramEndRunning()) return;
     const Running running(g_closing);
