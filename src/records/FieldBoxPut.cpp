@@ -7,7 +7,9 @@
 #include "records/AddressWindow.h"
 #include "records/RecordsState.h"
 
+#include <QCoreApplication>
 #include <QLabel>
+#include <QTimer>
 
 int RecordLineRoom(const RecordFieldArray& fields) {
     return RemarksBound(fields) - int(fields[FieldRemarks].size());
@@ -53,6 +55,18 @@ void AddressFullSay() {
 
 namespace {
 
+// The cut is said now and once more when the command that put the text is
+// done, as its join shows the record again with "Bereit".
+void cutSay() {
+    AddressFullSay();
+    QTimer::singleShot(0, qApp, [] {
+        addressWindow()
+            .StatusBar()
+            .panel(QStringLiteral("Status"))
+            .setText(QStringLiteral("Maximale Länge einer Adresse ist erreicht !!!"));
+    });
+}
+
 // What of `inserted`, put in place of `replaced` characters of a box, keeps
 // the line within the limit; a line already past it may keep its length.
 QString fitting(const QString& inserted, int replaced, bool& whole) {
@@ -77,7 +91,7 @@ bool FieldBoxPut(int index, const QString& text) {
         box.setText(put);
         FieldBoxesEdited = -1;
     }
-    if (!whole) AddressFullSay();
+    if (!whole) cutSay();
     return whole;
 }
 
@@ -89,6 +103,6 @@ bool FieldBoxPutSelText(int index, const QString& text) {
         box.setSelText(put);
         FieldBoxesEdited = -1;
     }
-    if (!whole) AddressFullSay();
+    if (!whole) cutSay();
     return whole;
 }

@@ -203,9 +203,10 @@ TEST_F(AddressRepairsTest, MergingTheWholeList) {
     EXPECT_EQ(DataModified, -1);
     // The pair left apart is named when the job ends.
     ASSERT_EQ(scriptedDialogs().calls().size(), 1u);
-    EXPECT_EQ(scriptedDialogs().last().text,
-              QStringLiteral("Diese Adressen wurden nicht zusammengeführt, weil eine Adresse damit länger als 1024 "
-                             "Zeichen würde:\r\n\r\n# Lang, # Lang"));
+    EXPECT_EQ(
+        scriptedDialogs().last().text,
+        QStringLiteral("Diese Adressen wurden nicht zusammengeführt, weil eine Adresse damit länger als 1024 "
+                       "Zeichen würde:\r\n\r\n# Lang, # Lang"));
 
     // Nothing more to merge: nothing changes, the file is not marked.
     DataModified = 0;
