@@ -145,8 +145,9 @@ void mnuZusammenfuehren_Click() {
     }
     if (left.isEmpty()) return;
     left.sort();
-    MsgBox(QStringLiteral("Diese Adressen wurden nicht zusammengeführt, weil eine Adresse damit länger als 1024 "
-                          "Zeichen würde:\r\n\r\n") +
-               left.join(QStringLiteral("\r\n")),
-           vbInformation, QStringLiteral("Adressen zusammenführen"));
+    MsgBox(
+        QStringLiteral("Diese Adressen wurden nicht zusammengeführt, weil eine Adresse damit länger als 1024 "
+                       "Zeichen würde:\r\n\r\n") +
+            left.join(QStringLiteral("\r\n")),
+        vbInformation, QStringLiteral("Adressen zusammenführen"));
 }

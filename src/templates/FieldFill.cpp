@@ -150,12 +150,15 @@ void mnuErsetzenFillFeld_Click() {
         // Whatever stops the filling, the addresses go back into the list: an
         // empty list would be saved over the file.
         try {
-            FieldFillLines(lines, field, value, rows, [&](int filled) {
-                if (filled % kEventsEvery != 0) return false;
-                if (total > 0) m.progress(int(qint64(filled) * 100 / total));
-                QCoreApplication::processEvents();
-                return LastKeyAscii == 27;
-            }, &cut);
+            FieldFillLines(
+                lines, field, value, rows,
+                [&](int filled) {
+                    if (filled % kEventsEvery != 0) return false;
+                    if (total > 0) m.progress(int(qint64(filled) * 100 / total));
+                    QCoreApplication::processEvents();
+                    return LastKeyAscii == 27;
+                },
+                &cut);
         } catch (...) {
             liste.setItems(std::move(lines));
             throw;
