@@ -42,11 +42,7 @@ bool OrderLineFits(const QString& remarks, const QString& line, int bound) {
 }
 
 int RemarksBoundNow() {
-    AddressWindow& w = addressWindow();
-    RecordFieldArray fields;
-    for (int i = 0; i < FieldCount; ++i)
-        fields[i] = w.Feld(i).Text();
-    return RemarksBound(fields);
+    return RemarksBound(FieldBoxesFields());
 }
 
 QString RemarksFullMessage() {
