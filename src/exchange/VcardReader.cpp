@@ -14,6 +14,7 @@
 #include "platform/TextBox.h"
 #include "platform/TextFile.h"
 #include "platform/VbRuntime.h"
+#include "records/FieldBoxPut.h"
 #include "records/AddressCommands.h"
 #include "records/AddressFields.h"
 #include "records/AddressListUndo.h"
@@ -59,7 +60,8 @@ QStringList components(const QString& value) {
 
 void cardIntoFieldBoxes(const CardReader& card) {
     AddressWindow& w = addressWindow();
-    const auto set = [&w](int field, const QString& value) { w.Feld(field).setText(value); };
+    // Into the current address the card counts as typed: the next take-over stores it.
+    const auto set = [](int field, const QString& value) { FieldBoxPut(field, value); };
     const auto empty = [&w](int field) { return w.Feld(field).Text().isEmpty(); };
     set(FieldWeb, card.read("URL"));
     set(FieldEmail, card.firstOf({"email;pref;internet", "email"}));

@@ -9,6 +9,7 @@
 #include "env/Folders.h"
 #include "env/ProgramEnd.h"
 #include "exchange/ClipboardImportForm.h"
+#include "exchange/VcardReader.h"
 #include "fields/FieldBoxInput.h"
 #include "fields/FieldChoiceLists.h"
 #include "fields/TextEditorLarge.h"
@@ -79,6 +80,7 @@ protected:
         DataModified = 0;
         QDir().mkpath(DataFolder() + QStringLiteral("/Kataloge"));
         writeBytes(DataFolder() + QStringLiteral("/Kataloge/Plz_Ort-D.txt"), "[PLZ]\r\n80331=M\xfcnchen\r\n");
+        writeBytes(DataFolder() + QStringLiteral("/Kataloge/Blz-D.txt"), "[BLZ]\r\n10020030=Musterbank Kiel\r\n");
         setProcessEnder([](int) { throw Ended{}; });
         Main& main = Main::instance();
         main.show();
@@ -255,6 +257,20 @@ TEST_F(PutValuesTest, EveryValuePutForTheUserReachesTheFile) {
              main().menu()->trigger(QStringLiteral("mnuFloskel"), 1);
          },
          {{11, todayText() + QStringLiteral(" Floskel: NN nicht abgeholt !!! ")}}},
+        {"Bank aus dem Katalog beim Verlassen der BLZ",
+         [] {
+             typeOver(box(FieldBankCode), QStringLiteral("10020030"));
+             box(FieldLastName).editor()->setFocus();
+         },
+         {{FieldBankCode, "10020030"}, {FieldBankName, "Musterbank Kiel"}}},
+        {"vCard in die aktuelle Adresse",
+         [] {
+             const QString card = DataFolder() + QStringLiteral("/Erika.vcf");
+             writeBytes(card, "BEGIN:VCARD\r\nVERSION:2.1\r\nN:Mustermann;Erika\r\n"
+                              "EMAIL;PREF;INTERNET:erika@beispiel.de\r\nEND:VCARD\r\n");
+             vCard_Importieren(card, false);
+         },
+         {{FieldEmail, "erika@beispiel.de"}}},
         {"Dateiname einfügen",
          [] {
              enter(FieldRemarks);
@@ -269,11 +285,15 @@ TEST_F(PutValuesTest, EveryValuePutForTheUserReachesTheFile) {
         scriptedDialogs().clear();
         c.run();
         setModalHandler({});
-        save();
-        QStringList fields = kRecords[0].split(u'\t');
+        // What the boxes show is what the file must hold.
+        QStringList fields;
+        for (int i = 0; i < FieldCount; ++i)
+            fields << box(i).Text().replace(QStringLiteral("\r\n"), QStringLiteral("°°"));
+        fields << QString();
         for (const auto& [field, value] : c.want)
-            fields[field] = QString(value).replace(QStringLiteral("\r\n"), QStringLiteral("°°"));
+            EXPECT_EQ(fields[field], QString(value).replace(QStringLiteral("\r\n"), QStringLiteral("°°")));
         fields[16] = todayText();
+        save();
         const QByteArray want =
             cp1252::encode(QStringLiteral("..Kunden\r\n") + fields.join(u'\t') + QStringLiteral("\r\n") +
                            kRecords[1] + QStringLiteral("\r\n") + kRecords[2] + QStringLiteral("\r\n"));
