@@ -160,7 +160,13 @@ void generalList(int index, StepRunner& run) {
             return;
         }
         if (box.MultiLine()) d = ReplaceAll(d, QStringLiteral("~"), QStringLiteral("\r\n"));
-        FieldBoxPut(index, index == FieldRemarks ? LTrim(box.Text()) + d : d);
+        if (index == FieldRemarks) {
+            // The pick is added to the remarks, and only the addition is cut at the limit.
+            FieldBoxPut(index, LTrim(box.Text()));
+            FieldBoxPut(index, box.Text() + d);
+        } else {
+            FieldBoxPut(index, d);
+        }
         box.setSelStart(int(box.Text().size()));
         Satz_Zusammenfügen(0);
         list.Clear();

@@ -80,13 +80,11 @@ QString fitting(const QString& inserted, int replaced, bool& whole) {
 bool FieldBoxPut(int index, const QString& text) {
     TextBox& box = addressWindow().Feld(index);
     const QString old = box.Text();
-    // The part both texts begin with stays; only what is new can be cut.
-    int prefix = 0;
-    while (prefix < old.size() && prefix < text.size() && old[prefix] == text[prefix])
-        ++prefix;
+    // Only text added to the end is cut, as typing stops there. A value put in
+    // place of another (a tidied phone number, a town from the catalogue) goes
+    // in whole: a value cut short would be a wrong one.
     bool whole = true;
-    const QString tail = fitting(text.mid(prefix), int(old.size()) - prefix, whole);
-    const QString put = text.left(prefix) + tail;
+    const QString put = text.startsWith(old) ? old + fitting(text.mid(old.size()), 0, whole) : text;
     if (put != old) {
         box.setText(put);
         FieldBoxesEdited = -1;

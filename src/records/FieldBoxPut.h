@@ -4,7 +4,8 @@
 // character from the picker, a paste. Such a value counts as typed, so the
 // next take-over stores it, and like typing it never pushes the address past
 // the line limit: what does not fit is cut off and the status bar says so.
-// Showing a record (Satz_Zerlegen) sets the boxes directly instead.
+// Showing a record (Satz_Zerlegen) sets the boxes directly instead. (A value
+// put in place of another, like a whole field typed anew, is not cut.)
 #include "records/RecordLine.h"
 
 #include <QString>
@@ -12,8 +13,9 @@
 // The longest record line with its separators.
 constexpr int RecordLineLimit = 1024;
 
-// Puts `text` into box `index` in place of its text. Returns false when the
-// text had to be cut to keep the line within the limit.
+// Puts `text` into box `index` in place of its text. Text that continues the
+// box's text is cut where the line reaches the limit; any other goes in
+// whole. Returns false when something was cut.
 bool FieldBoxPut(int index, const QString& text);
 // Puts `text` in place of the selection of box `index` (at the cursor when
 // nothing is selected), leaving the cursor after it. False when cut.

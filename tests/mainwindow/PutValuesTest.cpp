@@ -80,7 +80,8 @@ protected:
         DataModified = 0;
         QDir().mkpath(DataFolder() + QStringLiteral("/Kataloge"));
         writeBytes(DataFolder() + QStringLiteral("/Kataloge/Plz_Ort-D.txt"), "[PLZ]\r\n80331=M\xfcnchen\r\n");
-        writeBytes(DataFolder() + QStringLiteral("/Kataloge/Blz-D.txt"), "[BLZ]\r\n10020030=Musterbank Kiel\r\n");
+        writeBytes(DataFolder() + QStringLiteral("/Kataloge/Blz-D.txt"),
+                   "[BLZ]\r\n10020030=Musterbank Kiel\r\n");
         setProcessEnder([](int) { throw Ended{}; });
         Main& main = Main::instance();
         main.show();
@@ -341,6 +342,15 @@ TEST_F(PutValuesTest, TextAddedByACommandStopsAtTheLineLimitAsTypingDoes) {
          },
          3,
          QStringLiteral("Postfach 12 34"),
+         {}},
+        {"Auswahlliste der Bemerkung",
+         [] {
+             writeBytes(DataFolder() + QStringLiteral("/Liste11.txt"), "R\xfcckruf erbeten\r\n");
+             pick(QStringLiteral("Rückruf erbeten"));
+             FeldClick_Listenauswahl(FieldRemarks);
+         },
+         FieldRemarks,
+         QStringLiteral("Rückruf erbeten"),
          {}},
         {"Füllen der Felder",
          [] {
