@@ -271,6 +271,7 @@ TEST_F(LogbuchTest, CtrlAAndCtrlCInTheFilterBoxWorkOnTheEntries) {
     QApplication::setActiveWindow(v.get());
     QLineEdit* filter = v->txtSuche->lineEdit();
     filter->setFocus();
+    filter->deselect();
     QApplication::clipboard()->clear();
     QTest::keyClick(filter, Qt::Key_A, Qt::ControlModifier);
     EXPECT_EQ(v->SelCount(), v->ListCount());

@@ -345,7 +345,8 @@ TEST_F(PutValuesTest, TextAddedByACommandStopsAtTheLineLimitAsTypingDoes) {
          {}},
         {"Auswahlliste der Bemerkung",
          [] {
-             writeBytes(DataFolder() + QStringLiteral("/Liste11.txt"), "R\xfcckruf erbeten\r\n");
+             writeBytes(DataFolder() + QStringLiteral("/Liste11.txt"), "R\xfc"
+                                                                       "ckruf erbeten\r\n");
              pick(QStringLiteral("Rückruf erbeten"));
              FeldClick_Listenauswahl(FieldRemarks);
          },
