@@ -14,11 +14,11 @@
 #include "platform/TextBox.h"
 #include "platform/TextFile.h"
 #include "platform/VbRuntime.h"
-#include "records/FieldBoxPut.h"
 #include "records/AddressCommands.h"
 #include "records/AddressFields.h"
 #include "records/AddressListUndo.h"
 #include "records/AddressWindow.h"
+#include "records/FieldBoxPut.h"
 #include "records/RecordDisplay.h"
 #include "records/RecordList.h"
 
