@@ -16,6 +16,7 @@
 #include "records/AddressFields.h"
 #include "records/AddressListUndo.h"
 #include "records/AddressWindow.h"
+#include "records/FieldBoxPut.h"
 #include "records/RecordDisplay.h"
 #include "records/RecordList.h"
 
@@ -72,10 +73,11 @@ void cardIntoFieldBoxes(const VcardCard& card) {
     RecordFieldArray fields;
     for (int i = 0; i < FieldCount; ++i)
         fields[i] = w.Feld(i).Text();
+    // Into the current address the card counts as typed: the next take-over stores it.
     const RecordFieldArray before = fields;
     VcardCardIntoFields(card, fields);
     for (const int field : kTableFields)
-        if (fields[field] != before[field]) w.Feld(field).setText(fields[field]);
+        if (fields[field] != before[field]) FieldBoxPut(field, fields[field]);
 }
 
 } // namespace
