@@ -5,7 +5,9 @@
 #include "platform/Clock.h"
 #include "platform/TextBox.h"
 #include "platform/VbRuntime.h"
+#include "records/AddressCommands.h"
 #include "records/AddressWindow.h"
+#include "records/FieldBoxPut.h"
 #include "records/NewAddressBatch.h"
 #include "records/RecordDisplay.h"
 #include "records/RecordList.h"
@@ -94,15 +96,17 @@ void mnuImportShareit_Click() {
     const QMimeData* data = QGuiApplication::clipboard()->mimeData();
     if (!data || !data->hasText()) return;
     // The rows as new addresses in one batch, each as the new-address
-    // command makes it with the row's values over it; a full list takes no
-    // further row.
+    // command makes it with the row's values put into its boxes; a full list
+    // takes no further row.
     const QList<RecordFieldArray> rows = ResellerRowsParse(data->text());
+    bool cut = false;
     NewAddressBatch::Import import;
-    import.fill = [&rows](int n, RecordFieldArray& fields) { const RecordFieldArray& values = rows[n - 1];
+    import.fill = [&](int n, RecordFieldArray& fields) { const RecordFieldArray& values = rows[n - 1];
     for (int i = 0; i < FieldCount; ++i)
-        if (!values[i].isEmpty()) fields[size_t(i)] = values[i];
+        if (!values[i].isEmpty()) cut = !RecordFieldPut(fields, i, values[i]) || cut;
 };
 NewAddressBatch::addEach(int(rows.size()), 0, QStringLiteral("Aufträge von ShareIt importieren"), import);
+if (cut) AddressFullSay();
 }
 
 QString StockPhraseNote(const QString& caption) {
@@ -119,6 +123,6 @@ void mnuFloskel_Click(int index) {
     }
     const QString note = StockPhraseNote(caption);
     w.setTabPage(0);
-    w.Feld(11).setSelText(note);
+    FieldBoxPutSelText(FieldRemarks, note);
     Satz_Zusammenfügen(0);
 }
