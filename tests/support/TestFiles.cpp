@@ -49,8 +49,15 @@ std::string firstDifference(const QByteArray& got, const QByteArray& want) {
     const QList<QByteArray> g = got.split('\n'), w = want.split('\n');
     for (qsizetype i = 0; i < std::max(g.size(), w.size()); ++i) {
         if (i < g.size() && i < w.size() && g[i] == w[i]) continue;
-        const std::string a = i < g.size() ? "'" + escaped(g[i]) + "'" : "<none>";
-        const std::string b = i < w.size() ? "'" + escaped(w[i]) + "'" : "<none>";
+        // Appended, not added: GCC 12 at -O3 warns falsely on "'" + string.
+        const auto quoted = [](const QList<QByteArray>& lines, qsizetype k) {
+            if (k >= lines.size()) return std::string("<none>");
+            std::string q(1, '\'');
+            q.append(escaped(lines[k])).push_back('\'');
+            return q;
+        };
+        const std::string a = quoted(g, i);
+        const std::string b = quoted(w, i);
         return "line " + std::to_string(i + 1) + ": got " + a + " want " + b;
     }
     return {};
