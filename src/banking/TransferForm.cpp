@@ -65,19 +65,6 @@ std::unique_ptr<FormPrnUeberweisung>& instance() {
     return form;
 }
 
-// The check box's value as the settings keep it: 0, 1 ticked, 2 grey.
-int checkValue(const QCheckBox* box) {
-    switch (box->checkState()) {
-    case Qt::Checked:
-        return 1;
-    case Qt::PartiallyChecked:
-        return 2;
-    case Qt::Unchecked:
-        break;
-    }
-    return 0;
-}
-
 // The character code a key types (Windows-1252), 0 for none.
 int typedCode(const QKeyEvent& key) {
     if (key.modifiers() & Qt::ControlModifier) {
@@ -200,9 +187,8 @@ void FormPrnUeberweisung::build() {
 
     auto* options = new QGroupBox(QStringLiteral("Druck-Optionen"));
     auto* optionsLayout = new QVBoxLayout(options);
-    strgPrintDate = new QCheckBox(QStringLiteral("Datum drucken"));
-    strgPrintDate->setTristate(true);
-    strgPrintAuftraggeberBLZ = new QCheckBox(QStringLiteral("Auftragg.-BLZ neben KntNr"));
+    strgPrintDate = new CheckBox(QStringLiteral("Datum drucken"));
+    strgPrintAuftraggeberBLZ = new CheckBox(QStringLiteral("Auftragg.-BLZ neben KntNr"));
     ComboSchrift = new QComboBox;
     optionsLayout->addWidget(strgPrintDate);
     optionsLayout->addWidget(strgPrintAuftraggeberBLZ);
@@ -477,8 +463,8 @@ void FormPrnUeberweisung::mniEinstellSichern_Click() {
     const auto write = [this](const char* key, const QString& value) {
         IniWrite(QString(), QString(), userKey(key), value);
     };
-    write("DruckeDatum", QString::number(checkValue(strgPrintDate)));
-    write("DruckeAbsBlz", QString::number(checkValue(strgPrintAuftraggeberBLZ)));
+    write("DruckeDatum", QString::number(strgPrintDate->Value()));
+    write("DruckeAbsBlz", QString::number(strgPrintAuftraggeberBLZ->Value()));
     write("BankForm", QString::number(selectedForm()));
     write("UeberweisWährung", TxtWährung->currentText());
     write("KontoName", Trim(TxtAuftraggeberName->Text()));
@@ -506,7 +492,7 @@ TransferPrintInput FormPrnUeberweisung::printInput() const {
                  TxtEmpfängerBank->Text(),       TxtBetrag->Text(),           TxtWährung->currentText(),
                  TxtVerwendung1->Text(),         TxtVerwendung2->Text(),      TxtAuftraggeberName->Text(),
                  TxtAuftraggeberKontoNr->Text(), TxtAuftraggeberBLZ->Text(),  TxtAuftraggeberBank->Text()};
-    in.printDate = checkValue(strgPrintDate);
+    in.printDate = strgPrintDate->Value();
     in.payerBankCodeBeside = strgPrintAuftraggeberBLZ->isChecked();
     in.fontName = ComboSchrift->currentText();
     if (ComboUnterschriftPrn->currentIndex() > 0)

@@ -4,6 +4,7 @@
 // transfer command.
 #include "TransferFixture.h"
 #include "env/Folders.h"
+#include "env/IniPaths.h"
 #include "platform/Codec.h"
 #include "records/AddressFields.h"
 #include "support/BoxTyping.h"
@@ -11,6 +12,7 @@
 #include "support/RecordLines.h"
 #include "support/ScriptedDialogs.h"
 #include "support/TestFiles.h"
+#include "support/TristateBoxes.h"
 
 #include <QApplication>
 #include <QDir>
@@ -333,4 +335,26 @@ TEST_F(TransferTest, TheMainWindowsCommandFillsThePayeeFromTheCurrentAddress) {
     EXPECT_EQ(seen->payeeAccount, QStringLiteral("DE89370400440532013000"));
     EXPECT_EQ(seen->payeeBank, QStringLiteral("Commerzbank"));
     EXPECT_FALSE(FormPrnUeberweisungLoaded());
+}
+
+// One click on the unticked date box ticks it, and the settings store "1":
+// the grey state is the program's only, for every tristate box of the form.
+TEST_F(TransferTest, ClicksOnTheDateBoxTickAndUntickAndTheSettingsStoreWhatTheyShow) {
+    FormPrnUeberweisung& f = form();
+    EXPECT_EQ(tristate::boxesClickedFromEachState(f),
+              (std::vector<QCheckBox*>{f.strgPrintDate, f.strgPrintAuftraggeberBLZ}));
+    const QString ini = IniResolve(QString()).path;
+    struct Case {
+        int from, clicks;
+        const char* stored;
+    };
+    for (const Case& c : {Case{0, 1, "1"}, Case{1, 1, "0"}, Case{2, 1, "1"}, Case{0, 2, "0"}}) {
+        SCOPED_TRACE(std::to_string(c.from) + " clicked " + std::to_string(c.clicks) + " times");
+        f.strgPrintDate->setValue(c.from);
+        for (int i = 0; i < c.clicks; ++i)
+            QTest::mouseClick(f.strgPrintDate, Qt::LeftButton);
+        f.mniEinstellSichern->trigger();
+        EXPECT_TRUE(readBytes(ini).contains(QByteArray("\r\nUser_Tester_DruckeDatum=") + c.stored + "\r\n"))
+            << readBytes(ini).toStdString();
+    }
 }
