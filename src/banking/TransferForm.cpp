@@ -22,6 +22,7 @@
 #include "platform/Codec.h"
 #include "platform/Dialogs.h"
 #include "platform/MenuEntry.h"
+#include "platform/MenuKeys.h"
 #include "platform/Modal.h"
 #include "platform/StepRunner.h"
 #include "platform/TextBox.h"
@@ -123,6 +124,7 @@ void FormPrnUeberweisung::build() {
     setWindowTitle(QStringLiteral("Überweisungsauftrag drucken"));
     auto* grid = new QGridLayout(this);
     auto* bar = new QMenuBar(this);
+    MenuKeysBeforeControls(this);
     grid->setMenuBar(bar);
     QMenu* transfer = bar->addMenu(QStringLiteral("Über&weisung"));
     mnuDrucken = MenuEntry(transfer, "&Drucken", "Ctrl+P");

@@ -6,6 +6,7 @@
 #include "journal/LogLoad.h"
 #include "platform/Dialogs.h"
 #include "platform/MenuEntry.h"
+#include "platform/MenuKeys.h"
 #include "platform/Modal.h"
 #include "platform/StatusBarPanels.h"
 #include "platform/StepRunner.h"
@@ -107,6 +108,7 @@ Logbuch::~Logbuch() = default;
 
 void Logbuch::buildMenu() {
     auto* bar = new QMenuBar(this);
+    MenuKeysBeforeControls(this);
     QMenu* log = bar->addMenu(QStringLiteral("&Logbuch"));
     mnuSuchen = MenuEntry(log, "&Suchen");
     QMenu* mark = log->addMenu(QStringLiteral("&Markieren"));

@@ -11,6 +11,7 @@
 #include "platform/Clock.h"
 #include "platform/Coolbar.h"
 #include "platform/Dialogs.h"
+#include "platform/MenuKeys.h"
 #include "platform/VbRuntime.h"
 #include "records/AddressNavigation.h"
 #include "records/AddressWindow.h"
@@ -87,6 +88,7 @@ Selektion::Selektion(QWidget* parent) : QWidget(parent, Qt::Window) {
     layout->setContentsMargins(0, 0, 0, 0);
 
     menuBar = new QMenuBar(this);
+    MenuKeysBeforeControls(this);
     QMenu* sel = menuBar->addMenu(QStringLiteral("&Selektion"));
     const QString selCaptions[] = {
         QStringLiteral("&Keine Adresse selektieren"), QStringLiteral("&Alle Adressen selektieren"),

@@ -8,6 +8,7 @@
 #include "platform/Codec.h"
 #include "records/AddressFields.h"
 #include "support/BoxTyping.h"
+#include "support/MenuKeyPress.h"
 #include "support/PrintQString.h"
 #include "support/RecordLines.h"
 #include "support/ScriptedDialogs.h"
@@ -15,6 +16,7 @@
 #include "support/TristateBoxes.h"
 
 #include <QApplication>
+#include <QClipboard>
 #include <QDir>
 #include <QFile>
 #include <QLabel>
@@ -357,4 +359,28 @@ TEST_F(TransferTest, ClicksOnTheDateBoxTickAndUntickAndTheSettingsStoreWhatTheyS
         EXPECT_TRUE(readBytes(ini).contains(QByteArray("\r\nUser_Tester_DruckeDatum=") + c.stored + "\r\n"))
             << readBytes(ini).toStdString();
     }
+}
+
+// Ctrl+V in a purpose line is the menu's swap, not a paste; Ctrl+D, which no
+// menu entry has, stays the box's date key.
+TEST_F(TransferTest, CtrlVInAPurposeLineSwapsPayeeAndPayer) {
+    FormPrnUeberweisung& f = form();
+    f.TxtEmpfängerName->setText(QStringLiteral("Erika"));
+    f.TxtAuftraggeberName->setText(QStringLiteral("Max"));
+    f.TxtVerwendung1->setText(QStringLiteral("Rechnung"));
+    QGuiApplication::clipboard()->setText(QStringLiteral("eingefügt"));
+    EXPECT_EQ(
+        menukeys::pressInBox(f, f.TxtVerwendung1->editor(), f.mnuFlipEA, Qt::ControlModifier | Qt::Key_V), 1);
+    EXPECT_EQ(f.TxtEmpfängerName->Text(), QStringLiteral("Max"));
+    EXPECT_EQ(f.TxtAuftraggeberName->Text(), QStringLiteral("Erika"));
+    EXPECT_EQ(f.TxtVerwendung1->Text(), QStringLiteral("Rechnung"));
+    // The log's Ctrl+E too, where a text box claims it (as under X11); the
+    // editor it starts is not wanted here.
+    QObject::disconnect(f.mnuProtokoll, &QAction::triggered, nullptr, nullptr);
+    EXPECT_EQ(menukeys::pressInBox(f, f.TxtVerwendung1->editor(), f.mnuProtokoll,
+                                   Qt::ControlModifier | Qt::Key_E, true),
+              1);
+    f.TxtVerwendung1->setText(QString());
+    QTest::keyClick(f.TxtVerwendung1->editor(), Qt::Key_D, Qt::ControlModifier);
+    EXPECT_EQ(f.TxtVerwendung1->Text(), QStringLiteral("17.12.2026 "));
 }

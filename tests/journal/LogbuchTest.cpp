@@ -8,6 +8,7 @@
 #include "platform/StatusBarPanels.h"
 #include "platform/VbRuntime.h"
 #include "support/FolderRedirect.h"
+#include "support/MenuKeyPress.h"
 #include "support/PdfWords.h"
 #include "support/ScriptedDialogs.h"
 #include "support/TestClock.h"
@@ -21,6 +22,7 @@
 #include <QDir>
 #include <QFile>
 #include <QGroupBox>
+#include <QLineEdit>
 #include <QPlainTextEdit>
 #include <QProcess>
 #include <QRegularExpression>
@@ -258,4 +260,20 @@ TEST_F(LogbuchTest, LeavingSavesThePositionAndTheOpenerShowsItModally) {
     EXPECT_EQ(caption, QStringLiteral("Logbuch - Newsletter"));
     EXPECT_EQ(suggestions, (QStringList{QString(), QStringLiteral("Newsletter versenden #1")}));
     EXPECT_FALSE(IniRead(QString(), QString(), QStringLiteral("LogbuchForm_Weite"), QString()).isEmpty());
+}
+
+// With the focus in the filter box, Ctrl+A marks every entry and Ctrl+C
+// copies the marked entries: the menu's keys, not the box's.
+TEST_F(LogbuchTest, CtrlAAndCtrlCInTheFilterBoxMarkAndCopyTheEntries) {
+    writeBytes(dir() + QStringLiteral("/Verzalen.use"), numberedLog(3));
+    auto v = viewer(QStringLiteral("Verzalen.use"), QStringLiteral("Eintrag"));
+    QLineEdit* filter = v->txtSuche->lineEdit();
+    QApplication::clipboard()->clear();
+    EXPECT_EQ(menukeys::pressInBox(*v, filter, v->mnuMarkAll, Qt::ControlModifier | Qt::Key_A), 1);
+    EXPECT_EQ(v->SelCount(), 3);
+    EXPECT_EQ(menukeys::pressInBox(*v, filter, v->mnuKopieren, Qt::ControlModifier | Qt::Key_C), 1);
+    EXPECT_EQ(QApplication::clipboard()->text(), v->List(0) + QStringLiteral("\r\n") + v->List(1) +
+                                                     QStringLiteral("\r\n") + v->List(2) +
+                                                     QStringLiteral("\r\n"));
+    EXPECT_EQ(v->txtSuche->currentText(), QStringLiteral("Eintrag"));
 }

@@ -3,6 +3,7 @@
 #include "env/ProgramVersion.h"
 #include "platform/Codec.h"
 #include "search/SelectionTemplate.h"
+#include "support/MenuKeyPress.h"
 #include "support/TristateBoxes.h"
 
 #include <QCheckBox>
@@ -237,4 +238,18 @@ TEST_F(SelektionTest, GreyBoxesOfAPresetBecomeTickedByOneClickOrTheSpaceBar) {
     EXPECT_EQ(firstDifference(readBytes(last()),
                               QByteArray(preset).replace("Chk00=0", "Chk00=1").replace("Chk01=0", "Chk01=1")),
               "");
+}
+
+// With the focus in a search box, Ctrl+A selects every address and Ctrl+U
+// reverses the selection (a key a line box claims under X11): the menu's
+// keys, and the box keeps its text.
+TEST_F(SelektionTest, CtrlAAndCtrlUInASearchBoxAreTheMenusCommands) {
+    MainSel_Click();
+    Selektion& s = selektion();
+    s.txtSuche1[0]->setText("Bremen");
+    EXPECT_EQ(menukeys::pressInBox(s, s.txtSuche1[0], s.mnuSel[1], Qt::ControlModifier | Qt::Key_A), 1);
+    EXPECT_EQ(marked().size(), 4);
+    EXPECT_EQ(menukeys::pressInBox(s, s.txtSuche1[0], s.mnuSel[2], Qt::ControlModifier | Qt::Key_U, true), 1);
+    EXPECT_EQ(marked(), QList<int>{});
+    EXPECT_EQ(s.txtSuche1[0]->text(), "Bremen");
 }
