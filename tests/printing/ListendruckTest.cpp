@@ -10,6 +10,7 @@
 #include "printing/LabelSheet.h"
 #include "printing/ListMaskText.h"
 #include "records/RecordsState.h"
+#include "support/MenuKeyPress.h"
 #include "support/RecordLines.h"
 #include "support/ScriptedDialogs.h"
 #include "support/TestFiles.h"
@@ -25,6 +26,7 @@
 #include <QListWidget>
 #include <QProcess>
 #include <QPushButton>
+#include <QTabWidget>
 #include <QTest>
 #include <QTimer>
 
@@ -579,4 +581,26 @@ TEST_F(ListendruckTest, AFileThatCannotBeWrittenSaysSoAndStaysAsItWas) {
     scriptedDialogs().cancel();
     w.mnuListeSpeichern_Click();
     EXPECT_EQ(scriptedDialogs().calls().size(), 1u);
+}
+
+// Ctrl+E in the label's address box prints the single label where a text box
+// claims the key (as under X11): the menu entry comes first.
+TEST_F(ListendruckTest, CtrlEInTheLabelBoxIsTheSingleLabelEntry) {
+    Listendruck& w = listendruck();
+    w.SSTab1->setCurrentIndex(2); // the labels
+    w.SSTab1_Click();
+    ASSERT_TRUE(w.mnuEti0Drucken->isEnabled());
+    // The printing itself is another test's.
+    QObject::disconnect(w.mnuEti0Drucken, &QAction::triggered, nullptr, nullptr);
+    w.TxtEtiAnschrift->setText(QStringLiteral("Anna"));
+    EXPECT_EQ(menukeys::pressInBox(w, w.TxtEtiAnschrift->editor(), w.mnuEti0Drucken,
+                                   Qt::ControlModifier | Qt::Key_E, true),
+              1);
+    EXPECT_EQ(w.TxtEtiAnschrift->Text(), QStringLiteral("Anna"));
+    // On the list page the entry is off and the box keeps its key.
+    w.SSTab1->setCurrentIndex(1);
+    w.SSTab1_Click();
+    EXPECT_EQ(
+        menukeys::pressInBox(w, w.TxtÜberschrift, w.mnuEti0Drucken, Qt::ControlModifier | Qt::Key_E, true),
+        0);
 }
