@@ -271,7 +271,11 @@ void Printer::closeDocument(void (PrintBackend::*finish)()) {
 }
 
 void Printer::newLine() {
-    m_pos.setX(0);
+    // A line starts at the scale's origin when the origin lies inside the
+    // printable area (a job's left margin, as a negative ScaleLeft), else at
+    // the area's left edge: every page layout takes its left margin from the
+    // one place where it sets its scale.
+    m_pos.setX(std::max(0.0, -m_scaleLeft * unitX()));
     m_pos.setY(m_pos.y() + measuringBackend().textSize(QString(), font()).height());
 }
 

@@ -77,6 +77,8 @@ public:
     // Also puts the origin back to the corner of the printable area.
     void setScaleMode(int mode);
     double ScaleLeft() const { return m_scaleLeft; }
+    // A negative left puts the origin inside the printable area (a left
+    // margin): a new line then starts at the origin, not at the area's edge.
     void setScaleLeft(double left) { m_scaleLeft = left; }
     double ScaleTop() const { return m_scaleTop; }
     void setScaleTop(double top) { m_scaleTop = top; }

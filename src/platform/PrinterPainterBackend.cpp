@@ -56,6 +56,13 @@ void QPainterBackend::applySetup(const PageSetup& setup) {
     } else {
         m_printer->setPageSize(size);
         m_printer->setPageOrientation(qtOrientation(setup.orientation));
+        // Positions count from the printable area as the printer reports it
+        // (its PPD's imageable area), not from the print engine's own default
+        // border of 10 points, which would put everything 3.5 mm off on a
+        // printer that can print up to the paper's edge.
+        QPageLayout layout = m_printer->pageLayout();
+        layout.setMargins(layout.minimumMargins());
+        m_printer->setPageLayout(layout);
     }
 }
 
