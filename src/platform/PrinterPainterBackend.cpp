@@ -86,6 +86,8 @@ void QPainterBackend::begin(const PageSetup& setup) {
         throw VbError(VbError::kPathNotFound, m_pdfPath);
     m_firstPage = setup;
     m_steps.clear();
+    m_kept = 0;
+    m_anyKept = false;
 }
 
 void QPainterBackend::newPage(const PageSetup& setup) {
@@ -99,6 +101,8 @@ void QPainterBackend::paint(std::function<void(QPainter&)> step) {
 void QPainterBackend::end() {
     const std::vector<Step> steps = std::move(m_steps);
     m_steps.clear();
+    m_kept = 0;
+    m_anyKept = false;
     applySetup(m_firstPage);
     m_printer->setCopyCount(std::max(1, m_firstPage.copies));
     m_printer->setDocName(QStringLiteral("Verzalen"));
@@ -130,6 +134,12 @@ void QPainterBackend::end() {
 
 void QPainterBackend::abort() {
     m_steps.clear();
+    m_kept = 0;
+    m_anyKept = false;
+}
+
+void QPainterBackend::dropUnkept() {
+    m_steps.resize(m_kept);
 }
 
 QPointF QPainterBackend::toDevice(const QPointF& twips) const {

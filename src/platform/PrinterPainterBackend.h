@@ -31,6 +31,14 @@ public:
     void newPage(const PageSetup& setup) override;
     void end() override;
     void abort() override;
+    // For a file that takes a run's documents one after the other: what has
+    // been drawn so far is kept; dropUnkept throws away what came after.
+    void keep() {
+        m_kept = m_steps.size();
+        m_anyKept = true;
+    }
+    void dropUnkept();
+    bool anyKept() const { return m_anyKept; }
     void text(const QPointF& pos, const QString& text, const QFont& font, const QColor& color) override;
     void line(const QPointF& from, const QPointF& to, const QColor& color) override;
     void rect(const QRectF& area, const QColor& color, bool filled) override;
@@ -57,4 +65,6 @@ private:
     bool m_installed = false;
     PageSetup m_firstPage;
     std::vector<Step> m_steps;
+    size_t m_kept = 0;
+    bool m_anyKept = false;
 };

@@ -131,6 +131,8 @@ void Listendruck::mnuEti0Drucken_Click() {
     if (!labelPresetShow()) return;
     PrintJobEnd job(printer());
     job.busy();
+    // Each full sheet is a job of its own on a print queue, one file on "PDF-Datei".
+    PrintRun sheets;
     const double offsetX = printerSet().ComboRandX->currentIndex();
     const double offsetY = printerSet().ComboRandY->currentIndex();
     const int copies = ComboEtiAdressenAnz->currentIndex() + 1;
@@ -150,6 +152,7 @@ void Listendruck::mnuEti0Drucken_Click() {
 void Listendruck::mnuEti1Drucken_Click() {
     if (!labelPresetShow()) return;
     WaitCursor wait;
+    PrintRun sheets;
     const double offsetX = printerSet().ComboRandX->currentIndex();
     const double offsetY = printerSet().ComboRandY->currentIndex();
     const int copies = ComboEtiAdressenAnz->currentIndex() + 1;
