@@ -133,6 +133,7 @@ void Listendruck::mnuEti0Drucken_Click() {
     job.busy();
     // Each full sheet is a job of its own on a print queue, one file on "PDF-Datei".
     PrintRun sheets;
+    const LabelRunPositions positions(ComboEtiTyp->currentText());
     const double offsetX = printerSet().ComboRandX->currentIndex();
     const double offsetY = printerSet().ComboRandY->currentIndex();
     const int copies = ComboEtiAdressenAnz->currentIndex() + 1;
@@ -153,6 +154,7 @@ void Listendruck::mnuEti1Drucken_Click() {
     if (!labelPresetShow()) return;
     WaitCursor wait;
     PrintRun sheets;
+    const LabelRunPositions positions(ComboEtiTyp->currentText());
     const double offsetX = printerSet().ComboRandX->currentIndex();
     const double offsetY = printerSet().ComboRandY->currentIndex();
     const int copies = ComboEtiAdressenAnz->currentIndex() + 1;
