@@ -903,12 +903,19 @@ bool overwriteInPlace(const QString& path, const QByteArray& before, const QByte
 
 } // namespace
 
+namespace {
+// Lets go of the lock a deferred-sync section holds on the file, before this
+// program takes the file's lock anew for another write.
+void deferredLocksRelease(const QString& path);
+} // namespace
+
 bool writeInPlace(const QString& path, const QString& sectionArg, const QString& keyArg,
                   const QString& value) {
     if (held().holds(path)) return write(path, sectionArg, keyArg, value);
     QString ownSection, ownKey;
     const QString& section = nameArg(sectionArg, ownSection);
     const QString& key = nameArg(keyArg, ownKey);
+    deferredLocksRelease(path);
     FileLock lock(path);
     lock.lock(kWriteLockTimeoutMs);
     if (QFileInfo(path).isFile() && !QFileInfo(path).isSymLink()) {
@@ -964,6 +971,11 @@ namespace {
 struct DeferredSync {
     int scopes = 0;
     qint64 syncedAtMs = 0;
+    // The file's lock, kept across the section's in-place updates for at
+    // most the sync interval: taking it anew for every item of a run costs
+    // more than the update itself. Other writers wait less than their time-out.
+    std::unique_ptr<FileLock> lock;
+    qint64 lockedAtMs = 0;
 };
 
 // The sections (path + "\n" + folded section) whose sync is deferred.
@@ -979,6 +991,11 @@ constexpr qint64 kDeferredSyncIntervalMs = 2000;
 QString deferredKey(const QString& path, const QString& sectionArg) {
     QString own;
     return path + u'\n' + foldName(nameArg(sectionArg, own));
+}
+
+void deferredLocksRelease(const QString& path) {
+    for (auto& [key, deferred] : syncDeferred())
+        if (deferred.lock && key.startsWith(path + u'\n')) deferred.lock.reset();
 }
 
 bool syncToDisk(const QString& path) {
@@ -1013,6 +1030,8 @@ bool updateInPlace(const QString& path, const QString& section, const QString& k
         syncToDisk(path);
         deferred.syncedAtMs = steadyMs();
     }
+    // Another program gets its turn at the file.
+    if (deferred.lock && steadyMs() - deferred.lockedAtMs >= kDeferredSyncIntervalMs) deferred.lock.reset();
     return true;
 }
 
@@ -1027,6 +1046,7 @@ bool syncDeferEnd(const QString& path, const QString& section) {
     auto& sections = syncDeferred();
     const auto it = sections.find(deferredKey(path, section));
     if (it == sections.end() || --it->second.scopes > 0) return true;
+    it->second.lock.reset();
     sections.erase(it);
     return syncToDisk(path);
 }
@@ -1046,11 +1066,18 @@ bool update(const QString& path, const QString& sectionArg, const QString& keyAr
             editLines(lines, section, nameArg(k, ownName), value);
         }
     };
+    // A section whose sync is deferred holds the file's lock already; its
+    // in-place update finds an unchanged file by itself.
+    const bool deferredHolding = [&] {
+        if (syncDeferred().empty() || held().files.count(path) != 0) return false;
+        const auto d = syncDeferred().find(deferredKey(path, section));
+        return d != syncDeferred().end() && d->second.lock;
+    }();
     // A change that would leave every byte as it is (a counter read with an
     // add of 0) needs neither the lock nor a rewrite synced to the disk: the
     // file, replaced whole by every writer, is read as one or the other.
     // Held writes then stay held.
-    if (QFileInfo::exists(path)) {
+    if (!deferredHolding && QFileInfo::exists(path)) {
         if (const std::optional<QString> text = readText(path)) {
             std::vector<Line> lines = splitKeepingEnds(*text);
             const bool withHeld = applyHeldOf(path, lines);
@@ -1064,14 +1091,23 @@ bool update(const QString& path, const QString& sectionArg, const QString& keyAr
             if (joined(changed) == before) return true;
         }
     }
-    FileLock lock(path);
-    lock.lock(lockTimeoutMs);
     // Held writes go in with a rewrite, as everywhere else.
     if (!syncDeferred().empty() && held().files.count(path) == 0) {
         const auto deferred = syncDeferred().find(deferredKey(path, section));
-        if (deferred != syncDeferred().end() && updateInPlace(path, section, key, change, deferred->second))
-            return true;
+        if (deferred != syncDeferred().end()) {
+            DeferredSync& d = deferred->second;
+            if (!d.lock) {
+                deferredLocksRelease(path);
+                d.lock = std::make_unique<FileLock>(path);
+                d.lock->lock(lockTimeoutMs);
+                d.lockedAtMs = steadyMs();
+            }
+            if (updateInPlace(path, section, key, change, d)) return true;
+        }
     }
+    deferredLocksRelease(path);
+    FileLock lock(path);
+    lock.lock(lockTimeoutMs);
     const bool ok = rewrite(path, edit, {});
     if (ok && tookHeld) heldWritten(path);
     return ok;
@@ -1083,6 +1119,7 @@ bool writeKeys(const QString& path, const QString& sectionArg,
                const std::function<bool()>& beforeCommit) {
     QString ownSection;
     const QString& section = nameArg(sectionArg, ownSection);
+    deferredLocksRelease(path);
     FileLock lock(path);
     lock.lock(kWriteLockTimeoutMs);
     bool tookHeld = false;
@@ -1132,6 +1169,7 @@ bool write(const QString& path, const QString& section, const QString& key, cons
     }
     // The profile functions serialised writers of one file; a whole-file
     // rewrite needs the lock to keep another program's key.
+    deferredLocksRelease(path);
     FileLock lock(path);
     lock.lock(kWriteLockTimeoutMs);
     return writeUnlocked(path, section, key, value);
@@ -1156,6 +1194,7 @@ namespace {
 // One file's held writes in one rewrite under its lock; they are dropped
 // when it fails, and the file is then as it was.
 bool flushFile(const QString& path, const HeldFile& file) {
+    deferredLocksRelease(path);
     FileLock lock(path);
     lock.lock(kWriteLockTimeoutMs);
     return rewrite(path, [&](const QString&, std::vector<Line>& lines) { applyHeld(lines, file); }, {});

@@ -3,6 +3,7 @@
 #include <QTextStream>
 
 #include <cstdio>
+#include <optional>
 
 namespace {
 
@@ -61,17 +62,19 @@ bool StepRunner::step(int number, const std::function<void()>& body) {
     if (m_left) return false;
     m_step = number;
     for (;;) {
-        VbError error(0);
+        // Made only when the step fails: a run of many steps pays nothing for it.
+        std::optional<VbError> failure;
         try {
             body();
             return true;
         } catch (VbError& e) {
             e.setLine(number);
-            error = e;
+            failure = e;
         } catch (const std::exception& e) {
-            error = VbError(5, QString::fromUtf8(e.what()));
-            error.setLine(number);
+            failure = VbError(5, QString::fromUtf8(e.what()));
+            failure->setLine(number);
         }
+        const VbError& error = *failure;
         m_failed = true;
         if (m_mode == Mode::Quiet) {
             noteQuietSkip(error, m_context);
