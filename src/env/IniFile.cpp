@@ -976,6 +976,13 @@ struct DeferredSync {
     // more than the update itself. Other writers wait less than their time-out.
     std::unique_ptr<FileLock> lock;
     qint64 lockedAtMs = 0;
+    // The file's bytes as this program last wrote them, while it holds the
+    // lock: nobody else writes the file meanwhile, so it is not read again.
+    std::optional<QByteArray> lockedBytes;
+    void unlock() {
+        lock.reset();
+        lockedBytes.reset();
+    }
 };
 
 // The sections (path + "\n" + folded section) whose sync is deferred.
@@ -995,7 +1002,7 @@ QString deferredKey(const QString& path, const QString& sectionArg) {
 
 void deferredLocksRelease(const QString& path) {
     for (auto& [key, deferred] : syncDeferred())
-        if (deferred.lock && key.startsWith(path + u'\n')) deferred.lock.reset();
+        if (deferred.lock && key.startsWith(path + u'\n')) deferred.unlock();
 }
 
 bool syncToDisk(const QString& path) {
@@ -1010,12 +1017,17 @@ bool syncToDisk(const QString& path) {
 bool updateInPlace(const QString& path, const QString& section, const QString& key,
                    const std::function<Entries(const std::optional<Value>&)>& change,
                    DeferredSync& deferred) {
-    const QFileInfo info(path);
-    if (!info.isFile() || info.isSymLink()) return false;
-    QFile in(path);
-    if (!in.open(QIODevice::ReadOnly)) return false;
-    const QByteArray before = in.readAll();
-    in.close();
+    QByteArray before;
+    if (deferred.lock && deferred.lockedBytes) {
+        before = *deferred.lockedBytes;
+    } else {
+        const QFileInfo info(path);
+        if (!info.isFile() || info.isSymLink()) return false;
+        QFile in(path);
+        if (!in.open(QIODevice::ReadOnly)) return false;
+        before = in.readAll();
+        in.close();
+    }
     const QString old = cp1252::decode(before);
     std::vector<Line> lines = splitKeepingEnds(old);
     for (const auto& [k, value] : change(valueInText(old, section, key))) {
@@ -1024,14 +1036,19 @@ bool updateInPlace(const QString& path, const QString& section, const QString& k
     }
     const QString text = joined(lines);
     if (text == old) return true;
-    if (!overwriteInPlace(path, before, cp1252::encode(text))) return false;
+    const QByteArray after = cp1252::encode(text);
+    if (!overwriteInPlace(path, before, after)) {
+        deferred.lockedBytes.reset();
+        return false;
+    }
+    if (deferred.lock && deferred.lock->isLocked()) deferred.lockedBytes = after;
     cache().store(path, text);
     if (steadyMs() - deferred.syncedAtMs >= kDeferredSyncIntervalMs) {
         syncToDisk(path);
         deferred.syncedAtMs = steadyMs();
     }
     // Another program gets its turn at the file.
-    if (deferred.lock && steadyMs() - deferred.lockedAtMs >= kDeferredSyncIntervalMs) deferred.lock.reset();
+    if (deferred.lock && steadyMs() - deferred.lockedAtMs >= kDeferredSyncIntervalMs) deferred.unlock();
     return true;
 }
 
@@ -1046,7 +1063,7 @@ bool syncDeferEnd(const QString& path, const QString& section) {
     auto& sections = syncDeferred();
     const auto it = sections.find(deferredKey(path, section));
     if (it == sections.end() || --it->second.scopes > 0) return true;
-    it->second.lock.reset();
+    it->second.unlock();
     sections.erase(it);
     return syncToDisk(path);
 }

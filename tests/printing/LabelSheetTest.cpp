@@ -6,6 +6,7 @@
 #include "printing/LabelText.h"
 #include "support/RecordLines.h"
 
+#include <QElapsedTimer>
 #include <QFile>
 
 #include <gtest/gtest.h>
@@ -113,6 +114,29 @@ TEST_F(LabelSheetTest, InALabelRunTheNextCellGoesOverTheOldBytesAtOnce) {
     print("A", 0, 0);
     EXPECT_NE(inode(), rewritten);
     EXPECT_EQ(position("A"), QStringLiteral("10/3"));
+}
+
+TEST_F(LabelSheetTest, ALabelRunHoldsTheFilesLockBetweenCellsAndLetsGoForAnyOtherWrite) {
+    sheet("[A]\r\nEti pro Zeile=3\r\nEti pro Spalte=8\r\n");
+    LabelTypeChoose(QStringLiteral("A"));
+    const QString lockFile = LabelFilePath() + QStringLiteral(".lock");
+    {
+        const LabelRunPositions run(QStringLiteral("A"));
+        print("A", 1, 1);
+        EXPECT_TRUE(QFile::exists(lockFile)) << "kept for the next cell";
+        // Another write of this program to the file neither waits for the
+        // run's lock nor is lost, and the run's next cell sees it.
+        QElapsedTimer took;
+        took.start();
+        IniWrite(LabelFilePath(), QStringLiteral("A"), QStringLiteral("Info"), QStringLiteral("Zweckform"));
+        EXPECT_LT(took.elapsed(), 1000);
+        print("A", 0, 0);
+        EXPECT_EQ(key("A", "Info"), QStringLiteral("Zweckform"));
+        inifile::cacheDrop();
+        EXPECT_EQ(key("A", "Info"), QStringLiteral("Zweckform"));
+        EXPECT_EQ(position("A"), QStringLiteral("1/3"));
+    }
+    EXPECT_FALSE(QFile::exists(lockFile)) << "let go when the run ends";
 }
 
 TEST_F(LabelSheetTest, AnEmptySectionChosenIsCompletedAndPresented) {
