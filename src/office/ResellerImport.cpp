@@ -7,6 +7,7 @@
 #include "platform/VbRuntime.h"
 #include "records/AddressCommands.h"
 #include "records/AddressWindow.h"
+#include "records/FieldBoxPut.h"
 #include "records/RecordDisplay.h"
 #include "records/RecordList.h"
 #include "records/WindowMenu.h"
@@ -100,7 +101,7 @@ void mnuImportShareit_Click() {
         // A full list made no address: the rest is not written anywhere.
         if (w.Liste().ListCount() == before) return;
         for (int i = 0; i < FieldCount; ++i)
-            if (!values[i].isEmpty()) w.Feld(i).setText(values[i]);
+            if (!values[i].isEmpty()) FieldBoxPut(i, values[i]);
         Satz_Zusammenfügen(0);
     }
 }
@@ -119,6 +120,6 @@ void mnuFloskel_Click(int index) {
     }
     const QString note = StockPhraseNote(caption);
     w.setTabPage(0);
-    w.Feld(11).setSelText(note);
+    FieldBoxPutSelText(FieldRemarks, note);
     Satz_Zusammenfügen(0);
 }
