@@ -92,6 +92,10 @@ TEST_F(LabelSheetTest, InALabelRunTheNextCellGoesOverTheOldBytesAtOnce) {
         QFile f(path);
         return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
     };
+    // The first label completes the type's missing keys: a rewrite.
+    print("A", 1, 1);
+    // Every rewrite makes a new file, while the old one is still there, so a
+    // rewrite since then shows as another inode.
     const ino_t before = inode();
     {
         const LabelRunPositions run(QStringLiteral("A"));
