@@ -62,19 +62,19 @@ bool StepRunner::step(int number, const std::function<void()>& body) {
     if (m_left) return false;
     m_step = number;
     for (;;) {
-        // Made only when the step fails: a run of many steps pays nothing for it.
-        std::optional<VbError> failure;
+        // Made only when the step fails: most steps of a long job never do.
+        std::optional<VbError> caught;
         try {
             body();
             return true;
         } catch (VbError& e) {
             e.setLine(number);
-            failure = e;
+            caught = e;
         } catch (const std::exception& e) {
-            failure = VbError(5, QString::fromUtf8(e.what()));
-            failure->setLine(number);
+            caught = VbError(5, QString::fromUtf8(e.what()));
+            caught->setLine(number);
         }
-        const VbError& error = *failure;
+        const VbError& error = *caught;
         m_failed = true;
         if (m_mode == Mode::Quiet) {
             noteQuietSkip(error, m_context);

@@ -47,13 +47,17 @@ bool isEmptyRecord(const QString& line) {
 
 } // namespace
 
+void AddressListFullSay() {
+    sounds().play(QStringLiteral("#SystemHand"));
+    MsgBox(kNoSpace + QStringLiteral("\r\n\r\nEs kann keine Adresse mehr angelegt werden!"),
+           vbExclamation + vbOKOnly, kSpaceTitle);
+}
+
 void mnuAdrAnlegen_Click() {
     AddressWindow& m = addressWindow();
     RecordList& liste = m.Liste();
     if (liste.ListCount() >= AddressListLimit) {
-        sounds().play(QStringLiteral("#SystemHand"));
-        MsgBox(kNoSpace + QStringLiteral("\r\n\r\nEs kann keine Adresse mehr angelegt werden!"),
-               vbExclamation + vbOKOnly, kSpaceTitle);
+        AddressListFullSay();
         return;
     }
     AddressListUndo(0);

@@ -77,14 +77,24 @@ QString fitting(const QString& inserted, int replaced, bool& whole) {
 
 } // namespace
 
-bool FieldBoxPut(int index, const QString& text) {
-    TextBox& box = addressWindow().Feld(index);
-    const QString old = box.Text();
+bool RecordFieldPut(RecordFieldArray& fields, int field, const QString& text) {
     // Only text added to the end is cut, as typing stops there. A value put in
     // place of another (a tidied phone number, a town from the catalogue) goes
     // in whole: a value cut short would be a wrong one.
-    bool whole = true;
-    const QString put = text.startsWith(old) ? old + fitting(text.mid(old.size()), 0, whole) : text;
+    const QString old = fields[field];
+    if (!text.startsWith(old)) {
+        fields[field] = text;
+        return true;
+    }
+    return RecordFieldAppendWithin(fields, field, text.mid(old.size()));
+}
+
+bool FieldBoxPut(int index, const QString& text) {
+    TextBox& box = addressWindow().Feld(index);
+    const QString old = box.Text();
+    RecordFieldArray fields = FieldBoxesFields();
+    const bool whole = RecordFieldPut(fields, index, text);
+    const QString& put = fields[index];
     if (put != old) {
         box.setText(put);
         FieldBoxesEdited = -1;

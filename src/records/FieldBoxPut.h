@@ -17,6 +17,10 @@ constexpr int RecordLineLimit = 1024;
 // box's text is cut where the line reaches the limit; any other goes in
 // whole. Returns false when something was cut.
 bool FieldBoxPut(int index, const QString& text);
+// What FieldBoxPut makes of the box, done on the fields of a line: `text`
+// that continues the field's text is cut where the line reaches the limit,
+// any other goes in whole. False when something was cut.
+bool RecordFieldPut(RecordFieldArray& fields, int field, const QString& text);
 // Puts `text` in place of the selection of box `index` (at the cursor when
 // nothing is selected), leaving the cursor after it. False when cut.
 bool FieldBoxPutSelText(int index, const QString& text);
