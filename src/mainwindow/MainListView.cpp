@@ -33,7 +33,17 @@ MainListView::MainListView(RecordList& list, QWidget* parent)
     };
     connect(selectionModel(), &QItemSelectionModel::selectionChanged, this, later);
     connect(selectionModel(), &QItemSelectionModel::currentChanged, this, later);
-    connect(&m_list, &RecordList::Click, this, [this] { fromList(); });
+    // A mark or a move in the list reaches the view when the events next
+    // run: a job that marks thousands of rows (a selection) would otherwise
+    // rebuild the view's whole selection once per row.
+    connect(&m_list, &RecordList::Click, this, [this] {
+        if (m_listPending) return;
+        m_listPending = true;
+        QTimer::singleShot(0, this, [this] {
+            m_listPending = false;
+            fromList();
+        });
+    });
     connect(&m_list, &RecordList::listReset, this, [this] { fromList(); });
     connect(&m_list, &RecordList::visibleChanged, this, [this](bool v) { setVisible(v); });
     // The list's tab stops are in dialog units: a quarter of the font's
