@@ -4,6 +4,7 @@
 #include "platform/ListTabStops.h"
 #include "records/RecordList.h"
 #include "records/RecordListModel.h"
+#include "records/RecordsState.h"
 
 #include <QApplication>
 #include <QDropEvent>
@@ -33,10 +34,15 @@ MainListView::MainListView(RecordList& list, QWidget* parent)
     };
     connect(selectionModel(), &QItemSelectionModel::selectionChanged, this, later);
     connect(selectionModel(), &QItemSelectionModel::currentChanged, this, later);
-    // A mark or a move in the list reaches the view when the events next
-    // run: a job that marks thousands of rows (a selection) would otherwise
-    // rebuild the view's whole selection once per row.
+    // While a selection marks thousands of rows, the marks reach the view
+    // when the events next run, not once per row (each a rebuild of the
+    // view's whole selection). Otherwise at once: a click in the view must
+    // find the view up to date.
     connect(&m_list, &RecordList::Click, this, [this] {
+        if (!SelectionRunning) {
+            fromList();
+            return;
+        }
         if (m_listPending) return;
         m_listPending = true;
         QTimer::singleShot(0, this, [this] {
