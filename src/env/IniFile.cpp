@@ -1,3 +1,4 @@
+#include "env/IniWriteFailure.h"
 #include "env/IniFile.h"
 
 #include "env/IniNames.h"
@@ -1158,7 +1159,10 @@ namespace {
 bool flushFile(const QString& path, const HeldFile& file) {
     FileLock lock(path);
     lock.lock(kWriteLockTimeoutMs);
-    return rewrite(path, [&](const QString&, std::vector<Line>& lines) { applyHeld(lines, file); }, {});
+    const bool ok =
+        rewrite(path, [&](const QString&, std::vector<Line>& lines) { applyHeld(lines, file); }, {});
+    if (!ok) IniWriteFailed(path, QString(), QString());
+    return ok;
 }
 
 } // namespace

@@ -18,9 +18,9 @@ public:
     // An installed printer by name; an empty name or one that is not
     // installed fails at begin() with error 482.
     static std::unique_ptr<QPainterBackend> forPrinter(const QString& deviceName);
-    // A PDF file. It is written when the document ends, under a temporary
-    // name that then takes the file's place, so a killed or failed document
-    // leaves the file as it was (or absent).
+    // A PDF file. It is written when the document ends, as a whole new file
+    // that then takes the file's place, so a killed or failed document
+    // leaves the file as it was (or absent); a failed write throws 75.
     static std::unique_ptr<QPainterBackend> forPdf(const QString& path);
     ~QPainterBackend() override;
 
@@ -50,6 +50,8 @@ private:
         std::function<void(QPainter&)> draw;
         PageSetup nextPage;
     };
+
+    void endPdf(const std::vector<Step>& steps);
 
     std::unique_ptr<QPrinter> m_printer;
     QString m_deviceName;

@@ -2,6 +2,7 @@
 
 #include "env/Folders.h"
 #include "env/Ini.h"
+#include "env/IniWriteFailure.h"
 #include "platform/FileLock.h"
 #include "platform/VbError.h"
 #include "platform/VbRuntime.h"
@@ -54,4 +55,14 @@ qint32 AddressIndexNext(qint32 step) {
     // What another user reads next is what the file holds: confirm it.
     if (IniReadFresh(file, kSection, kKey) != text) throw VbError(VbError::kPathFileAccess, file);
     return qint32(result);
+}
+
+std::optional<qint32> AddressIndexForNewAddress() {
+    try {
+        return AddressIndexNext(1);
+    } catch (const VbError& error) {
+        if (error.number() != VbError::kPermissionDenied && error.number() != VbError::kPathFileAccess) throw;
+        IniWriteFailed(error.description(), kSection, kKey);
+        return std::nullopt;
+    }
 }

@@ -1,0 +1,26 @@
+#pragma once
+// A setting that could not be stored is told once per run: the first INI file
+// whose write failed is named in one message, in German; every failure goes
+// to the debug log. Where nobody answers a box (RunAttendanceNow, RunState.h)
+// the message goes to the debug log and the error output instead. A write
+// into a missing folder is no failure here: the INI layer's callers rely on
+// such a write failing quietly.
+#include <QString>
+
+// Called by the INI layer when a write of `path` did not take effect.
+void IniWriteFailed(const QString& path, const QString& section, const QString& key);
+// Whether the run's message has been given.
+bool IniWriteFailureTold();
+// Tests: the next failure is told again.
+void IniWriteFailureReset();
+
+// While one lives, failing writes are not told: for a caller that reads its
+// write back and decides itself what a failure means (the write test of the
+// read-only check).
+class IniWriteChecked {
+public:
+    IniWriteChecked();
+    ~IniWriteChecked();
+    IniWriteChecked(const IniWriteChecked&) = delete;
+    IniWriteChecked& operator=(const IniWriteChecked&) = delete;
+};
