@@ -19,7 +19,7 @@ bool g_inside = false;
 
 } // namespace
 
-void IniWriteFailed(const QString& path, const QString& section, const QString& key) {
+void IniWriteFailed(QString path, QString section, QString key) {
     // The message's own way (the log reads the INI, a box's loop runs timers
     // that write settings) must not tell it a second time.
     if (g_checked > 0 || g_inside || path.isEmpty()) return;

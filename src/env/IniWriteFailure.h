@@ -7,8 +7,10 @@
 // such a write failing quietly.
 #include <QString>
 
-// Called by the INI layer when a write of `path` did not take effect.
-void IniWriteFailed(const QString& path, const QString& section, const QString& key);
+// Called by the INI layer when a write of `path` did not take effect. By
+// value: the layer's resolved names change with the next read, which the
+// telling itself makes.
+void IniWriteFailed(QString path, QString section, QString key);
 // Whether the run's message has been given.
 bool IniWriteFailureTold();
 // Tests: the next failure is told again.
