@@ -12,6 +12,7 @@
 #include "mainwindow/MainForm.h"
 #include "mainwindow/MainHooks.h"
 #include "mainwindow/MainStartup.h"
+#include "env/RunState.h"
 #include "mainwindow/MenuStates.h"
 #include "platform/Dialogs.h"
 #include "platform/Keys.h"
@@ -224,7 +225,13 @@ void Main::Form_Load() {
         ended = true;
         hooks.programEnd(false);
     });
-    if (ended || run.left()) return;
+    if (ended) return;
+    if (run.left()) {
+        // A run that works alone has nobody to close the window: after the
+        // error it ends, converting nothing, and the next run does it all.
+        if (RunAttendanceNow() == RunAttendance::Alone) hooks.programEnd(false);
+        return;
+    }
     run.step(36, [&] {
         MainLog(QStringLiteral("Main geladen, unload Title"));
         hooks.titleUnload();

@@ -19,6 +19,7 @@
 #include <gtest/gtest.h>
 
 #include <functional>
+#include <iostream>
 #include <memory>
 #include <vector>
 
@@ -99,23 +100,36 @@ void expectEndedNormally(const ProgramRun& run, const char* what) {
 }
 
 // Runs `start` for k = first, first + step, … while k is at most `last`,
-// kParallel at a time, and hands each ended run to `check`.
-void forEachK(int first, int step, int last, const Starter& start, const std::function<void(ProgramRun&)>& check) {
+// kParallel at a time. When `then` is given, each ended run is followed by
+// the run it starts (on the same folders, all of a batch at once); `check`
+// gets both once they ended.
+void forEachK(int first, int step, int last, const Starter& start,
+              const std::function<void(ProgramRun&, ProgramRun*)>& check,
+              const std::function<void(const ProgramRun&, ProgramRun&)>& then = {}) {
     std::vector<int> ks;
     for (int k = first; k <= last; k += step)
         ks.push_back(k);
     for (size_t at = 0; at < ks.size(); at += kParallel) {
-        std::vector<ProgramRun> runs;
+        std::vector<ProgramRun> runs, next;
         for (size_t i = at; i < ks.size() && i < at + kParallel; ++i) {
             ProgramRun run;
             run.k = ks[i];
             start(run);
             runs.push_back(std::move(run));
         }
-        for (ProgramRun& run : runs) {
+        for (ProgramRun& run : runs)
             finish(run);
-            check(run);
+        if (then) {
+            for (const ProgramRun& run : runs) {
+                ProgramRun after;
+                then(run, after);
+                next.push_back(std::move(after));
+            }
+            for (ProgramRun& run : next)
+                finish(run);
         }
+        for (size_t i = 0; i < runs.size(); ++i)
+            check(runs[i], then ? &next[i] : nullptr);
         if (::testing::Test::HasFailure()) return;
     }
 }
@@ -218,7 +232,8 @@ TEST_P(ProgramEndRuns, EveryCallOfTheRunFailingEndsItNormallyWithTheAddressSaved
     const Starter start = starter();
     const int calls = callsOfARun(start);
     ASSERT_GT(calls, 20) << "the injector counted hardly anything";
-    forEachK(GetParam() + 1, kShards, calls, start, [this](ProgramRun& run) { check(run); });
+    std::cout << "counted calls of a run: " << calls << std::endl;
+    forEachK(GetParam() + 1, kShards, calls, start, [this](ProgramRun& run, ProgramRun*) { check(run); });
 }
 
 INSTANTIATE_TEST_SUITE_P(Shard, ProgramEndRuns, ::testing::Range(0, kShards));
@@ -281,7 +296,7 @@ protected:
         };
     }
 
-    void check(ProgramRun& first) {
+    void check(ProgramRun& first, ProgramRun& second) {
         expectEndedNormally(first, "makro=sammellast2dta");
         const std::string where = "call " + std::to_string(first.k) + ":\n" +
                                   faults::failedCallsIn(first.log).toStdString() + first.output.toStdString();
@@ -289,23 +304,19 @@ protected:
         for (const char* name : {"0002_Lang", "0003_Leer"})
             EXPECT_LE(count(first.output, QString::fromLatin1(name) + QStringLiteral(".txt´ konnte nicht")), 1)
                 << where;
-        // The next run, without faults, finishes what the first left.
-        ProgramRun second;
-        second.k = 1 << 30;
-        second.home = first.home;
-        startIn(second, second.k);
-        finish(second);
         expectEndedNormally(second, "the run after");
 
         const QString faults = first.home + QStringLiteral("/faults");
         const QString data = faults + QStringLiteral("/Daten");
+        // A collection with debits is converted by one of the two runs; one
+        // without stays when it is alone, as in any run that converts nothing.
         const QStringList left = QDir(data).entryList({QStringLiteral("Sammellast-*")}, QDir::Files);
-        EXPECT_TRUE(left.isEmpty()) << "collections not converted: " << left.join(u' ').toStdString() << "; "
-                                    << where;
+        EXPECT_TRUE(left.isEmpty() || left == QStringList{QStringLiteral("sammellast-0003_Leer.txt")})
+            << "collections not converted: " << left.join(u' ').toStdString() << "; " << where;
         // Each collection left the data folder once: one copy in the temp folder.
         const QStringList moved = filesBelow(faults + QStringLiteral("/tmp"))
                                       .filter(QRegularExpression(QStringLiteral("[Ss]ammellast-")));
-        EXPECT_EQ(moved.size(), 2) << moved.join(u' ').toStdString() << "; " << where;
+        EXPECT_EQ(moved.size() + left.size(), 2) << moved.join(u' ').toStdString() << "; " << where;
         // Each DTAUS file went to the home banking at most once, and whole.
         QMap<QString, int> handedOn;
         for (const QString& file : filesBelow(first.home + QStringLiteral("/eingereicht"))) {
@@ -348,7 +359,16 @@ TEST_P(DirectDebitRuns, EveryCallOfTheRunFailingConvertsEachCollectionOnce) {
     const Starter start = starter();
     const int calls = callsOfARun(start);
     ASSERT_GT(calls, 10) << "the injector counted hardly anything";
-    forEachK(GetParam() + 1, kShards, calls, start, [this](ProgramRun& run) { check(run); });
+    std::cout << "counted calls of a run: " << calls << std::endl;
+    // The next run, without faults, finishes what the first left.
+    forEachK(
+        GetParam() + 1, kShards, calls, start,
+        [this](ProgramRun& run, ProgramRun* after) { check(run, *after); },
+        [this](const ProgramRun& first, ProgramRun& second) {
+            second.k = (1 << 30) + first.k; // beyond every call: no fault
+            second.home = first.home;
+            startIn(second, second.k);
+        });
 }
 
 INSTANTIATE_TEST_SUITE_P(Shard, DirectDebitRuns, ::testing::Range(0, kShards));
