@@ -157,8 +157,9 @@ bool takeBack(const Converted& c, RunTotals& run, const QString& why) {
     if (!c.tempCopy.isEmpty()) QFile::remove(c.tempCopy);
     const bool removed = !QFileInfo::exists(c.outPath) || QFile::remove(c.outPath);
     run.failures << QStringLiteral("Die Sammellastschrift ´%1´ konnte nicht %2. ").arg(c.path, why) +
-                        (removed ? QStringLiteral("Ihre DTA-Datei wurde wieder gelöscht; die Sammellastschrift "
-                                                  "bleibt im Datenordner und wird beim nächsten Lauf konvertiert.")
+                        (removed ? QStringLiteral(
+                                       "Ihre DTA-Datei wurde wieder gelöscht; die Sammellastschrift "
+                                       "bleibt im Datenordner und wird beim nächsten Lauf konvertiert.")
                                  : QStringLiteral("Ihre DTA-Datei ´%1´ ließ sich nicht löschen: Bitte nicht "
                                                   "einreichen, sie wird beim nächsten Lauf neu erstellt.")
                                        .arg(c.outPath));

@@ -1,5 +1,5 @@
-#include "env/IniWriteFailure.h"
 #include "env/IniFile.h"
+#include "env/IniWriteFailure.h"
 
 #include "env/IniNames.h"
 
@@ -1190,7 +1190,6 @@ WriteBackScope::~WriteBackScope() {
     held().forgetLast();
     --held().depth;
 }
-
 
 bool WriteBackScope::flush() {
     return !m_outermost || flushAll(false);

@@ -34,8 +34,8 @@ void IniWriteFailed(QString path, QString section, QString key) {
              QStringLiteral("] ") + key);
     if (g_told) return;
     g_told = true;
-    const QString where = key.isEmpty() ? QString()
-                                        : QStringLiteral(" (Abschnitt »%1«, Eintrag »%2«)").arg(section, key);
+    const QString where =
+        key.isEmpty() ? QString() : QStringLiteral(" (Abschnitt »%1«, Eintrag »%2«)").arg(section, key);
     const QString text =
         QStringLiteral("Eine Einstellung konnte nicht gespeichert werden: Die Datei »%1« ließ sich nicht "
                        "schreiben%2.~~Die Einstellung gilt nur bis zum Ende dieses Programmlaufs. Weitere "

@@ -83,7 +83,8 @@ void MainMenu::connectEntry(QAction* action, const QString& name, int index) {
         // that triggered it (a macro goes on to save and end): it goes to
         // the error dialog.
         const Handler handler = it->second;
-        StepRunner(QStringLiteral("Es ist ein Fehler beim Befehl ´") + name + QStringLiteral("´ aufgetreten."))
+        StepRunner(QStringLiteral("Es ist ein Fehler beim Befehl ´") + name +
+                   QStringLiteral("´ aufgetreten."))
             .step(1, [&] { handler(index); });
     });
 }

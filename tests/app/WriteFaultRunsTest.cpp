@@ -175,8 +175,8 @@ protected:
         const QString file = run.home + QStringLiteral("/Adressen/Kunden.dat");
         if (!QFile::exists(file)) writeBytes(file, m_before);
         run.log = run.home + QStringLiteral("/calls.log");
-        QStringList env = testenv::childEnvironment(faults + QStringLiteral("/config"),
-                                                    faults + QStringLiteral("/data"));
+        QStringList env =
+            testenv::childEnvironment(faults + QStringLiteral("/config"), faults + QStringLiteral("/data"));
         env << QStringLiteral("TMPDIR=") + run.home + QStringLiteral("/tmp");
         run.program = std::make_unique<QProcess>();
         run.program->setEnvironment(faults::programEnvironment(env, faults, kPlan, k, run.log));
@@ -219,7 +219,8 @@ protected:
             if (name.endsWith(QStringLiteral(".ini"), Qt::CaseInsensitive)) {
                 EXPECT_TRUE(wholeIni(readBytes(path))) << name.toStdString() << " is not whole; " << where;
             }
-            EXPECT_FALSE(name.endsWith(QStringLiteral(".part")) || QFileInfo(name).fileName().startsWith(u'.'))
+            EXPECT_FALSE(name.endsWith(QStringLiteral(".part")) ||
+                         QFileInfo(name).fileName().startsWith(u'.'))
                 << "a file left half made: " << name.toStdString() << "; " << where;
         }
     }
@@ -266,26 +267,30 @@ protected:
         const QString bank = run.home + QStringLiteral("/homebanking.sh");
         const QString submitted = run.home + QStringLiteral("/eingereicht");
         writeBytes(bank, ("#!/bin/sh\nexec env -u LD_PRELOAD -u VERZALEN_FAULT_FOLDER sh -c '"
-                          "d=\"" + submitted + "/$(date +%s%N)\"; mkdir -p \"$d\"; "
-                          "mv \"" + data + "\"/DTAus-* \"$d\"/ 2>/dev/null; true'\n")
+                          "d=\"" +
+                          submitted +
+                          "/$(date +%s%N)\"; mkdir -p \"$d\"; "
+                          "mv \"" +
+                          data + "\"/DTAus-* \"$d\"/ 2>/dev/null; true'\n")
                              .toUtf8());
         QFile::setPermissions(bank, QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
-        writeBytes(faults + QStringLiteral("/config/Zadaziz-Ezovaduda/Korvin.ini"),
-                   cp1252::encode(QStringLiteral("[Verknüpfung]\r\nHomeBanking=") + bank + QStringLiteral("\r\n")));
+        writeBytes(
+            faults + QStringLiteral("/config/Zadaziz-Ezovaduda/Korvin.ini"),
+            cp1252::encode(QStringLiteral("[Verknüpfung]\r\nHomeBanking=") + bank + QStringLiteral("\r\n")));
     }
 
     void startIn(ProgramRun& run, int k) {
         const QString faults = run.home + QStringLiteral("/faults");
         run.log = run.home + QStringLiteral("/calls-") + QString::number(k) + QStringLiteral(".log");
-        QStringList env = testenv::childEnvironment(faults + QStringLiteral("/config"),
-                                                    faults + QStringLiteral("/data"));
+        QStringList env =
+            testenv::childEnvironment(faults + QStringLiteral("/config"), faults + QStringLiteral("/data"));
         env << QStringLiteral("TMPDIR=") + faults + QStringLiteral("/tmp");
         run.program = std::make_unique<QProcess>();
         run.program->setEnvironment(faults::programEnvironment(env, faults, kPlan, k, run.log));
         run.program->setProcessChannelMode(QProcess::MergedChannels);
-        run.program->start(testenv::programPath(), {QStringLiteral("/OrdnerDat=") + faults +
-                                                        QStringLiteral("/Daten"),
-                                                    QStringLiteral("makro=sammellast2dta")});
+        run.program->start(testenv::programPath(),
+                           {QStringLiteral("/OrdnerDat=") + faults + QStringLiteral("/Daten"),
+                            QStringLiteral("makro=sammellast2dta")});
     }
 
     Starter starter() {
@@ -302,7 +307,8 @@ protected:
                                   faults::failedCallsIn(first.log).toStdString() + first.output.toStdString();
         EXPECT_LE(count(first.output, QStringLiteral("Es ist ein Fehler im Programm")), 1) << where;
         for (const char* name : {"0002_Lang", "0003_Leer"})
-            EXPECT_LE(count(first.output, QString::fromLatin1(name) + QStringLiteral(".txt´ konnte nicht")), 1)
+            EXPECT_LE(count(first.output, QString::fromLatin1(name) + QStringLiteral(".txt´ konnte nicht")),
+                      1)
                 << where;
         expectEndedNormally(second, "the run after");
 
@@ -329,12 +335,12 @@ protected:
             EXPECT_EQ(it.value(), 1) << it.key().toStdString() << " handed on twice; " << where;
         // What the home banking has not taken is whole too.
         for (const QString& name : QDir(data).entryList({QStringLiteral("DTAus-*")}, QDir::Files))
-            EXPECT_EQ(readBytes(data + u'/' + name), m_expected.value(name)) << name.toStdString() << "; "
-                                                                             << where;
+            EXPECT_EQ(readBytes(data + u'/' + name), m_expected.value(name))
+                << name.toStdString() << "; " << where;
         // Each collection is in the submission log at most once.
-        const QString log = cp1252::decode(readBytes(data + QStringLiteral("/Log_Lastschriften_eingereicht_") +
-                                                     QString::number(QDate::currentDate().year()) +
-                                                     QStringLiteral(".txt")));
+        const QString log =
+            cp1252::decode(readBytes(data + QStringLiteral("/Log_Lastschriften_eingereicht_") +
+                                     QString::number(QDate::currentDate().year()) + QStringLiteral(".txt")));
         for (const char* out : {"DTAus-0002_Lang.txt vom", "DTAus-0003_Leer.txt vom"})
             EXPECT_LE(count(log, QString::fromLatin1(out)), 1) << out << " logged twice; " << where;
         EXPECT_TRUE(log.isEmpty() || log.endsWith(QStringLiteral("\r\n"))) << "the log ends in half a line";

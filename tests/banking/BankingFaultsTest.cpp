@@ -55,7 +55,8 @@ public:
         }
         const QByteArray got = readBytes(out);
         const bool collectionStays = QFile::exists(DataFolder() + u'/' + name);
-        const bool copied = !QDir(TempFolder()).entryList({QStringLiteral("Sammellast-*")}, QDir::Files).isEmpty();
+        const bool copied =
+            !QDir(TempFolder()).entryList({QStringLiteral("Sammellast-*")}, QDir::Files).isEmpty();
         if (got == before) {
             EXPECT_GT(errors, 0) << "the DTAUS file was not written and nobody was told";
         } else if (!QFile::exists(out)) {

@@ -1,12 +1,12 @@
 // A setting that could not be stored is told once per run, in German, naming
 // the file: a box where someone answers, the debug log where nobody does;
 // never for a missing folder, a read-only run or a write its caller checks.
+#include "env/IniWriteFailure.h"
 #include "env/DebugLog.h"
 #include "env/ErrorShow.h"
 #include "env/Ini.h"
 #include "env/IniWriteBack.h"
 #include "env/IniWriteKeys.h"
-#include "env/IniWriteFailure.h"
 #include "env/RunState.h"
 #include "platform/Codec.h"
 #include "platform/VbError.h"
@@ -53,7 +53,8 @@ TEST_F(IniWriteFailureTest, TheFirstFailingWriteIsToldOnceNamingFileAndKey) {
     ASSERT_EQ(toldBoxes(), 1) << "one box per run, not one per key or file";
     const DialogCall& box = scriptedDialogs().calls().front();
     EXPECT_EQ(box.title, QStringLiteral("Einstellung nicht gespeichert"));
-    EXPECT_TRUE(box.text.contains(QStringLiteral("»") + first + QStringLiteral("«"))) << box.text.toStdString();
+    EXPECT_TRUE(box.text.contains(QStringLiteral("»") + first + QStringLiteral("«")))
+        << box.text.toStdString();
     EXPECT_TRUE(box.text.contains(QStringLiteral("Eintrag »AdressIndex«"))) << box.text.toStdString();
     EXPECT_TRUE(IniWriteFailureTold());
 }
@@ -71,11 +72,13 @@ TEST_F(IniWriteFailureTest, AHeldWriteThatCannotReachTheFileIsToldAtTheScopesEnd
 
 TEST_F(IniWriteFailureTest, NothingIsToldWhereTheWriteMayFailOrIsChecked) {
     // A missing folder: the layer's callers rely on it failing quietly.
-    IniWrite(dir() + QStringLiteral("/fehlt/a.ini"), QStringLiteral("S"), QStringLiteral("k"), QStringLiteral("v"));
+    IniWrite(dir() + QStringLiteral("/fehlt/a.ini"), QStringLiteral("S"), QStringLiteral("k"),
+             QStringLiteral("v"));
     // A write its caller reads back.
     {
         const IniWriteChecked checked;
-        IniWrite(blocked(QStringLiteral("b.ini")), QStringLiteral("S"), QStringLiteral("k"), QStringLiteral("v"));
+        IniWrite(blocked(QStringLiteral("b.ini")), QStringLiteral("S"), QStringLiteral("k"),
+                 QStringLiteral("v"));
     }
     // A read-only run stores nothing on purpose.
     ReadOnlyMode = -1;
@@ -89,7 +92,8 @@ TEST_F(IniWriteFailureTest, ARunThatEndsByItselfLogsInsteadOfAsking) {
         IniWriteFailureReset();
         RunAttendanceSet(attendance);
         DebugModeSet(true);
-        IniWrite(blocked(QStringLiteral("d.ini")), QStringLiteral("S"), QStringLiteral("k"), QStringLiteral("v"));
+        IniWrite(blocked(QStringLiteral("d.ini")), QStringLiteral("S"), QStringLiteral("k"),
+                 QStringLiteral("v"));
         EXPECT_EQ(toldBoxes(), 0);
         EXPECT_TRUE(IniWriteFailureTold());
         const QString log = cp1252::decode(readBytes(DebugLogPath()));

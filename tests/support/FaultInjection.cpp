@@ -44,7 +44,7 @@ QString prepended(const QString& value, const QString& existing, QChar separator
 namespace {
 
 QList<QPair<QString, QString>> injectorVariables(const QString& folder, const Plan& plan, int k,
-                                                const QString& log) {
+                                                 const QString& log) {
     return {
         {QString::fromLatin1(kFolder), folder},
         {QStringLiteral("VERZALEN_FAULT_CALLS"), plan.calls},
