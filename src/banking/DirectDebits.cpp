@@ -27,7 +27,7 @@
 #include <QFile>
 #include <QFileInfo>
 
-#include <cstdio>
+#include <functional>
 
 namespace {
 
@@ -166,23 +166,29 @@ bool takeBack(const Converted& c, RunTotals& run, const QString& why) {
     return removed;
 }
 
-// The first half of the move, before anything is printed: each collection's
-// whole copy in the temp folder. One whose copy cannot be made is taken back
-// and leaves the run. False when a DTAUS file that must not be submitted is
-// left in the data folder.
-bool movesBegin(RunTotals& run) {
+// Keeps the collections whose move step succeeds; each other one is taken
+// back and leaves the run. False when a DTAUS file that must not be
+// submitted is left in the data folder.
+bool keepMoved(RunTotals& run, const QString& failedStep, const std::function<bool(Converted&)>& step) {
     bool clean = true;
     QList<Converted> kept;
     for (Converted& c : run.converted) {
-        c.tempCopy = FileToTempCopy(c.path);
-        if (c.tempCopy.isEmpty()) {
-            clean = takeBack(c, run, QStringLiteral("in den Temp-Ordner kopiert werden")) && clean;
-            continue;
-        }
-        kept << c;
+        if (step(c))
+            kept << c;
+        else
+            clean = takeBack(c, run, failedStep) && clean;
     }
     run.converted = kept;
     return clean;
+}
+
+// The first half of the move, before anything is printed: each collection's
+// whole copy in the temp folder.
+bool movesBegin(RunTotals& run) {
+    return keepMoved(run, QStringLiteral("in den Temp-Ordner kopiert werden"), [](Converted& c) {
+        c.tempCopy = FileToTempCopy(c.path);
+        return !c.tempCopy.isEmpty();
+    });
 }
 
 // The copies made for a run that ends before its collections left.
@@ -193,17 +199,8 @@ void movesUndo(const RunTotals& run) {
 
 // The second half: each collection leaves the data folder.
 bool movesFinish(RunTotals& run) {
-    bool clean = true;
-    QList<Converted> kept;
-    for (const Converted& c : run.converted) {
-        if (!QFile::remove(c.path)) {
-            clean = takeBack(c, run, QStringLiteral("aus dem Datenordner gelöscht werden")) && clean;
-            continue;
-        }
-        kept << c;
-    }
-    run.converted = kept;
-    return clean;
+    return keepMoved(run, QStringLiteral("aus dem Datenordner gelöscht werden"),
+                     [](Converted& c) { return QFile::remove(c.path); });
 }
 
 // What went wrong with single collections, where the run tells it.
@@ -211,9 +208,7 @@ void failuresTell(const RunTotals& run) {
     if (run.failures.isEmpty()) return;
     const QString text = run.failures.join(QStringLiteral("~~"));
     if (unattended()) {
-        const QString line = MsgTextFormat(text).replace(QStringLiteral("\r\n"), QStringLiteral(" "));
-        DebugLog(line);
-        std::fprintf(stderr, "%s\n", line.toUtf8().constData());
+        UnattendedMessage(text);
         return;
     }
     MsgBox(MsgTextFormat(text), vbExclamation, kTitle);

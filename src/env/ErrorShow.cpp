@@ -19,8 +19,6 @@
 #include <QClipboard>
 #include <QGuiApplication>
 
-#include <cstdio>
-
 namespace {
 
 ErrorMailOpener& mailOpener() {
@@ -109,11 +107,7 @@ int show(const Report& r, const QString& contextIn) {
     if (RunAttendanceNow() == RunAttendance::Alone) {
         // Nobody answers in a run that works alone: the error is kept where
         // it can be read afterwards, and the procedure leaves, as on Cancel.
-        steps.step(13, [&] {
-            const QString line = MsgTextFormat(body).replace(QStringLiteral("\r\n"), QStringLiteral(" "));
-            DebugLog(line);
-            std::fprintf(stderr, "%s\n", line.toUtf8().constData());
-        });
+        steps.step(13, [&] { UnattendedMessage(body); });
         return 2;
     }
     steps.step(13, [&] {

@@ -8,14 +8,15 @@
 
 #include <QDir>
 #include <QFileInfo>
-
-#include <cstdio>
+#include <QTimer>
 
 namespace {
 
 bool g_told = false;
 int g_checked = 0;
 bool g_inside = false;
+// A box still to come belongs to the run it was asked in.
+int g_generation = 0;
 
 } // namespace
 
@@ -43,12 +44,17 @@ void IniWriteFailed(QString path, QString section, QString key) {
                        "nicht mehr gemeldet.")
             .arg(path, where);
     if (RunAttendanceNow() != RunAttendance::Attended) {
-        const QString line = MsgTextFormat(text).replace(QStringLiteral("\r\n"), QStringLiteral(" "));
-        DebugLog(line);
-        std::fprintf(stderr, "%s\n", line.toUtf8().constData());
+        UnattendedMessage(text);
         return;
     }
-    MsgBox(MsgTextFormat(text), vbExclamation, QStringLiteral("Einstellung nicht gespeichert"));
+    // Shown once the program is back in its event loop, not inside the
+    // write: a write comes from anywhere (the start, a paint, a job half
+    // done), and a box's own loop must not run the rest of that on. The
+    // program end lets pending events run, so the box comes there too.
+    QTimer::singleShot(0, [text, generation = g_generation] {
+        if (generation != g_generation) return;
+        MsgBox(MsgTextFormat(text), vbExclamation, QStringLiteral("Einstellung nicht gespeichert"));
+    });
 }
 
 bool IniWriteFailureTold() {
@@ -57,6 +63,7 @@ bool IniWriteFailureTold() {
 
 void IniWriteFailureReset() {
     g_told = false;
+    ++g_generation;
 }
 
 IniWriteChecked::IniWriteChecked() {

@@ -1,7 +1,8 @@
 #pragma once
 // A setting that could not be stored is told once per run: the first INI file
 // whose write failed is named in one message, in German; every failure goes
-// to the debug log. Where nobody answers a box (RunAttendanceNow, RunState.h)
+// to the debug log. The box comes once the program is back in its event
+// loop. Where nobody answers a box (RunAttendanceNow, RunState.h)
 // the message goes to the debug log and the error output instead. A write
 // into a missing folder is no failure here: the INI layer's callers rely on
 // such a write failing quietly.
@@ -13,7 +14,7 @@
 void IniWriteFailed(QString path, QString section, QString key);
 // Whether the run's message has been given.
 bool IniWriteFailureTold();
-// Tests: the next failure is told again.
+// Tests: the next failure is told again; a box not yet shown never comes.
 void IniWriteFailureReset();
 
 // While one lives, failing writes are not told: for a caller that reads its

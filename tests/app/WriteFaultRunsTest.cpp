@@ -25,7 +25,7 @@
 
 namespace {
 
-constexpr int kShards = 12;
+constexpr int kShards = 16;
 // Runs at a time: they wait most of their time (the macro's and the home
 // banking's pauses), so more than the cores.
 constexpr int kParallel = 8;

@@ -14,6 +14,7 @@
 #include "support/ScriptedDialogs.h"
 #include "support/TestFiles.h"
 
+#include <QCoreApplication>
 #include <QDir>
 
 namespace {
@@ -29,6 +30,8 @@ protected:
         return path;
     }
     int toldBoxes() const {
+        // The box comes once the program is back in its event loop.
+        QCoreApplication::processEvents();
         int n = 0;
         for (const DialogCall& call : scriptedDialogs().calls())
             if (call.text.contains(kTold)) ++n;
