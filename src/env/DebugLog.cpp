@@ -174,8 +174,8 @@ void DebugLogReset(std::function<qint64()> ticks) {
     g_ticks = std::move(ticks);
 }
 
-void UnattendedMessage(const QString& text) {
+void UnattendedMessage(const QString& text, bool logged) {
     const QString line = MsgTextFormat(text).replace(QStringLiteral("\r\n"), QStringLiteral(" "));
-    DebugLog(line);
+    if (logged) DebugLog(line);
     std::fprintf(stderr, "%s\n", line.toUtf8().constData());
 }

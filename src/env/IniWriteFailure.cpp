@@ -31,8 +31,12 @@ void IniWriteFailed(QString path, QString section, QString key) {
     struct Leave {
         ~Leave() { g_inside = false; }
     } leave;
-    DebugLog(QStringLiteral("Ini-Schreiben fehlgeschlagen: ") + path + QStringLiteral(" [") + section +
-             QStringLiteral("] ") + key);
+    // Telling must store no setting of its own: a log not used yet in this
+    // run would first store its mode.
+    const bool logged = DebugLogMode() != 0;
+    if (logged)
+        DebugLog(QStringLiteral("Ini-Schreiben fehlgeschlagen: ") + path + QStringLiteral(" [") + section +
+                 QStringLiteral("] ") + key);
     if (g_told) return;
     g_told = true;
     const QString where =
@@ -44,7 +48,7 @@ void IniWriteFailed(QString path, QString section, QString key) {
                        "nicht mehr gemeldet.")
             .arg(path, where);
     if (RunAttendanceNow() != RunAttendance::Attended) {
-        UnattendedMessage(text);
+        UnattendedMessage(text, logged);
         return;
     }
     // Shown once the program is back in its event loop, not inside the
