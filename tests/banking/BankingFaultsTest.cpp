@@ -54,10 +54,19 @@ public:
             DirectDebitsConvert();
         }
         const QByteArray got = readBytes(out);
+        const bool collectionStays = QFile::exists(DataFolder() + u'/' + name);
+        const bool copied =
+            !QDir(TempFolder()).entryList({QStringLiteral("Sammellast-*")}, QDir::Files).isEmpty();
         if (got == before) {
             EXPECT_GT(errors, 0) << "the DTAUS file was not written and nobody was told";
+        } else if (!QFile::exists(out)) {
+            // The collection could not leave the data folder: its DTAUS file
+            // went again, and the next run converts it.
+            EXPECT_TRUE(collectionStays) << "a collection left without its DTAUS file";
+            EXPECT_FALSE(copied) << "a copy of a collection that stays";
         } else {
             EXPECT_EQ(got, after) << "neither the old nor the new DTAUS file";
+            EXPECT_TRUE(!collectionStays || errors > 0) << "converted, handed on and still there";
         }
         printer().setBackend(nullptr);
         setErrorHandler({});
