@@ -3,100 +3,170 @@
 #include "common/EnvironmentChecks.h"
 #include "common/FilePaths.h"
 #include "common/MessageText.h"
+#include "common/WaitCursor.h"
 #include "env/Folders.h"
 #include "env/Help.h"
-#include "env/Ini.h"
 #include "env/ProgramOpeners.h"
 #include "exchange/VcardConversionFile.h"
 #include "platform/Codec.h"
 #include "platform/Dialogs.h"
+#include "platform/Pacer.h"
 #include "platform/StepRunner.h"
 #include "platform/TextBox.h"
-#include "platform/TextFile.h"
 #include "platform/VbRuntime.h"
 #include "records/AddressCommands.h"
 #include "records/AddressFields.h"
 #include "records/AddressListUndo.h"
 #include "records/AddressWindow.h"
+#include "records/FieldBoxPut.h"
+#include "records/JobInputGuard.h"
+#include "records/NewAddressBatch.h"
 #include "records/RecordDisplay.h"
 #include "records/RecordList.h"
+#include "records/RecordsState.h"
 
 #include <QCoreApplication>
+#include <QDate>
 #include <QFile>
 #include <QStringDecoder>
 #include <QWidget>
+
+#include <algorithm>
 
 namespace {
 
 const QString kTitle = QStringLiteral("vCard importieren");
 
-// One card's section of the conversion file.
-class CardReader {
-public:
-    CardReader(QString file, int card)
-        : m_file(std::move(file)),
-          m_section(QStringLiteral("vCard_") + QStringLiteral("%1").arg(card, 5, 10, QLatin1Char('0'))) {}
-    QString read(const char* key) const { return IniRead(m_file, m_section, QString::fromUtf8(key)); }
-    // The first key that gives a value.
-    QString firstOf(std::initializer_list<const char*> keys) const {
-        for (const char* key : keys) {
-            const QString value = read(key);
-            if (!value.isEmpty()) return value;
-        }
+// The fields the property table writes, in its order.
+constexpr int kTableFields[] = {
+    FieldWeb,        FieldEmail,     FieldMobile,     FieldPhone,  FieldPhone2, FieldFax,      FieldBirthday,
+    FieldLastName,   FieldFirstName, FieldSalutation, FieldStreet, FieldTown,   FieldPostcode, FieldCountry,
+    FieldSupplement, FieldFree1,     FieldFree2,      FieldFree3,  FieldFree4,  FieldFree5,    FieldFree6};
+
+// The text of the first key that gives a value.
+QString firstOf(const VcardCard& card, std::initializer_list<const char*> keys) {
+    for (const char* key : keys) {
+        const QString value = card.text(QString::fromLatin1(key));
+        if (!value.isEmpty()) return value;
+    }
+    return {};
+}
+
+// A phone number without the "tel:" of a 4.0 URI value.
+QString phone(const VcardCard& card, std::initializer_list<const char*> keys) {
+    const QString value = firstOf(card, keys);
+    return value.startsWith(QStringLiteral("tel:"), Qt::CaseInsensitive) ? value.mid(4) : value;
+}
+
+// A birthday as day.month.year from 19800201, 1980-02-01 or either with a
+// time part; "" for a date without a year (--0201) or no date.
+QString birthdayText(const QString& value) {
+    QString date = value.trimmed();
+    const qsizetype time = date.indexOf(u'T', 0, Qt::CaseInsensitive);
+    if (time >= 0) date.truncate(time);
+    if (date.startsWith(QStringLiteral("--"))) return {};
+    date.remove(u'-');
+    if (date.size() != 8 ||
+        !std::all_of(date.begin(), date.end(), [](QChar c) { return c >= u'0' && c <= u'9'; }))
         return {};
-    }
-
-private:
-    QString m_file;
-    QString m_section;
-};
-
-// A structured value cut at its semicolons, with nine more appended so that
-// missing components read empty.
-QStringList components(const QString& value) {
-    return (value + QStringLiteral(";;;;;;;;;")).split(u';');
+    if (!QDate(date.left(4).toInt(), date.mid(4, 2).toInt(), date.mid(6, 2).toInt()).isValid()) return {};
+    return date.mid(6, 2) + u'.' + date.mid(4, 2) + u'.' + date.left(4);
 }
 
-void cardIntoFieldBoxes(const CardReader& card) {
+void cardIntoFieldBoxes(const VcardCard& card) {
     AddressWindow& w = addressWindow();
-    const auto set = [&w](int field, const QString& value) { w.Feld(field).setText(value); };
-    const auto empty = [&w](int field) { return w.Feld(field).Text().isEmpty(); };
-    set(FieldWeb, card.read("URL"));
-    set(FieldEmail, card.firstOf({"email;pref;internet", "email"}));
-    set(FieldMobile, card.firstOf({"tel;cell;voice", "tel;cell"}));
-    set(FieldPhone, card.firstOf({"tel;home;voice", "tel;home"}));
-    set(FieldPhone2, card.firstOf({"tel;work;voice", "tel;work"}));
-    set(FieldFax, card.firstOf({"tel;home;fax", "tel;fax", "tel;work;fax"}));
-    const QString birthday = card.read("bday");
-    if (birthday.size() == 8)
-        set(FieldBirthday, birthday.mid(6, 2) + u'.' + birthday.mid(4, 2) + u'.' + birthday.left(4));
-    const QStringList name = components(card.read("n"));
-    set(FieldLastName, name[0]);
-    set(FieldFirstName, name[1]);
-    set(FieldSalutation, name[3]);
-    if (empty(FieldSalutation)) set(FieldSalutation, card.read("TITLE"));
-    QString address = card.firstOf({"adr;home", "adr"});
-    if (address.size() < 6) address = card.read("adr;work");
-    const QStringList parts = components(address);
-    set(FieldStreet, parts[2]);
-    set(FieldTown, parts[3]);
-    set(FieldPostcode, parts[5]);
-    set(FieldCountry, parts[6]);
-    if (empty(FieldSupplement)) set(FieldSupplement, card.read("org"));
-    for (int k = 1; k <= 6; ++k) {
-        const int field = FieldPhoto + k;
-        if (empty(field))
-            set(field, card.read(QStringLiteral("X-Palm-Custom%1").arg(k).toUtf8().constData()));
-    }
+    RecordFieldArray fields;
+    for (int i = 0; i < FieldCount; ++i)
+        fields[i] = w.Feld(i).Text();
+    // Into the current address the card counts as typed: the next take-over stores it.
+    const RecordFieldArray before = fields;
+    VcardCardIntoFields(card, fields);
+    for (const int field : kTableFields)
+        if (fields[field] != before[field]) FieldBoxPut(field, fields[field]);
 }
 
-QString withoutAll(QString line, std::initializer_list<const char*> parts) {
-    for (const char* part : parts)
-        line = ReplaceAll(line, QString::fromUtf8(part), QString());
-    return line;
+QString progressText(int done, int cards) {
+    return QStringLiteral("vCard importieren: ") + Format(double(done), QStringLiteral("#,##0")) +
+           QStringLiteral(" von ") + Format(double(cards), QStringLiteral("#,##0")) +
+           QStringLiteral(" Karten (Esc bricht ab)");
+}
+
+// Every card a new address, all in one batch: the window, the undo ring and
+// the index counter change once, not once per card. Each address gets what
+// the new-address command, the card put into its boxes and the join give it.
+// Escape stops after the card in hand; what was imported until then stays.
+void cardsAsNewAddresses(const QList<VcardCard>& cards) {
+    const int count = int(cards.size());
+    if (count < 1) return;
+    AddressWindow& w = addressWindow();
+    std::optional<WaitCursor> hourglass(std::in_place);
+    LastKeyAscii = 0;
+    std::optional<JobInputGuard> guard(std::in_place);
+    w.status(progressText(0, count));
+    w.progress(0);
+    w.progressVisible(true);
+    Pacer pace;
+    bool cut = false;
+    NewAddressBatch::Import import;
+    import.fill = [&](int n, RecordFieldArray& fields) { RecordFieldArray read = fields;
+    VcardCardIntoFields(cards[n - 1], read);
+    for (const int field : kTableFields)
+        if (read[field] != fields[field]) cut = !RecordFieldPut(fields, field, read[field]) || cut;
+};
+    import.afterEach = [&](int done) {
+        pace.itemDone(done, count, [&w](int d, int total) {
+            w.status(progressText(d, total));
+    w.progress(int(qint64(d) * 100 / total));
+    } // namespace
+);
+return LastKeyAscii == 27;
+}
+;
+// Its messages come once the window takes input again.
+import.finished = [&] { guard.reset();
+hourglass.reset();
+w.progressVisible(false);
+}
+;
+const int added = NewAddressBatch::addEach(count, 1, kTitle, import);
+w.status(Format(double(added), QStringLiteral("#,##0")) +
+         QStringLiteral(" Adressen aus der vCard übernommen"));
+if (cut) AddressFullSay();
 }
 
 } // namespace
+
+void VcardCardIntoFields(const VcardCard& card, RecordFieldArray& f) {
+    f[FieldWeb] = card.text(QStringLiteral("URL"));
+    f[FieldEmail] = firstOf(card, {"email;pref;internet", "email"});
+    f[FieldMobile] = phone(card, {"tel;cell;voice", "tel;cell"});
+    f[FieldPhone] = phone(card, {"tel;home;voice", "tel;home"});
+    f[FieldPhone2] = phone(card, {"tel;work;voice", "tel;work"});
+    f[FieldFax] = phone(card, {"tel;home;fax", "tel;fax", "tel;work;fax"});
+    const QString birthday = birthdayText(card.text(QStringLiteral("bday")));
+    if (!birthday.isEmpty()) f[FieldBirthday] = birthday;
+    const QStringList name = card.components(QStringLiteral("n"), 5);
+    f[FieldLastName] = name[0];
+    f[FieldFirstName] = name[1];
+    f[FieldSalutation] = name[3];
+    if (f[FieldSalutation].isEmpty()) f[FieldSalutation] = card.text(QStringLiteral("TITLE"));
+    // A home address too short to hold a street or town gives way to the work address.
+    const VcardProperty* address = card.find(QStringLiteral("adr;home"));
+    if (!address) address = card.find(QStringLiteral("adr"));
+    if (!address || address->value.size() < 6) address = card.find(QStringLiteral("adr;work"));
+    QStringList parts = address ? VcardSplitComponents(address->value, card.lineEscapes()) : QStringList();
+    while (parts.size() < 7)
+        parts << QString();
+    f[FieldStreet] = parts[2];
+    f[FieldTown] = parts[3];
+    f[FieldPostcode] = parts[5];
+    f[FieldCountry] = parts[6];
+    if (f[FieldSupplement].isEmpty()) f[FieldSupplement] = card.text(QStringLiteral("org"));
+    for (int k = 1; k <= 6; ++k) {
+        const int field = FieldPhoto + k;
+        if (f[field].isEmpty()) f[field] = card.text(QStringLiteral("X-Palm-Custom%1").arg(k));
+    }
+}
 
 QString VcardInputText(const QByteArray& bytes) {
     QByteArray data = bytes;
@@ -107,33 +177,30 @@ QString VcardInputText(const QByteArray& bytes) {
     return cp1252::decode(data);
 }
 
-QString VcardConversionText(const QString& input, int* cards) {
-    int counter = 0;
+QString VcardConversionText(const QList<VcardCard>& cards) {
     QString out = QStringLiteral("[vCard]\r\n");
-    for (const QString& raw : textfile::splitLines(input)) {
-        QString line = withoutAll(raw, {";CHARSET=ISO-8859-1", ";CHARSET=UTF-8", ";CHARSET=WINDOWS-1252"});
-        line = ReplaceAll(line, QStringLiteral("TYPE="), QString());
-        bool written = false;
-        if (line.toUpper() == QStringLiteral("BEGIN:VCARD")) {
-            ++counter;
-            line =
-                QStringLiteral("[vCard_") + QStringLiteral("%1").arg(counter, 5, 10, QLatin1Char('0')) + u']';
-            written = true;
-        } else {
-            const qsizetype colon = line.indexOf(u':');
-            if (colon > 0 && colon < line.size() - 1) {
-                line[colon] = u'=';
-                written = true;
-            }
+    int n = 0;
+    for (const VcardCard& card : cards) {
+        out += QStringLiteral("\r\n[vCard_") + QStringLiteral("%1").arg(++n, 5, 10, QLatin1Char('0')) +
+               QStringLiteral("]\r\nVERSION=") + card.version + QStringLiteral("\r\n");
+        for (const VcardProperty& p : card.properties) {
+            if (p.value.isEmpty()) continue;
+            QStringList key{p.name.toLower()};
+            key += p.types;
+            QString value = p.value;
+            value.replace(QStringLiteral("\r\n"), QStringLiteral("\\n"))
+                .replace(u'\r', QStringLiteral("\\n"))
+                .replace(u'\n', QStringLiteral("\\n"));
+            out += key.join(u';') + u'=' + value + QStringLiteral("\r\n");
         }
-        if (line.startsWith(QStringLiteral("[v"))) {
-            out += QStringLiteral("\r\n");
-            written = true;
-        }
-        if (written) out += line + QStringLiteral("\r\n");
     }
-    if (cards) *cards = counter;
     return out;
+}
+
+QString VcardConversionText(const QString& input, int* cards) {
+    const QList<VcardCard> parsed = VcardCards(input.toUtf8());
+    if (cards) *cards = int(parsed.size());
+    return VcardConversionText(parsed);
 }
 
 void vCard_Importieren(const QString& file, bool newAddress) {
@@ -147,25 +214,20 @@ void vCard_Importieren(const QString& file, bool newAddress) {
         QFile in(file);
         if (in.open(QIODevice::ReadOnly)) bytes = in.readAll();
     }
-    int cards = 0;
-    const QString text = VcardConversionText(VcardInputText(bytes), &cards);
+    const QList<VcardCard> parsed = VcardCards(bytes);
+    const int cards = int(parsed.size());
+    // The cards as read, for inspection in development runs.
     VcardConversionFile conversion;
-    if (!conversion.create(text)) return;
-    if (IsInDevelopmentEnvironment()) {
+    if (IsInDevelopmentEnvironment() && conversion.create(VcardConversionText(parsed))) {
         TextEditorOpen(file, 0);
         TextEditorOpen(conversion.path(), 0);
     }
-    RecordList& liste = addressWindow().Liste();
-    for (int n = 1; n <= cards; ++n) {
-        if (newAddress) {
-            // A full list: the command has said so; no card goes into the current address.
-            const int before = liste.ListCount();
-            mnuAdrAnlegen_Click();
-            if (liste.ListCount() == before) return;
-        }
-        cardIntoFieldBoxes(CardReader(conversion.path(), n));
-        if (newAddress) Satz_Zusammenfügen(1);
+    if (newAddress) {
+        cardsAsNewAddresses(parsed);
+        return;
     }
+    for (int n = 1; n <= cards; ++n)
+        cardIntoFieldBoxes(parsed[n - 1]);
 }
 
 void mnuImpVcard_Click() {

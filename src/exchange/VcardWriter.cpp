@@ -30,8 +30,61 @@ QString charsetOf(const QString& value) {
     return beyondAscii ? QStringLiteral(";CHARSET=ISO-8859-1") : QString();
 }
 
+// A text as a value: "\\", ";" and "," escaped with a backslash, so that
+// they neither cut a component nor a list for any reader.
+QString escaped(const QString& text) {
+    QString out;
+    out.reserve(text.size());
+    for (const QChar c : text) {
+        if (c == u'\\' || c == u';' || c == u',') out += u'\\';
+        out += c;
+    }
+    return out;
+}
+
+// The head and the value quoted-printable in Windows-1252: every byte beyond
+// ASCII, control characters (a line break as =0D=0A) and "=" as =XX; no line
+// longer than 76 characters, a soft break "=" ending each line that goes on.
+QString quotedPrintable(const QString& head, const QString& value) {
+    const QByteArray bytes = cp1252::encode(value);
+    QString out = head;
+    qsizetype length = head.size();
+    for (qsizetype i = 0; i < bytes.size(); ++i) {
+        const auto code = static_cast<unsigned char>(bytes[i]);
+        const bool last = i + 1 == bytes.size();
+        bool literal = (code > 32 && code < 127 && code != '=') || (code == ' ' && !last);
+        if (length + (literal ? 1 : 3) > 75) {
+            out += QStringLiteral("=\r\n");
+            length = 0;
+        }
+        // A blank that begins a line reads as folding to some readers, and a
+        // line that reads "END:VCARD" or "BEGIN:VCARD" as the card's end.
+        if (length == 0 && (code == ' ' || code == 'B' || code == 'b' || code == 'E' || code == 'e'))
+            literal = false;
+        if (literal)
+            out += QChar(code);
+        else
+            out += u'=' + QStringLiteral("%1").arg(code, 2, 16, QLatin1Char('0')).toUpper();
+        length += literal ? 1 : 3;
+    }
+    return out;
+}
+
+// A property of text components, each escaped, joined by ";". A value with
+// a line break is written quoted-printable, as vCard 2.1 readers expect.
+QString property(const QString& name, const QStringList& components) {
+    QStringList parts;
+    for (const QString& component : components)
+        parts << escaped(component);
+    const QString value = parts.join(u';');
+    const QString head = name + charsetOf(value);
+    if (value.contains(u'\r') || value.contains(u'\n'))
+        return quotedPrintable(head + QStringLiteral(";ENCODING=QUOTED-PRINTABLE:"), value);
+    return head + u':' + value;
+}
+
 QString property(const QString& name, const QString& value) {
-    return name + charsetOf(value) + u':' + value;
+    return property(name, QStringList{value});
 }
 
 RecordFieldArray fieldBoxes() {
@@ -46,8 +99,8 @@ RecordFieldArray fieldBoxes() {
 
 QStringList VcardLines(const RecordFieldArray& f, const QDateTime& revision) {
     QStringList lines{QStringLiteral("BEGIN:VCARD"), QStringLiteral("VERSION:2.1")};
-    lines << property(QStringLiteral("N"), f[FieldLastName] + u';' + f[FieldFirstName] +
-                                               QStringLiteral(";;") + f[FieldSalutation] + u';')
+    lines << property(QStringLiteral("N"),
+                      {f[FieldLastName], f[FieldFirstName], QString(), f[FieldSalutation], QString()})
           << property(QStringLiteral("FN"), Trim(f[FieldFirstName] + u' ' + f[FieldLastName]))
           << property(QStringLiteral("ORG"), f[FieldSupplement])
           << property(QStringLiteral("TEL;HOME;VOICE"), f[FieldPhone])
@@ -55,9 +108,8 @@ QStringList VcardLines(const RecordFieldArray& f, const QDateTime& revision) {
           << property(QStringLiteral("TEL;CELL;VOICE"), f[FieldMobile])
           << property(QStringLiteral("TEL;HOME;FAX"), f[FieldFax])
           << property(QStringLiteral("TEL;WORK;FAX"), f[FieldFax])
-          << property(QStringLiteral("ADR;HOME"), QStringLiteral(";;") + f[FieldStreet] + u';' +
-                                                      f[FieldTown] + QStringLiteral(";;") + f[FieldPostcode] +
-                                                      u';' + f[FieldCountry] + u';')
+          << property(QStringLiteral("ADR;HOME"), {QString(), QString(), f[FieldStreet], f[FieldTown],
+                                                   QString(), f[FieldPostcode], f[FieldCountry], QString()})
           << QStringLiteral("URL:") << property(QStringLiteral("URL"), f[FieldWeb]);
     if (IsDate(f[FieldBirthday]))
         lines << QStringLiteral("BDAY:") +

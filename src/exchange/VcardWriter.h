@@ -1,7 +1,9 @@
 #pragma once
 // The vCard 2.1 of one address: 17 lines (16 without a birthday), CR LF after
-// each, Windows-1252. A line whose value holds a character beyond ASCII names
-// its character set, so that desktop readers show umlauts.
+// each, Windows-1252. Values are escaped ("\\", "\;", "\,") so that no
+// reader cuts them; a value beyond ASCII names its character set, and one with
+// a line break is written quoted-printable (=0D=0A, soft breaks at 76
+// characters), as vCard 2.1 readers expect.
 #include "records/RecordLine.h"
 
 #include <QByteArray>

@@ -4,7 +4,14 @@
 #include "exchange/VcardReader.h"
 #include "ExchangeFixture.h"
 #include "env/Folders.h"
+#include "platform/Keys.h"
 #include "records/AddressCommands.h"
+#include "records/FileSettings.h"
+#include "records/RecordDisplay.h"
+
+#include <QCoreApplication>
+#include <QKeyEvent>
+#include <QWidget>
 
 #include <QDir>
 
@@ -40,23 +47,24 @@ TEST_F(VcardReaderTest, EachWayOfWritingACardGivesItsFields) {
         std::vector<Fields> cards;
     } cases[] = {
         {"types",
-         {{{1, "Müller"}, {2, "Hans"}, {21, "Dr."}, {12, "0171 2"}, {7, "030 1"}, {24, e}, {14, e}},
+         {{{1, "Müller"}, {2, "Hans"}, {21, "Dr."}, {12, "0171 2"}, {7, "030 1"}, {24, "099 9"}, {14, e}},
           {{1, "Schmidt"}, {14, "eva@example.de"}, {8, "0421 5"}}}},
         {"charset",
-         {{{1, "Müller"}, {2, "Jörg"}, {10, "Bäckerei"}, {7, "030 3"}, {3, e}, {5, e}}, {{1, e}, {2, e}}}},
+         {{{1, "Müller"}, {2, "Jörg"}, {10, "Bäckerei"}, {7, "030 3"}, {3, "Straße 1"}, {5, "Berlin"}},
+          {{1, "Müller"}, {2, e}}}},
         {"bom",
          {{{1, "Schulze"}, {2, "Jürgen"}, {3, "Weg 1"}, {5, "München"}, {4, "80331"}, {6, "Deutschland"}}}},
         {"duplicates", {{{1, "Doppelt"}, {7, "111"}}}},
-        {"section", {{{1, "Abschnitt"}, {2, "Anna"}, {7, e}}}},
-        {"birthday", {{{1, "Acht"}, {20, "24.12.1970"}}, {{1, "Zehn"}, {20, e}}}},
+        {"section", {{{1, "Abschnitt"}, {2, "Anna"}, {7, "444"}}}},
+        {"birthday", {{{1, "Acht"}, {20, "24.12.1970"}}, {{1, "Zehn"}, {20, "24.12.1970"}}}},
         {"address",
          {{{1, "Kurz"}, {3, "Werkstr. 1"}, {5, "Köln"}, {4, "50667"}, {6, "D"}},
           {{1, "Schlicht"}, {3, "Weg 2"}, {5, "Ort"}, {4, "11111"}, {6, "Land"}},
           {{1, "Solo"}, {2, e}, {21, "Prof."}, {10, "Alpha GmbH, Beta KG"}, {3, e}, {4, e}, {5, e}, {6, e}}}},
         {"values",
          {{{1, "Werte"},
-           {10, "ProtoFirma"},
-           {27, "erste\r\nzweite"},
+           {10, "Prototype=Firma"},
+           {27, "erste**zweite"},
            {29, "frei drei"},
            {22, "http://www.example.de"}}}},
     };
@@ -86,19 +94,90 @@ TEST_F(VcardReaderTest, CardsOfAnIndependentWriterBecomeAddressesInFileOrder) {
     EXPECT_EQ(main->Liste().ListIndex(), 2);
 }
 
-TEST_F(VcardReaderTest, TheConversionKeepsTheRulesOfItsLines) {
+TEST_F(VcardReaderTest, TheConversionShowsEachCardAsRead) {
     int cards = 0;
-    const QString text =
-        VcardConversionText(QStringLiteral("vorher:x\r\nbegin:vcard\nN:A;B\r:leer\rleer:\r"
-                                           "TEL;type=CELL;Type=VOICE:1\r\n[vx:y\r\nkein Doppelpunkt"),
-                            &cards);
-    EXPECT_EQ(cards, 1);
-    EXPECT_EQ(text,
-              QStringLiteral(
-                  "[vCard]\r\nvorher=x\r\n\r\n[vCard_00001]\r\nN=A;B\r\nTEL;CELL;VOICE=1\r\n\r\n[vx=y\r\n"));
+    const QString text = VcardConversionText(
+        QStringLiteral(
+            "vorher:x\r\nbegin:vcard\nN:A;B\r:leer\rleer:\r"
+            "TEL;type=VOICE;Type=CELL:1\r\n[vx:y\r\nNOTE;QUOTED-PRINTABLE:a=0D=0Ab\r\nkein Doppelpunkt\r\n"
+            "TITLE;ENCODING=QUOTED-PRINTABLE:kaputt=\r\nEND:VCARD\r\nBEGIN:VCARD\r\nN:Zwei"),
+        &cards);
+    EXPECT_EQ(cards, 2);
+    // No name, no value, a name no vCard has: not a property. A stray "=" at
+    // the end of a quoted-printable value does not swallow the card's end.
+    EXPECT_EQ(text, QStringLiteral(
+                        "[vCard]\r\n\r\n[vCard_00001]\r\nVERSION=2.1\r\nn=A;B\r\ntel;cell;voice=1\r\n"
+                        "note=a\\nb\r\ntitle=kaputt=\r\n\r\n[vCard_00002]\r\nVERSION=2.1\r\nn=Zwei\r\n"));
     // UTF-8 when valid, else Windows-1252; the byte-order mark goes.
     EXPECT_EQ(VcardInputText("\xEF\xBB\xBFN:J\xC3\xBCrgen"), QStringLiteral("N:Jürgen"));
     EXPECT_EQ(VcardInputText("N:J\xFCrgen \x80"), QStringLiteral("N:Jürgen €"));
+}
+
+TEST_F(VcardReaderTest, EachCardGetsWhatTheNewAddressCommandAndAJoinGiveIt) {
+    // With Shift held the new-address command puts the file's defaults into
+    // the boxes the user can edit; a locked box keeps none.
+    FileSettingWrite(QStringLiteral("Vorgabe_05"), QStringLiteral("Musterstadt"));
+    FileSettingWrite(QStringLiteral("Vorgabe_10"), QStringLiteral("Vorgabefirma"));
+    FileSettingWrite(QStringLiteral("Vorgabe_11"), QStringLiteral("neu°°aus vCard"));
+    FileSettingWrite(QStringLiteral("Vorgabe_13"), QStringLiteral("gesperrt"));
+    setKeyStateSource([] { return int(Qt::ShiftModifier); });
+    main->Feld(13).setLocked(true);
+    main->Liste().setItems({recordlines::make({{1, QStringLiteral("Vorher")}, {23, QStringLiteral("7")}})});
+    const QStringList start = main->Liste().items();
+    const QString file = testenv::fixture(QStringLiteral("vcard/read-address.vcf"));
+    vCard_Importieren(file, true);
+    const QStringList batch = main->Liste().items();
+    ASSERT_EQ(batch.size(), 4);
+    EXPECT_EQ(main->Liste().ListIndex(), 3);
+    EXPECT_EQ(main->Feld(1).Text(), QStringLiteral("Solo"));
+    EXPECT_EQ(IniRead(ProgramIniPath, QStringLiteral("Allgemein"), QStringLiteral("AdressIndex")),
+              QStringLiteral("43"));
+    EXPECT_EQ(IniRead(QString(), QString(), QStringLiteral("AdressIndex")), QStringLiteral("43"));
+
+    // The same cards one by one, each as the command, the card into the
+    // boxes and the join make it.
+    main->Liste().setItems(start);
+    IniWrite(QString(), QString(), QStringLiteral("AdressIndex"), QStringLiteral("40"));
+    IniWrite(ProgramIniPath, QStringLiteral("Allgemein"), QStringLiteral("AdressIndex"),
+             QStringLiteral("40"));
+    const QByteArray bytes = readBytes(file);
+    int n = 0;
+    for (const QByteArray& card : bytes.split('B')) {
+        if (!card.startsWith("EGIN:VCARD")) continue;
+        const QString single = dir() + QStringLiteral("/karte%1.vcf").arg(++n);
+        writeBytes(single, "B" + card);
+        mnuAdrAnlegen_Click();
+        vCard_Importieren(single, false);
+        Satz_Zusammenfügen(1);
+    }
+    ASSERT_EQ(n, 3);
+    EXPECT_EQ(batch, main->Liste().items());
+    EXPECT_EQ(RecordLineSplit(batch[1])[5], QStringLiteral("Köln")) << "the card's value over the default";
+    EXPECT_EQ(RecordLineSplit(batch[3])[10], QStringLiteral("Vorgabefirma"))
+        << "the card's firm only into an empty box";
+    EXPECT_EQ(RecordLineSplit(batch[3])[13], QString()) << "no default into a locked box";
+}
+
+TEST_F(VcardReaderTest, EscapeStopsAfterTheCardInHandAndKeepsTheImportedOnes) {
+    QString cards;
+    for (int i = 1; i <= 20; ++i)
+        cards += QStringLiteral("BEGIN:VCARD\r\nN:Karte%1;;;;\r\nEND:VCARD\r\n").arg(i);
+    const QString file = dir() + QStringLiteral("/viele.vcf");
+    writeBytes(file, cards.toUtf8());
+    // Every look at the clock a tenth of a second later: events go through
+    // after each card, and the Escape waiting there is seen after the first.
+    qint64 ms = 0;
+    setSteadyClock([&ms] { return ms += 100; });
+    QWidget target;
+    QCoreApplication::postEvent(&target, new QKeyEvent(QEvent::KeyPress, Qt::Key_Escape, Qt::NoModifier));
+    vCard_Importieren(file, true);
+    setSteadyClock({});
+    ASSERT_EQ(main->Liste().ListCount(), 1);
+    EXPECT_EQ(RecordLineSplit(main->Liste().List(0))[1], QStringLiteral("Karte1"));
+    EXPECT_EQ(RecordLineSplit(main->Liste().List(0))[23], QStringLiteral("41"));
+    EXPECT_EQ(IniRead(QString(), QString(), QStringLiteral("AdressIndex")), QStringLiteral("41"));
+    EXPECT_TRUE(scriptedDialogs().calls().empty());
+    EXPECT_TRUE(conversionFiles().isEmpty());
 }
 
 TEST_F(VcardReaderTest, AFullListLeavesTheCurrentAddressAsItWas) {

@@ -155,10 +155,8 @@ TEST_F(VcardWriterTest, AWrittenCardReadsBackIntoTheSameFields) {
     vCard_Importieren(file, true);
     ASSERT_EQ(main->Liste().ListCount(), 1);
     const RecordFieldArray back = RecordLineSplit(main->Liste().List(0));
-    for (int f : {1, 2, 21, 3, 5, 4, 6, 7, 12, 8, 14, 20, 22})
+    for (int f : {1, 2, 21, 10, 3, 5, 4, 6, 7, 12, 8, 14, 20, 22})
         EXPECT_EQ(back[f], written[f]) << "field " << f;
-    // The INI rules make the left curly quote a straight one.
-    EXPECT_EQ(back[FieldSupplement], QString(written[FieldSupplement]).replace(QChar(0x201C), u'"'));
     // The work phone came from the data phone and lands in phone 2.
     EXPECT_EQ(back[FieldPhone2], written[FieldDataPhone]);
     EXPECT_EQ(back[FieldDataPhone], QString());

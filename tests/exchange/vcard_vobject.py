@@ -10,9 +10,17 @@ import sys
 import vobject
 
 
+def text(value):
+    """A value as one text: the parts of a list joined by commas."""
+    if isinstance(value, list):
+        return ",".join(text(v) for v in value)
+    return value
+
+
 def read(path):
     raw = open(path, "rb").read()
-    card = vobject.readOne(raw.decode("cp1252"))
+    # allowQP: the reader joins the soft line breaks of quoted-printable values.
+    card = vobject.readOne(raw.decode("cp1252"), allowQP=True)
     n = card.n.value
     adr = card.adr.value
     phones = {}
@@ -20,13 +28,15 @@ def read(path):
         kinds = sorted(p.upper() for p in tel.singletonparams)
         phones.setdefault(";".join(kinds), tel.value)
     out = {
-        "family": n.family, "given": n.given, "prefix": n.prefix,
+        "family": text(n.family), "given": text(n.given), "prefix": text(n.prefix),
         "fn": card.fn.value,
-        "street": adr.street, "city": adr.city, "code": adr.code, "country": adr.country,
+        "street": text(adr.street), "city": text(adr.city), "code": text(adr.code),
+        "country": text(adr.country),
         "phones": phones,
         "email": card.email.value if hasattr(card, "email") else "",
         "bday": card.bday.value if hasattr(card, "bday") else "",
-        "org": card.org.value if hasattr(card, "org") else [],
+        "org": ";".join(text(v) for v in card.org.value) if hasattr(card, "org") else "",
+        "urls": [u.value for u in card.contents.get("url", [])],
     }
     print(json.dumps(out, ensure_ascii=False, sort_keys=True))
 
