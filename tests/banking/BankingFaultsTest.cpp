@@ -3,6 +3,7 @@
 // and when the old, the user was told.
 #include "banking/BankCodeConversion.h"
 #include "banking/DirectDebits.h"
+#include "common/Programs.h"
 #include "env/CommandLine.h"
 #include "env/DisplayValues.h"
 #include "env/Folders.h"
@@ -18,6 +19,7 @@
 #include "support/TestEnv.h"
 #include "support/TestFiles.h"
 
+#include <QCoreApplication>
 #include <QDir>
 #include <QFile>
 
@@ -43,6 +45,8 @@ public:
         printer().setBackend(recording);
         CommandLineSet({QStringLiteral("makro=sammellast2dta")});
         setClock([] { return QDateTime(QDate(2026, 12, 17), QTime(10, 30)); });
+        // No banking program is started that the run would wait for.
+        setWaitSeconds([](double) { QCoreApplication::processEvents(); });
         int errors = 0;
         setErrorHandler([&](const VbError&, const QString&) {
             ++errors;
