@@ -1,0 +1,65 @@
+// Putting the shipped masks into a data folder: every mask the folder lacks,
+// none over a file of the user's (in any letter case), writable copies from a
+// read-only program folder.
+#include "env/StandardMasks.h"
+#include "support/TestEnv.h"
+#include "support/TestFiles.h"
+
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+
+#include <gtest/gtest.h>
+
+namespace {
+
+const QString kShipped = QStringLiteral(VERZALEN_TESTS_DIR "/../share/masks");
+
+QStringList masksIn(const QString& folder) {
+    return QDir(folder).entryList({QStringLiteral("*.msk")}, QDir::Files, QDir::Name);
+}
+
+} // namespace
+
+using StandardMasksTest = VerzalenTest;
+
+TEST_F(StandardMasksTest, ANewFolderGetsEveryMaskByteForByte) {
+    const QString data = testenv::freshDir(QStringLiteral("daten"));
+    const QStringList shipped = masksIn(kShipped);
+    for (const char* name : {"Anschrift.msk", "Liste_Standard.msk", "Personenbogen.msk", "Umschlag.msk",
+                             "Visitenkarte.msk", "eMail_Body.msk"})
+        EXPECT_TRUE(shipped.contains(QString::fromLatin1(name))) << name;
+    EXPECT_EQ(StandardMasksPut(data, kShipped), shipped.size());
+    EXPECT_EQ(masksIn(data), shipped);
+    for (const QString& name : shipped) {
+        const QByteArray bytes = readBytes(data + u'/' + name);
+        EXPECT_EQ(bytes, readBytes(kShipped + u'/' + name)) << name.toStdString();
+        // Masks are Windows-1252 with CR LF, as the mask editor writes them.
+        EXPECT_EQ(bytes.count('\n'), bytes.count("\r\n")) << name.toStdString();
+        EXPECT_FALSE(bytes.endsWith('\n')) << name.toStdString();
+    }
+    // A second run adds nothing and changes nothing.
+    EXPECT_EQ(StandardMasksPut(data, kShipped), 0);
+}
+
+TEST_F(StandardMasksTest, AMaskOfTheUsersIsKeptInWhateverCase) {
+    const QString data = testenv::freshDir(QStringLiteral("daten"));
+    writeBytes(data + "/ANSCHRIFT.Msk", "{Nachname}");
+    writeBytes(data + "/Umschlag.msk", "");
+    EXPECT_EQ(StandardMasksPut(data, kShipped), masksIn(kShipped).size() - 2);
+    EXPECT_EQ(readBytes(data + "/ANSCHRIFT.Msk"), "{Nachname}");
+    EXPECT_FALSE(QFileInfo::exists(data + "/Anschrift.msk"));
+    EXPECT_EQ(readBytes(data + "/Umschlag.msk"), "");
+}
+
+TEST_F(StandardMasksTest, CopiesFromAReadOnlyProgramFolderAreTheUsers) {
+    const QString program = testenv::freshDir(QStringLiteral("prg"));
+    writeBytes(program + "/Umschlag.msk", "{Name}");
+    QFile::setPermissions(program + "/Umschlag.msk", QFile::ReadOwner | QFile::ReadGroup | QFile::ReadOther);
+    const QString data = testenv::freshDir(QStringLiteral("daten"));
+    EXPECT_EQ(StandardMasksPut(data, program), 1);
+    EXPECT_TRUE(QFile::permissions(data + "/Umschlag.msk") & QFile::WriteOwner);
+    // No data folder, no masks folder: nothing happens.
+    EXPECT_EQ(StandardMasksPut(data + "/fehlt", program), 0);
+    EXPECT_EQ(StandardMasksPut(data, program + "/fehlt"), 0);
+}
