@@ -109,8 +109,17 @@ void Umschlag::build() {
     KombiFormat->setToolTip(QStringLiteral("Umschlagsformat auswählen"));
     ComboMasken = new QComboBox;
     ComboHintergrund = new QComboBox;
+    // Size names such as "C6 (Standard)" are shown whole.
+    for (QComboBox* box : {KombiFormat, ComboMasken, ComboHintergrund})
+        box->setSizeAdjustPolicy(QComboBox::AdjustToContents);
     Image1 = new QLabel(QStringLiteral("✉"));
     Image1->setAlignment(Qt::AlignCenter);
+    // The envelope sign sits inside a framed picture box of its own.
+    Image1->setFrameShape(QFrame::StyledPanel);
+    QFont sign = Image1->font();
+    sign.setPointSizeF(sign.pointSizeF() * 2.5);
+    Image1->setFont(sign);
+    Image1->setMinimumSize(Image1->fontMetrics().height() * 2, Image1->fontMetrics().height() * 3 / 2);
     Image1->setToolTip(QStringLiteral("Doppelklick: Umschlag drucken"));
     Image1->installEventFilter(this);
     bezInfo = new QLabel;

@@ -18,7 +18,10 @@
 #include <QKeyEvent>
 #include <QListWidget>
 #include <QPushButton>
+#include <QFontMetrics>
 #include <QShortcut>
+
+#include <algorithm>
 
 namespace {
 
@@ -176,6 +179,12 @@ void Sonderzeichen::Form_Resize() {
     Liste->resize(Liste->width(), height > 0 ? height : BefAbbruch->y() + BefAbbruch->height() - Liste->y());
     const int width = this->width() - Liste->x() - TwipsToPixels(120);
     if (width > 0) Liste->resize(width, Liste->height());
+    // Eight columns share the list's width, as the form's list box shows
+    // them; more scroll sideways. A column never gets narrower than its sign.
+    const QFontMetrics metrics(Liste->font());
+    const int cell =
+        std::max(Liste->viewport()->width() / 8, metrics.horizontalAdvance(QStringLiteral(" W ")));
+    Liste->setGridSize(QSize(cell, metrics.height() + 4));
 }
 
 bool Sonderzeichen::eventFilter(QObject* watched, QEvent* event) {
