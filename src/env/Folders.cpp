@@ -2,7 +2,7 @@
 #include "env/CommandLine.h"
 
 #include "env/Ini.h"
-#include "env/StandardMasks.h"
+#include "env/StandardFiles.h"
 
 #include "common/MessageText.h"
 #include "platform/Paths.h"
@@ -147,10 +147,11 @@ void FoldersInit() {
         createdDataFolder = !QFileInfo::exists(f.DataFolder) && QDir().mkpath(f.DataFolder);
     });
     steps.step(122, [&] {
-        // A new or empty data folder gets the standard masks, so that the
-        // print, mail and copy commands find their default masks in it.
+        // A new or empty data folder gets the standard masks and label
+        // sheets, so that the print, mail and copy commands find their
+        // defaults in it.
         if (createdDataFolder || (QFileInfo(f.DataFolder).isDir() && !holdsFiles(f.DataFolder)))
-            StandardMasksPut(f.DataFolder, StandardMasksFolder());
+            StandardFilesPut(f.DataFolder, StandardFilesFolder());
     });
     steps.step(13, [&] {
         IniWrite(kFamilyIni, {}, QStringLiteral("OrdnerDat#"), f.DataFolder);

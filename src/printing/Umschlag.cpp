@@ -109,9 +109,7 @@ void Umschlag::build() {
     KombiFormat->setToolTip(QStringLiteral("Umschlagsformat auswählen"));
     ComboMasken = new QComboBox;
     ComboHintergrund = new QComboBox;
-    // Size names such as "C6 (Standard)" are shown whole.
-    for (QComboBox* box : {KombiFormat, ComboMasken, ComboHintergrund})
-        box->setSizeAdjustPolicy(QComboBox::AdjustToContents);
+    KombiFormat->setSizeAdjustPolicy(QComboBox::AdjustToContents);
     Image1 = new QLabel(QStringLiteral("✉"));
     Image1->setAlignment(Qt::AlignCenter);
     // The envelope sign sits inside a framed picture box of its own.
@@ -268,6 +266,8 @@ void Umschlag::Form_Load() {
     });
     run.step(5, [&] {
         KombiFormat->addItems(EnvelopeSizeTexts());
+        // The longest size name, "… Umschlag C6 (Standard)", is shown whole.
+        KombiFormat->setMinimumWidth(KombiFormat->sizeHint().width());
         KombiFormat->setCurrentIndex(-1);
         KombiFormat->setCurrentIndex(
             EnvelopeSizeIndex(ini(QStringLiteral("Umschlagsgröße"), QStringLiteral("1"))));

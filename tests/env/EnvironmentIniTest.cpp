@@ -198,7 +198,7 @@ TEST_F(EnvironmentIniTest, AMissingDesktopOpenerIsNamedOnce) {
         scriptedDialogs().clear();
         scriptedDialogs().answer(vbOK);
         EXPECT_NO_THROW(c.open());
-        ASSERT_EQ(scriptedDialogs().calls().size(), 1u) << c.text;
+        ASSERT_EQ(scriptedDialogs().calls().size(), 1u) << qPrintable(c.text);
         EXPECT_EQ(scriptedDialogs().last().text,
                   c.text + QStringLiteral("\r\n\r\nEs fehlt das Programm \"xdg-open\" (Paket xdg-utils)."));
     }

@@ -298,7 +298,7 @@ TEST_F(ShellOpen, AMissingDesktopOpenerIsNamed) {
         scriptedDialogs().clear();
         scriptedDialogs().answer(vbOK);
         EXPECT_FALSE(c.open());
-        ASSERT_EQ(scriptedDialogs().calls().size(), 1u) << c.text;
+        ASSERT_EQ(scriptedDialogs().calls().size(), 1u) << qPrintable(c.text);
         EXPECT_EQ(scriptedDialogs().last().text, c.text + missing);
     }
 }

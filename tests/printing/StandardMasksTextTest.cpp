@@ -1,4 +1,4 @@
-// The standard masks shipped in share/masks, filled for a complete and for a
+// The standard masks shipped in share/datafolder, filled for a complete and for a
 // sparse address: German address blocks without empty lines, list entries,
 // the mail salutation, and no placeholder left unexpanded.
 #include "../records/DataFolderFixture.h"
@@ -14,7 +14,7 @@
 
 namespace {
 
-const QString kShipped = QStringLiteral(VERZALEN_TESTS_DIR "/../share/masks");
+const QString kShipped = QStringLiteral(VERZALEN_TESTS_DIR "/../share/datafolder");
 
 const QString kFull = recordlines::make({{0, "Kunden"},
                                          {1, "Müller"},
@@ -68,10 +68,10 @@ TEST_F(StandardMasksText, EachMaskGivesItsLayout) {
 
 TEST_F(StandardMasksText, ThePersonSheetShowsEveryFieldItNames) {
     const QString sheet = MaskApply(QStringLiteral("Personenbogen"), kFull);
-    EXPECT_FALSE(sheet.contains(u'{')) << sheet;
+    EXPECT_FALSE(sheet.contains(u'{')) << qPrintable(sheet);
     EXPECT_TRUE(
         sheet.startsWith("Frau Anna Müller\r\nPraxis am Markt\r\nHauptstraße 5\r\n10115 Berlin\r\n\r\n"))
-        << sheet;
+        << qPrintable(sheet);
     for (const char* line : {"Telefon: 030 123456", "E-Mail: anna@example.de", "Geburtstag: 01.02.1970",
                              "Kreditinstitut: Sparkasse Berlin", "Konto / IBAN: 1234567",
                              "BLZ / BIC: 10020030", "Rubrik: Kunden"})

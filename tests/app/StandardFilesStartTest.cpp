@@ -1,4 +1,4 @@
-// The real program puts its standard masks into the data folder it creates:
+// The real program puts its standard files into the data folder it creates:
 // the default one at the first start and a new one named with /OrdnerDat=.
 // A data folder that holds files already gets nothing.
 #include "platform/Codec.h"
@@ -13,10 +13,14 @@
 
 namespace {
 
-const QString kShipped = QStringLiteral(VERZALEN_TESTS_DIR "/../share/masks");
+const QString kShipped = QStringLiteral(VERZALEN_TESTS_DIR "/../share/datafolder");
 
-QStringList masksIn(const QString& folder) {
-    return QDir(folder).entryList({QStringLiteral("*.msk")}, QDir::Files, QDir::Name);
+QStringList shippedIn(const QString& folder) {
+    QStringList names = QDir(folder).entryList(QDir::Files, QDir::Name);
+    // The program adds files of its own beside the shipped ones.
+    const QStringList shipped = QDir(kShipped).entryList(QDir::Files, QDir::Name);
+    names.removeIf([&](const QString& name) { return !shipped.contains(name); });
+    return names;
 }
 
 // Starts the program, waits until `ready` holds (or the program ends), stops it.
@@ -34,13 +38,13 @@ bool runUntil(const QString& root, const QStringList& arguments, const std::func
 
 } // namespace
 
-using StandardMasksStartTest = VerzalenTest;
+using StandardFilesStartTest = VerzalenTest;
 
-TEST_F(StandardMasksStartTest, NewDataFoldersGetTheShippedMasks) {
-    const QStringList shipped = masksIn(kShipped);
+TEST_F(StandardFilesStartTest, NewDataFoldersGetTheShippedMasks) {
+    const QStringList shipped = shippedIn(kShipped);
     ASSERT_FALSE(shipped.isEmpty());
     // The program's own copy beside it is what it puts in.
-    EXPECT_EQ(masksIn(QFileInfo(testenv::programPath()).absolutePath() + "/masks"), shipped);
+    EXPECT_EQ(shippedIn(QFileInfo(testenv::programPath()).absolutePath() + "/datafolder"), shipped);
 
     const QString fresh = dir() + "/Neue Daten";
     const QString standard = dir() + "/data/Zadaziz-Ezovaduda/Verzalen";
@@ -49,8 +53,8 @@ TEST_F(StandardMasksStartTest, NewDataFoldersGetTheShippedMasks) {
         QString folder;
     } cases[] = {{{"/OrdnerDat=" + fresh}, fresh}, {{}, standard}};
     for (const auto& c : cases) {
-        EXPECT_TRUE(runUntil(dir(), c.arguments, [&] { return masksIn(c.folder) == shipped; }))
-            << c.folder.toStdString() << ": " << masksIn(c.folder).join(u' ').toStdString();
+        EXPECT_TRUE(runUntil(dir(), c.arguments, [&] { return shippedIn(c.folder) == shipped; }))
+            << c.folder.toStdString() << ": " << shippedIn(c.folder).join(u' ').toStdString();
         for (const QString& name : shipped)
             EXPECT_EQ(readBytes(c.folder + u'/' + name), readBytes(kShipped + u'/' + name))
                 << name.toStdString();
@@ -59,9 +63,9 @@ TEST_F(StandardMasksStartTest, NewDataFoldersGetTheShippedMasks) {
     const QString used = dir() + "/Alte Daten";
     QDir().mkpath(used);
     writeBytes(used + "/Verzalen.dat", "");
-    // The folders are set up, masks and all, before the family INI names them.
+    // The folders are set up, standard files and all, before the family INI names them.
     const QString family = dir() + "/config/Zadaziz-Ezovaduda/Korvin.ini";
     EXPECT_TRUE(runUntil(dir(), {"/OrdnerDat=" + used},
                          [&] { return cp1252::decode(readBytes(family)).contains("OrdnerDat#=" + used); }));
-    EXPECT_TRUE(masksIn(used).isEmpty());
+    EXPECT_TRUE(shippedIn(used).isEmpty());
 }

@@ -1,4 +1,4 @@
-#include "env/StandardMasks.h"
+#include "env/StandardFiles.h"
 
 #include "env/Folders.h"
 #include "platform/Paths.h"
@@ -7,15 +7,14 @@
 #include <QFile>
 #include <QFileInfo>
 
-QString StandardMasksFolder() {
-    return paths::findCaseInsensitive(ProgramFolder(), QStringLiteral("masks"));
+QString StandardFilesFolder() {
+    return paths::findCaseInsensitive(ProgramFolder(), QStringLiteral("datafolder"));
 }
 
-int StandardMasksPut(const QString& dataFolder, const QString& fromFolder) {
+int StandardFilesPut(const QString& dataFolder, const QString& fromFolder) {
     if (dataFolder.isEmpty() || fromFolder.isEmpty() || !QFileInfo(dataFolder).isDir()) return 0;
     const QDir source(fromFolder);
-    const QStringList names = source.entryList({QStringLiteral("*.msk")}, QDir::Files | QDir::Readable,
-                                               QDir::Name | QDir::IgnoreCase);
+    const QStringList names = source.entryList(QDir::Files | QDir::Readable, QDir::Name | QDir::IgnoreCase);
     int put = 0;
     for (const QString& name : names) {
         // "Anschrift.Msk" of the user's is the same mask as our "Anschrift.msk".
