@@ -36,7 +36,7 @@ TEST_F(StandardFilesTest, ANewFolderGetsEveryFileByteForByte) {
         EXPECT_EQ(bytes, readBytes(kShipped + u'/' + name)) << name.toStdString();
         // Windows-1252 with CR LF; a mask ends without one, as the mask editor writes it.
         EXPECT_EQ(bytes.count('\n'), bytes.count("\r\n")) << name.toStdString();
-        if (name.endsWith(".msk")) EXPECT_FALSE(bytes.endsWith('\n')) << name.toStdString();
+        EXPECT_TRUE(!name.endsWith(".msk") || !bytes.endsWith('\n')) << name.toStdString();
     }
     // A second run adds nothing and changes nothing.
     EXPECT_EQ(StandardFilesPut(data, kShipped), 0);
