@@ -180,10 +180,10 @@ void Setup::Setup_Save() {
         writeP("DragDrop", flagText(strgDragDrop->isChecked()));
     });
     steps.step(2, [&] {
-        FileSettingWrite(QStringLiteral("SortAtClose"), kombiSortAtEnd->currentIndex() < 0
-                                                            ? QStringLiteral("-1")
-                                                            : sortAtCloseCode(sortAtEndEntries().value(
-                                                                  kombiSortAtEnd->currentIndex())));
+        FileSettingWrite(QStringLiteral("SortAtClose"),
+                         kombiSortAtEnd->currentIndex() < 0
+                             ? QStringLiteral("-1")
+                             : sortAtCloseCode(sortAtEndEntries().value(kombiSortAtEnd->currentIndex())));
         FileSettingWrite(QStringLiteral("PosBemAtChoose"), indexText(kombiPosBem, QString()));
     });
     steps.step(3, [&] {

@@ -15,10 +15,10 @@
 
 #include <QCloseEvent>
 #include <QComboBox>
+#include <QFontMetrics>
 #include <QKeyEvent>
 #include <QListWidget>
 #include <QPushButton>
-#include <QFontMetrics>
 #include <QShortcut>
 
 #include <algorithm>
