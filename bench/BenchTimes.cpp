@@ -45,6 +45,11 @@ double Times::cpuRatio(const std::string& measured, const std::string& baseline)
     return ratioOf(cpu, measured, baseline);
 }
 
+double Times::realTime(const std::string& name) const {
+    const auto t = timeOf(real, name);
+    return t == real.end() ? 0.0 : t->second;
+}
+
 Times runBenchmarks(int& argc, char** argv) {
     benchmark::Initialize(&argc, argv);
     Collect reporter;

@@ -14,6 +14,9 @@ struct Times {
     // A benchmark run in repetitions counts with its median.
     double ratio(const std::string& measured, const std::string& baseline) const;
     double cpuRatio(const std::string& measured, const std::string& baseline) const;
+    // A benchmark's elapsed time in its unit (its median where it ran in
+    // repetitions); 0 when it did not run.
+    double realTime(const std::string& name) const;
 };
 
 Times runBenchmarks(int& argc, char** argv);

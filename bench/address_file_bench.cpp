@@ -4,7 +4,10 @@
 // - saving with the read-back check against encoding, writing and reading back once;
 // - AddressFindLike for a pattern only the last record matches against a plain
 //   case-insensitive substring scan;
+// - the search box's search for a text no address holds, in the window,
+//   against the same plain scan (the time a user waits for "nicht gefunden");
 // - and the whole Daten_Öffnen in the main window, in milliseconds.
+// Each of medians of three runs.
 // The save writes through the disk (fsync), so its elapsed time depends on
 // the machine's load; the processor-time ratio is printed beside it.
 #include "AddressGenerator.h"
@@ -17,6 +20,7 @@
 #include "records/AddressFileFormat.h"
 #include "records/AddressNavigation.h"
 #include "records/RecordList.h"
+#include "search/QuickSearch.h"
 
 #include <QApplication>
 #include <QDir>
@@ -118,6 +122,14 @@ void BM_AddressFindLike(benchmark::State& state) {
         benchmark::DoNotOptimize(AddressFindLike(QStringLiteral("zzLetzterzz"), true));
 }
 
+void BM_SearchBoxNoHit(benchmark::State& state) {
+    fillMainList();
+    QuickSearchBox& box = Main::instance().searchBox();
+    box.setText(QStringLiteral("keinTrefferXyz"));
+    for (auto _ : state)
+        AddressTextSearch(box);
+}
+
 void BM_DatenOeffnenInTheWindow(benchmark::State& state) {
     for (auto _ : state) {
         DataFilePath = filePath();
@@ -132,6 +144,7 @@ BENCHMARK(BM_EncodeWriteReadBack)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_SaveWithReadBack)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_PlainSubstringScan)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_AddressFindLike)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_SearchBoxNoHit)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_DatenOeffnenInTheWindow)->Unit(benchmark::kMillisecond)->Iterations(3);
 
 } // namespace
@@ -153,7 +166,7 @@ int main(int argc, char** argv) {
     lines.last().insert(0, QStringLiteral("ZZletzterZZ "));
     textfile::writeLines(filePath(), lines);
 
-    const bench::Times t = bench::runBenchmarks(argc, argv);
+    const bench::Times t = bench::runBenchmarksByMedians(argc, argv, 3);
     auto ratio = [&](const char* what, const char* measured, const char* baseline, double goal) {
         std::printf("%s: %.2fx elapsed, %.2fx processor time (goal at most %.1fx)\n", what,
                     t.ratio(measured, baseline), t.cpuRatio(measured, baseline), goal);
@@ -163,10 +176,11 @@ int main(int argc, char** argv) {
     ratio("save with read-back / encode, write, read back", "BM_SaveWithReadBack", "BM_EncodeWriteReadBack",
           1.5);
     ratio("AddressFindLike / plain substring scan", "BM_AddressFindLike", "BM_PlainSubstringScan", 3.0);
-    for (const auto& [name, ms] : t.real)
-        if (name.rfind("BM_DatenOeffnenInTheWindow", 0) == 0)
-            std::printf("Daten_Öffnen of %d records in the window: %.0f ms elapsed, %.0f ms processor time "
-                        "(goal under 1000 ms)\n",
-                        kRecords, ms, t.cpu.at(name));
+    ratio("search box without a hit / plain substring scan", "BM_SearchBoxNoHit", "BM_PlainSubstringScan",
+          2.5);
+    std::printf("search box without a hit in the window: %.0f ms elapsed (goal under 50 ms)\n",
+                t.realTime("BM_SearchBoxNoHit"));
+    std::printf("Daten_Öffnen of %d records in the window: %.0f ms elapsed (goal under 1000 ms)\n", kRecords,
+                t.realTime("BM_DatenOeffnenInTheWindow/iterations:3"));
     return 0;
 }

@@ -2,8 +2,10 @@
 // standard data line, no filter and the progress text going to a sink that
 // only keeps it, against a baseline that expands the same data-line template
 // for each record with AddressTemplateExpand and writes the lines; then the
-// real dialog's run for the time a user waits. The ratio is printed after
-// the table.
+// dialog's own command (F5: progress label, event pacing, the end question
+// answered, offscreen) for the time a user waits, against the same baseline
+// and against a plain writer of the same columns. The ratios are printed
+// after the table, each of medians of three runs.
 #include "AddressGenerator.h"
 #include "BenchDialogs.h"
 #include "BenchFolders.h"
@@ -24,6 +26,7 @@
 
 #include <cstdio>
 #include <memory>
+#include <vector>
 
 namespace {
 
@@ -55,6 +58,27 @@ void BM_ExpandAndWriteLines(benchmark::State& state) {
     }
 }
 
+// The standard fields cut out of each line and written TAB-separated: what
+// any CSV writer does, with none of the template rules.
+void BM_PlainColumnsWrite(benchmark::State& state) {
+    const std::vector<int> fields = ExportFieldList(ExportFrequentFields);
+    const QString path = DataFolder() + QStringLiteral("/plain.txt");
+    for (auto _ : state) {
+        QStringList lines;
+        lines.reserve(records().size());
+        for (const QString& record : records()) {
+            const QStringList f = record.split(u'\t');
+            QString line;
+            for (int n : fields) {
+                if (!line.isEmpty()) line += u'\t';
+                line += f.value(n);
+            }
+            lines << line;
+        }
+        textfile::writeLines(path, lines);
+    }
+}
+
 void BM_ExportRun(benchmark::State& state) {
     const ExportTemplates t = standardTemplates();
     ExportRunSettings settings;
@@ -78,6 +102,7 @@ void BM_DialogRun(benchmark::State& state) {
         form.mnuExportieren_Click();
 }
 
+BENCHMARK(BM_PlainColumnsWrite)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_ExpandAndWriteLines)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_ExportRun)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_DialogRun)->Unit(benchmark::kMillisecond)->Iterations(2);
@@ -92,9 +117,20 @@ int main(int argc, char** argv) {
         [](int style) { return (style & 7) == vbOKCancel ? vbOK : vbNo; }));
     records();
 
-    const bench::Times t = bench::runBenchmarks(argc, argv);
-    std::printf("export run / expand and write lines: %.2fx (goal at most 2x)\n",
-                t.ratio("BM_ExportRun", "BM_ExpandAndWriteLines"));
-    std::printf("the same in CPU time: %.2fx\n", t.cpuRatio("BM_ExportRun", "BM_ExpandAndWriteLines"));
+    const bench::Times t = bench::runBenchmarksByMedians(argc, argv, 3);
+    std::printf(
+        "export run / expand and write lines: %.2fx elapsed, %.2fx processor time (goal at most 2x)\n",
+        t.ratio("BM_ExportRun", "BM_ExpandAndWriteLines"),
+        t.cpuRatio("BM_ExportRun", "BM_ExpandAndWriteLines"));
+    std::printf(
+        "export dialog's command / expand and write lines: %.2fx elapsed, %.2fx processor time (goal at "
+        "most 2x)\n",
+        t.ratio("BM_DialogRun/iterations:2", "BM_ExpandAndWriteLines"),
+        t.cpuRatio("BM_DialogRun/iterations:2", "BM_ExpandAndWriteLines"));
+    std::printf("export dialog's command / plain columns written: %.2fx elapsed, %.2fx processor time\n",
+                t.ratio("BM_DialogRun/iterations:2", "BM_PlainColumnsWrite"),
+                t.cpuRatio("BM_DialogRun/iterations:2", "BM_PlainColumnsWrite"));
+    std::printf("export dialog's command over 32,000 addresses: %.0f ms elapsed (goal under 1000 ms)\n",
+                t.realTime("BM_DialogRun/iterations:2"));
     return 0;
 }

@@ -1,7 +1,7 @@
 // "Statistik aller Aufträge" over 32,000 generated addresses with three order
 // lines each, against a plain baseline that splits every remarks field into
-// lines and tokens and writes them TAB-joined. The ratio is printed after
-// the table.
+// lines and tokens and writes them TAB-joined. The ratio (of medians of
+// three runs) is printed after the table.
 #include "AddressGenerator.h"
 #include "BenchDialogs.h"
 #include "BenchFolders.h"
@@ -82,7 +82,7 @@ int main(int argc, char** argv) {
     setDialogs(std::make_unique<bench::AnsweringDialogs>([](int) { return vbOK; }));
     addressWindowSet(&bench::standInWindow());
     records();
-    const bench::Times t = bench::runBenchmarks(argc, argv);
+    const bench::Times t = bench::runBenchmarksByMedians(argc, argv, 3);
     std::printf("order statistics / split and write remarks: %.2fx (goal at most 3x)\n",
                 t.ratio("BM_OrderStatistics", "BM_SplitAndWriteRemarks"));
     addressWindowSet(nullptr);

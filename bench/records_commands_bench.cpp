@@ -1,7 +1,7 @@
 // The sort and fill commands of the main window on 32,000 generated records,
 // each against its plain baseline: std::sort of the same key texts with a
 // plain compare, and a loop that sets the field in every line. The ratios are
-// printed after the table.
+// printed after the table, each of medians of three runs.
 #include "AddressGenerator.h"
 #include "BenchTimes.h"
 #include "SortBaseline.h"
@@ -107,7 +107,7 @@ int main(int argc, char** argv) {
     setenv("QT_QPA_PLATFORM", "offscreen", 0);
     QApplication app(argc, argv);
     setDialogs(std::make_unique<FillAnswer>());
-    const bench::Times t = bench::runBenchmarks(argc, argv);
+    const bench::Times t = bench::runBenchmarksByMedians(argc, argv, 3);
     std::printf("mnuSort_Click by surname / plain std::sort: %.2fx (goal at most 2x)\n",
                 t.ratio("BM_SortCommandBySurname", "BM_PlainSortOfKeyTexts"));
     std::printf("fill one field in all / plain loop: %.2fx (goal at most 2x)\n",

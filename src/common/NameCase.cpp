@@ -15,15 +15,13 @@ bool startsWord(QChar before) {
 
 QString namecase::capitalWordStarts(const QString& text, bool lowerTheRest) {
     if (text.size() < 2) return UCase(text);
-    QString result = UCase(text.left(1));
-    result.reserve(text.size());
-    for (qsizetype i = 1; i < text.size(); ++i) {
-        const QString c(text.at(i));
-        if (startsWord(text.at(i - 1)))
-            result += UCase(c);
-        else
-            result += lowerTheRest ? LCase(c) : c;
-    }
+    // Both case maps go character for character, so the result takes each
+    // character from the one or the other whole-text map.
+    const QString upper = UCase(text);
+    QString result = lowerTheRest ? LCase(text) : text;
+    result[0] = upper.at(0);
+    for (qsizetype i = 1; i < text.size(); ++i)
+        if (startsWord(text.at(i - 1))) result[i] = upper.at(i);
     return result;
 }
 

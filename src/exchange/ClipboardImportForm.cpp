@@ -14,6 +14,7 @@
 #include "records/AddressFields.h"
 #include "records/AddressListUndo.h"
 #include "records/AddressWindow.h"
+#include "records/FieldBoxPut.h"
 #include "records/RecordDisplay.h"
 #include "records/RecordList.h"
 
@@ -448,7 +449,7 @@ void ClipboardImportTransfer(const ClipboardImportForm& form) {
     for (const ClipboardRow& row : form.rows()) {
         const QString value = Trim(row.value);
         if (row.position > 0 && row.position <= FieldCount && !value.isEmpty())
-            w.Feld(row.position - 1).setText(value);
+            FieldBoxPut(row.position - 1, value);
     }
     Satz_Zusammenfügen(0);
 }

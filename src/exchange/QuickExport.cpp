@@ -5,6 +5,7 @@
 #include "env/Ini.h"
 #include "exchange/ListExportProgress.h"
 #include "exchange/ProgramExportSteps.h"
+#include "platform/Pacer.h"
 #include "platform/Shell.h"
 #include "records/AddressWindow.h"
 #include "records/RecordList.h"
@@ -18,11 +19,12 @@ QStringList QuickExportLines(const QString& mask, const QStringList& records, co
                              const std::function<void(int)>& progress) {
     QStringList lines;
     const int count = int(records.size());
+    Pacer pace;
     for (int i = 0; i < count; ++i) {
         if (!(size_t(i) < marks.size() && marks[size_t(i)])) continue;
         // Never 100: the last item shows 0. A list of one has no share to show.
         if (progress && count > 1) progress((i * 100 / (count - 1)) % 100);
-        DoEvents();
+        if (pace.due()) pace.letThrough();
         lines << ProgramExportOneLine(AddressPlaceholdersExpand(mask, records.at(i)));
     }
     return lines;

@@ -3,12 +3,14 @@
 #include "common/EnvironmentChecks.h"
 #include "common/FilePaths.h"
 #include "common/MessageText.h"
+#include "common/WaitCursor.h"
 #include "env/Folders.h"
 #include "env/Help.h"
 #include "env/ProgramOpeners.h"
 #include "exchange/VcardConversionFile.h"
 #include "platform/Codec.h"
 #include "platform/Dialogs.h"
+#include "platform/Pacer.h"
 #include "platform/StepRunner.h"
 #include "platform/TextBox.h"
 #include "platform/VbRuntime.h"
@@ -16,8 +18,12 @@
 #include "records/AddressFields.h"
 #include "records/AddressListUndo.h"
 #include "records/AddressWindow.h"
+#include "records/FieldBoxPut.h"
+#include "records/JobInputGuard.h"
+#include "records/NewAddressBatch.h"
 #include "records/RecordDisplay.h"
 #include "records/RecordList.h"
+#include "records/RecordsState.h"
 
 #include <QCoreApplication>
 #include <QDate>
@@ -72,10 +78,60 @@ void cardIntoFieldBoxes(const VcardCard& card) {
     RecordFieldArray fields;
     for (int i = 0; i < FieldCount; ++i)
         fields[i] = w.Feld(i).Text();
+    // Into the current address the card counts as typed: the next take-over stores it.
     const RecordFieldArray before = fields;
     VcardCardIntoFields(card, fields);
     for (const int field : kTableFields)
-        if (fields[field] != before[field]) w.Feld(field).setText(fields[field]);
+        if (fields[field] != before[field]) FieldBoxPut(field, fields[field]);
+}
+
+QString progressText(int done, int cards) {
+    return QStringLiteral("vCard importieren: ") + Format(double(done), QStringLiteral("#,##0")) +
+           QStringLiteral(" von ") + Format(double(cards), QStringLiteral("#,##0")) +
+           QStringLiteral(" Karten (Esc bricht ab)");
+}
+
+// Every card a new address, all in one batch: the window, the undo ring and
+// the index counter change once, not once per card. Each address gets what
+// the new-address command, the card put into its boxes and the join give it.
+// Escape stops after the card in hand; what was imported until then stays.
+void cardsAsNewAddresses(const QList<VcardCard>& cards) {
+    const int count = int(cards.size());
+    if (count < 1) return;
+    AddressWindow& w = addressWindow();
+    std::optional<WaitCursor> hourglass(std::in_place);
+    LastKeyAscii = 0;
+    std::optional<JobInputGuard> guard(std::in_place);
+    w.status(progressText(0, count));
+    w.progress(0);
+    w.progressVisible(true);
+    Pacer pace;
+    bool cut = false;
+    NewAddressBatch::Import import;
+    import.fill = [&](int n, RecordFieldArray& fields) { RecordFieldArray read = fields;
+    VcardCardIntoFields(cards[n - 1], read);
+    for (const int field : kTableFields)
+        if (read[field] != fields[field]) cut = !RecordFieldPut(fields, field, read[field]) || cut;
+};
+    import.afterEach = [&](int done) {
+        pace.itemDone(done, count, [&w](int d, int total) {
+            w.status(progressText(d, total));
+    w.progress(int(qint64(d) * 100 / total));
+    } // namespace
+);
+return LastKeyAscii == 27;
+}
+;
+// Its messages come once the window takes input again.
+import.finished = [&] { guard.reset();
+hourglass.reset();
+w.progressVisible(false);
+}
+;
+const int added = NewAddressBatch::addEach(count, 1, kTitle, import);
+w.status(Format(double(added), QStringLiteral("#,##0")) +
+         QStringLiteral(" Adressen aus der vCard übernommen"));
+if (cut) AddressFullSay();
 }
 
 } // namespace
@@ -166,17 +222,12 @@ void vCard_Importieren(const QString& file, bool newAddress) {
         TextEditorOpen(file, 0);
         TextEditorOpen(conversion.path(), 0);
     }
-    RecordList& liste = addressWindow().Liste();
-    for (int n = 1; n <= cards; ++n) {
-        if (newAddress) {
-            // A full list: the command has said so; no card goes into the current address.
-            const int before = liste.ListCount();
-            mnuAdrAnlegen_Click();
-            if (liste.ListCount() == before) return;
-        }
-        cardIntoFieldBoxes(parsed[n - 1]);
-        if (newAddress) Satz_Zusammenfügen(1);
+    if (newAddress) {
+        cardsAsNewAddresses(parsed);
+        return;
     }
+    for (int n = 1; n <= cards; ++n)
+        cardIntoFieldBoxes(parsed[n - 1]);
 }
 
 void mnuImpVcard_Click() {

@@ -14,6 +14,7 @@
 #include "records/AddressFields.h"
 #include "records/AddressNavigation.h"
 #include "records/AddressWindow.h"
+#include "records/FieldBoxPut.h"
 #include "records/RecordDisplay.h"
 #include "records/RecordList.h"
 
@@ -106,7 +107,7 @@ void DuplicateNameCheck() {
         DoEvents();
         if (!switched) continue;
         for (int f = 0; f < FieldCount; ++f)
-            w.Feld(f).setText(QString());
+            FieldBoxPut(f, QString());
         Satz_Zusammenfügen(0);
         AddressSelect(i, false);
         Satz_Zerlegen();

@@ -10,6 +10,7 @@
 #include "platform/VbRuntime.h"
 #include "records/AddressFields.h"
 #include "records/AddressWindow.h"
+#include "records/FieldBoxPut.h"
 #include "records/RecordDisplay.h"
 #include "search/Auswahl.h"
 
@@ -71,7 +72,7 @@ void Auswahl_eMail(int index) {
     quiet.step(10, [&] {
         if (chosen.isEmpty()) return;
         TextBox& box = w.Feld(index);
-        box.setText(box.Text() + chosen);
+        FieldBoxPut(index, box.Text() + chosen);
         box.setSelStart(int(box.Text().size()));
         Satz_Zusammenfügen(0);
     });

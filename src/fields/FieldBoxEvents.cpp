@@ -18,6 +18,7 @@
 #include "records/AddressListUndo.h"
 #include "records/AddressWindow.h"
 #include "records/CountryCodes.h"
+#include "records/FieldBoxPut.h"
 #include "records/RecordDisplay.h"
 #include "records/RecordList.h"
 #include "records/RecordsState.h"
@@ -38,13 +39,6 @@ void step(const std::function<void()>& run) {
     }
 }
 
-// A box the program tidied holds text the record line has not taken yet.
-void boxSet(TextBox& box, const QString& text) {
-    if (box.Text() == text) return;
-    box.setText(text);
-    FieldBoxesEdited = -1;
-}
-
 QString twoDigits(int index) {
     return Format(double(index), QStringLiteral("00"));
 }
@@ -58,7 +52,7 @@ void townFromPostcode(AddressWindow& w) {
     if (TextFirstWord(key, QStringLiteral("0123456789")).isEmpty() && country.size() > 2)
         key = CountryCodeFind(country) + key;
     int choice = 1;
-    town.setText(TownCatalogRead(key, choice));
+    FieldBoxPut(FieldTown, TownCatalogRead(key, choice));
     Satz_Zusammenfügen(0);
     const QString filled = town.Text();
     const int start = TownSelectionStart(filled);
@@ -72,7 +66,7 @@ void bankFromCode(AddressWindow& w) {
     const QString code = w.Feld(FieldBankCode).Text();
     if (code.isEmpty() || !w.Feld(FieldBankName).Text().isEmpty()) return;
     int choice = 1;
-    w.Feld(FieldBankName).setText(BankCatalogRead(code, choice));
+    FieldBoxPut(FieldBankName, BankCatalogRead(code, choice));
     Satz_Zusammenfügen(0);
 }
 
@@ -81,7 +75,7 @@ void birthdayCheck(int index, TextBox& box) {
     const QString tidied = BirthdayTidy(d);
     const QString head = QStringLiteral("LostFocus.") + twoDigits(index) + QStringLiteral(": '") + d;
     if (!tidied.isEmpty()) {
-        boxSet(box, tidied);
+        FieldBoxPut(index, tidied);
         DebugLog(head + QStringLiteral("' -> '") + box.Text() + u'\'');
     } else {
         if (!d.isEmpty()) sounds().play(QStringLiteral("#SystemHand"));
@@ -141,11 +135,10 @@ void Feld_GotFocus(int index) {
         const QString fallback = gender < 0   ? QStringLiteral("Herr")
                                  : gender > 0 ? QStringLiteral("Frau")
                                               : QString();
-        box.setText(IniRead(QString(), QString(), key, fallback));
+        FieldBoxPut(index, IniRead(QString(), QString(), key, fallback));
         box.setSelStart(0);
         box.setSelLength(int(box.Text().size()));
         // An empty proposal changes nothing: the address keeps its date.
-        FieldBoxesEdited = -1;
         FieldBoxesTakeOver();
     });
     step([&] {
@@ -168,7 +161,7 @@ void Feld_LostFocus(int index) {
             if (!FieldTidies(index, box.MultiLine(), box.Text())) return;
             const FieldTidyRules rules{AutoFormatCaseMode, AutoFormatTrimOn != 0, IsShiftDown()};
             const QString t = FieldTextTidy(index, box.Text(), rules);
-            if (!t.isEmpty()) boxSet(box, t);
+            if (!t.isEmpty()) FieldBoxPut(index, t);
         });
         if (index == FieldPostcode) step([&] { townFromPostcode(w); });
         if (index == FieldBankCode) step([&] { bankFromCode(w); });
@@ -176,7 +169,7 @@ void Feld_LostFocus(int index) {
         if (index == FieldBirthday) step([&] { birthdayCheck(index, box); });
         if (index == FieldCategory)
             step([&] {
-                if (box.Text().size() >= 2) boxSet(box, Trim(box.Text()));
+                if (box.Text().size() >= 2) FieldBoxPut(index, Trim(box.Text()));
             });
     }
     BackColorSet(box, FieldBackColor);

@@ -20,6 +20,7 @@
 #include "platform/VbRuntime.h"
 #include "records/AddressFields.h"
 #include "records/AddressWindow.h"
+#include "records/FieldBoxPut.h"
 #include "records/RecordDisplay.h"
 #include "records/RecordsState.h"
 
@@ -136,8 +137,7 @@ private:
         Feld_KeyPress(m_index, ascii);
         if (ascii == 0) return true;
         if (ascii == typed) return false;
-        m_box.setSelText(QString(QChar(ascii)));
-        FieldBoxesEdited = -1;
+        FieldBoxPutSelText(m_index, QString(QChar(ascii)));
         return true;
     }
 
@@ -201,7 +201,7 @@ void Feld_KeyPress(int index, int& keyAscii) {
     if (keyAscii == ';') keyAscii = ',';
     // The active control is the box the key was typed in.
     if (const std::optional<QString> typed = TypedShortcutText(keyAscii)) {
-        box.setSelText(*typed);
+        FieldBoxPutSelText(index, *typed);
         keyAscii = 0;
     }
     if (keyAscii == 13) {
@@ -287,7 +287,7 @@ void Feld_OLEDragDrop(int index, const FieldDrop& drop, int shift) {
     });
     run.step(3, [&] {
         if (drop.files.isEmpty() || index == FieldRemarks || !isPicture(drop.files.first())) return;
-        w.Feld(FieldPhoto).setText(drop.files.first());
+        FieldBoxPut(FieldPhoto, drop.files.first());
         Satz_Zusammenfügen(0);
         w.photoShow();
     });
@@ -300,14 +300,14 @@ void Feld_OLEDragDrop(int index, const FieldDrop& drop, int shift) {
     });
     run.step(7, [&] { t = Trim(t); });
     run.step(8, [&] {
-        if (shift & 1) box.setText(QString());
+        if (shift & 1) FieldBoxPut(index, QString());
     });
     run.step(9, [&] {
         const int start = box.SelStart();
-        box.setSelText(t);
+        const int before = int(box.Text().size()) - box.SelLength();
+        FieldBoxPutSelText(index, t);
         box.setSelStart(start);
-        box.setSelLength(int(t.size()));
-        FieldBoxesEdited = -1;
+        box.setSelLength(int(box.Text().size()) - before);
     });
     run.step(10, [&] {
         w.widget()->activateWindow();
@@ -335,7 +335,7 @@ void Bezeichnung1_DblClick(int index) {
         const int answer = MsgBox(MsgTextFormat(QStringLiteral("Soll als Geburtstag der `") + d +
                                                 QStringLiteral("` eingetragen werden?")),
                                   vbYesNo + vbQuestion, QStringLiteral("Geburtstag ändern?"));
-        if (answer == vbYes) box.setText(d);
+        if (answer == vbYes) FieldBoxPut(FieldBirthday, d);
     });
     box.setFocus();
 }

@@ -28,6 +28,7 @@
 #include "records/AddressWindow.h"
 #include "records/CountryCodes.h"
 #include "records/DayInfo.h"
+#include "records/FieldBoxPut.h"
 #include "records/FileSettings.h"
 #include "records/RecordDisplay.h"
 #include "records/RecordList.h"
@@ -66,7 +67,6 @@ void dayInfoShow(const QString& text) {
 
 // A lookup that found nothing new leaves the record and its date alone.
 void joinWhenChanged() {
-    FieldBoxesEdited = -1;
     FieldBoxesTakeOver();
 }
 
@@ -114,7 +114,7 @@ void phoneList(int index, StepRunner& run) {
             r = RTrim(r.left(r.indexOf(QStringLiteral("  "))));
         }
         TextBox& box = w.Feld(index);
-        box.setText(LTrim(r));
+        FieldBoxPut(index, LTrim(r));
         box.setSelStart(int(box.Text().size()));
         Satz_Zusammenfügen(0);
         list.Clear();
@@ -160,7 +160,13 @@ void generalList(int index, StepRunner& run) {
             return;
         }
         if (box.MultiLine()) d = ReplaceAll(d, QStringLiteral("~"), QStringLiteral("\r\n"));
-        box.setText(index == FieldRemarks ? LTrim(box.Text()) + d : d);
+        if (index == FieldRemarks) {
+            // The pick is added to the remarks, and only the addition is cut at the limit.
+            FieldBoxPut(index, LTrim(box.Text()));
+            FieldBoxPut(index, box.Text() + d);
+        } else {
+            FieldBoxPut(index, d);
+        }
         box.setSelStart(int(box.Text().size()));
         Satz_Zusammenfügen(0);
         list.Clear();
@@ -174,7 +180,7 @@ void changedOnToday(StepRunner& run) {
                                       QStringLiteral("-Datum auf heute gesetzt werden?"),
                                   vbQuestion + vbOKCancel, QStringLiteral("Datum ändern?"));
         if (answer != vbOK) return;
-        w.Feld(FieldChanged).setText(Format(today(), QStringLiteral("dd.mm.yyyy")));
+        FieldBoxPut(FieldChanged, Format(today(), QStringLiteral("dd.mm.yyyy")));
         Satz_Zusammenfügen(1);
     });
 }
@@ -287,7 +293,7 @@ void FeldClick_Listenauswahl(int index) {
                 p = CountryCodeFind(w.Feld(FieldCountry).Text() + p);
             int choice = 1;
             const QString t = TownCatalogRead(p, choice);
-            if (!t.isEmpty()) w.Feld(FieldTown).setText(t);
+            if (!t.isEmpty()) FieldBoxPut(FieldTown, t);
             joinWhenChanged();
         });
         return;
@@ -304,7 +310,7 @@ void FeldClick_Listenauswahl(int index) {
             if (w.Feld(FieldBankCode).Text().isEmpty()) return;
             int choice = 1;
             const QString b = BankCatalogRead(w.Feld(FieldBankCode).Text(), choice);
-            if (!b.isEmpty()) w.Feld(FieldBankName).setText(b);
+            if (!b.isEmpty()) FieldBoxPut(FieldBankName, b);
             joinWhenChanged();
         });
         return;

@@ -10,6 +10,7 @@
 #include "platform/TextBox.h"
 #include "records/AddressFields.h"
 #include "records/AddressWindow.h"
+#include "records/FieldBoxPut.h"
 #include "records/RecordDisplay.h"
 #include "records/RecordsState.h"
 #include "records/WindowMenu.h"
@@ -57,9 +58,8 @@ void mnuPopFeldAuschneiden_Click() {
     if (!box) return;
     QGuiApplication::clipboard()->clear();
     QGuiApplication::clipboard()->setText(box->SelText());
-    box->setSelText(QString());
+    FieldBoxPutSelText(PopupFieldIndex, QString());
     // A cut of nothing changed nothing and dates nothing.
-    FieldBoxesEdited = -1;
     FieldBoxesTakeOver();
 }
 
@@ -74,7 +74,7 @@ void mnuPopFeldEinfügen_Click() {
     TextBox* box = popupBox();
     const QMimeData* data = QGuiApplication::clipboard()->mimeData();
     if (!box || !data || !data->hasText()) return;
-    box->setSelText(data->text());
+    FieldBoxPutSelText(PopupFieldIndex, data->text());
     Satz_Zusammenfügen(0);
 }
 

@@ -17,6 +17,7 @@
 #include "printing/TextBlockPrint.h"
 #include "records/AddressFields.h"
 #include "records/AddressWindow.h"
+#include "records/FieldBoxPut.h"
 #include "records/RecordDisplay.h"
 #include "records/RecordsState.h"
 
@@ -307,7 +308,7 @@ bool ZoomText::eventFilter(QObject* watched, QEvent* event) {
     return QDialog::eventFilter(watched, event);
 }
 
-bool ZoomTextEdit(TextBox& source, const QString& caption) {
+std::optional<QString> ZoomTextAsk(const TextBox& source, const QString& caption) {
     ZoomText zoom(addressWindow().widget());
     zoom.Text->setText(source.Text());
     zoom.Text->setMaxLength(source.MaxLength());
@@ -325,11 +326,16 @@ bool ZoomTextEdit(TextBox& source, const QString& caption) {
     zoom.Text->editor()->setPalette(source.editor()->palette());
     zoom.setWindowTitle(caption);
     showModal(&zoom);
-    if (zoom.Abbruch->isChecked()) return false;
+    if (zoom.Abbruch->isChecked()) return std::nullopt;
     QString text = zoom.Text->Text();
     if (!source.MultiLine()) text = ZoomLineBreaksRemove(text);
-    source.setText(text);
-    return true;
+    return text;
+}
+
+bool ZoomTextEdit(TextBox& source, const QString& caption) {
+    const std::optional<QString> text = ZoomTextAsk(source, caption);
+    if (text) source.setText(*text);
+    return bool(text);
 }
 
 QString ZoomLineBreaksRemove(const QString& text) {
@@ -350,12 +356,10 @@ void mnuZoom_Click() {
     const QString before = box.Text();
     const QString caption =
         main.widget()->windowTitle() + QStringLiteral(" - Zoom (") + main.Bezeichnung1(index).text() + u')';
-    if (box.Locked()) {
-        // A locked box is shown, never changed.
-        TextBox copy(box.MultiLine());
-        copy.setText(before);
-        ZoomTextEdit(copy, caption);
-    } else if (ZoomTextEdit(box, caption) && box.Text() != before) {
+    const std::optional<QString> text = ZoomTextAsk(box, caption);
+    // A locked box is shown, never changed.
+    if (text && !box.Locked() && *text != before) {
+        FieldBoxPut(index, *text);
         Satz_Zusammenfügen(0);
     }
     box.setFocus();

@@ -8,6 +8,7 @@
 #include <QTimer>
 
 #include <array>
+#include <optional>
 
 class QCheckBox;
 class QFrame;
@@ -65,6 +66,8 @@ private:
 // The main window's Zoom command on a text box: edits its text in the
 // enlarged editor and takes it back when accepted. Returns true then.
 bool ZoomTextEdit(TextBox& source, const QString& caption);
+// The same without taking it back: the accepted text, none when cancelled.
+std::optional<QString> ZoomTextAsk(const TextBox& source, const QString& caption);
 // What a one-line box takes back from the editor: the text without its line
 // breaks.
 QString ZoomLineBreaksRemove(const QString& text);

@@ -12,6 +12,7 @@
 #include "platform/Twips.h"
 #include "platform/VbRuntime.h"
 
+#include <QAction>
 #include <QCloseEvent>
 #include <QComboBox>
 #include <QCoreApplication>
@@ -19,6 +20,7 @@
 #include <QFontDatabase>
 #include <QGroupBox>
 #include <QKeyEvent>
+#include <QKeySequence>
 #include <QLabel>
 #include <QLineEdit>
 #include <QListView>
@@ -252,6 +254,15 @@ bool Logbuch::Form_KeyPress(int keyAscii) {
 }
 
 bool Logbuch::eventFilter(QObject* watched, QEvent* event) {
+    if (event->type() == QEvent::ShortcutOverride && m_menuBar) {
+        // The window takes its keys before its controls: Ctrl+A marks and
+        // Ctrl+C copies the entries also while the filter box has the focus,
+        // which would otherwise keep them for its own text.
+        const auto* key = static_cast<QKeyEvent*>(event);
+        const QKeySequence pressed(key->keyCombination());
+        for (QAction* action : m_menuBar->findChildren<QAction*>())
+            if (action->isEnabled() && action->shortcut() == pressed) return true;
+    }
     if (event->type() == QEvent::KeyPress) {
         const int key = static_cast<QKeyEvent*>(event)->key();
         if ((key == Qt::Key_Return || key == Qt::Key_Enter) && Form_KeyPress(13)) return true;

@@ -2,6 +2,7 @@
 
 #include "maintenance/JobFrame.h"
 #include "platform/Clock.h"
+#include "platform/Dialogs.h"
 #include "platform/VbRuntime.h"
 #include "records/AddressCommands.h"
 #include "records/AddressNavigation.h"
@@ -86,25 +87,32 @@ void mnuZusammenfuehren_Click() {
         return int(std::lower_bound(alive.begin(), alive.end(), id) - alive.begin());
     };
     JobFrame job(QStringLiteral("Adressen zusammenführen..."), false);
+    bool positionsKnown = true;
     for (int pos = 0; pos < int(alive.size()); ++pos) {
         job.addressDone(pos + 1, int(alive.size()));
         const int id = alive[size_t(pos)];
         if (keyOf[size_t(id)].isEmpty()) continue;
         const std::vector<int>& group = byKey[keyOf[size_t(id)]];
         if (group.size() < 2) continue;
-        const int partnerId = group.back() != id ? group.back() : group[group.size() - 2];
-        const int partnerPos = positionOf(partnerId);
         const RecordFieldArray start = RecordLineSplit(liste.List(pos));
-        const RecordFieldArray partner = RecordLineSplit(liste.List(partnerPos));
-        const bool startSurvives = MergeStartSurvives(start[FieldCreated], partner[FieldCreated]);
+        // The partner is the last copy in list order; when that pair would be
+        // longer than a record may be (and lose remarks), an earlier copy
+        // that fits is taken, so that as much as the limit allows is merged.
+        int partnerId = -1;
+        bool startSurvives = false;
+        RecordFieldArray merged;
+        for (auto it = group.rbegin(); it != group.rend() && partnerId < 0; ++it) {
+            if (*it == id) continue;
+            const RecordFieldArray partner = RecordLineSplit(liste.List(positionOf(*it)));
+            startSurvives = MergeStartSurvives(start[FieldCreated], partner[FieldCreated]);
+            merged = MergedFields(startSurvives ? start : partner, startSurvives ? partner : start, now());
+            if (merged[FieldRemarks].size() <= RemarksBound(merged)) partnerId = *it;
+        }
+        if (partnerId < 0) continue;
+        const int partnerPos = positionOf(partnerId);
         const int survivorPos = startSurvives ? pos : partnerPos;
         const int otherPos = startSurvives ? partnerPos : pos;
         const int otherId = startSurvives ? partnerId : id;
-        const RecordFieldArray merged =
-            MergedFields(startSurvives ? start : partner, startSurvives ? partner : start, now());
-        // A merged line longer than a record may be would cut the remarks:
-        // the pair stays apart.
-        if (merged[FieldRemarks].size() > RemarksBound(merged)) continue;
         liste.setList(survivorPos, RecordLineJoin(merged));
         DataModified = -1;
         AddressSelect(otherPos, false);
@@ -113,11 +121,33 @@ void mnuZusammenfuehren_Click() {
         mnuAdrLöschen_Click();
         DeleteWithoutQuestion = 0;
         // Positions are only known while every deletion took exactly one address.
-        if (liste.ListCount() != count - 1) break;
+        if (liste.ListCount() != count - 1) {
+            positionsKnown = false;
+            break;
+        }
         std::vector<int>& members = byKey[keyOf[size_t(otherId)]];
         members.erase(std::find(members.begin(), members.end(), otherId));
         alive.erase(alive.begin() + otherPos);
         QCoreApplication::processEvents();
     }
     job.finish();
+    // Copies left apart because together they pass the line limit: the user
+    // learns which, as the job otherwise ends without a word.
+    QStringList left;
+    for (auto it = byKey.cbegin(); positionsKnown && it != byKey.cend(); ++it) {
+        if (it.value().size() < 2) continue;
+        QStringList names;
+        for (int memberId : it.value()) {
+            const RecordFieldArray f = RecordLineSplit(liste.List(positionOf(memberId)));
+            names << u'#' + f[FieldIndex] + u' ' + Trim(f[FieldFirstName] + u' ' + f[FieldLastName]);
+        }
+        left << names.join(QStringLiteral(", "));
+    }
+    if (left.isEmpty()) return;
+    left.sort();
+    MsgBox(
+        QStringLiteral("Diese Adressen wurden nicht zusammengeführt, weil eine Adresse damit länger als 1024 "
+                       "Zeichen würde:\r\n\r\n") +
+            left.join(QStringLiteral("\r\n")),
+        vbInformation, QStringLiteral("Adressen zusammenführen"));
 }

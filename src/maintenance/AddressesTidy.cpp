@@ -8,6 +8,7 @@
 #include "platform/TextBox.h"
 #include "platform/VbRuntime.h"
 #include "records/AddressWindow.h"
+#include "records/FieldBoxPut.h"
 #include "records/RecordDisplay.h"
 #include "records/RecordList.h"
 #include "records/RecordsState.h"
@@ -78,6 +79,6 @@ void mnuVFillUp_Click() {
     // back: the address keeps its own, the others stay above.
     if (filled[FieldRemarks].size() > RemarksBound(filled)) filled[FieldRemarks] = boxes[FieldRemarks];
     for (int i = 0; i < FieldCount; ++i)
-        if (filled[size_t(i)] != boxes[size_t(i)]) w.Feld(i).setText(filled[size_t(i)]);
+        if (filled[size_t(i)] != boxes[size_t(i)]) FieldBoxPut(i, filled[size_t(i)]);
     Satz_Zusammenfügen(0);
 }

@@ -1,10 +1,10 @@
 #include "maintenance/JobFrame.h"
 
-#include "maintenance/JobInputGuard.h"
 #include "platform/StatusBarPanels.h"
 #include "records/AddressListUndo.h"
 #include "records/AddressNavigation.h"
 #include "records/AddressWindow.h"
+#include "records/JobInputGuard.h"
 #include "records/RecordDisplay.h"
 #include "records/RecordList.h"
 #include "records/RecordsState.h"

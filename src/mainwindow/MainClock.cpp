@@ -14,6 +14,7 @@
 #include "platform/TextBox.h"
 #include "printing/Umschlag.h"
 #include "records/AddressFields.h"
+#include "records/ProgramEndCommands.h"
 #include "records/RecordList.h"
 
 #include <QApplication>
@@ -77,6 +78,7 @@ void Main::TimerAutoMakros_Timer() {
     if (jobs.newAddress) hooks.menuTrigger(QStringLiteral("mnuAdrAnlegen"));
     if (jobs.envelopeFromClipboard) {
         EnvelopeClipboardJobRun();
+        const UnattendedEnd unattended;
         hooks.programEnd(true);
         return;
     }
@@ -92,6 +94,8 @@ void Main::TimerAutoMakros_Timer() {
     }
     if (jobs.autoEnd) {
         WaitSeconds(1.2);
+        // A macro run ends by itself: nobody is there to answer a question.
+        const UnattendedEnd unattended;
         hooks.programEnd(true);
         return;
     }

@@ -1,6 +1,7 @@
 #include "mainwindow/MenuCommands.h"
 #include "env/IdleTime.h"
 #include "env/NameCapitalize.h"
+#include "records/FieldBoxPut.h"
 #include "records/RecordDisplay.h"
 
 #include "common/FilePaths.h"
@@ -69,8 +70,7 @@ void mnuDateinameEinfg_Click() {
     if (!chosen || chosen->isEmpty()) return;
     run.step(3, [&] { chosen = QuotedFileName(*chosen); });
     run.step(4, [&] {
-        Main& main = Main::instance();
-        main.Feld(FieldRemarks).setSelText(*chosen);
+        FieldBoxPutSelText(FieldRemarks, *chosen);
         Satz_Zusammenfügen(0);
     });
 }

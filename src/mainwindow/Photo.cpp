@@ -1,4 +1,5 @@
 #include "mainwindow/Photo.h"
+#include "records/FieldBoxPut.h"
 #include "records/RecordDisplay.h"
 
 #include "common/FilePaths.h"
@@ -58,8 +59,7 @@ QString localOf(const QString& stored) {
 }
 
 void photoFieldSet(const QString& path) {
-    Main& main = Main::instance();
-    main.Feld(FieldPhoto).setText(path);
+    FieldBoxPut(FieldPhoto, path);
     Satz_Zusammenfügen(0);
 }
 

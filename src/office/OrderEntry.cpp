@@ -16,6 +16,7 @@
 #include "printing/Umschlag.h"
 #include "records/AddressFields.h"
 #include "records/AddressWindow.h"
+#include "records/FieldBoxPut.h"
 #include "records/RecordDisplay.h"
 #include "records/RecordLine.h"
 #include "records/WindowMenu.h"
@@ -41,11 +42,7 @@ bool OrderLineFits(const QString& remarks, const QString& line, int bound) {
 }
 
 int RemarksBoundNow() {
-    AddressWindow& w = addressWindow();
-    RecordFieldArray fields;
-    for (int i = 0; i < FieldCount; ++i)
-        fields[i] = w.Feld(i).Text();
-    return RemarksBound(fields);
+    return RemarksBound(FieldBoxesFields());
 }
 
 QString RemarksFullMessage() {
@@ -116,7 +113,7 @@ void mnuVAuftragErstellen_Click() {
     });
     run.step(8, [&] {
         const QString joined = remarks.Text() + OrderLineSeparator(remarks.Text()) + line;
-        remarks.setText(joined);
+        FieldBoxPut(FieldRemarks, joined);
         selStart = int(joined.size() - line.size()) + 12;
     });
     run.step(10, [&] { Satz_Zusammenfügen(0); });

@@ -10,6 +10,7 @@
 #include "records/AddressCommands.h"
 #include "records/AddressNavigation.h"
 #include "records/AddressWindow.h"
+#include "records/FieldBoxPut.h"
 #include "records/RecordDisplay.h"
 #include "records/RecordLine.h"
 #include "records/RecordList.h"
@@ -53,10 +54,9 @@ bool askTakeOver(const QString& recordLine) {
 }
 
 void takeOver(int index) {
-    AddressWindow& w = addressWindow();
     // The new address is left empty: a line the file drops when read again.
     for (int i = 0; i < FieldCount; ++i)
-        w.Feld(i).setText(QString());
+        FieldBoxPut(i, QString());
     Satz_Zusammenfügen(0);
     AddressSelect(index, false);
     Satz_Zerlegen();
@@ -84,9 +84,9 @@ bool OrderAddressTake(const OrderText& order, bool attended) {
     const auto [surname, firstName] =
         OrderNamesRule(order.value(QStringLiteral("Name:")), order.value(QStringLiteral("Vorname:")));
     const QString postcode = Trim(order.value(QStringLiteral("PLZ:")));
-    w.Feld(1).setText(surname);
-    w.Feld(2).setText(firstName);
-    w.Feld(4).setText(postcode);
+    FieldBoxPut(1, surname);
+    FieldBoxPut(2, firstName);
+    FieldBoxPut(4, postcode);
     std::set<int> written{1, 2, 4};
 
     // An unattended import takes an address over only on the postcode too:
@@ -109,21 +109,21 @@ bool OrderAddressTake(const OrderText& order, bool attended) {
     // key it lacks leaves a taken-over address's field as it was.
     const auto put = [&](int field, const QString& key, const std::function<QString(const QString&)>& rule) {
         if (!order.has(key)) return;
-        w.Feld(field).setText(rule(order.value(key)));
+        FieldBoxPut(field, rule(order.value(key)));
         written.insert(field);
     };
     const auto trimmed = [](const QString& v) { return Trim(v); };
     put(3, QStringLiteral("Strasse:"), trimmed);
-    if (!takenOver) w.Feld(4).setText(OrderPostcodeRule(w.Feld(4).Text()));
+    if (!takenOver) FieldBoxPut(4, OrderPostcodeRule(w.Feld(4).Text()));
     put(5, QStringLiteral("Ort:"), trimmed);
     if (order.has(QStringLiteral("Fon:"))) {
         QString phone = Trim(order.value(QStringLiteral("Fon:")));
         QString mobile = w.Feld(12).Text();
         OrderPhoneRule(phone, mobile);
-        w.Feld(7).setText(phone);
+        FieldBoxPut(7, phone);
         written.insert(7);
         if (mobile != w.Feld(12).Text()) {
-            w.Feld(12).setText(mobile);
+            FieldBoxPut(12, mobile);
             written.insert(12);
         }
     }
@@ -131,10 +131,10 @@ bool OrderAddressTake(const OrderText& order, bool attended) {
     if (order.has(QStringLiteral("Zusatz:"))) {
         const QString supplement =
             OrderSupplementRule(order.value(QStringLiteral("Zusatz:")), w.Feld(1).Text(), w.Feld(2).Text());
-        w.Feld(10).setText(supplement);
+        FieldBoxPut(10, supplement);
         written.insert(10);
         if ((Trim(w.Feld(1).Text()) + Trim(w.Feld(2).Text())).isEmpty() && !supplement.isEmpty()) {
-            w.Feld(1).setText(supplement);
+            FieldBoxPut(1, supplement);
             written.insert(1);
         }
     }
@@ -146,23 +146,23 @@ bool OrderAddressTake(const OrderText& order, bool attended) {
     if (order.has(QStringLiteral("Land:"))) {
         const OrderCountry country = OrderCountryRule(order.value(QStringLiteral("Land:")));
         if (!country.country.isEmpty()) {
-            w.Feld(6).setText(country.country);
+            FieldBoxPut(6, country.country);
             written.insert(6);
         }
         const QString withPrefix = OrderPostcodeWithPrefix(w.Feld(4).Text(), country.prefix);
         if (withPrefix != w.Feld(4).Text()) {
-            w.Feld(4).setText(withPrefix);
+            FieldBoxPut(4, withPrefix);
             written.insert(4);
         }
     }
     if (const QString web = OrderHomepageRule(order.value(QStringLiteral("Homepage:"))); !web.isEmpty()) {
-        w.Feld(22).setText(web);
+        FieldBoxPut(22, web);
         written.insert(22);
     }
     // Only what the import wrote is tidied: presets and old remarks keep their punctuation.
     for (int field : written) {
         const QString cleaned = OrderFieldCleanup(w.Feld(field).Text());
-        if (cleaned != w.Feld(field).Text()) w.Feld(field).setText(cleaned);
+        if (cleaned != w.Feld(field).Text()) FieldBoxPut(field, cleaned);
     }
     Satz_Zusammenfügen(0);
     return true;

@@ -13,6 +13,7 @@
 #include "platform/TextBox.h"
 #include "platform/VbRuntime.h"
 #include "records/AddressWindow.h"
+#include "records/FieldBoxPut.h"
 #include "templates/TemplatesIni.h"
 #include "templates/Variables.h"
 
@@ -103,9 +104,7 @@ void resellerMonth(BestellCode& f, StepRunner& run) {
         collection->setText(QStringLiteral("ShareIt.Inkasso"));
         collection->setToolTip(QStringLiteral("ShareIt.Inkasso Monatsabrechnung für ") + month);
     });
-    run.step(2, [&] {
-        addressWindow().Feld(27).setText(QStringLiteral("ShareIt ") + month + QStringLiteral(" Inkasso"));
-    });
+    run.step(2, [&] { FieldBoxPut(27, QStringLiteral("ShareIt ") + month + QStringLiteral(" Inkasso")); });
     run.step(3, [&] {
         f.SSTab->setCurrentIndex(0);
         f.strgArtikel[0]->setChecked(true);

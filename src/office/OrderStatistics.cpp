@@ -49,7 +49,16 @@ QString capitalized(const QString& value) {
 // Format "0.00" with the German comma: halves of a cent rounded away from
 // zero, no thousands separator.
 QString amount(const QString& token) {
-    const double value = double(float(NumberParse(token.mid(4))));
+    // Nearly every amount is digits with at most one point between digits,
+    // which NumberParse reads as the plain number: no detour through it.
+    const QStringView text = QStringView(token).mid(4);
+    const qsizetype point = text.indexOf(u'.');
+    const auto digits = [](QStringView v) {
+        return !v.isEmpty() &&
+               std::all_of(v.begin(), v.end(), [](QChar c) { return c >= u'0' && c <= u'9'; });
+    };
+    const bool plain = point < 0 ? digits(text) : digits(text.left(point)) && digits(text.mid(point + 1));
+    const double value = double(float(plain ? text.toDouble() : NumberParse(token.mid(4))));
     return QString::number(std::round(value * 100.0) / 100.0, 'f', 2).replace(u'.', u',');
 }
 

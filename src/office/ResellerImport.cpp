@@ -7,6 +7,8 @@
 #include "platform/VbRuntime.h"
 #include "records/AddressCommands.h"
 #include "records/AddressWindow.h"
+#include "records/FieldBoxPut.h"
+#include "records/NewAddressBatch.h"
 #include "records/RecordDisplay.h"
 #include "records/RecordList.h"
 #include "records/WindowMenu.h"
@@ -93,16 +95,18 @@ QList<RecordFieldArray> ResellerRowsParse(const QString& text) {
 void mnuImportShareit_Click() {
     const QMimeData* data = QGuiApplication::clipboard()->mimeData();
     if (!data || !data->hasText()) return;
-    AddressWindow& w = addressWindow();
-    for (const RecordFieldArray& values : ResellerRowsParse(data->text())) {
-        const int before = w.Liste().ListCount();
-        mnuAdrAnlegen_Click();
-        // A full list made no address: the rest is not written anywhere.
-        if (w.Liste().ListCount() == before) return;
-        for (int i = 0; i < FieldCount; ++i)
-            if (!values[i].isEmpty()) w.Feld(i).setText(values[i]);
-        Satz_Zusammenfügen(0);
-    }
+    // The rows as new addresses in one batch, each as the new-address
+    // command makes it with the row's values put into its boxes; a full list
+    // takes no further row.
+    const QList<RecordFieldArray> rows = ResellerRowsParse(data->text());
+    bool cut = false;
+    NewAddressBatch::Import import;
+    import.fill = [&](int n, RecordFieldArray& fields) { const RecordFieldArray& values = rows[n - 1];
+    for (int i = 0; i < FieldCount; ++i)
+        if (!values[i].isEmpty()) cut = !RecordFieldPut(fields, i, values[i]) || cut;
+};
+NewAddressBatch::addEach(int(rows.size()), 0, QStringLiteral("Aufträge von ShareIt importieren"), import);
+if (cut) AddressFullSay();
 }
 
 QString StockPhraseNote(const QString& caption) {
@@ -119,6 +123,6 @@ void mnuFloskel_Click(int index) {
     }
     const QString note = StockPhraseNote(caption);
     w.setTabPage(0);
-    w.Feld(11).setSelText(note);
+    FieldBoxPutSelText(FieldRemarks, note);
     Satz_Zusammenfügen(0);
 }

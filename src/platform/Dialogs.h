@@ -51,6 +51,9 @@ struct FileDialogRequest {
     // Save dialog: asks before an existing file is chosen. A command that
     // appends to the file it is given has nothing to ask.
     bool askReplace = true;
+    // Save dialog: the extension a name typed without one gets ("dat"), so
+    // that the question before replacing and the filter see the real name.
+    QString defaultSuffix;
 };
 
 // A font with its text colour, as the font dialogs of the printing windows pick them.

@@ -148,6 +148,15 @@ std::optional<QString> QtDialogs::saveFile(const FileDialogRequest& r) {
     QString sel = selectedFilter(r);
     const QFileDialog::Options options =
         r.askReplace ? QFileDialog::Options() : QFileDialog::DontConfirmOverwrite;
+    if (!r.defaultSuffix.isEmpty()) {
+        QFileDialog dialog(dialogParent(), r.title, startPath(r), toQtFilter(r.filter));
+        dialog.setAcceptMode(QFileDialog::AcceptSave);
+        dialog.setOptions(options);
+        dialog.setDefaultSuffix(r.defaultSuffix);
+        if (!sel.isEmpty()) dialog.selectNameFilter(sel);
+        if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty()) return std::nullopt;
+        return dialog.selectedFiles().first();
+    }
     const QString path = QFileDialog::getSaveFileName(dialogParent(), r.title, startPath(r),
                                                       toQtFilter(r.filter), &sel, options);
     if (path.isEmpty()) return std::nullopt;

@@ -3,6 +3,7 @@
 #include <QTextStream>
 
 #include <cstdio>
+#include <optional>
 
 namespace {
 
@@ -61,17 +62,19 @@ bool StepRunner::step(int number, const std::function<void()>& body) {
     if (m_left) return false;
     m_step = number;
     for (;;) {
-        VbError error(0);
+        // Made only when the step fails: most steps of a long job never do.
+        std::optional<VbError> caught;
         try {
             body();
             return true;
         } catch (VbError& e) {
             e.setLine(number);
-            error = e;
+            caught = e;
         } catch (const std::exception& e) {
-            error = VbError(5, QString::fromUtf8(e.what()));
-            error.setLine(number);
+            caught = VbError(5, QString::fromUtf8(e.what()));
+            caught->setLine(number);
         }
+        const VbError& error = *caught;
         m_failed = true;
         if (m_mode == Mode::Quiet) {
             noteQuietSkip(error, m_context);

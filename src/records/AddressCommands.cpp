@@ -17,6 +17,7 @@
 #include "records/AddressNavigation.h"
 #include "records/AddressWindow.h"
 #include "records/FileSettings.h"
+#include "records/RecordLine.h"
 #include "records/RecordList.h"
 #include "records/RecordsState.h"
 
@@ -46,13 +47,17 @@ bool isEmptyRecord(const QString& line) {
 
 } // namespace
 
+void AddressListFullSay() {
+    sounds().play(QStringLiteral("#SystemHand"));
+    MsgBox(kNoSpace + QStringLiteral("\r\n\r\nEs kann keine Adresse mehr angelegt werden!"),
+           vbExclamation + vbOKOnly, kSpaceTitle);
+}
+
 void mnuAdrAnlegen_Click() {
     AddressWindow& m = addressWindow();
     RecordList& liste = m.Liste();
     if (liste.ListCount() >= AddressListLimit) {
-        sounds().play(QStringLiteral("#SystemHand"));
-        MsgBox(kNoSpace + QStringLiteral("\r\n\r\nEs kann keine Adresse mehr angelegt werden!"),
-               vbExclamation + vbOKOnly, kSpaceTitle);
+        AddressListFullSay();
         return;
     }
     AddressListUndo(0);
@@ -127,10 +132,17 @@ void mnuAdrLöschen_Click() {
     if (stop) return;
     run.step(3, [] { AddressListUndo(0); });
 
+    // What is deleted is what is marked: the question names that address,
+    // which after a search for duplicates need not be the one shown.
+    if (liste.SelCount() == 0) liste.setSelected(liste.ListIndex(), true);
+    int only = liste.ListIndex();
+    if (liste.SelCount() == 1)
+        for (int r = 0; r < liste.ListCount(); ++r)
+            if (liste.Selected(r)) only = r;
     QString archive;
     run.step(4, [&] {
         archive = FileSettingRead(QStringLiteral("LöschenNach"));
-        if (withoutQuestion || isEmptyRecord(liste.List(liste.ListIndex())) ||
+        if (withoutQuestion || isEmptyRecord(liste.List(only)) ||
             Val(IniRead(QString(), QString(), QStringLiteral("BestätigeLöschen"), QStringLiteral("1"))) == 0)
             return;
         QString question;
@@ -139,9 +151,14 @@ void mnuAdrLöschen_Click() {
                        Format(double(liste.SelCount()), QStringLiteral("#,##0")) +
                        QStringLiteral(" Adressen gelöscht werden sollen?");
         } else {
-            question = QStringLiteral("Sind Sie sicher, dass die Adresse #") + m.Feld(FieldIndex).Text() +
-                       QStringLiteral("~»") +
-                       Trim(m.Feld(FieldFirstName).Text() + u' ' + m.Feld(FieldLastName).Text()) +
+            RecordFieldArray f;
+            if (only == liste.ListIndex())
+                for (int k = 0; k < FieldCount; ++k)
+                    f[k] = m.Feld(k).Text();
+            else
+                f = RecordLineSplit(liste.List(only));
+            question = QStringLiteral("Sind Sie sicher, dass die Adresse #") + f[FieldIndex] +
+                       QStringLiteral("~»") + Trim(f[FieldFirstName] + u' ' + f[FieldLastName]) +
                        QStringLiteral("«~gelöscht werden soll?");
         }
         if (!archive.isEmpty())

@@ -6,6 +6,8 @@
 
 // "Adresse &neu anlegen" (Ctrl+N).
 void mnuAdrAnlegen_Click();
+// The new-address command's word that the list is full (with its sound).
+void AddressListFullSay();
 // "Adresse &duplizieren".
 void mnuAdrDuplizieren_Click();
 // "Adresse(n) &löschen" (Ctrl+Y).

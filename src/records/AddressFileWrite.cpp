@@ -11,6 +11,8 @@
 #include <QTemporaryFile>
 
 #include <cstdio>
+#include <fcntl.h>
+#include <functional>
 #include <unistd.h>
 
 bool DataFileCutAtLimit = false;
@@ -18,10 +20,15 @@ bool DataFileLoading = false;
 
 namespace {
 
+// Pieces of this size go to the disk while the next ones are encoded.
+constexpr qsizetype kPartBytes = qsizetype(1) << 20;
+
 // The file's bytes; an item that would not stand in the file as itself (a
 // line break inside, a character the code page lacks) is made fit first and
-// its index noted.
-QByteArray encodeFile(const QString& titleLine, QStringList& lines, QList<int>& fixed) {
+// its index noted. `part` gets the bytes piece by piece as they are made, so
+// that the disk writes the first while the rest are encoded.
+QByteArray encodeFile(const QString& titleLine, QStringList& lines, QList<int>& fixed,
+                      const std::function<bool(const char* data, qsizetype size)>& part) {
     // One byte per character in the code page: the file's size is known, and
     // the bytes of a large file are not moved as they grow.
     qsizetype size = titleLine.size() + 2;
@@ -31,6 +38,7 @@ QByteArray encodeFile(const QString& titleLine, QStringList& lines, QList<int>& 
     bytes.reserve(size);
     bytes += cp1252::encode(titleLine);
     bytes += "\r\n";
+    qsizetype handed = 0;
     for (int i = 0; i < lines.size(); ++i) {
         QByteArray b = cp1252::encode(lines[i]);
         const bool breaks = b.contains('\r') || b.contains('\n');
@@ -42,7 +50,12 @@ QByteArray encodeFile(const QString& titleLine, QStringList& lines, QList<int>& 
         }
         bytes += b;
         bytes += "\r\n";
+        if (bytes.size() - handed >= kPartBytes) {
+            if (!part(bytes.constData() + handed, bytes.size() - handed)) return {};
+            handed = bytes.size();
+        }
     }
+    if (bytes.size() > handed && !part(bytes.constData() + handed, bytes.size() - handed)) return {};
     return bytes;
 }
 
@@ -86,7 +99,6 @@ int AddressFileCompare(const QStringList& readBack, const QStringList& lines) {
 AddressFileWriteResult AddressFileWrite(const QString& path, const QString& titleLine, QStringList& lines) {
     const QFileInfo target(path);
     AddressFileWriteResult result;
-    const QByteArray bytes = encodeFile(titleLine, lines, result.fixedLines);
 
     QTemporaryFile temp(target.absolutePath() + QStringLiteral("/.") + target.fileName() +
                         QStringLiteral(".XXXXXX"));
@@ -95,7 +107,17 @@ AddressFileWriteResult AddressFileWrite(const QString& path, const QString& titl
         throw VbError(QFileInfo(target.absolutePath()).isWritable() ? VbError::kPathFileAccess
                                                                     : VbError::kPermissionDenied,
                       path);
-    if (temp.write(bytes) != bytes.size() || !temp.flush() || ::fsync(temp.handle()) != 0)
+    // Each piece is handed to the disk at once (its write-back started, not
+    // waited for), so that the sync at the end finds little left to write.
+    qsizetype written = 0;
+    const auto part = [&](const char* data, qsizetype size) {
+        if (temp.write(data, size) != size || !temp.flush()) return false;
+        ::sync_file_range(temp.handle(), written, size, SYNC_FILE_RANGE_WRITE);
+        written += size;
+        return true;
+    };
+    const QByteArray bytes = encodeFile(titleLine, lines, result.fixedLines, part);
+    if (written != bytes.size() || bytes.isEmpty() || ::fsync(temp.handle()) != 0)
         throw VbError(VbError::kDeviceIoError, path);
     if (target.exists()) temp.setPermissions(QFile(path).permissions());
     temp.close();

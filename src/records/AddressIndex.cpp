@@ -1,7 +1,9 @@
 #include "records/AddressIndex.h"
 
+#include "common/MessageText.h"
 #include "env/Folders.h"
 #include "env/Ini.h"
+#include "platform/Dialogs.h"
 #include "platform/FileLock.h"
 #include "platform/VbError.h"
 #include "platform/VbRuntime.h"
@@ -13,10 +15,6 @@ namespace {
 
 const QString kKey = QStringLiteral("AdressIndex");
 const QString kSection = QStringLiteral("Allgemein");
-
-QString programIni() {
-    return ProgramIniPath.isEmpty() ? DataFolder() + QStringLiteral("/Verzalen.ini") : ProgramIniPath;
-}
 
 // Read under the lock from the file itself: another user's number of a
 // moment ago must count. Empty when the key is missing or emptied.
@@ -34,24 +32,74 @@ qint64 storedIndex(const QString& stored) {
 
 } // namespace
 
-qint32 AddressIndexNext(qint32 step) {
-    const QString file = programIni();
-    FileLock lock(file + QStringLiteral(".AdressIndex"));
-    if (!lock.lock(10000)) throw VbError(VbError::kPermissionDenied, lock.lockFilePath());
+QString AddressIndexBatch::programIniPath() {
+    return ProgramIniPath.isEmpty() ? DataFolder() + QStringLiteral("/Verzalen.ini") : ProgramIniPath;
+}
 
-    const QString programText = storedText(file, kSection);
-    const QString familyText = storedText(QString(), QString());
-    const qint64 a = storedIndex(programText) + step;
-    const qint64 b = storedIndex(familyText) + step;
-    qint64 result = std::max(a, b);
+AddressIndexBatch::AddressIndexBatch() = default;
+AddressIndexBatch::~AddressIndexBatch() = default;
+
+void AddressIndexBatch::open() {
+    const QString file = programIniPath();
+    m_lock = std::make_unique<FileLock>(file + QStringLiteral(".AdressIndex"));
+    if (!m_lock->lock(10000)) {
+        const QString path = m_lock->lockFilePath();
+        m_lock.reset();
+        throw VbError(VbError::kPermissionDenied, path);
+    }
+    m_programText = storedText(file, kSection);
+    m_familyText = storedText(QString(), QString());
+    // Both values are checked before any is used, as one call checks them.
+    const qint64 program = storedIndex(m_programText);
+    const qint64 family = storedIndex(m_familyText);
+    m_last = std::max(program, family);
+    m_open = true;
+}
+
+qint32 AddressIndexBatch::next(qint32 step) {
+    if (!m_open) open();
+    // After the first number both places hold the same one: the larger plus
+    // the step, as a call per address would have left them.
+    qint64 result = m_last + step;
     if (result > 2147483600) result = 1;
-    const QString text = QString::number(result);
+    m_last = result;
+    return qint32(result);
+}
+
+void AddressIndexBatch::store() {
+    if (!m_open) return;
+    m_open = false;
+    const QString file = programIniPath();
+    const QString text = QString::number(m_last);
     // A look at the counter where both files already hold it writes nothing:
     // rewriting them with what they hold would cost two syncs and no more.
-    if (programText == text && familyText == text) return qint32(result);
-    IniWrite(file, kSection, kKey, text);
-    IniWrite(QString(), QString(), kKey, text);
-    // What another user reads next is what the file holds: confirm it.
-    if (IniReadFresh(file, kSection, kKey) != text) throw VbError(VbError::kPathFileAccess, file);
-    return qint32(result);
+    if (m_programText != text || m_familyText != text) {
+        IniWrite(file, kSection, kKey, text);
+        IniWrite(QString(), QString(), kKey, text);
+        // What another user reads next is what the file holds: confirm it.
+        if (IniReadFresh(file, kSection, kKey) != text) {
+            m_lock.reset();
+            throw VbError(VbError::kPathFileAccess, file);
+        }
+    }
+    m_lock.reset();
+}
+
+qint32 AddressIndexNext(qint32 step) {
+    AddressIndexBatch batch;
+    const qint32 result = batch.next(step);
+    batch.store();
+    return result;
+}
+
+void AddressIndexFailureSay(int added, const QString& error, const QString& title) {
+    QString text = QStringLiteral("Der Adressindex konnte nicht in »") + AddressIndexBatch::programIniPath() +
+                   QStringLiteral("« gespeichert werden:~") + error + QStringLiteral("~~");
+    if (added > 0)
+        text +=
+            Format(double(added), QStringLiteral("#,##0")) +
+            QStringLiteral(" neue Adresse(n) sind in der Liste und werden mit der Adressdatei gespeichert.");
+    else
+        text += QStringLiteral("Es wurde keine Adresse angelegt.");
+    MsgBox(MsgTextFormat(text), vbExclamation + vbOKOnly, title);
 }

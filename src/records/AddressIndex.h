@@ -2,7 +2,12 @@
 // The unique index of an address (field 23): the last one handed out is kept
 // as "AdressIndex" in [Allgemein] of the program INI (shared by the users of
 // the data folder) and in the program section of the family INI.
+#include <QString>
 #include <QtGlobal>
+
+#include <memory>
+
+class FileLock;
 
 // Raises the larger stored index by `step`, writes it to both places and
 // returns it; step 0 only makes both agree. Above 2147483600 it starts again
@@ -11,3 +16,36 @@
 // value that is no number, 70 when the lock cannot be had, 75 when the value
 // read back differs.
 qint32 AddressIndexNext(qint32 step);
+
+// The same for a batch of new addresses: the lock is taken and both values
+// read at the first next(), every next() hands out what AddressIndexNext
+// would have, and store() writes the last one to both places once (one synced
+// rewrite of each file instead of one per address) and frees the lock. Other
+// programs wait for the lock meanwhile, so a batch is for work of seconds.
+// The errors are AddressIndexNext's: 13 and 70 from the first next(), 75
+// from store(). Dropped without store(), nothing is written.
+class AddressIndexBatch {
+public:
+    AddressIndexBatch();
+    ~AddressIndexBatch();
+    AddressIndexBatch(const AddressIndexBatch&) = delete;
+    AddressIndexBatch& operator=(const AddressIndexBatch&) = delete;
+
+    qint32 next(qint32 step = 1);
+    // Nothing to write when no index was handed out.
+    void store();
+    // The program INI, for a report of a failed store.
+    static QString programIniPath();
+
+private:
+    void open();
+    std::unique_ptr<FileLock> m_lock;
+    QString m_programText;
+    QString m_familyText;
+    qint64 m_last = 0;
+    bool m_open = false;
+};
+
+// Says once that the index counter could not be read or stored, and what
+// became of the `added` addresses of the batch (they stay in the list).
+void AddressIndexFailureSay(int added, const QString& error, const QString& title);

@@ -22,7 +22,9 @@ int AddressSelect(int target, bool keepSelection) {
     if (target > liste.ListCount() - 1) target = liste.ListCount() - 1;
     liste.setListIndex(target);
     if (!keepSelection) {
-        for (int i = 0; i < liste.ListCount(); ++i)
+        // Past the last mark nothing changes: a walk through a long list
+        // selects one address after the other at the cost of one.
+        for (int i = 0; i < liste.ListCount() && liste.SelCount() > 0; ++i)
             liste.setSelected(i, false);
     }
     if (target >= 0) liste.setSelected(target, true);

@@ -24,6 +24,7 @@
 #include <QCoreApplication>
 #include <QDir>
 #include <QFile>
+#include <QFileInfo>
 
 namespace {
 
@@ -83,8 +84,14 @@ void PulÖffnen_Click() {
 void PulAnlegen_Click() {
     AddressWindow& m = addressWindow();
     StepRunner run(QStringLiteral("Datei anlegen"), StepRunner::Mode::Quiet);
-    const std::optional<QString> chosen = dialogs().saveFile(request(QStringLiteral("-Datei anlegen")));
+    FileDialogRequest asked = request(QStringLiteral("-Datei anlegen"));
+    asked.defaultSuffix = QStringLiteral("dat");
+    std::optional<QString> chosen = dialogs().saveFile(asked);
     if (!chosen) return;
+    // A name typed without an extension is an address file all the same: as
+    // "Neu" the open dialog's filter would hide it.
+    if (!chosen->isEmpty() && QFileInfo(*chosen).suffix().isEmpty())
+        *chosen = (chosen->endsWith(u'.') ? *chosen : *chosen + u'.') + QStringLiteral("dat");
     QCoreApplication::processEvents();
     run.step(3, [] { programFolderCurrent(); });
     run.step(4, [] { AddressListUndo(-1); });

@@ -90,6 +90,9 @@ void ProgramEndSaving(bool unattended) {
     // question would save and end a second time.
     if (ProgramEndRunning()) return;
     std::optional<Running> saving(std::in_place, g_saving);
+    // Whatever asks on the way out sees that nobody is there to answer.
+    std::optional<UnattendedEnd> nobody;
+    if (unattended) nobody.emplace();
     AddressWindow& m = addressWindow();
     StepRunner run(QStringLiteral("Programm-Ende"), StepRunner::Mode::Quiet);
     DebugLog(QStringLiteral("Programm-Ende: Speichern und Ende"));
@@ -155,6 +158,20 @@ void ProgramEndSaving(bool unattended) {
 
 void PulEnde_Click() {
     ProgramEndSaving(UnattendedEnd::active());
+}
+
+void PulAbbruchAsking_Click() {
+    if (ProgramEndRunning()) return;
+    // What was typed but not yet taken over counts as a change too.
+    FieldBoxesTakeOver();
+    if (DataModified == -1 && ReadOnlyMode == 0 &&
+        MsgBox(
+            MsgTextFormat(QStringLiteral("Die Änderungen an der Adressdatei »") + DataFilePath +
+                          QStringLiteral("« sind noch nicht gespeichert.~~Beim Beenden ohne Speichern gehen "
+                                         "sie verloren. Änderungen verwerfen?")),
+            vbYesNo + vbQuestion + vbDefaultButton2, QStringLiteral("Änderungen verwerfen?")) != vbYes)
+        return;
+    PulAbbruch_Click();
 }
 
 void PulAbbruch_Click() {

@@ -18,6 +18,9 @@ void PulEnde_Click();
 void ProgramEndTransferFilesSet(std::function<void()> write);
 void ProgramEndBackupNameSet(std::function<QString(const QString& setting)> expand);
 void PulAbbruch_Click();
+// The menu's "Beenden": with unsaved changes it asks first ("Änderungen
+// verwerfen?"); No goes back to the window. Without any it ends at once.
+void PulAbbruchAsking_Click();
 // True while one of the two commands runs (a question of the save-and-end
 // may be open) or the program closes its windows: a second end must not
 // start then. Either command called meanwhile returns at once.

@@ -8,12 +8,12 @@
 #include "RecordList.h"
 #include "env/IdleTime.h"
 #include "platform/Clock.h"
-#include "platform/Sounds.h"
 #include "platform/StatusBarPanels.h"
 #include "platform/TextBox.h"
 #include "platform/VbRuntime.h"
 #include "records/AddressFile.h"
 #include "records/AddressWindow.h"
+#include "records/FieldBoxPut.h"
 #include "records/RecordsState.h"
 
 #include <QLabel>
@@ -110,13 +110,7 @@ void Satz_Zusammenfügen(int dateMode) {
     const int bound = 1023 - used;
     TextBox& remarks = w.Feld(FieldRemarks);
     remarks.setMaxLength(bound > 0 ? bound : TextBox::NoMoreInput);
-    if (fields[FieldRemarks].size() == bound || bound <= 0) {
-        w.StatusBar()
-            .panel(QStringLiteral("Status"))
-            .setText(QStringLiteral("Maximale Länge einer Adresse ist erreicht !!!"));
-        w.StatusBar().refresh();
-        sounds().play(QStringLiteral("#SystemHand"));
-    }
+    if (fields[FieldRemarks].size() == bound || bound <= 0) AddressFullSay();
 
     const QString line = RecordLineJoin(fields);
     RecordList& liste = w.Liste();

@@ -30,5 +30,5 @@ void RecordsCommandsRegister(WindowMenu& menu) {
     plain(QStringLiteral("mnuUndo"), mnuUndo_Click);
     menu.setHandler(QStringLiteral("PulSichern"), [](int) { PulSichern_Click(); });
     menu.setHandler(QStringLiteral("PulEnde"), [](int) { PulEnde_Click(); });
-    menu.setHandler(QStringLiteral("PulAbbruch"), [](int) { PulAbbruch_Click(); });
+    menu.setHandler(QStringLiteral("PulAbbruch"), [](int) { PulAbbruchAsking_Click(); });
 }

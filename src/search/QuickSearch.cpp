@@ -6,6 +6,7 @@
 #include "env/Folders.h"
 #include "env/Ini.h"
 #include "platform/Clock.h"
+#include "platform/Pacer.h"
 #include "platform/Sounds.h"
 #include "platform/StepRunner.h"
 #include "platform/TextBox.h"
@@ -39,10 +40,6 @@ qint32 surnameColour() {
     return qint32(c.red() | (c.green() << 8) | (c.blue() << 16));
 }
 
-double clockSeconds() {
-    return now().time().msecsSinceStartOfDay() / 1000.0;
-}
-
 QString percent(int visited, int count) {
     return QString::number(std::lround(std::fabs(visited * 100.0 / count - 1))) + u'%';
 }
@@ -55,20 +52,6 @@ bool hasFieldPrefix(const QString& text) {
     const QString head = text.left(2).toLower();
     return head == QLatin1String("n:") || head == QLatin1String("o:") || head == QLatin1String("i:");
 }
-
-// The scan's way of showing the status line: at most every 0.25 s.
-class Progress {
-public:
-    bool due() {
-        const double t = clockSeconds();
-        if (t <= m_next) return false;
-        m_next = t + 0.25;
-        return true;
-    }
-
-private:
-    double m_next = 0;
-};
 
 } // namespace
 
@@ -138,13 +121,13 @@ void AddressTextSearch(QuickSearchBox& box) {
     int position = liste.ListIndex();
     int visited = 0;
     bool found = false;
-    Progress progress;
+    Pacer pace;
     for (;;) {
         if (++position > count - 1) position = 0;
         if (++visited > count) break;
-        if (progress.due()) {
+        if (pace.due()) {
             w.status(label + QStringLiteral(" Adresse...") + percent(visited, count));
-            QCoreApplication::processEvents();
+            pace.letThrough();
         }
         if (SearchRecordMatches(liste.List(position), patterns, letters)) {
             found = true;
@@ -201,22 +184,23 @@ void AddressFieldSearch(QuickSearchBox& box) {
     int position = liste.ListIndex();
     int visited = 0;
     bool found = false;
-    Progress progress;
+    Pacer pace;
     const QString caption = w.Bezeichnung1(field).text();
     const QString label = letters ? QStringLiteral("Text-Suche") : QStringLiteral("Suche");
     StepRunner quiet(QStringLiteral("AddressFieldSearch"), StepRunner::Mode::Quiet);
     for (;;) {
         if (++position > count - 1) position = 0;
         if (++visited > count) break;
-        if (progress.due()) {
+        if (pace.due()) {
             w.status(label + QStringLiteral(" Adresse im Feld »") + caption + QStringLiteral("« ...") +
                      percent(visited, count));
-            QCoreApplication::processEvents();
+            pace.letThrough();
         }
         quiet.step(3, [&] {
             AddressSelect(position, false);
             Satz_Zerlegen();
         });
+        // Each address passed is shown, and Escape is seen at the next.
         QCoreApplication::processEvents();
         if (LastKeyAscii == 27) break;
         QString value = w.Feld(field).Text().toLower();

@@ -114,14 +114,34 @@ private:
     std::optional<QDateTime> m_moment;
 };
 
+// The "{caption}" and "{~caption}" placeholders of the captions, made once
+// for as long as the captions stay the same: a whole-file job expands
+// thousands of records with one set.
+struct CaptionPlaceholders {
+    QStringList captions;
+    std::vector<Placeholder> plain;
+    std::vector<Placeholder> onNewLine;
+};
+
+const CaptionPlaceholders& captionPlaceholders(const QStringList& captions) {
+    thread_local CaptionPlaceholders made;
+    if (made.plain.size() != size_t(captions.size()) || made.captions != captions) {
+        made = {captions, {}, {}};
+        for (const QString& caption : captions) {
+            made.plain.emplace_back(u'{' + caption + u'}');
+            made.onNewLine.emplace_back(QStringLiteral("{~") + caption + u'}');
+        }
+    }
+    return made;
+}
+
 void fieldSteps(PlaceholderText& t, const RecordFieldArray& f, const QStringList& captions) {
     const FixedPlaceholders& p = fixed();
+    const CaptionPlaceholders& c = captionPlaceholders(captions);
     // The lower-numbered field takes a caption that two fields carry: it comes first.
     for (int i = 0; i < FieldCount && i < captions.size() && t.hasBrace(); ++i) {
-        const QString& caption = captions.at(i);
-        t.replaceText(2, Placeholder(u'{' + caption + u'}'), f[size_t(i)]);
-        t.replace(2, Placeholder(QStringLiteral("{~") + caption + u'}'),
-                  [&] { return onNewLine(f[size_t(i)]); });
+        t.replaceText(2, c.plain[size_t(i)], f[size_t(i)]);
+        t.replace(2, c.onNewLine[size_t(i)], [&] { return onNewLine(f[size_t(i)]); });
     }
     for (int i = 0; i < FieldCount && t.hasBrace(); ++i) {
         t.replaceText(3, p.byNumber[size_t(i)], f[size_t(i)]);

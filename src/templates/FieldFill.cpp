@@ -11,6 +11,7 @@
 #include "records/AddressListUndo.h"
 #include "records/AddressNavigation.h"
 #include "records/AddressWindow.h"
+#include "records/FieldBoxPut.h"
 #include "records/RecordLine.h"
 #include "records/RecordList.h"
 #include "records/RecordsState.h"
@@ -55,8 +56,9 @@ bool spliceable(const QString& line, int field, qsizetype& start, qsizetype& end
 } // namespace
 
 int FieldFillLines(QStringList& lines, int field, const QString& value, const std::vector<int>& rows,
-                   const std::function<bool(int filled)>& stop) {
+                   const std::function<bool(int filled)>& stop, int* cut) {
     int filled = 0;
+    int cutLines = 0;
     QString stored = RecordFieldStored(value);
     if (field == FieldCategory && stored.isEmpty()) stored = QStringLiteral(" ");
     const auto fill = [&](int i) {
@@ -64,10 +66,18 @@ int FieldFillLines(QStringList& lines, int field, const QString& value, const st
         qsizetype start = 0;
         qsizetype end = 0;
         if (spliceable(line, field, start, end)) {
-            line.replace(start, end - start, stored);
+            const qsizetype rest = line.size() - (end - start);
+            // Like typing, the fill never makes a line longer than the limit.
+            if (rest + stored.size() > RecordLineLimit && stored.size() > end - start) {
+                line.replace(start, end - start,
+                             TextCutToRoom(stored, int(qMax(RecordLineLimit - rest, end - start))));
+                ++cutLines;
+            } else {
+                line.replace(start, end - start, stored);
+            }
         } else {
             RecordFieldArray fields = RecordLineSplit(line);
-            fields[size_t(field)] = value;
+            if (!RecordFieldPutWithin(fields, field, value)) ++cutLines;
             line = RecordLineJoin(fields);
         }
         ++filled;
@@ -83,6 +93,7 @@ int FieldFillLines(QStringList& lines, int field, const QString& value, const st
             if (stop && stop(filled)) break;
         }
     }
+    if (cut) *cut = cutLines;
     return filled;
 }
 
@@ -132,18 +143,22 @@ void mnuErsetzenFillFeld_Click() {
     PhotoLoadingOff = -1;
 
     const int total = onlySelected ? int(rows.size()) : liste.ListCount();
+    int cut = 0;
     run.step(13, [&] {
         QStringList lines = liste.items();
         liste.setItems({});
         // Whatever stops the filling, the addresses go back into the list: an
         // empty list would be saved over the file.
         try {
-            FieldFillLines(lines, field, value, rows, [&](int filled) {
-                if (filled % kEventsEvery != 0) return false;
-                if (total > 0) m.progress(int(qint64(filled) * 100 / total));
-                QCoreApplication::processEvents();
-                return LastKeyAscii == 27;
-            });
+            FieldFillLines(
+                lines, field, value, rows,
+                [&](int filled) {
+                    if (filled % kEventsEvery != 0) return false;
+                    if (total > 0) m.progress(int(qint64(filled) * 100 / total));
+                    QCoreApplication::processEvents();
+                    return LastKeyAscii == 27;
+                },
+                &cut);
         } catch (...) {
             liste.setItems(std::move(lines));
             throw;
@@ -165,4 +180,5 @@ void mnuErsetzenFillFeld_Click() {
         bar.panel(QStringLiteral("Status")).setText(QStringLiteral("Bereit"));
         bar.refresh();
     });
+    if (cut > 0) AddressFullSay();
 }

@@ -9,7 +9,8 @@ void mnuErsetzenFillFeld_Click();
 // The fill itself on record lines: `value` (already expanded, stored form
 // rules applied) into field `field` of the rows chosen (all when `rows` is
 // empty). Stops after the row for which `stop` returns true. Returns the
-// number of rows filled.
+// number of rows filled. A value that would make a line longer than the
+// limit goes in as far as it fits; `cut` receives the number of such rows.
 #include <QString>
 #include <QStringList>
 
@@ -17,4 +18,4 @@ void mnuErsetzenFillFeld_Click();
 #include <vector>
 
 int FieldFillLines(QStringList& lines, int field, const QString& value, const std::vector<int>& rows,
-                   const std::function<bool(int filled)>& stop = {});
+                   const std::function<bool(int filled)>& stop = {}, int* cut = nullptr);

@@ -10,6 +10,8 @@
 
 #include <QString>
 
+#include <array>
+#include <cstdint>
 #include <utility>
 
 // A placeholder with its lower-case form, the one the text is searched for.
@@ -24,7 +26,14 @@ class PlaceholderText {
 public:
     PlaceholderText(const QString& text, const PlaceholderValueRule& rule);
 
-    bool contains(const Placeholder& placeholder) const { return m_lower.contains(placeholder.lower); }
+    bool contains(const Placeholder& placeholder) const {
+        // Most placeholders are not in the text: the two characters behind
+        // an opening brace tell that of nearly all without a search.
+        if (placeholder.lower.size() >= 3 && placeholder.lower.front() == u'{' &&
+            !braceHeadPresent(placeholder.lower[1], placeholder.lower[2]))
+            return false;
+        return find(placeholder.lower, 0) >= 0;
+    }
     // A text without an opening brace holds no braced placeholder.
     bool hasBrace() const { return m_hasBrace; }
 
@@ -47,9 +56,19 @@ public:
 private:
     QString insertedValue(const QString& value) const;
     void put(const Placeholder& placeholder, const QString& with);
+    void setTexts(QString text, QString lower);
+    // The first `lower` in m_lower from `from` on, -1 when none.
+    qsizetype find(const QString& lower, qsizetype from) const;
+    static unsigned braceHead(QChar a, QChar b) { return (a.unicode() * 31u + b.unicode()) & 255u; }
+    bool braceHeadPresent(QChar a, QChar b) const {
+        const unsigned h = braceHead(a, b);
+        return (m_braceHeads[h >> 6] >> (h & 63)) & 1u;
+    }
 
     QString m_text;
     QString m_lower;
+    // A bit per hash of the two characters behind each "{" of m_lower.
+    std::array<std::uint64_t, 4> m_braceHeads{};
     bool m_hasBrace = false;
     const PlaceholderValueRule& m_rule;
     StepRunner m_runner;

@@ -10,6 +10,7 @@
 #include "platform/Twips.h"
 #include "records/AddressFields.h"
 #include "records/AddressWindow.h"
+#include "records/FieldBoxPut.h"
 #include "records/RecordDisplay.h"
 #include "records/RecordsState.h"
 
@@ -216,6 +217,6 @@ void mnuSonderzeichenEinfg_Click() {
     // A locked box (read-only use, the record's dates) takes no text the user
     // could not type into it either.
     if (text.isEmpty() || box.Locked()) return;
-    box.setSelText(text);
+    FieldBoxPutSelText(ActiveFieldIndex, text);
     Satz_Zusammenfügen(0);
 }

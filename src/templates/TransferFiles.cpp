@@ -53,13 +53,17 @@ bool createPrivate(const QString& path) {
     return true;
 }
 
-void tellNotWritten(const QString& path) {
-    const QString text = QStringLiteral("Die Übertragungsdatei »") + path +
-                         QStringLiteral("« konnte nicht geschrieben werden.~Sie enthält weiter die Adresse, "
-                                        "die zuletzt übertragen wurde.");
+// `existed`: the file was there before; only then does it still hold the
+// address handed on last.
+void tellNotWritten(const QString& path, bool existed) {
+    QString text = QStringLiteral("Die Übertragungsdatei »") + path +
+                   QStringLiteral("« konnte nicht geschrieben werden.");
+    if (existed) text += QStringLiteral("~Sie enthält weiter die Adresse, die zuletzt übertragen wurde.");
     DebugLog(QStringLiteral("Übertragungsdatei nicht geschrieben: ") + path);
-    // Nobody is there to answer while the idle time-out ends the program.
-    if (UnattendedEnd::active()) {
+    // The program end writes the files on its way out and goes on: a box
+    // there would keep an unattended run (a macro with AutoEnde=1, the idle
+    // time-out) waiting for ever.
+    if (UnattendedEnd::active() || ProgramEndRunning()) {
         addressWindow().status(MsgTextFormat(text));
         return;
     }
@@ -69,9 +73,10 @@ void tellNotWritten(const QString& path) {
 // Writes through `write`; a file made for it goes again when it fails.
 template <class Write> void writeWhole(const QString& path, Write write) {
     const bool made = createPrivate(path);
+    const bool existed = !made && QFile::exists(path);
     if (write()) return;
     if (made) QFile::remove(path);
-    tellNotWritten(path);
+    tellNotWritten(path, existed);
 }
 
 void textFileWrite(const QString& setting, const QStringList& lines) {

@@ -51,7 +51,12 @@ constexpr ParameterisedPass kParameterised[] = {
 
 } // namespace
 
-VariablesCall::VariablesCall(const QString& text) : m_text(text), m_lower(LCase(text)), m_moment(now()) {}
+VariablesCall::VariablesCall(const QString& text) : m_text(text), m_lower(LCase(text)) {}
+
+const QDateTime& VariablesCall::VariablesReferenceDate() const {
+    if (!m_moment) m_moment = now();
+    return *m_moment;
+}
 
 void VariablesCall::setWorkingText(const QString& text) {
     m_text = text;
@@ -101,6 +106,8 @@ QString NumberPattern(double value, int zeros) {
 }
 
 QString VariablesExpand(const QString& text) {
+    // Without a brace and a percent sign no pass changes a character.
+    if (!text.contains(u'{') && !text.contains(u'%')) return text;
     VariablesCall call(text);
     if (!text.isEmpty() && text.contains(u'{')) {
         // A value that cannot be computed leaves its placeholder as written;

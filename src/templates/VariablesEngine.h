@@ -6,15 +6,17 @@
 #include <QSet>
 #include <QString>
 
+#include <optional>
 #include <vector>
 
 class VariablesCall {
 public:
-    // Takes a copy of the text and the moment every date of this call shows.
+    // Takes a copy of the text; the moment every date of this call shows is
+    // taken when a pass first asks for it (a text without dates needs none).
     explicit VariablesCall(const QString& text);
 
     const QString& VariablesWorkingText() const { return m_text; }
-    const QDateTime& VariablesReferenceDate() const { return m_moment; }
+    const QDateTime& VariablesReferenceDate() const;
     void setWorkingText(const QString& text);
 
     // Every copy of the placeholder, found ignoring case, becomes the value;
@@ -33,7 +35,7 @@ public:
 private:
     QString m_text;
     QString m_lower;
-    QDateTime m_moment;
+    mutable std::optional<QDateTime> m_moment;
     QSet<QString> m_names;
     bool m_namesKnown = false;
 };

@@ -23,6 +23,7 @@
 #include "records/AddressListUndo.h"
 #include "records/AddressNavigation.h"
 #include "records/AddressWindow.h"
+#include "records/FieldBoxPut.h"
 #include "records/RecordDisplay.h"
 #include "records/RecordList.h"
 #include "records/TradeFieldExtract.h"
@@ -75,7 +76,7 @@ private:
         if (m_switched && !f(i).isEmpty() &&
             (value.isEmpty() || value == kNotTaken || (!m_dummy.isEmpty() && value == m_dummy)))
             return;
-        box(i).setText(value);
+        FieldBoxPut(i, value);
     }
     // Remarks the address held already (after the switch to the same name)
     // end in a line of their own before the trade lines.
@@ -83,7 +84,7 @@ private:
         QString remarks = f(11);
         if (!remarks.isEmpty() && !remarks.endsWith(QStringLiteral("\r\n")))
             remarks += QStringLiteral("\r\n");
-        box(11).setText(remarks + TradeLine(QString::fromUtf16(label), value));
+        FieldBoxPut(11, remarks + TradeLine(QString::fromUtf16(label), value));
     }
     // The duplicate-name warning looks only at an address without postal
     // data; the not-taken marks are none, so they are out of the boxes while
@@ -93,7 +94,7 @@ private:
         QStringList marks;
         for (int i : {3, 4, 5}) {
             marks << f(i);
-            if (f(i) == kNotTaken) box(i).setText(QString());
+            if (f(i) == kNotTaken) FieldBoxPut(i, QString());
         }
         Feld_LostFocus(1);
         if (addressWindow().Liste().ListIndex() != before) {
@@ -101,7 +102,7 @@ private:
             return;
         }
         for (int i : {3, 4, 5})
-            if (marks.at(i - 3) == kNotTaken && f(i).isEmpty()) box(i).setText(kNotTaken);
+            if (marks.at(i - 3) == kNotTaken && f(i).isEmpty()) FieldBoxPut(i, kNotTaken);
     }
     bool keyIsOne(const QString& key) {
         return ValOr(IniReadInit(TradeIniPath(), m_section, key, QStringLiteral("0")), 0) == 1;
@@ -138,8 +139,8 @@ void TradeImportRun::categoryAndName(StepRunner& r) {
         const QString name = f(1);
         if (!f(2).isEmpty() || name.isEmpty() || name == kNotTaken) return;
         const QString first = TextFirstWord(name, QStringLiteral(" "));
-        box(2).setText(first);
-        box(1).setText(Trim(name.mid(first.size() + 1)));
+        FieldBoxPut(2, first);
+        FieldBoxPut(1, Trim(name.mid(first.size() + 1)));
     });
 }
 
@@ -148,7 +149,7 @@ void TradeImportRun::address(StepRunner& r) {
     r.step(21, [&] { set(5, rule(5)); });
     r.step(22, [&] {
         set(6, rule(6));
-        if (f(6) == kNotTaken) box(6).setText(QString());
+        if (f(6) == kNotTaken) FieldBoxPut(6, QString());
     });
     r.step(23, [&] {
         if (f(3).size() < 2 && f(4).size() < 2 && f(5).size() < 2) otherPartyBlock();
@@ -178,12 +179,12 @@ void TradeImportRun::itemAndMember(StepRunner& r) {
     if (m_kind == 1)
         r.step(43, [&] {
             set(22, rule(22));
-            if (f(22).size() < 3 && f(25).size() > 3) box(22).setText(Trim(TradeItemPageAddress() + f(25)));
+            if (f(22).size() < 3 && f(25).size() > 3) FieldBoxPut(22, Trim(TradeItemPageAddress() + f(25)));
         });
     r.step(44, [&] {
         set(33, rule(80));
-        if (!EMailCheck(f(14)) && f(33).contains(u'(')) box(14).setText(MemberTextEMail(f(33)));
-        box(33).setText(MemberTextName(f(33)));
+        if (!EMailCheck(f(14)) && f(33).contains(u'(')) FieldBoxPut(14, MemberTextEMail(f(33)));
+        FieldBoxPut(33, MemberTextName(f(33)));
     });
     r.step(45, [&] { remark(TradeLabelMember, f(33)); });
 }
@@ -240,7 +241,7 @@ void TradeImportRun::purchase(StepRunner& r) {
         const QString extra = IniRead(TradeIniPath(), QStringLiteral("eBay Ankauf"),
                                       QStringLiteral("ZusatzBemerkungen"), QString());
         const RecordList& list = addressWindow().Liste();
-        box(11).setText(f(11) + TradePurchaseExtra(extra, booking, list.List(list.ListIndex())));
+        FieldBoxPut(11, f(11) + TradePurchaseExtra(extra, booking, list.List(list.ListIndex())));
     });
 }
 
@@ -273,14 +274,14 @@ void TradeImportRun::sale(StepRunner& r) {
     r.step(60, [&] { earlierDeal(); });
     r.step(61, [&] { postageQuestion(); });
     r.step(70, [&] {
-        if (IsMakerMachine()) box(35).setText(TradeSaleFeeText(m_price));
+        if (IsMakerMachine()) FieldBoxPut(35, TradeSaleFeeText(m_price));
     });
     r.step(71, [&] { set(34, TradePriceText(m_price, m_postage)); });
     r.step(72, [&] { remark(TradeLabelPrice, f(34)); });
     r.step(73, [&] { remark(TradeLabelEnd, TradeEndTime(rule(93), now())); });
     r.step(74, [&] {
-        box(11).setText(f(11) +
-                        IniRead(TradeIniPath(), m_section, QStringLiteral("ZusatzBemerkungen"), QString()));
+        FieldBoxPut(
+            11, f(11) + IniRead(TradeIniPath(), m_section, QStringLiteral("ZusatzBemerkungen"), QString()));
     });
     r.step(75, [&] {
         if (f(3) != kNotTaken || f(5) != kNotTaken) return;
@@ -292,38 +293,38 @@ void TradeImportRun::sale(StepRunner& r) {
 
 void TradeImportRun::tail(StepRunner& r) {
     r.step(80, [] { Feld_LostFocus(20); });
-    r.step(81, [&] { box(13).setText(TradeTitleGuard(f(13))); });
-    r.step(82, [&] { box(14).setText(TextFirstWord(f(14), QStringLiteral(" "))); });
-    r.step(83, [&] { box(11).setText(ReplaceAll(f(11), QStringLiteral("~"), QStringLiteral("\r\n"))); });
-    r.step(84, [&] { box(9).setText(TextFirstWord(f(9), QStringLiteral(",;"))); });
+    r.step(81, [&] { FieldBoxPut(13, TradeTitleGuard(f(13))); });
+    r.step(82, [&] { FieldBoxPut(14, TextFirstWord(f(14), QStringLiteral(" "))); });
+    r.step(83, [&] { FieldBoxPut(11, ReplaceAll(f(11), QStringLiteral("~"), QStringLiteral("\r\n"))); });
+    r.step(84, [&] { FieldBoxPut(9, TextFirstWord(f(9), QStringLiteral(",;"))); });
     r.step(85, [&] {
         QString surname = f(1), firstName = f(2);
         TradeNameRepair(surname, firstName);
-        box(1).setText(surname);
-        box(2).setText(firstName);
+        FieldBoxPut(1, surname);
+        FieldBoxPut(2, firstName);
     });
     r.step(86, [&] {
         QString postcode = f(4), town = f(5);
         TradePostcodeSplit(postcode, town);
-        box(4).setText(postcode);
-        box(5).setText(town);
+        FieldBoxPut(4, postcode);
+        FieldBoxPut(5, town);
     });
     r.step(87, [&] {
         if (EMailCheck(f(14))) return;
         const QString found = PageEMailFind(m_page);
-        if (!found.isEmpty()) box(14).setText(found);
+        if (!found.isEmpty()) FieldBoxPut(14, found);
     });
     r.step(88, [&] {
         const QString home =
             IniRead(QString(), QString(), QStringLiteral("KatalogStdLand"), QStringLiteral("D-"));
         const QString country = f(6).toLower();
-        if (home == u"D-" && (country == u"deutschland" || country == u"germany")) box(6).setText(QString());
+        if (home == u"D-" && (country == u"deutschland" || country == u"germany")) FieldBoxPut(6, QString());
     });
     r.step(89, [&] {
         for (int i = 0; i < 36; ++i)
-            box(i).setText(Trim(f(i)));
+            FieldBoxPut(i, Trim(f(i)));
         for (int i = 1; i <= 5; ++i)
-            box(i).setText(ProperCase(f(i)));
+            FieldBoxPut(i, ProperCase(f(i)));
         Satz_Zusammenfügen(1);
     });
     r.step(90, [&] { finalReport(); });
@@ -353,7 +354,7 @@ void TradeImportRun::run() {
     r.step(1, [&] { w.setTabPage(0); });
     r.step(2, [&] {
         for (int i : {1, 3, 9, 5, 14, 25, 33, 34, 13})
-            box(i).setText(kNotTaken);
+            FieldBoxPut(i, kNotTaken);
     });
     const QString lower = m_page.toLower();
     m_platform = QStringLiteral("eBay");

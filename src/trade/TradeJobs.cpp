@@ -14,6 +14,7 @@
 #include "records/AddressFile.h"
 #include "records/AddressNavigation.h"
 #include "records/AddressWindow.h"
+#include "records/FieldBoxPut.h"
 #include "records/RecordDisplay.h"
 #include "records/RecordList.h"
 #include "records/WindowMenu.h"
@@ -152,7 +153,7 @@ void mnuJobEbayVerkaufAbgeschlossen_Click() {
         w.setTabPage(0);
         TradeWait(0.5);
     });
-    TradeJobStep(r, 2, [&] { w.Feld(11).setText(DoneStamp(w.Feld(11).Text(), now().date())); });
+    TradeJobStep(r, 2, [&] { FieldBoxPut(FieldRemarks, DoneStamp(w.Feld(11).Text(), now().date())); });
     TradeJobStep(r, 3, [] {
         Satz_Zusammenfügen(0);
         TradeWait(0.5);

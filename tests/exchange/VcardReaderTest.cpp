@@ -4,7 +4,14 @@
 #include "exchange/VcardReader.h"
 #include "ExchangeFixture.h"
 #include "env/Folders.h"
+#include "platform/Keys.h"
 #include "records/AddressCommands.h"
+#include "records/FileSettings.h"
+#include "records/RecordDisplay.h"
+
+#include <QCoreApplication>
+#include <QKeyEvent>
+#include <QWidget>
 
 #include <QDir>
 
@@ -104,6 +111,73 @@ TEST_F(VcardReaderTest, TheConversionShowsEachCardAsRead) {
     // UTF-8 when valid, else Windows-1252; the byte-order mark goes.
     EXPECT_EQ(VcardInputText("\xEF\xBB\xBFN:J\xC3\xBCrgen"), QStringLiteral("N:Jürgen"));
     EXPECT_EQ(VcardInputText("N:J\xFCrgen \x80"), QStringLiteral("N:Jürgen €"));
+}
+
+TEST_F(VcardReaderTest, EachCardGetsWhatTheNewAddressCommandAndAJoinGiveIt) {
+    // With Shift held the new-address command puts the file's defaults into
+    // the boxes the user can edit; a locked box keeps none.
+    FileSettingWrite(QStringLiteral("Vorgabe_05"), QStringLiteral("Musterstadt"));
+    FileSettingWrite(QStringLiteral("Vorgabe_10"), QStringLiteral("Vorgabefirma"));
+    FileSettingWrite(QStringLiteral("Vorgabe_11"), QStringLiteral("neu°°aus vCard"));
+    FileSettingWrite(QStringLiteral("Vorgabe_13"), QStringLiteral("gesperrt"));
+    setKeyStateSource([] { return int(Qt::ShiftModifier); });
+    main->Feld(13).setLocked(true);
+    main->Liste().setItems({recordlines::make({{1, QStringLiteral("Vorher")}, {23, QStringLiteral("7")}})});
+    const QStringList start = main->Liste().items();
+    const QString file = testenv::fixture(QStringLiteral("vcard/read-address.vcf"));
+    vCard_Importieren(file, true);
+    const QStringList batch = main->Liste().items();
+    ASSERT_EQ(batch.size(), 4);
+    EXPECT_EQ(main->Liste().ListIndex(), 3);
+    EXPECT_EQ(main->Feld(1).Text(), QStringLiteral("Solo"));
+    EXPECT_EQ(IniRead(ProgramIniPath, QStringLiteral("Allgemein"), QStringLiteral("AdressIndex")),
+              QStringLiteral("43"));
+    EXPECT_EQ(IniRead(QString(), QString(), QStringLiteral("AdressIndex")), QStringLiteral("43"));
+
+    // The same cards one by one, each as the command, the card into the
+    // boxes and the join make it.
+    main->Liste().setItems(start);
+    IniWrite(QString(), QString(), QStringLiteral("AdressIndex"), QStringLiteral("40"));
+    IniWrite(ProgramIniPath, QStringLiteral("Allgemein"), QStringLiteral("AdressIndex"),
+             QStringLiteral("40"));
+    const QByteArray bytes = readBytes(file);
+    int n = 0;
+    for (const QByteArray& card : bytes.split('B')) {
+        if (!card.startsWith("EGIN:VCARD")) continue;
+        const QString single = dir() + QStringLiteral("/karte%1.vcf").arg(++n);
+        writeBytes(single, "B" + card);
+        mnuAdrAnlegen_Click();
+        vCard_Importieren(single, false);
+        Satz_Zusammenfügen(1);
+    }
+    ASSERT_EQ(n, 3);
+    EXPECT_EQ(batch, main->Liste().items());
+    EXPECT_EQ(RecordLineSplit(batch[1])[5], QStringLiteral("Köln")) << "the card's value over the default";
+    EXPECT_EQ(RecordLineSplit(batch[3])[10], QStringLiteral("Vorgabefirma"))
+        << "the card's firm only into an empty box";
+    EXPECT_EQ(RecordLineSplit(batch[3])[13], QString()) << "no default into a locked box";
+}
+
+TEST_F(VcardReaderTest, EscapeStopsAfterTheCardInHandAndKeepsTheImportedOnes) {
+    QString cards;
+    for (int i = 1; i <= 20; ++i)
+        cards += QStringLiteral("BEGIN:VCARD\r\nN:Karte%1;;;;\r\nEND:VCARD\r\n").arg(i);
+    const QString file = dir() + QStringLiteral("/viele.vcf");
+    writeBytes(file, cards.toUtf8());
+    // Every look at the clock a tenth of a second later: events go through
+    // after each card, and the Escape waiting there is seen after the first.
+    qint64 ms = 0;
+    setSteadyClock([&ms] { return ms += 100; });
+    QWidget target;
+    QCoreApplication::postEvent(&target, new QKeyEvent(QEvent::KeyPress, Qt::Key_Escape, Qt::NoModifier));
+    vCard_Importieren(file, true);
+    setSteadyClock({});
+    ASSERT_EQ(main->Liste().ListCount(), 1);
+    EXPECT_EQ(RecordLineSplit(main->Liste().List(0))[1], QStringLiteral("Karte1"));
+    EXPECT_EQ(RecordLineSplit(main->Liste().List(0))[23], QStringLiteral("41"));
+    EXPECT_EQ(IniRead(QString(), QString(), QStringLiteral("AdressIndex")), QStringLiteral("41"));
+    EXPECT_TRUE(scriptedDialogs().calls().empty());
+    EXPECT_TRUE(conversionFiles().isEmpty());
 }
 
 TEST_F(VcardReaderTest, AFullListLeavesTheCurrentAddressAsItWas) {

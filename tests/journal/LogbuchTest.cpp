@@ -21,9 +21,11 @@
 #include <QDir>
 #include <QFile>
 #include <QGroupBox>
+#include <QLineEdit>
 #include <QPlainTextEdit>
 #include <QProcess>
 #include <QRegularExpression>
+#include <QTest>
 
 namespace {
 
@@ -258,4 +260,26 @@ TEST_F(LogbuchTest, LeavingSavesThePositionAndTheOpenerShowsItModally) {
     EXPECT_EQ(caption, QStringLiteral("Logbuch - Newsletter"));
     EXPECT_EQ(suggestions, (QStringList{QString(), QStringLiteral("Newsletter versenden #1")}));
     EXPECT_FALSE(IniRead(QString(), QString(), QStringLiteral("LogbuchForm_Weite"), QString()).isEmpty());
+}
+
+// The window takes its keys before its controls: after a filter, Ctrl+A and
+// Ctrl+C in the filter box mark and copy the entries, not the filter text.
+TEST_F(LogbuchTest, CtrlAAndCtrlCInTheFilterBoxWorkOnTheEntries) {
+    writeBytes(dir() + QStringLiteral("/Verzalen.use"), numberedLog(5));
+    auto v = viewer(QStringLiteral("Verzalen.use"), QStringLiteral("Eintrag"));
+    v->show();
+    QApplication::setActiveWindow(v.get());
+    QLineEdit* filter = v->txtSuche->lineEdit();
+    filter->setFocus();
+    filter->deselect();
+    QApplication::clipboard()->clear();
+    QTest::keyClick(filter, Qt::Key_A, Qt::ControlModifier);
+    EXPECT_EQ(v->SelCount(), v->ListCount());
+    EXPECT_FALSE(filter->hasSelectedText());
+    QTest::keyClick(filter, Qt::Key_C, Qt::ControlModifier);
+    const QString copied = QApplication::clipboard()->text();
+    EXPECT_TRUE(copied.contains(QStringLiteral("Eintrag 1"))) << copied.toStdString();
+    EXPECT_TRUE(copied.contains(QStringLiteral("Eintrag 5"))) << copied.toStdString();
+    EXPECT_EQ(filter->text(), QStringLiteral("Eintrag"));
+    v->hide();
 }

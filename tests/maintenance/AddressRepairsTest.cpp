@@ -180,6 +180,7 @@ TEST_F(AddressRepairsTest, MergingTheWholeList) {
                 {11, "alt"}}),
           other, nameless, make({{1, "Meier"}, {2, "Hans"}, {3, "anders"}, {5, "Köln"}}), duplicate, nameless,
           longOne, make({{1, "Lang"}, {11, QString(600, u'b')}})});
+    scriptedDialogs().answer(vbOK);
     mnuZusammenfuehren_Click();
     const QStringList l = main->Liste().items();
     ASSERT_EQ(l.size(), 7);
@@ -200,11 +201,17 @@ TEST_F(AddressRepairsTest, MergingTheWholeList) {
     EXPECT_EQ(l[5], longOne) << "a merge over the line bound is left";
     EXPECT_EQ(cp1252::decode(readBytes(archive)), duplicate + QStringLiteral("\r\n"));
     EXPECT_EQ(DataModified, -1);
-    EXPECT_TRUE(scriptedDialogs().calls().empty());
+    // The pair left apart is named when the job ends.
+    ASSERT_EQ(scriptedDialogs().calls().size(), 1u);
+    EXPECT_EQ(
+        scriptedDialogs().last().text,
+        QStringLiteral("Diese Adressen wurden nicht zusammengeführt, weil eine Adresse damit länger als 1024 "
+                       "Zeichen würde:\r\n\r\n# Lang, # Lang"));
 
-    // Nothing left to merge: nothing changes, the file is not marked.
+    // Nothing more to merge: nothing changes, the file is not marked.
     DataModified = 0;
     const QStringList before = main->Liste().items();
+    scriptedDialogs().answer(vbOK);
     mnuZusammenfuehren_Click();
     EXPECT_EQ(main->Liste().items(), before);
     EXPECT_EQ(DataModified, 0);

@@ -202,3 +202,33 @@ TEST(MainEndToEnd, EndOfDayCopyIsNamedWithDateWeekAndCounter) {
     EXPECT_TRUE(lines.mid(section + 1, end - section - 1).contains(QStringLiteral("VarioCount7=1")))
         << lines.join(u'|').toStdString();
 }
+
+// A macro run that ends by itself never waits for an answer: a transfer file
+// that cannot be written (its folder is missing) goes to the debug log, and
+// the run saves and ends.
+TEST(MainEndToEnd, AnUnwritableTransferFileDoesNotStopTheAutomaticEnd) {
+    const QString home = testenv::freshDir(QStringLiteral("e2e-transfer"));
+    const QString data = home + QStringLiteral("/Daten");
+    const QString config = home + QStringLiteral("/config/Zadaziz-Ezovaduda");
+    for (const QString& folder : {data, config})
+        QDir().mkpath(folder);
+    const QString file = data + QStringLiteral("/Kunden.dat");
+    ASSERT_TRUE(QFile::copy(testenv::fixture(QStringLiteral("main/Kunden.dat")), file));
+    QFile::setPermissions(file, QFile::ReadOwner | QFile::WriteOwner);
+    const QStringList before = fileLines(file);
+    const QString transfer = home + QStringLiteral("/fehlt/Adresse.txt");
+    ASSERT_TRUE(writeBytes(config + QStringLiteral("/Korvin.ini"),
+                           cp1252::encode(QStringLiteral("[Verzalen]\r\nAdr_Speichern_In=") + transfer +
+                                          QStringLiteral("\r\n"))));
+
+    const ProgramRun r = runProgram(
+        home, {QStringLiteral("/OrdnerDat=") + data, QStringLiteral("Datei=") + file,
+               QStringLiteral("makro=NeueAdresse"), QStringLiteral("AutoEnde=1"), QStringLiteral("#debug")});
+    ASSERT_TRUE(r.finished) << "the program waited instead of ending\n" << r.output.toStdString();
+    EXPECT_EQ(r.exitCode, 0) << r.output.toStdString();
+    EXPECT_EQ(fileLines(file).size(), before.size() + 1) << "the new address was saved";
+    EXPECT_FALSE(QFile::exists(transfer));
+    EXPECT_TRUE(fileLines(data + QStringLiteral("/Debug.txt"))
+                    .join(u'\n')
+                    .contains(QStringLiteral("Übertragungsdatei nicht geschrieben: ") + transfer));
+}

@@ -8,6 +8,7 @@
 #include "exchange/general_export/ExportFileWriter.h"
 #include "platform/Clock.h"
 #include "platform/Dialogs.h"
+#include "platform/Pacer.h"
 #include "platform/Shell.h"
 #include "platform/StepRunner.h"
 #include "platform/VbRuntime.h"
@@ -97,17 +98,23 @@ ExportRunResult ExportRun(const ExportRunSettings& s, const RecordList& list, co
         DebugLog(QStringLiteral("Export from: ") + QString::number(count) + QStringLiteral(" Adressen"));
         start = steadyMs();
     });
+    Pacer pace;
     for (int i = 0; i < count && !run.left(); ++i) {
         run.step(9, [&] {
-            show(ExportProgressText(i, count, steadyMs() - start));
+            if (i == 0 || pace.due()) {
+                show(ExportProgressText(i, count, steadyMs() - start));
+                pace.letThrough();
+            }
             const QString record = list.List(i);
             if (!ExportRecordIncluded(record, list.Selected(i), filters)) return;
-            DebugLog(QStringLiteral("Export #") + number5(i) + QStringLiteral(" Roh: ") + record);
+            // The two log lines of a record cost more than its line when
+            // built for nothing.
+            const bool logged = DebugModeOn();
+            if (logged) DebugLog(QStringLiteral("Export #") + number5(i) + QStringLiteral(" Roh: ") + record);
             const QString line = ExportDataLine(s.dataLine, record, s.rules);
             writer.writeLine(line);
-            DebugLog(QStringLiteral("Export #") + number5(i) + QStringLiteral(" Dat: ") + line);
+            if (logged) DebugLog(QStringLiteral("Export #") + number5(i) + QStringLiteral(" Dat: ") + line);
             ++result.count;
-            DoEvents();
         });
     }
     if (!s.footer.isEmpty()) {

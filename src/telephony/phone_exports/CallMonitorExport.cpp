@@ -6,6 +6,7 @@
 #include "exchange/ListExportProgress.h"
 #include "platform/Codec.h"
 #include "platform/Dialogs.h"
+#include "platform/Pacer.h"
 #include "platform/Shell.h"
 #include "platform/TextFile.h"
 #include "platform/VbError.h"
@@ -71,9 +72,11 @@ void CallMonitorExport::run() {
     }
     QSet<QString> present = CallMonitorNumbersPresent(textfile::splitLines(cp1252::decode(old)));
     const RecordList& list = window.Liste();
+    Pacer pace;
     const QStringList added = CallMonitorNewLines(list.items(), DataFileTitle, present, [&](int k) {
+        if (!pace.due()) return;
         ExportProgressStep([&window](int p) { window.progress(p); }, k, list.ListCount());
-        DoEvents();
+        pace.letThrough();
     });
     if (added.isEmpty()) return;
     try {

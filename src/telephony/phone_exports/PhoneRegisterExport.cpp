@@ -13,6 +13,7 @@
 #include "exchange/ProgramExportSteps.h"
 #include "platform/Clock.h"
 #include "platform/Dialogs.h"
+#include "platform/Pacer.h"
 #include "platform/Shell.h"
 #include "platform/StepRunner.h"
 #include "platform/TextFile.h"
@@ -89,9 +90,12 @@ void PhoneRegisterExport::run() {
         });
         const RecordList& list = window.Liste();
         const int n = list.ListCount();
+        Pacer pace;
         for (int i = 0; i < n && !steps.left(); ++i) {
-            if (n > 1) window.progress(i * 100 / (n - 1));
-            DoEvents();
+            if (pace.due()) {
+                if (n > 1) window.progress(i * 100 / (n - 1));
+                pace.letThrough();
+            }
             const QString record = list.List(i);
             const RecordFieldArray f = RecordLineSplit(record);
             for (int p = 0; p < int(kFields.size()) && !steps.left(); ++p) {

@@ -1,4 +1,4 @@
-#include "maintenance/JobInputGuard.h"
+#include "records/JobInputGuard.h"
 
 #include "records/RecordsState.h"
 
