@@ -22,6 +22,7 @@
 #include "mainwindow/Main.h"
 #include "mainwindow/Tips.h"
 #include "office/BestellCode.h"
+#include "platform/ListTabStops.h"
 #include "printing/Listendruck.h"
 #include "printing/PrinterSet.h"
 #include "printing/Umschlag.h"
@@ -42,6 +43,9 @@
 #include <QCoreApplication>
 #include <QGroupBox>
 #include <QLabel>
+#include <QListWidget>
+#include <QPushButton>
+#include <QStyle>
 #include <QTabWidget>
 
 #include <functional>
@@ -73,7 +77,15 @@ QStringList textsThatDoNotFit(QWidget& window) {
                        label->contentsRect().width());
         } else if (auto* button = qobject_cast<QAbstractButton*>(w)) {
             if (button->text().isEmpty()) continue;
-            report(*button, shownText(button->text()), button->sizeHint().width(), button->width());
+            const QString text = shownText(button->text());
+            // A push button's hint has a least width and a margin of its
+            // own; the text must fit inside the button's frame.
+            const int needed =
+                qobject_cast<QPushButton*>(button)
+                    ? button->fontMetrics().horizontalAdvance(text) +
+                          2 * button->style()->pixelMetric(QStyle::PM_DefaultFrameWidth, nullptr, button)
+                    : button->sizeHint().width();
+            report(*button, text, needed, button->width());
         } else if (auto* frame = qobject_cast<QGroupBox*>(w)) {
             if (frame->title().isEmpty()) continue;
             report(*frame, shownText(frame->title()),
@@ -83,15 +95,24 @@ QStringList textsThatDoNotFit(QWidget& window) {
     return faults;
 }
 
+// Texts set after the window is shown lay their controls out once the
+// posted layout requests have run.
+void settle() {
+    for (int i = 0; i < 3; ++i) {
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::LayoutRequest);
+        QCoreApplication::processEvents();
+    }
+}
+
 // Every page of a window's tabs in turn, as the user would look at them.
 QStringList textsThatDoNotFitOnAnyTab(QWidget& window) {
     window.show();
-    QCoreApplication::processEvents();
+    settle();
     QStringList faults = textsThatDoNotFit(window);
     for (QTabWidget* tabs : window.findChildren<QTabWidget*>()) {
         for (int i = 0; i < tabs->count(); ++i) {
             tabs->setCurrentIndex(i);
-            QCoreApplication::processEvents();
+            settle();
             faults << textsThatDoNotFit(window);
         }
     }
@@ -136,7 +157,7 @@ TEST_F(DialogTextsFitTest, EveryWindowAtItsOpeningSize) {
         {"expAllgemein", [] { return std::make_unique<expAllgemein>(); }},
         {"expZA", [] { return std::make_unique<expZA>(); }},
         {"VersionsPruefung", [] { return std::make_unique<VersionsPruefung>(); }},
-        {"Setup", [] { return std::make_unique<Setup>(); }},
+        {"Setup", [] { return std::make_unique<::Setup>(); }},
         {"DatenOrdner", [] { return std::make_unique<DatenOrdner>(); }},
         {"Synchronisation", [] { return std::make_unique<Synchronisation>(); }},
         {"BestellCode", [] { return std::make_unique<BestellCode>(); }},
@@ -144,7 +165,6 @@ TEST_F(DialogTextsFitTest, EveryWindowAtItsOpeningSize) {
         {"PrinterSet", [] { return std::make_unique<PrinterSet>(); }},
         {"Umschlag", [] { return std::make_unique<Umschlag>(); }},
         {"ZoomText", [] { return std::make_unique<ZoomText>(); }},
-        {"MsgDoppelt", [] { return std::make_unique<MsgDoppelt>(nullptr); }},
         {"FormPrnUeberweisung", [] { return std::make_unique<FormPrnUeberweisung>(); }},
         {"expDokument", [] { return std::make_unique<expDokument>(); }},
         {"Auswahl_Dokumente", [] { return std::make_unique<Auswahl_Dokumente>(); }},
@@ -159,4 +179,30 @@ TEST_F(DialogTextsFitTest, EveryWindowAtItsOpeningSize) {
         EXPECT_TRUE(faults.isEmpty())
             << w.name << ":\n  " << faults.join(QStringLiteral("\n  ")).toStdString();
     }
+}
+
+// The duplicate-name window with the longest caption and an IBAN: both columns whole.
+TEST_F(DialogTextsFitTest, TheDuplicateNameWindowShowsCaptionsAndValuesWhole) {
+    Main::instance();
+    MsgDoppelt& form = MsgDoppelt::instance();
+    const QStringList lines = {QStringLiteral("Nachname\tMustermann"),
+                               QStringLiteral("Adresse für welchen User\tBuchhaltung"),
+                               QStringLiteral("IBAN\tDE89 3704 0044 0532 0130 00")};
+    form.fill(QStringLiteral("Name schon vorhanden ***"),
+              QStringLiteral("Dieser Name ist bereits enthalten:"), lines);
+    form.show();
+    settle();
+    const QFontMetrics metrics(form.Liste->font());
+    const auto* columns = dynamic_cast<const ListTabStopsDelegate*>(form.Liste->itemDelegate());
+    ASSERT_NE(columns, nullptr);
+    ASSERT_FALSE(columns->stops.isEmpty());
+    for (const QString& line : lines) {
+        EXPECT_LT(metrics.horizontalAdvance(line.section(u'\t', 0, 0)), columns->stops.first())
+            << qPrintable(line);
+        EXPECT_LE(columns->stops.first() + metrics.horizontalAdvance(line.section(u'\t', 1)),
+                  form.Liste->viewport()->width())
+            << qPrintable(line);
+    }
+    EXPECT_TRUE(textsThatDoNotFit(form).isEmpty()) << textsThatDoNotFit(form).join(u'\n').toStdString();
+    form.hide();
 }
