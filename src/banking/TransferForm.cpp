@@ -22,6 +22,7 @@
 #include "platform/Codec.h"
 #include "platform/Dialogs.h"
 #include "platform/MenuEntry.h"
+#include "platform/MenuKeys.h"
 #include "platform/Modal.h"
 #include "platform/StepRunner.h"
 #include "platform/TextBox.h"
@@ -63,19 +64,6 @@ const char* const kFormPictures[] = {"FormPrn_Ueberweisung.jpg", "FormPrn_Ueberw
 std::unique_ptr<FormPrnUeberweisung>& instance() {
     static std::unique_ptr<FormPrnUeberweisung> form;
     return form;
-}
-
-// The check box's value as the settings keep it: 0, 1 ticked, 2 grey.
-int checkValue(const QCheckBox* box) {
-    switch (box->checkState()) {
-    case Qt::Checked:
-        return 1;
-    case Qt::PartiallyChecked:
-        return 2;
-    case Qt::Unchecked:
-        break;
-    }
-    return 0;
 }
 
 // The character code a key types (Windows-1252), 0 for none.
@@ -136,6 +124,7 @@ void FormPrnUeberweisung::build() {
     setWindowTitle(QStringLiteral("Überweisungsauftrag drucken"));
     auto* grid = new QGridLayout(this);
     auto* bar = new QMenuBar(this);
+    MenuKeysBeforeControls(this);
     grid->setMenuBar(bar);
     QMenu* transfer = bar->addMenu(QStringLiteral("Über&weisung"));
     mnuDrucken = MenuEntry(transfer, "&Drucken", "Ctrl+P");
@@ -200,9 +189,8 @@ void FormPrnUeberweisung::build() {
 
     auto* options = new QGroupBox(QStringLiteral("Druck-Optionen"));
     auto* optionsLayout = new QVBoxLayout(options);
-    strgPrintDate = new QCheckBox(QStringLiteral("Datum drucken"));
-    strgPrintDate->setTristate(true);
-    strgPrintAuftraggeberBLZ = new QCheckBox(QStringLiteral("Auftragg.-BLZ neben KntNr"));
+    strgPrintDate = new CheckBox(QStringLiteral("Datum drucken"));
+    strgPrintAuftraggeberBLZ = new CheckBox(QStringLiteral("Auftragg.-BLZ neben KntNr"));
     ComboSchrift = new QComboBox;
     optionsLayout->addWidget(strgPrintDate);
     optionsLayout->addWidget(strgPrintAuftraggeberBLZ);
@@ -477,8 +465,8 @@ void FormPrnUeberweisung::mniEinstellSichern_Click() {
     const auto write = [this](const char* key, const QString& value) {
         IniWrite(QString(), QString(), userKey(key), value);
     };
-    write("DruckeDatum", QString::number(checkValue(strgPrintDate)));
-    write("DruckeAbsBlz", QString::number(checkValue(strgPrintAuftraggeberBLZ)));
+    write("DruckeDatum", QString::number(strgPrintDate->Value()));
+    write("DruckeAbsBlz", QString::number(strgPrintAuftraggeberBLZ->Value()));
     write("BankForm", QString::number(selectedForm()));
     write("UeberweisWährung", TxtWährung->currentText());
     write("KontoName", Trim(TxtAuftraggeberName->Text()));
@@ -506,7 +494,7 @@ TransferPrintInput FormPrnUeberweisung::printInput() const {
                  TxtEmpfängerBank->Text(),       TxtBetrag->Text(),           TxtWährung->currentText(),
                  TxtVerwendung1->Text(),         TxtVerwendung2->Text(),      TxtAuftraggeberName->Text(),
                  TxtAuftraggeberKontoNr->Text(), TxtAuftraggeberBLZ->Text(),  TxtAuftraggeberBank->Text()};
-    in.printDate = checkValue(strgPrintDate);
+    in.printDate = strgPrintDate->Value();
     in.payerBankCodeBeside = strgPrintAuftraggeberBLZ->isChecked();
     in.fontName = ComboSchrift->currentText();
     if (ComboUnterschriftPrn->currentIndex() > 0)

@@ -5,13 +5,13 @@
 // account. Its callers load it, may fill its boxes, show it modally and
 // unload it once it has hidden itself; it never unloads itself.
 #include "banking/TransferLayouts.h"
+#include "platform/CheckBox.h"
 
 #include <QDialog>
 
 #include <array>
 
 class QAction;
-class QCheckBox;
 class QComboBox;
 class QLabel;
 class QPushButton;
@@ -67,8 +67,8 @@ public:
     TextBox* TxtAuftraggeberKontoNr;
     TextBox* TxtAuftraggeberBLZ;
     TextBox* TxtAuftraggeberBank;
-    QCheckBox* strgPrintDate;
-    QCheckBox* strgPrintAuftraggeberBLZ;
+    CheckBox* strgPrintDate;
+    CheckBox* strgPrintAuftraggeberBLZ;
     QComboBox* ComboSchrift;
     std::array<QRadioButton*, 4> optFormular{};
     QString optFormularTag1; // the form picture's path

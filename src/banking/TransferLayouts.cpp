@@ -287,6 +287,8 @@ void TransferPrint(TransferLayout layout, const TransferPrintInput& in) {
     const double my = dialog.marginYmm() / 10.0;
     const bool shifted = layout != TransferLayout::Sheet;
     StepRunner run(QStringLiteral("Es ist ein Fehler aufgetreten."));
+    // The copies in one file when they go to "PDF-Datei".
+    PrintRun copiesRun(p);
     for (int copy = 1; copy <= copies && !run.left(); ++copy) {
         run.step(1, [&] { p.setScaleMode(vbCentimeters); });
         run.step(2, [&] {

@@ -8,6 +8,7 @@
 #include "env/WindowPositions.h"
 #include "platform/Coolbar.h"
 #include "platform/MenuEntry.h"
+#include "platform/MenuKeys.h"
 #include "platform/TextBox.h"
 #include "records/AddressWindow.h"
 #include "records/RecordList.h"
@@ -88,6 +89,7 @@ void expDokument::build() {
     setObjectName(QStringLiteral("expDokument"));
     setWindowTitle(QStringLiteral("Dokument erstellen"));
     auto* bar = new QMenuBar(this);
+    MenuKeysBeforeControls(this);
     buildMenu(bar);
 
     coolbar = new Coolbar(toolbarButtons(), toolbarIcon, this);

@@ -26,6 +26,8 @@ namespace {
 constexpr int kReadLimit = 998;
 // A counter waits this long for another program's add before adding unlocked.
 constexpr int kCounterLockTimeoutMs = 10000;
+// As long as a plain write waits for the file's lock.
+constexpr int kWriteLockTimeoutMs = 3000;
 
 const QString kCrLf = QStringLiteral("\r\n");
 const QString kStoredBreak = QString(2, QChar(inifile::kStoredFormStar));
@@ -268,6 +270,25 @@ bool IniWriteStoredKeys(const QString& file, const QString& section,
                         const std::vector<std::pair<QString, QString>>& entries,
                         const std::function<bool()>& beforeCommit) {
     return writeKeys(file, section, entries, true, {}, beforeCommit);
+}
+
+bool IniWriteKeysInPlace(const QString& file, const QString& section,
+                         const std::vector<std::pair<QString, QString>>& entries) {
+    if (entries.empty()) return true;
+    FoldersEnsure();
+    const QString* path = pathFor(file);
+    QString ownSection;
+    const QString& sec = sectionOrProgram(section, ownSection);
+    if (!path || path->isEmpty() || sec.isEmpty()) return false;
+    inifile::Entries stored;
+    stored.reserve(entries.size());
+    for (const auto& [key, value] : entries) {
+        QString ownKey;
+        stored.emplace_back(keyOrNoKey(key, ownKey), encodeValue(value));
+    }
+    return inifile::update(
+        *path, sec, stored.front().first, [&](const std::optional<inifile::Value>&) { return stored; },
+        kWriteLockTimeoutMs);
 }
 
 QString IniReadInit(const QString& file, const QString& section, const QString& key,

@@ -903,12 +903,19 @@ bool overwriteInPlace(const QString& path, const QByteArray& before, const QByte
 
 } // namespace
 
+namespace {
+// Lets go of the lock a deferred-sync section holds on the file, before this
+// program takes the file's lock anew for another write.
+void deferredLocksRelease(const QString& path);
+} // namespace
+
 bool writeInPlace(const QString& path, const QString& sectionArg, const QString& keyArg,
                   const QString& value) {
     if (held().holds(path)) return write(path, sectionArg, keyArg, value);
     QString ownSection, ownKey;
     const QString& section = nameArg(sectionArg, ownSection);
     const QString& key = nameArg(keyArg, ownKey);
+    deferredLocksRelease(path);
     FileLock lock(path);
     lock.lock(kWriteLockTimeoutMs);
     if (QFileInfo(path).isFile() && !QFileInfo(path).isSymLink()) {
@@ -964,6 +971,18 @@ namespace {
 struct DeferredSync {
     int scopes = 0;
     qint64 syncedAtMs = 0;
+    // The file's lock, kept across the section's in-place updates for at
+    // most the sync interval: taking it anew for every item of a run costs
+    // more than the update itself. Other writers wait less than their time-out.
+    std::unique_ptr<FileLock> lock;
+    qint64 lockedAtMs = 0;
+    // The file's bytes as this program last wrote them, while it holds the
+    // lock: nobody else writes the file meanwhile, so it is not read again.
+    std::optional<QByteArray> lockedBytes;
+    void unlock() {
+        lock.reset();
+        lockedBytes.reset();
+    }
 };
 
 // The sections (path + "\n" + folded section) whose sync is deferred.
@@ -981,6 +1000,11 @@ QString deferredKey(const QString& path, const QString& sectionArg) {
     return path + u'\n' + foldName(nameArg(sectionArg, own));
 }
 
+void deferredLocksRelease(const QString& path) {
+    for (auto& [key, deferred] : syncDeferred())
+        if (deferred.lock && key.startsWith(path + u'\n')) deferred.unlock();
+}
+
 bool syncToDisk(const QString& path) {
     QFile f(path);
     if (!f.exists()) return true;
@@ -993,12 +1017,17 @@ bool syncToDisk(const QString& path) {
 bool updateInPlace(const QString& path, const QString& section, const QString& key,
                    const std::function<Entries(const std::optional<Value>&)>& change,
                    DeferredSync& deferred) {
-    const QFileInfo info(path);
-    if (!info.isFile() || info.isSymLink()) return false;
-    QFile in(path);
-    if (!in.open(QIODevice::ReadOnly)) return false;
-    const QByteArray before = in.readAll();
-    in.close();
+    QByteArray before;
+    if (deferred.lock && deferred.lockedBytes) {
+        before = *deferred.lockedBytes;
+    } else {
+        const QFileInfo info(path);
+        if (!info.isFile() || info.isSymLink()) return false;
+        QFile in(path);
+        if (!in.open(QIODevice::ReadOnly)) return false;
+        before = in.readAll();
+        in.close();
+    }
     const QString old = cp1252::decode(before);
     std::vector<Line> lines = splitKeepingEnds(old);
     for (const auto& [k, value] : change(valueInText(old, section, key))) {
@@ -1007,12 +1036,19 @@ bool updateInPlace(const QString& path, const QString& section, const QString& k
     }
     const QString text = joined(lines);
     if (text == old) return true;
-    if (!overwriteInPlace(path, before, cp1252::encode(text))) return false;
+    const QByteArray after = cp1252::encode(text);
+    if (!overwriteInPlace(path, before, after)) {
+        deferred.lockedBytes.reset();
+        return false;
+    }
+    if (deferred.lock && deferred.lock->isLocked()) deferred.lockedBytes = after;
     cache().store(path, text);
     if (steadyMs() - deferred.syncedAtMs >= kDeferredSyncIntervalMs) {
         syncToDisk(path);
         deferred.syncedAtMs = steadyMs();
     }
+    // Another program gets its turn at the file.
+    if (deferred.lock && steadyMs() - deferred.lockedAtMs >= kDeferredSyncIntervalMs) deferred.unlock();
     return true;
 }
 
@@ -1027,6 +1063,7 @@ bool syncDeferEnd(const QString& path, const QString& section) {
     auto& sections = syncDeferred();
     const auto it = sections.find(deferredKey(path, section));
     if (it == sections.end() || --it->second.scopes > 0) return true;
+    it->second.unlock();
     sections.erase(it);
     return syncToDisk(path);
 }
@@ -1046,11 +1083,18 @@ bool update(const QString& path, const QString& sectionArg, const QString& keyAr
             editLines(lines, section, nameArg(k, ownName), value);
         }
     };
+    // A section whose sync is deferred holds the file's lock already; its
+    // in-place update finds an unchanged file by itself.
+    const bool deferredHolding = [&] {
+        if (syncDeferred().empty() || held().files.count(path) != 0) return false;
+        const auto d = syncDeferred().find(deferredKey(path, section));
+        return d != syncDeferred().end() && d->second.lock;
+    }();
     // A change that would leave every byte as it is (a counter read with an
     // add of 0) needs neither the lock nor a rewrite synced to the disk: the
     // file, replaced whole by every writer, is read as one or the other.
     // Held writes then stay held.
-    if (QFileInfo::exists(path)) {
+    if (!deferredHolding && QFileInfo::exists(path)) {
         if (const std::optional<QString> text = readText(path)) {
             std::vector<Line> lines = splitKeepingEnds(*text);
             const bool withHeld = applyHeldOf(path, lines);
@@ -1064,14 +1108,23 @@ bool update(const QString& path, const QString& sectionArg, const QString& keyAr
             if (joined(changed) == before) return true;
         }
     }
-    FileLock lock(path);
-    lock.lock(lockTimeoutMs);
     // Held writes go in with a rewrite, as everywhere else.
     if (!syncDeferred().empty() && held().files.count(path) == 0) {
         const auto deferred = syncDeferred().find(deferredKey(path, section));
-        if (deferred != syncDeferred().end() && updateInPlace(path, section, key, change, deferred->second))
-            return true;
+        if (deferred != syncDeferred().end()) {
+            DeferredSync& d = deferred->second;
+            if (!d.lock) {
+                deferredLocksRelease(path);
+                d.lock = std::make_unique<FileLock>(path);
+                d.lock->lock(lockTimeoutMs);
+                d.lockedAtMs = steadyMs();
+            }
+            if (updateInPlace(path, section, key, change, d)) return true;
+        }
     }
+    deferredLocksRelease(path);
+    FileLock lock(path);
+    lock.lock(lockTimeoutMs);
     const bool ok = rewrite(path, edit, {});
     if (ok && tookHeld) heldWritten(path);
     return ok;
@@ -1083,6 +1136,7 @@ bool writeKeys(const QString& path, const QString& sectionArg,
                const std::function<bool()>& beforeCommit) {
     QString ownSection;
     const QString& section = nameArg(sectionArg, ownSection);
+    deferredLocksRelease(path);
     FileLock lock(path);
     lock.lock(kWriteLockTimeoutMs);
     bool tookHeld = false;
@@ -1132,6 +1186,7 @@ bool write(const QString& path, const QString& section, const QString& key, cons
     }
     // The profile functions serialised writers of one file; a whole-file
     // rewrite needs the lock to keep another program's key.
+    deferredLocksRelease(path);
     FileLock lock(path);
     lock.lock(kWriteLockTimeoutMs);
     return writeUnlocked(path, section, key, value);
@@ -1156,6 +1211,7 @@ namespace {
 // One file's held writes in one rewrite under its lock; they are dropped
 // when it fails, and the file is then as it was.
 bool flushFile(const QString& path, const HeldFile& file) {
+    deferredLocksRelease(path);
     FileLock lock(path);
     lock.lock(kWriteLockTimeoutMs);
     return rewrite(path, [&](const QString&, std::vector<Line>& lines) { applyHeld(lines, file); }, {});

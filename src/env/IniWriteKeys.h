@@ -24,6 +24,16 @@ bool IniWriteStoredKeys(const QString& file, const QString& section,
                         const std::vector<std::pair<QString, QString>>& entries,
                         const std::function<bool()>& beforeCommit = {});
 
+// IniWriteKeys of values that change per item of a run and mostly keep their
+// length (the next free cell of a label sheet): under an IniSyncAtEnd scope
+// of the section (IniSyncAtEnd.h) a change that keeps every line's length is
+// written over the old bytes in the file itself, the file synced to the disk
+// about every two seconds and at the scope's end; any other change, and every
+// change outside such a scope, is written as IniWriteKeys writes it. The keys
+// change together either way. False when nothing could be stored.
+bool IniWriteKeysInPlace(const QString& file, const QString& section,
+                         const std::vector<std::pair<QString, QString>>& entries);
+
 // IniCounterAdd (Ini.h) with further keys of the same section written in the
 // same change of the file, after the sum: a counter and what goes with it
 // (the time of its last use) never disagree, and the file is written once

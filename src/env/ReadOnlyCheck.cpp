@@ -11,20 +11,12 @@
 #include "platform/TextFile.h"
 #include "platform/VbError.h"
 #include "platform/VbRuntime.h"
+#include "platform/WriteAccess.h"
 
 #include <QFileInfo>
 #include <QRandomGenerator>
 
 namespace {
-
-// A file or folder nobody may write to, whatever the running user's rights
-// (the counterpart of the read-only attribute), or one this user cannot write.
-bool writeProtected(const QString& path) {
-    const QFileInfo info(path);
-    if (!info.exists()) return false;
-    const auto anyWrite = QFileDevice::WriteOwner | QFileDevice::WriteGroup | QFileDevice::WriteOther;
-    return !(info.permissions() & anyWrite) || !info.isWritable();
-}
 
 QString addressFileBeingOpened() {
     return OpenAddressFilePath().isEmpty() ? DataFolder() + QStringLiteral("/Verzalen.dat")
@@ -43,7 +35,7 @@ void ReadOnlyCheck() {
     }
 
     const QString file = addressFileBeingOpened();
-    if (writeProtected(file) || writeProtected(QFileInfo(file).absolutePath())) {
+    if (FileWriteProtected(file) || FileWriteProtected(QFileInfo(file).absolutePath())) {
         ReadOnlyMode = -1;
         DebugLog(QStringLiteral("Nur Leserechte, weil ReadOnly-Attribut gesetzt"));
     }

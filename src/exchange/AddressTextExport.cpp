@@ -7,6 +7,7 @@
 #include "exchange/AddressTextRules.h"
 #include "mail/MailSend.h"
 #include "platform/Dialogs.h"
+#include "platform/MenuKeys.h"
 #include "platform/Modal.h"
 #include "platform/Shell.h"
 #include "platform/StepRunner.h"
@@ -45,6 +46,7 @@ expZA::expZA() {
 
 void expZA::build() {
     auto* menuBar = new QMenuBar(this);
+    MenuKeysBeforeControls(this);
     QMenu* menu = menuBar->addMenu(QStringLiteral("&Anschrift"));
     const auto add = [this, menu](const QString& caption, const QString& keys) {
         QAction* action = menu->addAction(caption);

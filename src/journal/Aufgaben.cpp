@@ -219,7 +219,6 @@ void Aufgaben::mnuAufgabenLaden_Click() {
         const TaskFileContent content = TaskFileRead(TaskFilePath);
         m_unreadable = content.unreadable;
         m_readError = content.error;
-        m_loaded = content.lines;
         for (const QString& line : content.lines)
             AddRow(line);
     });
@@ -328,7 +327,7 @@ void Aufgaben::befToDoJob_Click(int index) {
     ListeAufgaben->setFocus();
 }
 
-bool Aufgaben::save(bool onlyWhenChanged) {
+bool Aufgaben::save() {
     const QStringList lines = TaskLinesToSave(rowTexts());
     if (m_unreadable) {
         MsgBox(
@@ -339,7 +338,6 @@ bool Aufgaben::save(bool onlyWhenChanged) {
             vbExclamation, windowTitle());
         return false;
     }
-    if (onlyWhenChanged && lines == m_loaded) return true;
     try {
         TaskFileWrite(TaskFilePath, lines);
     } catch (const VbError& e) {
@@ -349,17 +347,18 @@ bool Aufgaben::save(bool onlyWhenChanged) {
                vbExclamation, windowTitle());
         return false;
     }
-    m_loaded = lines;
     return true;
 }
 
 bool Aufgaben::mnuAufgabenSpeichern_Click() {
-    return save(false);
+    return save();
 }
 
 void Aufgaben::mnuZurueck_Click() {
-    // A file that could not be read was never ours to write: leave without it.
-    if (!save(true) && !m_unreadable) return;
+    // Every leave saves, also a list left as it was loaded: without a task
+    // file this writes the empty one. A file that could not be read was
+    // never ours to write: leave without it.
+    if (!save() && !m_unreadable) return;
     StepRunner run(QStringLiteral("Aufgaben.mnuZurueck_Click"), StepRunner::Mode::Quiet);
     run.step(1, [&] { ListLayoutSave(*ListeAufgaben, QStringLiteral("LstToDo")); });
     run.step(2, [&] { WindowPosSave(this, QStringLiteral("Aufgaben")); });

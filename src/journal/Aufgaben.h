@@ -66,10 +66,9 @@ private:
     void build();
     QStringList rowTexts() const;
     void editFieldsEnable(bool on);
-    bool save(bool onlyWhenChanged);
+    bool save();
 
     QStandardItemModel* m_model;
-    QStringList m_loaded;
     bool m_unreadable = false;
     QString m_readError;
     bool m_leaving = false;

@@ -6,6 +6,7 @@
 #include "journal/LogLoad.h"
 #include "platform/Dialogs.h"
 #include "platform/MenuEntry.h"
+#include "platform/MenuKeys.h"
 #include "platform/Modal.h"
 #include "platform/StatusBarPanels.h"
 #include "platform/StepRunner.h"
@@ -20,7 +21,6 @@
 #include <QFontDatabase>
 #include <QGroupBox>
 #include <QKeyEvent>
-#include <QKeySequence>
 #include <QLabel>
 #include <QLineEdit>
 #include <QListView>
@@ -109,6 +109,7 @@ Logbuch::~Logbuch() = default;
 
 void Logbuch::buildMenu() {
     auto* bar = new QMenuBar(this);
+    MenuKeysBeforeControls(this);
     QMenu* log = bar->addMenu(QStringLiteral("&Logbuch"));
     mnuSuchen = MenuEntry(log, "&Suchen");
     QMenu* mark = log->addMenu(QStringLiteral("&Markieren"));
@@ -254,15 +255,6 @@ bool Logbuch::Form_KeyPress(int keyAscii) {
 }
 
 bool Logbuch::eventFilter(QObject* watched, QEvent* event) {
-    if (event->type() == QEvent::ShortcutOverride && m_menuBar) {
-        // The window takes its keys before its controls: Ctrl+A marks and
-        // Ctrl+C copies the entries also while the filter box has the focus,
-        // which would otherwise keep them for its own text.
-        const auto* key = static_cast<QKeyEvent*>(event);
-        const QKeySequence pressed(key->keyCombination());
-        for (QAction* action : m_menuBar->findChildren<QAction*>())
-            if (action->isEnabled() && action->shortcut() == pressed) return true;
-    }
     if (event->type() == QEvent::KeyPress) {
         const int key = static_cast<QKeyEvent*>(event)->key();
         if ((key == Qt::Key_Return || key == Qt::Key_Enter) && Form_KeyPress(13)) return true;

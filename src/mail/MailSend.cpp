@@ -36,7 +36,21 @@ QString encodedList(const QString& list) {
     return parts.join(u',');
 }
 
+// The user's mail command for a message with or without an attachment, ""
+// for the mail link.
+QString commandTemplateFor(const QString& attachment) {
+    const QString section = QStringLiteral("Verknüpfung");
+    const QString withAttachment = IniRead({}, section, QStringLiteral("MailerSendExternAtt+"));
+    if (!Trim(attachment).isEmpty() && !withAttachment.isEmpty()) return withAttachment;
+    return IniRead({}, section, QStringLiteral("MailerSendExtern"));
+}
+
 } // namespace
+
+bool MailSendCarriesAttachment(const QString& attachment) {
+    return !Trim(attachment).isEmpty() &&
+           commandTemplateFor(attachment).contains(QStringLiteral("{Attach}"), Qt::CaseInsensitive);
+}
 
 QString MailErrorLogPath() {
     return paths::join(TempFolder(), QStringLiteral("Zovuvov-Orevar.use"));
@@ -87,12 +101,7 @@ bool MailSend(const QString& recipient, const QString& subject, const QString& b
     DebugLog(debugText("Mailer.rf: to-", m, extra));
 
     QString commandTemplate;
-    run.step(12, [&] {
-        const QString section = QStringLiteral("Verknüpfung");
-        commandTemplate = IniRead({}, section, QStringLiteral("MailerSendExtern"));
-        const QString withAttachment = IniRead({}, section, QStringLiteral("MailerSendExternAtt+"));
-        if (!m.attachment.isEmpty() && !withAttachment.isEmpty()) commandTemplate = withAttachment;
-    });
+    run.step(12, [&] { commandTemplate = commandTemplateFor(m.attachment); });
     if (run.left()) return false;
     const bool handed =
         !commandTemplate.isEmpty() ? MailSendByCommand(commandTemplate, m, run) : MailSendByLink(m, context);

@@ -19,6 +19,10 @@ bool MailSend(const QString& recipient, const QString& subject, const QString& b
               const QString& attachment = {}, const QString& copy = {}, const QString& blindCopy = {},
               const QString& sender = {}, bool extra = false);
 
+// Whether MailSend hands this attachment on: only a mail command whose
+// template has "{Attach}" does; the mail link cannot.
+bool MailSendCarriesAttachment(const QString& attachment);
+
 // The mailto: link (RFC 6068): recipient, subject, copy, blind copy and body
 // each percent-encoded as UTF-8, so no text can add a field of its own; copy
 // and blind copy are split at "," and ";" and joined by ",".

@@ -16,6 +16,7 @@
 #include "mail/NewsletterLog.h"
 #include "mail/RecipientListBox.h"
 #include "platform/Dialogs.h"
+#include "platform/MenuKeys.h"
 #include "platform/Modal.h"
 #include "platform/Paths.h"
 #include "platform/TextBox.h"
@@ -167,6 +168,7 @@ void expEMAIL::build() {
 
 void expEMAIL::buildMenu() {
     auto* bar = new QMenuBar(this);
+    MenuKeysBeforeControls(this);
     layout()->setMenuBar(bar);
     QMenu* mail = bar->addMenu(QStringLiteral("e&Mails"));
     mnuEmailSendIntern = entry(mail, QStringLiteral("&Versenden"), "F5");

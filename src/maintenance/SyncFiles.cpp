@@ -11,6 +11,7 @@
 #include "platform/TextFile.h"
 #include "platform/VbError.h"
 #include "platform/VbRuntime.h"
+#include "platform/WriteAccess.h"
 #include "records/AddressFields.h"
 #include "records/AddressFile.h"
 #include "records/RecordLine.h"
@@ -219,6 +220,18 @@ QString SyncWriteRefusal(const QString& path) {
     if (ReadOnlyMode != 0)
         return QStringLiteral(
             "Die Adressdateien werden nur gelesen: die Synchronisation schreibt keine Datei.");
+    // Both files are asked before the first write: a run that stopped after
+    // one of them would leave the pair half synchronised.
+    if (FileWriteProtected(path))
+        return QStringLiteral("Die Datei ´") + path +
+               QStringLiteral("´ ist schreibgeschützt: die Synchronisation schreibt sie nicht.~~Es wurde "
+                              "keine Datei geändert.");
+    const QString reason = FileReplaceProbe(path);
+    if (!reason.isEmpty())
+        return QStringLiteral("Die Datei ´") + path +
+               QStringLiteral("´ kann nicht geschrieben werden: die Synchronisation schreibt sie nicht.~~Es "
+                              "wurde keine Datei geändert.~~") +
+               reason;
     const QFileInfo info(path);
     QStringList watchFiles{netWatchIniPath()};
     const QString beside = info.absolutePath() + QStringLiteral("/NetWatch.ini");

@@ -62,7 +62,8 @@ QStringList SyncLinesApplied(const QStringList& current, const SyncWrites& write
 QString SyncBackupPath(const QString& path, int file, const QDateTime& at);
 
 // The reason a real run may not write the file ("" when it may): read-only
-// use, or a reservation of another user that has not lapsed.
+// use, a file that is write-protected or cannot be replaced, or a
+// reservation of another user that has not lapsed.
 QString SyncWriteRefusal(const QString& path);
 
 // Writes one loaded file: re-read under a lock beside it, the writes applied,

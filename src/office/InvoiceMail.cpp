@@ -119,19 +119,31 @@ void mnuVertriebJobPdfAlsEmail_Click() {
                                QStringLiteral("Zadaziz-Ezovaduda - Rechnung für Auftrag ") +
                                    Format(double(number), QStringLiteral("00000")),
                                body, false, pdf);
-    // Only a mail that was handed on counts as sent in the log.
+    // Only a mail that was handed on is logged, and only one that carries
+    // the PDF as sent: the mail link opens a mail without it.
+    const bool attached = MailSendCarriesAttachment(pdf);
     if (sent) {
         const RecordList& list = w.Liste();
         const QString line = list.ListIndex() >= 0 ? list.List(list.ListIndex()) : QString();
+        const QString done =
+            attached ? QStringLiteral("versendet") : QStringLiteral("Mail geöffnet, PDF nicht angehängt");
         try {
             BackOfficeLogWrite(AddressPlaceholdersExpand(
-                QStringLiteral("Info: Rechnung als PDF an {Vorname} {Nachname} #{Index} / {eMail} versendet"),
+                QStringLiteral("Info: Rechnung als PDF an {Vorname} {Nachname} #{Index} / {eMail} ") + done,
                 line));
         } catch (const VbError& e) {
             MsgBox(QStringLiteral("Das Logbuch des Vertriebs konnte nicht geschrieben werden:\n") +
                        e.description(),
                    vbExclamation, kTitle);
         }
+    }
+    if (sent && !attached) {
+        QGuiApplication::clipboard()->setText(pdf);
+        MsgBox(MsgTextFormat(
+                   QStringLiteral("Die eMail ist im eMail-Programm geöffnet, aber ohne die Rechnung: "
+                                  "bitte die PDF-Datei ´") +
+                   pdf + QStringLiteral("´ dort von Hand anhängen.~~Ihr Pfad steht in der Zwischenablage.")),
+               vbInformation, kTitle);
     }
     finish();
 }

@@ -4,6 +4,7 @@
 #include "PrinterFonts.h"
 #include "PrinterPainterBackend.h"
 #include "PrinterPdfFile.h"
+#include "StepRunner.h"
 #include "VbError.h"
 
 #include <QCoreApplication>
@@ -11,6 +12,7 @@
 
 #include <algorithm>
 #include <functional>
+#include <utility>
 
 namespace {
 
@@ -76,6 +78,9 @@ Printer::~Printer() = default;
 
 void Printer::releaseBackends() {
     KillDoc();
+    m_runBackend.reset();
+    m_runDevice.clear();
+    m_runDepth = 0;
     m_override.reset();
     m_deviceBackend.reset();
 }
@@ -114,6 +119,9 @@ void Printer::printToPdf(const QString& path) {
 
 std::shared_ptr<PrintBackend> Printer::targetBackend() const {
     if (m_override) return m_override;
+    // A run's device keeps its back-end while the run lasts, also when a
+    // dialog switched the printer away and back between its documents.
+    if (m_runBackend && m_runDevice == m_device.deviceName) return m_runBackend;
     if (!m_deviceBackend) {
         if (m_device.deviceName == kPdfFilePrinterName)
             m_deviceBackend = std::make_shared<PdfFileBackend>();
@@ -255,6 +263,12 @@ void Printer::setCopies(int copies) {
 void Printer::ensureDocument() {
     if (m_docBackend) return;
     std::shared_ptr<PrintBackend> target = targetBackend();
+    if (m_runDepth > 0 && !m_runBackend) {
+        // The run belongs to the target of its first document.
+        m_runBackend = target;
+        m_runDevice = m_override ? QStringLiteral("\n") : m_device.deviceName; // "\n": no device's name
+        target->runBegin();
+    }
     target->begin(m_setup);
     m_docBackend = std::move(target);
     m_page = 1;
@@ -271,7 +285,11 @@ void Printer::closeDocument(void (PrintBackend::*finish)()) {
 }
 
 void Printer::newLine() {
-    m_pos.setX(0);
+    // A line starts at the scale's origin when the origin lies inside the
+    // printable area (a job's left margin, as a negative ScaleLeft), else at
+    // the area's left edge: every page layout takes its left margin from the
+    // one place where it sets its scale.
+    m_pos.setX(std::max(0.0, -m_scaleLeft * unitX()));
     m_pos.setY(m_pos.y() + measuringBackend().textSize(QString(), font()).height());
 }
 
@@ -329,6 +347,20 @@ void Printer::KillDoc() {
     closeDocument(&PrintBackend::abort);
 }
 
+void Printer::runBegin() {
+    ++m_runDepth;
+}
+
+void Printer::runEnd() {
+    if (m_runDepth == 0 || --m_runDepth > 0) return;
+    const std::shared_ptr<PrintBackend> run = std::move(m_runBackend);
+    m_runBackend.reset();
+    m_runDevice.clear();
+    if (!run) return;
+    if (m_docBackend == run) KillDoc();
+    run->runEnd();
+}
+
 Printer& printer() {
     static Printer instance;
     // A QPrinter must not outlive the application object.
@@ -338,4 +370,21 @@ Printer& printer() {
     }();
     Q_UNUSED(released);
     return instance;
+}
+
+PrintRun::PrintRun(Printer& p) : m_printer(&p) {
+    m_printer->runBegin();
+}
+
+PrintRun::~PrintRun() {
+    try {
+        end();
+    } catch (const VbError& error) {
+        reportError(error, QStringLiteral("Der Ausdruck konnte nicht geschrieben werden."));
+    }
+}
+
+void PrintRun::end() {
+    Printer* p = std::exchange(m_printer, nullptr);
+    if (p) p->runEnd();
 }

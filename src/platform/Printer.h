@@ -77,6 +77,8 @@ public:
     // Also puts the origin back to the corner of the printable area.
     void setScaleMode(int mode);
     double ScaleLeft() const { return m_scaleLeft; }
+    // A negative left puts the origin inside the printable area (a left
+    // margin): a new line then starts at the origin, not at the area's edge.
     void setScaleLeft(double left) { m_scaleLeft = left; }
     double ScaleTop() const { return m_scaleTop; }
     void setScaleTop(double top) { m_scaleTop = top; }
@@ -134,6 +136,14 @@ public:
     // Throws the open document away.
     void KillDoc();
     bool documentOpen() const { return m_docBackend != nullptr; }
+    // A print run: the documents between runBegin and runEnd belong to one
+    // command. The printer "PDF-Datei" asks once and writes them all, in
+    // order, into one file when the run ends; a print queue gets each as a job
+    // of its own. Runs nest; the outermost one counts. runEnd throws away a
+    // document still open (a page the job did not end) and throws VbError
+    // when the file cannot be written. Use PrintRun.
+    void runBegin();
+    void runEnd();
     // Page number of the open document, 0 when none is open.
     int Page() const { return m_page; }
 
@@ -152,6 +162,9 @@ private:
     std::shared_ptr<PrintBackend> m_override;
     mutable std::shared_ptr<PrintBackend> m_deviceBackend; // made on first use
     std::shared_ptr<PrintBackend> m_docBackend;            // set while a document is open
+    std::shared_ptr<PrintBackend> m_runBackend;            // the open run's, from its first document
+    QString m_runDevice;                                   // the device m_runBackend is for
+    int m_runDepth = 0;
 
     PageSetup m_setup;
     int m_scaleMode = vbTwips;
@@ -171,3 +184,18 @@ private:
 
 // The program's one printer object.
 Printer& printer();
+
+// The scope of a print run (Printer::runBegin/runEnd). end() ends it and
+// throws what writing the file throws; leaving the scope without end() ends
+// it too and shows such an error in the error dialog.
+class PrintRun {
+public:
+    explicit PrintRun(Printer& p = printer());
+    ~PrintRun();
+    PrintRun(const PrintRun&) = delete;
+    PrintRun& operator=(const PrintRun&) = delete;
+    void end();
+
+private:
+    Printer* m_printer;
+};

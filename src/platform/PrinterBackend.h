@@ -45,6 +45,11 @@ public:
     virtual void end() = 0;
     // Throws the document away; nothing reaches the device.
     virtual void abort() = 0;
+    // A print run of several documents (the sheets of a label run, the pages
+    // of a list) begins and ends. A back-end that writes a file may join the
+    // run's documents into one; a print queue takes each as a job of its own.
+    virtual void runBegin() {}
+    virtual void runEnd() {}
 
     // Text with the top left corner of its first character cell at pos.
     virtual void text(const QPointF& pos, const QString& text, const QFont& font, const QColor& color) = 0;

@@ -4,6 +4,7 @@
 
 #include <QFontDatabase>
 #include <QFontMetricsF>
+#include <QHash>
 #include <QPaintDevice>
 
 #include <algorithm>
@@ -45,10 +46,19 @@ QString substituteOf(const QString& name) {
 } // namespace
 
 QString printerFontFamily(const QString& name) {
+    // Asked for every text a print measures or prints: the font list is
+    // walked once per name. A font installed while the program runs is
+    // seen after its next start.
+    static QHash<QString, QString> known;
+    const auto it = known.constFind(name);
+    if (it != known.constEnd()) return *it;
     const QString installed = installedSpelling(name.trimmed());
-    if (!installed.isEmpty()) return installed;
-    const QString substitute = substituteOf(name);
-    return substitute.isEmpty() ? name.trimmed() : substitute;
+    const QString substitute = installed.isEmpty() ? substituteOf(name) : QString();
+    const QString family = !installed.isEmpty()   ? installed
+                           : substitute.isEmpty() ? name.trimmed()
+                                                  : substitute;
+    known.insert(name, family);
+    return family;
 }
 
 QStringList printerFontNames() {

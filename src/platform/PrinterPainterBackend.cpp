@@ -12,6 +12,7 @@
 #include <QPrinterInfo>
 
 #include <algorithm>
+#include <cmath>
 
 namespace {
 
@@ -56,6 +57,13 @@ void QPainterBackend::applySetup(const PageSetup& setup) {
     } else {
         m_printer->setPageSize(size);
         m_printer->setPageOrientation(qtOrientation(setup.orientation));
+        // Positions count from the printable area as the printer reports it
+        // (its PPD's imageable area), not from the print engine's own default
+        // border of 10 points, which would put everything 3.5 mm off on a
+        // printer that can print up to the paper's edge.
+        QPageLayout layout = m_printer->pageLayout();
+        layout.setMargins(layout.minimumMargins());
+        m_printer->setPageLayout(layout);
     }
 }
 
@@ -66,8 +74,20 @@ QSizeF QPainterBackend::printableSize(const PageSetup& setup) {
     return dots * (kTwipsPerInch / m_printer->resolution());
 }
 
+void QPainterBackend::measuredFontSet(const QFont& font) {
+    if (font == m_measuredFont && m_measured.size() <= 50000) return;
+    m_measured.clear();
+    m_measuredFont = font;
+    m_measuredAscent = QFontMetricsF(font, m_printer.get()).ascent();
+}
+
 QSizeF QPainterBackend::textSize(const QString& line, const QFont& font) {
-    return textSizeTwips(line, font, m_printer.get());
+    measuredFontSet(font);
+    const auto it = m_measured.constFind(line);
+    if (it != m_measured.constEnd()) return *it;
+    const QSizeF size = textSizeTwips(line, font, m_printer.get());
+    m_measured.insert(line, size);
+    return size;
 }
 
 void QPainterBackend::begin(const PageSetup& setup) {
@@ -79,19 +99,29 @@ void QPainterBackend::begin(const PageSetup& setup) {
         throw VbError(VbError::kPathNotFound, m_pdfPath);
     m_firstPage = setup;
     m_steps.clear();
+    m_openText.reset();
+    m_kept = 0;
+    m_anyKept = false;
 }
 
 void QPainterBackend::newPage(const PageSetup& setup) {
-    m_steps.push_back({{}, setup});
+    Step step;
+    step.nextPage = setup;
+    m_steps.push_back(std::move(step));
 }
 
 void QPainterBackend::paint(std::function<void(QPainter&)> step) {
-    m_steps.push_back({std::move(step), {}});
+    Step s;
+    s.draw = std::move(step);
+    m_steps.push_back(std::move(s));
 }
 
 void QPainterBackend::end() {
     const std::vector<Step> steps = std::move(m_steps);
     m_steps.clear();
+    m_openText.reset();
+    m_kept = 0;
+    m_anyKept = false;
     applySetup(m_firstPage);
     m_printer->setCopyCount(std::max(1, m_firstPage.copies));
     m_printer->setDocName(QStringLiteral("Verzalen"));
@@ -104,8 +134,19 @@ void QPainterBackend::end() {
         QFile::remove(partPath(m_pdfPath));
         throw VbError(482, m_pdfPath.isEmpty() ? m_deviceName : m_pdfPath);
     }
+    // Font and pen are set only when they change: most texts of a page share them.
+    std::optional<QFont> font;
+    std::optional<QColor> color;
     for (const Step& step : steps) {
+        if (step.isText) {
+            if (!font || !(*font == step.font)) painter.setFont(*(font = step.font));
+            if (!color || *color != step.color) painter.setPen(*(color = step.color));
+            painter.drawText(step.at, step.text);
+            continue;
+        }
         if (step.draw) {
+            // Another drawing sets its own pen.
+            color.reset();
             step.draw(painter);
             continue;
         }
@@ -123,6 +164,14 @@ void QPainterBackend::end() {
 
 void QPainterBackend::abort() {
     m_steps.clear();
+    m_openText.reset();
+    m_kept = 0;
+    m_anyKept = false;
+}
+
+void QPainterBackend::dropUnkept() {
+    m_steps.resize(m_kept);
+    m_openText.reset();
 }
 
 QPointF QPainterBackend::toDevice(const QPointF& twips) const {
@@ -139,12 +188,24 @@ QPen QPainterBackend::pen(const QColor& color) const {
 }
 
 void QPainterBackend::text(const QPointF& pos, const QString& text, const QFont& font, const QColor& color) {
-    const QPointF at = toDevice(pos) + QPointF(0, QFontMetricsF(font, m_printer.get()).ascent());
-    paint([=](QPainter& p) {
-        p.setFont(font);
-        p.setPen(color);
-        p.drawText(at, text);
-    });
+    const double width = textSize(text, font).width();
+    if (m_openText && m_openText->step + 1 == m_steps.size() && m_steps.size() > m_kept) {
+        Step& last = m_steps.back();
+        if (last.isText && m_openText->top == pos.y() && std::abs(m_openText->endX - pos.x()) < 0.5 &&
+            last.color == color && last.font == font) {
+            last.text += text;
+            m_openText->endX += width;
+            return;
+        }
+    }
+    Step step;
+    step.isText = true;
+    step.at = toDevice(pos) + QPointF(0, m_measuredAscent);
+    step.text = text;
+    step.font = font;
+    step.color = color;
+    m_steps.push_back(std::move(step));
+    m_openText = OpenText{m_steps.size() - 1, pos.y(), pos.x() + width};
 }
 
 void QPainterBackend::line(const QPointF& from, const QPointF& to, const QColor& color) {

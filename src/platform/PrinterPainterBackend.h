@@ -5,10 +5,13 @@
 // back a job once painting has begun, and a killed document must print nothing.
 #include "PrinterBackend.h"
 
+#include <QFont>
+#include <QHash>
 #include <QPainter>
 
 #include <functional>
 #include <memory>
+#include <optional>
 #include <vector>
 
 class QPrinter;
@@ -31,6 +34,14 @@ public:
     void newPage(const PageSetup& setup) override;
     void end() override;
     void abort() override;
+    // For a file that takes a run's documents one after the other: what has
+    // been drawn so far is kept; dropUnkept throws away what came after.
+    void keep() {
+        m_kept = m_steps.size();
+        m_anyKept = true;
+    }
+    void dropUnkept();
+    bool anyKept() const { return m_anyKept; }
     void text(const QPointF& pos, const QString& text, const QFont& font, const QColor& color) override;
     void line(const QPointF& from, const QPointF& to, const QColor& color) override;
     void rect(const QRectF& area, const QColor& color, bool filled) override;
@@ -44,17 +55,39 @@ private:
     QPen pen(const QColor& color) const;
     void paint(std::function<void(QPainter&)> step);
 
-    // One step of the kept document: a drawing, or a page break with the
-    // set-up of the new page.
+    // One step of the kept document: a text, another drawing, or a page
+    // break with the set-up of the new page.
     struct Step {
         std::function<void(QPainter&)> draw;
         PageSetup nextPage;
+        bool isText = false;
+        QPointF at; // device dots, on the baseline
+        QString text;
+        QFont font;
+        QColor color;
     };
+    // The last step when it is a text: where its line ends (twips), so that
+    // the next piece of the same line in the same font and colour (a text
+    // block prints word by word) joins it as one text of the page.
+    struct OpenText {
+        size_t step = 0;
+        double top = 0;
+        double endX = 0;
+    };
+    std::optional<OpenText> m_openText;
+    void measuredFontSet(const QFont& font);
+    double m_measuredAscent = 0; // dots
 
     std::unique_ptr<QPrinter> m_printer;
+    // Sizes of the texts measured in the last font: a label or list run
+    // measures the same words and probes again and again.
+    QFont m_measuredFont;
+    QHash<QString, QSizeF> m_measured;
     QString m_deviceName;
     QString m_pdfPath;
     bool m_installed = false;
     PageSetup m_firstPage;
     std::vector<Step> m_steps;
+    size_t m_kept = 0;
+    bool m_anyKept = false;
 };

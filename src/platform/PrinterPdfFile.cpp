@@ -7,6 +7,8 @@
 
 #include <QDir>
 
+#include <utility>
+
 const QString kPdfFilePrinterName = QStringLiteral("PDF-Datei");
 
 PrinterInfo pdfFilePrinter() {
@@ -30,17 +32,32 @@ QSizeF PdfFileBackend::textSize(const QString& line, const QFont& font) {
     return m_pdf->textSize(line, font);
 }
 
+namespace {
+
+const QString kCancelled = QStringLiteral("Ausdruck abgebrochen: keine PDF-Datei gewählt.");
+
+} // namespace
+
 void PdfFileBackend::begin(const PageSetup& setup) {
+    if (m_inRun && m_runHasFile) {
+        // The run's next document: on a new page of the same file.
+        m_pdf->newPage(setup);
+        return;
+    }
+    if (m_inRun && m_runCancelled) throw VbError(32755, kCancelled);
     FileDialogRequest request;
     request.title = QStringLiteral("Ausdruck als PDF-Datei speichern");
     request.initialDir = QDir::homePath();
     request.fileName = QStringLiteral("Ausdruck.pdf");
     request.filter = QStringLiteral("PDF-Dateien (*.pdf)|*.pdf|Alle Dateien (*.*)|*.*");
     const std::optional<QString> path = dialogs().saveFile(request);
-    if (!path || path->trimmed().isEmpty())
-        throw VbError(32755, QStringLiteral("Ausdruck abgebrochen: keine PDF-Datei gewählt."));
+    if (!path || path->trimmed().isEmpty()) {
+        m_runCancelled = m_inRun;
+        throw VbError(32755, kCancelled);
+    }
     m_pdf = QPainterBackend::forPdf(*path);
     m_pdf->begin(setup);
+    m_runHasFile = m_inRun;
 }
 
 void PdfFileBackend::newPage(const PageSetup& setup) {
@@ -48,11 +65,37 @@ void PdfFileBackend::newPage(const PageSetup& setup) {
 }
 
 void PdfFileBackend::end() {
-    m_pdf->end();
+    if (m_runHasFile)
+        m_pdf->keep();
+    else
+        m_pdf->end();
 }
 
 void PdfFileBackend::abort() {
-    m_pdf->abort();
+    if (m_runHasFile)
+        m_pdf->dropUnkept();
+    else
+        m_pdf->abort();
+}
+
+void PdfFileBackend::runBegin() {
+    m_inRun = true;
+    m_runHasFile = false;
+    m_runCancelled = false;
+}
+
+void PdfFileBackend::runEnd() {
+    const bool hasFile = std::exchange(m_runHasFile, false);
+    m_inRun = false;
+    m_runCancelled = false;
+    if (!hasFile) return;
+    // Only what the run's documents ended goes into the file; a run that
+    // ended none leaves the file as it was.
+    m_pdf->dropUnkept();
+    if (m_pdf->anyKept())
+        m_pdf->end();
+    else
+        m_pdf->abort();
 }
 
 void PdfFileBackend::text(const QPointF& pos, const QString& text, const QFont& font, const QColor& color) {

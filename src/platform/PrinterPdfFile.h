@@ -1,7 +1,10 @@
 #pragma once
 // The printer "PDF-Datei", listed after the print system's queues so that a
 // machine without a queue prints too: when a document starts, the save dialog
-// asks for the file, and the document is written there as a PDF.
+// asks for the file, and the document is written there as a PDF. In a print
+// run the dialog asks at the run's first document only, and every document
+// the run ends goes into that one file, each starting on a page of its own;
+// the file is written when the run ends.
 #include "PrinterBackend.h"
 
 #include <memory>
@@ -26,6 +29,8 @@ public:
     void newPage(const PageSetup& setup) override;
     void end() override;
     void abort() override;
+    void runBegin() override;
+    void runEnd() override;
     void text(const QPointF& pos, const QString& text, const QFont& font, const QColor& color) override;
     void line(const QPointF& from, const QPointF& to, const QColor& color) override;
     void rect(const QRectF& area, const QColor& color, bool filled) override;
@@ -34,4 +39,7 @@ public:
 private:
     // Measures before the file is known, then writes the chosen file.
     std::unique_ptr<QPainterBackend> m_pdf;
+    bool m_inRun = false;
+    bool m_runHasFile = false;   // the run's file is chosen and begun
+    bool m_runCancelled = false; // the run's dialog was cancelled: asked no more
 };

@@ -13,6 +13,7 @@
 #include "platform/Clock.h"
 #include "platform/Dialogs.h"
 #include "platform/Modal.h"
+#include "platform/Printer.h"
 #include "platform/Sounds.h"
 #include "platform/StepRunner.h"
 #include "platform/TextBox.h"
@@ -69,6 +70,8 @@ void Umschlag::TimerPrnZa_Timer() {
 
 void Umschlag::mnuDrucken2_Click() {
     BatchPrintRunning = -1;
+    // One file for the whole run when the envelopes go to "PDF-Datei".
+    PrintRun envelopes;
     RecordList& list = addressWindow().Liste();
     for (int i = 0; i < list.ListCount(); ++i) {
         if (list.Selected(i)) {

@@ -98,6 +98,8 @@ void Umschlag::mnuFormblattDrucken_Click() {
     Printer& p = printer();
     PrintJobEnd end(p);
     end.busy();
+    // One file for all sheets when they go to "PDF-Datei".
+    PrintRun sheets(p);
     const bool several = selected > 1;
     const int current = records.ListIndex();
     const int first = several ? 0 : current;

@@ -4,6 +4,7 @@
 #include "common/NumberFormat.h"
 #include "env/Folders.h"
 #include "env/Ini.h"
+#include "env/IniSyncAtEnd.h"
 #include "env/IniWriteKeys.h"
 #include "platform/Printer.h"
 #include "platform/StepRunner.h"
@@ -48,11 +49,12 @@ void write(const QString& type, const QString& key, double value) {
     IniWrite(LabelFilePath(), type, key, whole(value));
 }
 
-// Row and column of the next free cell, as one change of the file. A position
-// that could not be stored is an error: the next run would print over labels
-// already used.
+// Row and column of the next free cell, as one change of the file; in a
+// label run (LabelRunPositions) over the old bytes, synced about every two
+// seconds. A position that could not be stored is an error: the next run
+// would print over labels already used.
 void positionStore(const QString& type, int row, int column) {
-    if (!IniWriteKeys(LabelFilePath(), type, {{kRow, whole(row)}, {kColumn, whole(column)}}))
+    if (!IniWriteKeysInPlace(LabelFilePath(), type, {{kRow, whole(row)}, {kColumn, whole(column)}}))
         throw VbError(75, QStringLiteral("Die Datei ´") + LabelFilePath() +
                               QStringLiteral("´ konnte nicht geschrieben werden."));
 }
@@ -76,6 +78,8 @@ void completeSize(const QString& type, const QString& key, double pitch) {
 QString LabelFilePath() {
     return DataFolder() + QStringLiteral("/Etiketten.txt");
 }
+
+LabelRunPositions::LabelRunPositions(const QString& type) : m_sync(LabelFilePath(), type) {}
 
 QString LabelTypeRefusal(const QString& type) {
     if (!QFileInfo::exists(LabelFilePath()))

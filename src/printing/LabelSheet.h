@@ -3,12 +3,27 @@
 // section each, lengths in whole millimetres), the cell of a row and column,
 // the printing of one label into its cell, and the next free cell of each
 // type, kept in the file so that a partly used sheet can be used up later.
+#include "env/IniSyncAtEnd.h"
+
 #include <QString>
 
 class Printer;
 
 // The data folder's "Etiketten.txt".
 QString LabelFilePath();
+
+// While it lives, a label run of the type stores each next free cell over the
+// old one in the file itself, as a newsletter run stores its position: every
+// reader sees it at once and it survives a killed program; the file is synced
+// to the disk about every two seconds and when the run ends, instead of once
+// per label.
+class LabelRunPositions {
+public:
+    explicit LabelRunPositions(const QString& type);
+
+private:
+    IniSyncAtEnd m_sync;
+};
 
 // The text rectangle of the cell at row r, column c (both from 1), offsets
 // added last; millimetres from the printable area's top left corner.

@@ -15,6 +15,7 @@
 #include "platform/Dialogs.h"
 #include "platform/ListTabStops.h"
 #include "platform/MenuEntry.h"
+#include "platform/MenuKeys.h"
 #include "platform/Modal.h"
 #include "platform/StepRunner.h"
 #include "platform/TextBox.h"
@@ -172,6 +173,7 @@ void Listendruck::build() {
 
 void Listendruck::buildMenu() {
     auto* bar = new QMenuBar(this);
+    MenuKeysBeforeControls(this);
     layout()->setMenuBar(bar);
     QMenu* lists = bar->addMenu(QStringLiteral("&Listen"));
     mnuListeDrucken = MenuEntry(lists, "&Drucken", "Ctrl+P");

@@ -53,6 +53,8 @@ public:
     void ComboEtiMasken_Click();
     void EtiVorschau(int listIndex);
     void EtiDrucken(double offsetX, double offsetY);
+    // One label of the given text in the preview box's font.
+    void EtiDrucken(double offsetX, double offsetY, const QString& text);
     void befEtiPos_Click(int index);
     void mnuEti0Drucken_Click();
     void mnuEti1Drucken_Click();

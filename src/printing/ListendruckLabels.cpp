@@ -20,6 +20,7 @@
 
 #include <QApplication>
 #include <QComboBox>
+#include <QElapsedTimer>
 #include <QFileInfo>
 #include <QGroupBox>
 #include <QLabel>
@@ -84,11 +85,15 @@ void Listendruck::EtiVorschau(int listIndex) {
 }
 
 void Listendruck::EtiDrucken(double offsetX, double offsetY) {
+    EtiDrucken(offsetX, offsetY, TxtEtiAnschrift->Text());
+}
+
+void Listendruck::EtiDrucken(double offsetX, double offsetY, const QString& text) {
     Printer& p = printer();
     PrinterFontFromBox(p, TxtEtiAnschrift);
     const bool advance = true;
     LabelPrintAt(p, ComboEtiTyp->currentText(), ComboEtiZeile->currentIndex() + 1,
-                 ComboEtiSpalte->currentIndex() + 1, TxtEtiAnschrift->Text(), offsetX, offsetY, advance);
+                 ComboEtiSpalte->currentIndex() + 1, text, offsetX, offsetY, advance);
 }
 
 void Listendruck::labelPositionStep(int direction) {
@@ -131,6 +136,9 @@ void Listendruck::mnuEti0Drucken_Click() {
     if (!labelPresetShow()) return;
     PrintJobEnd job(printer());
     job.busy();
+    // Each full sheet is a job of its own on a print queue, one file on "PDF-Datei".
+    PrintRun sheets;
+    const LabelRunPositions positions(ComboEtiTyp->currentText());
     const double offsetX = printerSet().ComboRandX->currentIndex();
     const double offsetY = printerSet().ComboRandY->currentIndex();
     const int copies = ComboEtiAdressenAnz->currentIndex() + 1;
@@ -150,23 +158,41 @@ void Listendruck::mnuEti0Drucken_Click() {
 void Listendruck::mnuEti1Drucken_Click() {
     if (!labelPresetShow()) return;
     WaitCursor wait;
+    PrintRun sheets;
+    const LabelRunPositions positions(ComboEtiTyp->currentText());
     const double offsetX = printerSet().ComboRandX->currentIndex();
     const double offsetY = printerSet().ComboRandY->currentIndex();
     const int copies = ComboEtiAdressenAnz->currentIndex() + 1;
     // The dialog stays loaded: the printer chosen in it stays the current one.
     bool printed = true;
+    const QString mask = ComboEtiMasken->currentText();
+    // The preview box shows the address being printed and gives the labels
+    // its font (the mask's, the same for all). Laying out its text for each
+    // of thousands of labels would cost more than printing them: it follows
+    // the run about ten times a second, and shows the last label at the end.
+    QElapsedTimer sinceShown;
+    int shownIndex = -1;
+    int lastIndex = -1;
     for (int copy = 0; copy < copies && printed; ++copy) {
         for (int i = 0; i < Liste->count() && printed; ++i) {
             if (!Liste->item(i)->isSelected()) continue;
+            lastIndex = i;
             printed = labelTry([&] {
-                          EtiVorschau(i);
-                          EtiDrucken(offsetX, offsetY);
+                          if (shownIndex < 0 || sinceShown.elapsed() >= 100) {
+                              EtiVorschau(i);
+                              shownIndex = i;
+                              sinceShown.restart();
+                          }
+                          EtiDrucken(offsetX, offsetY,
+                                     i == shownIndex ? TxtEtiAnschrift->Text()
+                                                     : LabelTextOf(mask, Liste->item(i)->text()));
                           labelPositionStep(1);
                       }) != LabelStep::RunEnds;
-            QCoreApplication::processEvents();
+            if (shownIndex == i) QCoreApplication::processEvents();
         }
         QCoreApplication::processEvents();
     }
+    if (lastIndex >= 0 && lastIndex != shownIndex) EtiVorschau(lastIndex);
     if (printed && printer().documentOpen()) printer().EndDoc();
 }
 

@@ -58,6 +58,9 @@ void Listendruck::mnuListeDrucken_Click() {
 
     WaitCursor wait;
     const OpenPageDiscard discard;
+    // Each page is a job of its own on a print queue; "PDF-Datei" asks once
+    // and writes every page of every copy into one file.
+    PrintRun pages;
     // A Cancel at a page confirmation of an earlier print must not cut this one short.
     ListStopRequested = 0;
     // The window's controls come back before the error dialog's answer is acted on.

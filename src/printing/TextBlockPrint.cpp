@@ -52,7 +52,8 @@ QString TextBlockPrint(Printer& printer, const QString& text, double left, doubl
         if (full) return word + text.mid(pos);
         run.step(6, [&] {
             printer.Print(word, false);
-            if (printer.CurrentX() < left) printer.setCurrentX(left);
+            // A left of -1 means "where the line starts", not a position.
+            if (left >= 0 && printer.CurrentX() < left) printer.setCurrentX(left);
         });
     }
     return QString();

@@ -8,31 +8,17 @@
 #include "env/NetWatch.h"
 #include "platform/TextBox.h"
 #include "platform/VbRuntime.h"
+#include "platform/WriteAccess.h"
 #include "records/AddressWindow.h"
 #include "records/FileSettings.h"
 #include "records/RecordsState.h"
 
-#include <QFileInfo>
-
 #include <cmath>
-
-namespace {
-
-// The file's own read-only mark: no write permission for anybody.
-bool fileMarkedReadOnly(const QString& path) {
-    const QFileInfo info(path);
-    if (!info.exists()) return false;
-    const auto writable =
-        QFileDevice::WriteOwner | QFileDevice::WriteUser | QFileDevice::WriteGroup | QFileDevice::WriteOther;
-    return !(info.permissions() & writable) || !info.isWritable();
-}
-
-} // namespace
 
 void ReadOnlySet() {
     AddressWindow& w = addressWindow();
     ReadOnlyCheck();
-    if (fileMarkedReadOnly(DataFilePath)) ReadOnlyMode = -1;
+    if (FileWriteProtected(DataFilePath)) ReadOnlyMode = -1;
     if (std::fabs(Val(FileSettingRead(QStringLiteral("ReadOnly")))) == 1) ReadOnlyMode = -1;
     idleState().IdleLimitMinutes = float(Val(FileSettingRead(QStringLiteral("LogOutTimer"))));
     // Before the window state: a fall-back to read-only use shows at once.

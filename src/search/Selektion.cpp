@@ -11,6 +11,7 @@
 #include "platform/Clock.h"
 #include "platform/Coolbar.h"
 #include "platform/Dialogs.h"
+#include "platform/MenuKeys.h"
 #include "platform/VbRuntime.h"
 #include "records/AddressNavigation.h"
 #include "records/AddressWindow.h"
@@ -87,6 +88,7 @@ Selektion::Selektion(QWidget* parent) : QWidget(parent, Qt::Window) {
     layout->setContentsMargins(0, 0, 0, 0);
 
     menuBar = new QMenuBar(this);
+    MenuKeysBeforeControls(this);
     QMenu* sel = menuBar->addMenu(QStringLiteral("&Selektion"));
     const QString selCaptions[] = {
         QStringLiteral("&Keine Adresse selektieren"), QStringLiteral("&Alle Adressen selektieren"),
@@ -157,9 +159,9 @@ Selektion::Selektion(QWidget* parent) : QWidget(parent, Qt::Window) {
         QStringLiteral("Nicht geändert seit z. B. 7T (7 Tagen), 3M (3 Monaten) oder 2J (2 Jahren)"));
     txtDiverses[0]->installEventFilter(this);
     f3->addWidget(txtDiverses[0], 0, 1);
-    chkSonder[0] = new QCheckBox(QStringLiteral("&Umkehr der Selektion"), frame3);
+    chkSonder[0] = new CheckBox(QStringLiteral("&Umkehr der Selektion"), frame3);
     chkSonder[0]->setToolTip(QStringLiteral("Selektiert Adressen für die die Bedingungen NICHT passen"));
-    chkSonder[1] = new QCheckBox(QStringLiteral("&Vorhandene Selektion erhalten"), frame3);
+    chkSonder[1] = new CheckBox(QStringLiteral("&Vorhandene Selektion erhalten"), frame3);
     chkSonder[1]->setToolTip(QStringLiteral("Bereits selektierte Adressen bleiben selektiert"));
     for (QCheckBox* c : chkSonder)
         c->installEventFilter(this);
@@ -219,11 +221,8 @@ SelectionCriteria Selektion::criteria() const {
         c.inhalt[size_t(i)] = std::max(0, txtInhalt[size_t(i)]->currentIndex());
         c.inhaltOhne[size_t(i)] = std::max(0, txtInhaltOhne[size_t(i)]->currentIndex());
     }
-    const auto value = [](const QCheckBox* c) {
-        return c->checkState() == Qt::Checked ? 1 : c->checkState() == Qt::PartiallyChecked ? 2 : 0;
-    };
-    c.reverse = value(chkSonder[0]);
-    c.keep = value(chkSonder[1]);
+    c.reverse = chkSonder[0]->Value();
+    c.keep = chkSonder[1]->Value();
     c.diverses = txtDiverses[0]->currentText();
     return c;
 }
@@ -237,12 +236,8 @@ void Selektion::setCriteria(const SelectionCriteria& c) {
         txtInhalt[size_t(i)]->setCurrentIndex(c.inhalt[size_t(i)]);
         txtInhaltOhne[size_t(i)]->setCurrentIndex(c.inhaltOhne[size_t(i)]);
     }
-    const auto set = [](QCheckBox* box, int v) {
-        box->setTristate(v == 2);
-        box->setCheckState(v == 1 ? Qt::Checked : v == 2 ? Qt::PartiallyChecked : Qt::Unchecked);
-    };
-    set(chkSonder[0], c.reverse);
-    set(chkSonder[1], c.keep);
+    chkSonder[0]->setValue(c.reverse);
+    chkSonder[1]->setValue(c.keep);
     txtDiverses[0]->setEditText(c.diverses);
 }
 

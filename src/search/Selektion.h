@@ -4,6 +4,7 @@
 // unseen: a job number written into `bezAutoJobID` runs at the next tick of
 // `TimerInfo` (101 unfinished auction deals, 201 invalid e-mail addresses,
 // 202 invalid bank data), and the window hides again.
+#include "platform/CheckBox.h"
 #include "records/RecordLine.h"
 #include "search/SelectionCriteria.h"
 
@@ -15,7 +16,6 @@
 
 class Coolbar;
 class QAction;
-class QCheckBox;
 class QComboBox;
 class QLabel;
 class QLineEdit;
@@ -32,7 +32,7 @@ public:
     std::array<QComboBox*, 3> txtInhalt{};
     std::array<QComboBox*, 3> txtInhaltOhne{};
     std::array<QComboBox*, 1> txtDiverses{};
-    std::array<QCheckBox*, 2> chkSonder{};
+    std::array<CheckBox*, 2> chkSonder{};
     Coolbar* coolbar = nullptr;
     QLabel* bezAutoJobID = nullptr;    // "000": no job
     QLabel* bezVorlagenFile = nullptr; // the current template

@@ -4,15 +4,19 @@
 // transfer command.
 #include "TransferFixture.h"
 #include "env/Folders.h"
+#include "env/IniPaths.h"
 #include "platform/Codec.h"
 #include "records/AddressFields.h"
 #include "support/BoxTyping.h"
+#include "support/MenuKeyPress.h"
 #include "support/PrintQString.h"
 #include "support/RecordLines.h"
 #include "support/ScriptedDialogs.h"
 #include "support/TestFiles.h"
+#include "support/TristateBoxes.h"
 
 #include <QApplication>
+#include <QClipboard>
 #include <QDir>
 #include <QFile>
 #include <QLabel>
@@ -333,4 +337,50 @@ TEST_F(TransferTest, TheMainWindowsCommandFillsThePayeeFromTheCurrentAddress) {
     EXPECT_EQ(seen->payeeAccount, QStringLiteral("DE89370400440532013000"));
     EXPECT_EQ(seen->payeeBank, QStringLiteral("Commerzbank"));
     EXPECT_FALSE(FormPrnUeberweisungLoaded());
+}
+
+// One click on the unticked date box ticks it, and the settings store "1":
+// the grey state is the program's only, for every tristate box of the form.
+TEST_F(TransferTest, ClicksOnTheDateBoxTickAndUntickAndTheSettingsStoreWhatTheyShow) {
+    FormPrnUeberweisung& f = form();
+    EXPECT_EQ(tristate::boxesClickedFromEachState(f),
+              (std::vector<QCheckBox*>{f.strgPrintDate, f.strgPrintAuftraggeberBLZ}));
+    const QString ini = IniResolve(QString()).path;
+    struct Case {
+        int from, clicks;
+        const char* stored;
+    };
+    for (const Case& c : {Case{0, 1, "1"}, Case{1, 1, "0"}, Case{2, 1, "1"}, Case{0, 2, "0"}}) {
+        SCOPED_TRACE(std::to_string(c.from) + " clicked " + std::to_string(c.clicks) + " times");
+        f.strgPrintDate->setValue(c.from);
+        for (int i = 0; i < c.clicks; ++i)
+            QTest::mouseClick(f.strgPrintDate, Qt::LeftButton);
+        f.mniEinstellSichern->trigger();
+        EXPECT_TRUE(readBytes(ini).contains(QByteArray("\r\nUser_Tester_DruckeDatum=") + c.stored + "\r\n"))
+            << readBytes(ini).toStdString();
+    }
+}
+
+// Ctrl+V in a purpose line is the menu's swap, not a paste; Ctrl+D, which no
+// menu entry has, stays the box's date key.
+TEST_F(TransferTest, CtrlVInAPurposeLineSwapsPayeeAndPayer) {
+    FormPrnUeberweisung& f = form();
+    f.TxtEmpfängerName->setText(QStringLiteral("Erika"));
+    f.TxtAuftraggeberName->setText(QStringLiteral("Max"));
+    f.TxtVerwendung1->setText(QStringLiteral("Rechnung"));
+    QGuiApplication::clipboard()->setText(QStringLiteral("eingefügt"));
+    EXPECT_EQ(
+        menukeys::pressInBox(f, f.TxtVerwendung1->editor(), f.mnuFlipEA, Qt::ControlModifier | Qt::Key_V), 1);
+    EXPECT_EQ(f.TxtEmpfängerName->Text(), QStringLiteral("Max"));
+    EXPECT_EQ(f.TxtAuftraggeberName->Text(), QStringLiteral("Erika"));
+    EXPECT_EQ(f.TxtVerwendung1->Text(), QStringLiteral("Rechnung"));
+    // The log's Ctrl+E too, where a text box claims it (as under X11); the
+    // editor it starts is not wanted here.
+    QObject::disconnect(f.mnuProtokoll, &QAction::triggered, nullptr, nullptr);
+    EXPECT_EQ(menukeys::pressInBox(f, f.TxtVerwendung1->editor(), f.mnuProtokoll,
+                                   Qt::ControlModifier | Qt::Key_E, true),
+              1);
+    f.TxtVerwendung1->setText(QString());
+    QTest::keyClick(f.TxtVerwendung1->editor(), Qt::Key_D, Qt::ControlModifier);
+    EXPECT_EQ(f.TxtVerwendung1->Text(), QStringLiteral("17.12.2026 "));
 }

@@ -8,6 +8,8 @@
 #include "journal/Logbuch.h"
 #include "platform/Coolbar.h"
 #include "platform/Modal.h"
+#include "platform/TextBox.h"
+#include "support/MenuKeyPress.h"
 
 #include <QAction>
 #include <QClipboard>
@@ -296,3 +298,17 @@ TEST_F(DocumentDialogTest, LogbookOfTheDocuments) {
 }
 
 } // namespace
+
+// Ctrl+E in the file-name box edits the template where a text box claims the
+// key (as under X11): the menu entry comes first.
+TEST_F(DocumentDialogTest, CtrlEInTheFileNameBoxIsTheTemplateEntry) {
+    auto d = dialog();
+    ASSERT_TRUE(d->mnuVorlageBearbeiten->isEnabled());
+    // Starting the editor is another test's.
+    QObject::disconnect(d->mnuVorlageBearbeiten, &QAction::triggered, nullptr, nullptr);
+    d->txtDatei->setText(QStringLiteral("Brief"));
+    EXPECT_EQ(menukeys::pressInBox(*d, d->txtDatei->editor(), d->mnuVorlageBearbeiten,
+                                   Qt::ControlModifier | Qt::Key_E, true),
+              1);
+    EXPECT_EQ(d->txtDatei->Text(), QStringLiteral("Brief"));
+}

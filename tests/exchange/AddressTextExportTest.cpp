@@ -11,6 +11,7 @@
 #include "printing/PrinterSet.h"
 #include "support/ChildRole.h"
 #include "support/FaultInjection.h"
+#include "support/MenuKeyPress.h"
 #include "support/TestFiles.h"
 
 #include <QAction>
@@ -302,3 +303,16 @@ TEST(AddressTextRules, FileNameAndMaskKey) {
 }
 
 } // namespace
+
+// Ctrl+C in the text is the menu's copy: the whole text (two characters are
+// no selection to copy) goes to the clipboard and the window closes.
+TEST_F(AddressText, CtrlCInTheTextIsTheMenusCopy) {
+    open([](expZA& w) {
+        w.Text->setSelStart(0);
+        w.Text->setSelLength(2);
+        EXPECT_EQ(
+            menukeys::pressInBox(w, w.Text->editor(), w.mnuKopieren[0], Qt::ControlModifier | Qt::Key_C), 1);
+        EXPECT_TRUE(w.isHidden());
+    });
+    EXPECT_EQ(clipboard(), QStringLiteral("Hans Müller\r\nWeg 1\r\n\r\n45127 Essen"));
+}

@@ -2,6 +2,7 @@
 
 #include "support/ChildRole.h"
 #include "support/FaultInjection.h"
+#include "support/TristateBoxes.h"
 
 #include <QDir>
 
@@ -292,3 +293,18 @@ TEST(GeneralExportFaults, ExportFileIsOldOrNew) {
 }
 
 } // namespace
+
+// A schema's grey box stays grey until the user clicks it: then it is ticked
+// and saved as ticked.
+TEST_F(GeneralExportSchema, AGreyBoxOfASchemaBecomesTickedByOneClick) {
+    const QString golden = testenv::fixture(QStringLiteral("exchange/general/Kunden.exp"));
+    expAllgemein& f = open(fixtureRecords());
+    load(f, golden);
+    EXPECT_EQ(f.chkDoCrLf->Value(), 2);
+    EXPECT_EQ(tristate::boxesClickedFromEachState(f), (std::vector<QCheckBox*>{f.chkVokale, f.chkDoCrLf}));
+    EXPECT_EQ(f.chkDoCrLf->Value(), 2);
+    QTest::mouseClick(f.chkDoCrLf, Qt::LeftButton);
+    const QString path = dir() + QStringLiteral("/Kunden.exp");
+    save(f, path);
+    EXPECT_EQ(firstDifference(readBytes(path), readBytes(golden).replace("DoCrLf=2", "DoCrLf=1")), "");
+}

@@ -1,6 +1,6 @@
 // The task window on a stand-in address window: the task file read, the
 // current address's task added and selected, names refreshed, edits taken
-// in, saved only above level 0 and only when changed.
+// in, saved only above level 0, and saved on every leave.
 #include "journal/Aufgaben.h"
 #include "env/Folders.h"
 #include "env/Ini.h"
@@ -20,12 +20,19 @@
 #include "support/TestEnv.h"
 #include "support/TestFiles.h"
 
+#include <QAction>
+#include <QApplication>
 #include <QComboBox>
 #include <QDir>
 #include <QLineEdit>
 #include <QPlainTextEdit>
 #include <QProcess>
 #include <QPushButton>
+#include <QTableView>
+#include <QTest>
+
+#include <functional>
+#include <vector>
 
 namespace {
 
@@ -74,7 +81,7 @@ protected:
 
 } // namespace
 
-TEST_F(AufgabenTest, FirstOpeningAddsTheCurrentAddressAtLevelZeroAndLeavesNoFile) {
+TEST_F(AufgabenTest, FirstOpeningAddsTheCurrentAddressAtLevelZeroAndLeavingWritesAnEmptyFile) {
     Aufgaben w;
     EXPECT_EQ(w.TaskFilePath, taskFile());
     EXPECT_EQ(rows(w), QStringList{QStringLiteral("00012\tSchmidt\t0 - (wird gelöscht)\t\t")});
@@ -88,7 +95,8 @@ TEST_F(AufgabenTest, FirstOpeningAddsTheCurrentAddressAtLevelZeroAndLeavesNoFile
     EXPECT_EQ(w.befToDoJob[3]->toolTip(), QStringLiteral("Zeige Aufgaben ab Status 'offen'"));
     EXPECT_EQ(FileSettingRead(QStringLiteral("StatusTypen")), TaskStatusTypesDefault());
     w.mnuZurueck_Click();
-    EXPECT_FALSE(QFile::exists(taskFile()));
+    EXPECT_TRUE(QFile::exists(taskFile()));
+    EXPECT_EQ(readBytes(taskFile()), QByteArray());
     EXPECT_FALSE(IniRead(QString(), QString(), QStringLiteral("LstToDo_SrtK"), QString()).isEmpty());
 }
 
@@ -171,18 +179,53 @@ TEST_CHILD_ROLE(TaskFileSaveElsewhere) {
     return 0;
 }
 
-// Another user saves a task while this window is open; leaving it unchanged
-// keeps that task.
-TEST_F(AufgabenTest, LeavingUnchangedKeepsAnotherUsersSave) {
-    writeBytes(taskFile(), "00012\tSchmidt\t3 offen\t\t\r\n");
-    Aufgaben w;
-    QProcess other;
-    testenv::startChild(other, QStringLiteral("TaskFileSaveElsewhere"),
-                        {{QStringLiteral("TASK_FILE"), taskFile()}});
-    ASSERT_TRUE(other.waitForFinished(30000));
-    w.mnuZurueck_Click();
-    EXPECT_EQ(readBytes(taskFile()), "00123\tNeu, Nora\t4 dringend\tvon nebenan\t\r\n");
-    EXPECT_FALSE(w.isVisible());
+// Every way out of the shown window saves what the list shows, also when
+// nothing was changed: without a task file the level-0 row leaves an empty
+// one, and a file another user saved meanwhile gets this window's list (the
+// last save wins; the file is not reserved).
+TEST_F(AufgabenTest, EveryLeaveSavesTheListAsShown) {
+    struct Way {
+        const char* name;
+        std::function<void(Aufgaben&)> leave;
+    };
+    const std::vector<Way> ways{
+        {"F12", [](Aufgaben& w) { QTest::keyClick(w.ListeAufgaben, Qt::Key_F12); }},
+        {"Escape", [](Aufgaben& w) { QTest::keyClick(w.txtAufgabe, Qt::Key_Escape); }},
+        {"close box", [](Aufgaben& w) { w.close(); }},
+        {"menu", [](Aufgaben& w) { w.mnuZurueck->trigger(); }},
+    };
+    struct Start {
+        const char* name;
+        const char* file; // nullptr: no task file
+        bool otherUserSaves;
+        QByteArray expected;
+    };
+    const std::vector<Start> starts{
+        {"no file", nullptr, false, ""},
+        {"level 0 only", "00012\tSchmidt\t0 x\t\t\r\n", false, ""},
+        {"unchanged", "00012\tSchmidt\t3 offen\tx\t\r\n", false, "00012\tSchmidt\t3 offen\tx\t\r\n"},
+        {"saved elsewhere", "00012\tSchmidt\t3 offen\tx\t\r\n", true, "00012\tSchmidt\t3 offen\tx\t\r\n"},
+    };
+    for (const Way& way : ways)
+        for (const Start& start : starts) {
+            SCOPED_TRACE(std::string(way.name) + " / " + start.name);
+            QFile::remove(taskFile());
+            if (start.file) writeBytes(taskFile(), start.file);
+            Aufgaben w;
+            w.show();
+            QApplication::setActiveWindow(&w);
+            ASSERT_TRUE(QTest::qWaitForWindowActive(&w));
+            if (start.otherUserSaves) {
+                QProcess other;
+                testenv::startChild(other, QStringLiteral("TaskFileSaveElsewhere"),
+                                    {{QStringLiteral("TASK_FILE"), taskFile()}});
+                ASSERT_TRUE(other.waitForFinished(30000));
+            }
+            way.leave(w);
+            EXPECT_FALSE(w.isVisible());
+            ASSERT_TRUE(QFile::exists(taskFile()));
+            EXPECT_EQ(firstDifference(readBytes(taskFile()), start.expected), "");
+        }
 }
 
 TEST_F(AufgabenTest, AnUnreadableTaskFileIsNeverWrittenOver) {

@@ -8,6 +8,7 @@
 #include "platform/StatusBarPanels.h"
 #include "platform/VbRuntime.h"
 #include "support/FolderRedirect.h"
+#include "support/MenuKeyPress.h"
 #include "support/PdfWords.h"
 #include "support/ScriptedDialogs.h"
 #include "support/TestClock.h"
@@ -282,4 +283,20 @@ TEST_F(LogbuchTest, CtrlAAndCtrlCInTheFilterBoxWorkOnTheEntries) {
     EXPECT_TRUE(copied.contains(QStringLiteral("Eintrag 5"))) << copied.toStdString();
     EXPECT_EQ(filter->text(), QStringLiteral("Eintrag"));
     v->hide();
+}
+
+// With the focus in the filter box, Ctrl+A marks every entry and Ctrl+C
+// copies the marked entries: the menu's keys, not the box's.
+TEST_F(LogbuchTest, CtrlAAndCtrlCInTheFilterBoxMarkAndCopyTheEntries) {
+    writeBytes(dir() + QStringLiteral("/Verzalen.use"), numberedLog(3));
+    auto v = viewer(QStringLiteral("Verzalen.use"), QStringLiteral("Eintrag"));
+    QLineEdit* filter = v->txtSuche->lineEdit();
+    QApplication::clipboard()->clear();
+    EXPECT_EQ(menukeys::pressInBox(*v, filter, v->mnuMarkAll, Qt::ControlModifier | Qt::Key_A), 1);
+    EXPECT_EQ(v->SelCount(), 3);
+    EXPECT_EQ(menukeys::pressInBox(*v, filter, v->mnuKopieren, Qt::ControlModifier | Qt::Key_C), 1);
+    EXPECT_EQ(QApplication::clipboard()->text(), v->List(0) + QStringLiteral("\r\n") + v->List(1) +
+                                                     QStringLiteral("\r\n") + v->List(2) +
+                                                     QStringLiteral("\r\n"));
+    EXPECT_EQ(v->txtSuche->currentText(), QStringLiteral("Eintrag"));
 }

@@ -1,6 +1,8 @@
 #include "NewsletterFixture.h"
 #include "env/SupportContacts.h"
 #include "env/UserIdentity.h"
+#include "platform/TextBox.h"
+#include "support/MenuKeyPress.h"
 
 #include <QAction>
 #include <QClipboard>
@@ -321,4 +323,19 @@ TEST_F(NewsletterDialog, EscIsSwallowedAndNotedAndClosingStoresTheOption) {
     EXPECT_EQ(IniRead({}, {}, "MailerErrMsg"), "1");
     EXPECT_FALSE(IniRead({}, {}, "MailNewsForm_Weite").isEmpty());
     EXPECT_TRUE(opened()->mnuErrMsg->isChecked());
+}
+
+// Ctrl+A in the mail text checks every recipient: the menu's key, not the
+// text box's select-all.
+TEST_F(NewsletterDialog, CtrlAInTheMailTextChecksEveryRecipient) {
+    recordsFill(3);
+    auto form = opened();
+    form->mnuSelect_Click(0);
+    ASSERT_EQ(checkedRows(*form), QList<int>{});
+    form->Text2[0]->setText(QStringLiteral("Hallo"));
+    EXPECT_EQ(menukeys::pressInBox(*form, form->Text2[0]->editor(), form->mnuSelect[1],
+                                   Qt::ControlModifier | Qt::Key_A),
+              1);
+    EXPECT_EQ(checkedRows(*form), (QList<int>{0, 1, 2}));
+    EXPECT_EQ(form->Text2[0]->Text(), QStringLiteral("Hallo"));
 }

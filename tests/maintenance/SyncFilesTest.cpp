@@ -13,6 +13,9 @@
 
 #include <QDir>
 #include <QFile>
+#include <QFileInfo>
+
+#include <optional>
 
 using recordlines::make;
 
@@ -60,6 +63,11 @@ protected:
         writeBytes(pathA, fileBytes("..Titel A", a));
         writeBytes(pathB, fileBytes("..Titel B", b, lastLineEndB));
     }
+    // Runs the pair and expects the refusal for file B, `why` the middle of
+    // its message: one message box, no backup question, both files and both
+    // folders as they were.
+    void expectRefusedAndNothingWritten(const char* why);
+
     QString pathA;
     QString pathB;
 };
@@ -247,7 +255,13 @@ public:
         const QByteArray gotB = readBytes(pathB);
         EXPECT_TRUE(gotA == oldA || gotA == newA);
         EXPECT_TRUE(gotB == oldB || gotB == newB);
-        if (gotA == oldA || gotB == oldB) {
+        if (gotA == oldA && gotB == oldB && errors.empty()) {
+            // Refused before the first write.
+            EXPECT_FALSE(outcome.done);
+            EXPECT_TRUE(scriptedDialogs().last().text.contains("die Synchronisation schreibt sie nicht"))
+                << scriptedDialogs().last().text.toStdString();
+            scriptedDialogs().clear(); // the backup question never came
+        } else if (gotA == oldA || gotB == oldB) {
             EXPECT_FALSE(outcome.done);
             ASSERT_FALSE(errors.empty());
             EXPECT_EQ(errors.front().context, "Es ist ein Fehler bei der Synchronisation aufgetreten.");
@@ -292,4 +306,72 @@ TEST_F(SyncFilesTest, AnIndexTwiceInTheTargetComparesItsFirstLineOnly) {
     EXPECT_EQ(plan.log, (QStringList{"Datensatz aktueller in Datei A #00005 Eva Neu", ""}));
     ASSERT_EQ(plan.writes[1].replaced.size(), 1u);
     EXPECT_EQ(plan.writes[1].replaced[0].first, first);
+}
+
+namespace {
+
+// File B can be read but not written (the calls below its folder fail as for
+// a file of another owner); A lies elsewhere. The run refuses before it
+// writes anything: no backup, A and B as they were.
+class SyncWithFileBNotWritable : public SyncFilesTest {
+public:
+    void TestBody() override {
+        pathB = faults::folder() + "/B.dat";
+        files({person("1", "A", "01.01.2024")}, {person("2", "B", "01.01.2024")});
+        expectRefusedAndNothingWritten(" kann nicht geschrieben werden: ");
+    }
+};
+TEST_CHILD_ROLE(SyncWithFileBNotWritable) {
+    return testenv::runFixture<SyncWithFileBNotWritable>();
+}
+
+} // namespace
+
+void SyncFilesTest::expectRefusedAndNothingWritten(const char* why) {
+    const QByteArray beforeA = readBytes(pathA);
+    const QByteArray beforeB = readBytes(pathB);
+    const auto listing = [this] {
+        QStringList names;
+        for (const QString& path : {pathA, pathB})
+            names += QDir(QFileInfo(path).absolutePath()).entryList(QDir::AllEntries | QDir::Hidden);
+        return names;
+    };
+    const QStringList foldersBefore = listing();
+    const SyncPair pair = SyncFilesLoad(pathA, pathB);
+    ASSERT_TRUE(pair.valid);
+    scriptedDialogs().clear();
+    scriptedDialogs().answer(vbOK);
+    SyncRunOutcome outcome;
+    {
+        std::optional<faults::Armed> armed;
+        if (!faults::folder().isEmpty()) armed.emplace();
+        outcome = SyncRunReal(pair, {3, 3});
+    }
+    EXPECT_FALSE(outcome.done);
+    EXPECT_TRUE(errors.empty());
+    ASSERT_EQ(scriptedDialogs().calls().size(), 1u) << "no backup question";
+    const QString said = scriptedDialogs().last().text;
+    EXPECT_TRUE(
+        said.startsWith("Die Datei »" + pathB + "«" + QString::fromUtf8(why) +
+                        "die Synchronisation schreibt sie nicht.\r\n\r\nEs wurde keine Datei geändert."))
+        << said.toStdString();
+    EXPECT_EQ(scriptedDialogs().last().title, "Synchronisation");
+    EXPECT_EQ(readBytes(pathA), beforeA);
+    EXPECT_EQ(readBytes(pathB), beforeB);
+    EXPECT_EQ(listing(), foldersBefore);
+}
+
+TEST(SyncFaults, AFileBThatCannotBeWrittenIsRefusedBeforeAnythingIsWritten) {
+    EXPECT_NE(faults::run(QStringLiteral("SyncWithFileBNotWritable"),
+                          {QStringLiteral("open,rename"), QStringLiteral("EACCES"), 0}),
+              QString());
+}
+
+// Write-protected for everybody (mode 0444), which binds root too.
+TEST_F(SyncFilesTest, AWriteProtectedFileBIsRefusedBeforeAnythingIsWritten) {
+    files({person("1", "A", "01.01.2024")}, {person("2", "B", "01.01.2024")});
+    ASSERT_TRUE(QFile::setPermissions(pathB, QFileDevice::ReadOwner | QFileDevice::ReadGroup |
+                                                 QFileDevice::ReadOther));
+    expectRefusedAndNothingWritten(" ist schreibgeschützt: ");
+    QFile::setPermissions(pathB, QFileDevice::ReadOwner | QFileDevice::WriteOwner);
 }

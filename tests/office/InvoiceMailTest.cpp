@@ -94,6 +94,49 @@ TEST_F(InvoiceMailTest, AMailNotHandedOnIsNotLoggedAsSent) {
     EXPECT_FALSE(log().contains(QStringLiteral("versendet")));
 }
 
+// Without a mail command that takes attachments the mail opens without the
+// PDF: the user is told to attach it by hand, its path on the clipboard, and
+// the log says so instead of "versendet".
+TEST_F(InvoiceMailTest, AMailWithoutThePdfSaysSoAndIsNotLoggedAsSent) {
+    struct Case {
+        const char* what;
+        QString command; // MailerSendExtern, "" for none
+    };
+    const QString script = recordingScript(QStringLiteral("mailer.sh"), record);
+    for (const Case& c : {Case{"the mail link", QString()},
+                          Case{"a command without {Attach}",
+                               QStringLiteral("/bin/sh ") + script + QStringLiteral(" {To} {Sub}")}}) {
+        SCOPED_TRACE(c.what);
+        IniWrite(QString(), QStringLiteral("Verknüpfung"), QStringLiteral("MailerSendExtern"), c.command);
+        IniWrite(QString(), QStringLiteral("Verknüpfung"), QStringLiteral("MailerSendExternAtt+"), QString());
+        QStringList schemes;
+        shell::setOpener([&schemes](const QUrl& url) {
+            schemes << url.scheme();
+            return true;
+        });
+        writeFile(pdf, {QStringLiteral("%PDF-1.4")});
+        scriptedDialogs().clear();
+        scriptedDialogs().answer(vbOK); // "Suche nach Rechnung"
+        scriptedDialogs().answer(vbOK);
+        QGuiApplication::clipboard()->setText(QStringLiteral("anderes"));
+        mnuVertriebJobPdfAlsEmail_Click();
+        EXPECT_EQ(schemes.last(), c.command.isEmpty() ? QStringLiteral("mailto") : QStringLiteral("file"));
+        ASSERT_EQ(scriptedDialogs().calls().size(), 2u);
+        EXPECT_EQ(
+            scriptedDialogs().last().text,
+            QStringLiteral("Die eMail ist im eMail-Programm geöffnet, aber ohne die Rechnung: bitte die "
+                           "PDF-Datei »") +
+                pdf +
+                QStringLiteral("« dort von Hand anhängen.\r\n\r\nIhr Pfad steht in der Zwischenablage."));
+        EXPECT_EQ(scriptedDialogs().last().title, QStringLiteral("Rechnung als PDF per eMail"));
+        EXPECT_EQ(QGuiApplication::clipboard()->text(), pdf);
+        EXPECT_TRUE(log().endsWith(QStringLiteral("Info: Rechnung als PDF an Hans Müller #7 / "
+                                                  "hans@example.org Mail geöffnet, PDF nicht angehängt\r\n")))
+            << log().toStdString();
+        EXPECT_FALSE(log().contains(QStringLiteral("versendet")));
+    }
+}
+
 TEST_F(InvoiceMailTest, OrderNumberFromTheRemarksOrTheSelection) {
     struct Case {
         const char *remarks, *selection;

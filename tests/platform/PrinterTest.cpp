@@ -137,9 +137,23 @@ TEST_F(PrinterTest, TextLandsWhereThePrintPositionSays) {
              pr.Print("A");
              pr.Print("B");
          },
-         // The line end goes back to the edge of the printable area, not to 0.
-         {{"A", 2 * kCm, kCm, 0}, {"B", 0, kCm, 1}},
-         -2,
+         // The line end goes back to the origin, the job's left margin, not
+         // to the edge of the printable area.
+         {{"A", 2 * kCm, kCm, 0}, {"B", 2 * kCm, kCm, 1}},
+         0,
+         0,
+         2,
+         kCm},
+        {"origin outside the printable area: the line end goes to its edge",
+         [](Printer& pr) {
+             pr.setScaleMode(vbCentimeters);
+             pr.setScaleLeft(1);
+             pr.setCurrentX(3);
+             pr.Print("A");
+             pr.Print("B");
+         },
+         {{"A", 2 * kCm, 0, 0}, {"B", 0, 0, 1}},
+         1,
          0,
          2,
          kCm},

@@ -6,7 +6,12 @@
 #include "printing/LabelText.h"
 #include "support/RecordLines.h"
 
+#include <QElapsedTimer>
+#include <QFile>
+
 #include <gtest/gtest.h>
+
+#include <sys/stat.h>
 
 namespace {
 
@@ -72,6 +77,70 @@ TEST_F(LabelSheetTest, TheLastCellEndsTheSheetAndTheFileStartsAgain) {
     print("A", 0, 0);
     EXPECT_NEAR(labelAt().x(), 0, 1e-6);
     EXPECT_EQ(position("A"), QStringLiteral("1/2"));
+}
+
+TEST_F(LabelSheetTest, InALabelRunTheNextCellGoesOverTheOldBytesAtOnce) {
+    sheet("[A]\r\nEti pro Zeile=3\r\nEti pro Spalte=12\r\nAktuelle Position Zeile=1\r\nAktuelle Position "
+          "Spalte=1\r\n");
+    LabelTypeChoose(QStringLiteral("A"));
+    const QString path = LabelFilePath();
+    const auto inode = [&] {
+        struct stat st {};
+        return ::stat(QFile::encodeName(path).constData(), &st) == 0 ? st.st_ino : ino_t(0);
+    };
+    const auto onDisk = [&] {
+        QFile f(path);
+        return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
+    };
+    // The first label completes the type's missing keys: a rewrite.
+    print("A", 1, 1);
+    // Every rewrite makes a new file, while the old one is still there, so a
+    // rewrite since then shows as another inode.
+    const ino_t before = inode();
+    {
+        const LabelRunPositions run(QStringLiteral("A"));
+        print("A", 1, 1);
+        EXPECT_TRUE(onDisk().contains("Aktuelle Position Zeile=1\r\nAktuelle Position Spalte=2\r\n"))
+            << "another reader sees the cell at once";
+        print("A", 0, 0);
+        print("A", 0, 0);
+        EXPECT_TRUE(onDisk().contains("Aktuelle Position Zeile=2\r\nAktuelle Position Spalte=1\r\n"));
+        EXPECT_EQ(inode(), before) << "written over the old bytes, not a new file";
+        // Row 10 is longer than row 9: the file is rewritten, both keys together.
+        print("A", 9, 3);
+        EXPECT_TRUE(onDisk().contains("Aktuelle Position Zeile=10\r\nAktuelle Position Spalte=1\r\n"));
+        print("A", 0, 0);
+        EXPECT_EQ(position("A"), QStringLiteral("10/2"));
+    }
+    EXPECT_EQ(position("A"), QStringLiteral("10/2"));
+    // Outside a run every cell is a rewrite synced to the disk, as before.
+    const ino_t rewritten = inode();
+    print("A", 0, 0);
+    EXPECT_NE(inode(), rewritten);
+    EXPECT_EQ(position("A"), QStringLiteral("10/3"));
+}
+
+TEST_F(LabelSheetTest, ALabelRunHoldsTheFilesLockBetweenCellsAndLetsGoForAnyOtherWrite) {
+    sheet("[A]\r\nEti pro Zeile=3\r\nEti pro Spalte=8\r\n");
+    LabelTypeChoose(QStringLiteral("A"));
+    const QString lockFile = LabelFilePath() + QStringLiteral(".lock");
+    {
+        const LabelRunPositions run(QStringLiteral("A"));
+        print("A", 1, 1);
+        EXPECT_TRUE(QFile::exists(lockFile)) << "kept for the next cell";
+        // Another write of this program to the file neither waits for the
+        // run's lock nor is lost, and the run's next cell sees it.
+        QElapsedTimer took;
+        took.start();
+        IniWrite(LabelFilePath(), QStringLiteral("A"), QStringLiteral("Info"), QStringLiteral("Zweckform"));
+        EXPECT_LT(took.elapsed(), 1000);
+        print("A", 0, 0);
+        EXPECT_EQ(key("A", "Info"), QStringLiteral("Zweckform"));
+        inifile::cacheDrop();
+        EXPECT_EQ(key("A", "Info"), QStringLiteral("Zweckform"));
+        EXPECT_EQ(position("A"), QStringLiteral("1/3"));
+    }
+    EXPECT_FALSE(QFile::exists(lockFile)) << "let go when the run ends";
 }
 
 TEST_F(LabelSheetTest, AnEmptySectionChosenIsCompletedAndPresented) {

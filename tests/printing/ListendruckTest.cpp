@@ -10,6 +10,8 @@
 #include "printing/LabelSheet.h"
 #include "printing/ListMaskText.h"
 #include "records/RecordsState.h"
+#include "support/MenuKeyPress.h"
+#include "support/PdfWords.h"
 #include "support/RecordLines.h"
 #include "support/ScriptedDialogs.h"
 #include "support/TestFiles.h"
@@ -25,6 +27,7 @@
 #include <QListWidget>
 #include <QProcess>
 #include <QPushButton>
+#include <QTabWidget>
 #include <QTest>
 #include <QTimer>
 
@@ -298,7 +301,7 @@ TEST_F(ListendruckTest, MasksInNameOrderAndReadOnlyUseWritesNoFile) {
     ReadOnlyMode = 0;
 }
 
-TEST_F(ListendruckTest, ThroughThePdfPrinterEachPageIsAFileWithHeadingAndFooter) {
+TEST_F(ListendruckTest, ThroughThePdfPrinterAllPagesGoIntoOneFileWithHeadingAndFooter) {
     if (QProcess::execute(QStringLiteral("pdftotext"), {QStringLiteral("-v")}) < 0)
         GTEST_SKIP() << "pdftotext";
     setInstalledPrinters(QList<PrinterInfo>{pdfFilePrinter()});
@@ -313,21 +316,23 @@ TEST_F(ListendruckTest, ThroughThePdfPrinterEachPageIsAFileWithHeadingAndFooter)
     Listendruck& w = listendruck();
     w.BefAuswahl_Click(ChooseAll);
     w.TxtÜberschrift->setText(QStringLiteral("Kundenliste"));
-    QStringList files;
-    for (int page = 1; page <= 4; ++page) {
-        files << dir() + QStringLiteral("/seite%1.pdf").arg(page);
-        scriptedDialogs().answerText(files.last());
-    }
+    const QString file = dir() + QStringLiteral("/liste.pdf");
+    scriptedDialogs().clear();
+    scriptedDialogs().answerText(file);
+    scriptedDialogs().answerText(dir() + QStringLiteral("/zweite.pdf"));
     w.mnuListeDrucken_Click();
-    scriptedDialogs().clear(); // the file names not asked for
-    ASSERT_TRUE(QFile::exists(files[1])) << "one file per page job";
-    QProcess run;
-    run.start(QStringLiteral("pdftotext"), {QStringLiteral("-layout"), files[1], QStringLiteral("-")});
-    ASSERT_TRUE(run.waitForFinished(20000));
-    const QString second = QString::fromUtf8(run.readAllStandardOutput());
-    EXPECT_TRUE(second.contains(QStringLiteral("Kundenliste, Seite 2"))) << second.toStdString();
-    EXPECT_TRUE(second.contains(QStringLiteral("Ausdruck vom "))) << second.toStdString();
-    EXPECT_FALSE(second.contains(QStringLiteral("Name 1\n")));
+    EXPECT_EQ(scriptedDialogs().pending(), 1) << "the file is asked for once per print";
+    scriptedDialogs().clear();
+    EXPECT_FALSE(QFile::exists(dir() + QStringLiteral("/zweite.pdf")));
+    const QString text = PdfText(file);
+    const QStringList pages = text.split(u'\f', Qt::SkipEmptyParts);
+    ASSERT_GE(pages.size(), 2) << text.toStdString();
+    EXPECT_TRUE(pages[0].contains(QStringLiteral("Kundenliste, Seite 1")));
+    EXPECT_TRUE(pages[1].contains(QStringLiteral("Kundenliste, Seite 2"))) << pages[1].toStdString();
+    EXPECT_TRUE(pages[1].contains(QStringLiteral("Ausdruck vom "))) << pages[1].toStdString();
+    EXPECT_FALSE(pages[1].contains(QStringLiteral("Name 1\n")));
+    for (int i = 1; i <= 40; ++i)
+        EXPECT_EQ(text.count(QStringLiteral("Name %1\n").arg(i)), 1) << i;
     IniWrite(QString(), QString(), QStringLiteral("Fusszeile"), QStringLiteral("0"));
 }
 
@@ -579,4 +584,26 @@ TEST_F(ListendruckTest, AFileThatCannotBeWrittenSaysSoAndStaysAsItWas) {
     scriptedDialogs().cancel();
     w.mnuListeSpeichern_Click();
     EXPECT_EQ(scriptedDialogs().calls().size(), 1u);
+}
+
+// Ctrl+E in the label's address box prints the single label where a text box
+// claims the key (as under X11): the menu entry comes first.
+TEST_F(ListendruckTest, CtrlEInTheLabelBoxIsTheSingleLabelEntry) {
+    Listendruck& w = listendruck();
+    w.SSTab1->setCurrentIndex(2); // the labels
+    w.SSTab1_Click();
+    ASSERT_TRUE(w.mnuEti0Drucken->isEnabled());
+    // The printing itself is another test's.
+    QObject::disconnect(w.mnuEti0Drucken, &QAction::triggered, nullptr, nullptr);
+    w.TxtEtiAnschrift->setText(QStringLiteral("Anna"));
+    EXPECT_EQ(menukeys::pressInBox(w, w.TxtEtiAnschrift->editor(), w.mnuEti0Drucken,
+                                   Qt::ControlModifier | Qt::Key_E, true),
+              1);
+    EXPECT_EQ(w.TxtEtiAnschrift->Text(), QStringLiteral("Anna"));
+    // On the list page the entry is off and the box keeps its key.
+    w.SSTab1->setCurrentIndex(1);
+    w.SSTab1_Click();
+    EXPECT_EQ(
+        menukeys::pressInBox(w, w.TxtÜberschrift, w.mnuEti0Drucken, Qt::ControlModifier | Qt::Key_E, true),
+        0);
 }

@@ -140,6 +140,21 @@ TEST_F(TextBlockTest, PlacesWordsAsTheEdgeCasesWant) {
     }
 }
 
+TEST_F(TextBlockTest, LeftMinusOneKeepsEveryLineAtTheJobsMargin) {
+    // A list print moves the origin 1000 twips in (its left margin) and
+    // prints with left -1: every line, the continued ones and the words after
+    // their first, starts at that margin.
+    p.setScaleLeft(-1000);
+    p.setCurrentX(0);
+    EXPECT_EQ(TextBlockPrint(p, QStringLiteral("aa bb cc dd"), -1, 1000, 900, 9000), QString());
+    const QList<PrintOp> ops = rec->ops(PrintOp::Text);
+    ASSERT_EQ(ops.size(), 4);
+    const std::vector<QPointF> at = {{1000, 1000}, {1300, 1000}, {1000, 1200}, {1300, 1200}};
+    for (int i = 0; i < 4; ++i)
+        EXPECT_EQ(ops[i].pos, at[size_t(i)]) << ops[i].text.toStdString();
+    p.KillDoc();
+}
+
 TEST_F(TextBlockTest, EmptyTextStillTakesThePositionAndDefaultsFollowThePage) {
     EXPECT_EQ(TextBlockPrint(p, QString(), 3000, 4000, -1, -1), QString());
     EXPECT_DOUBLE_EQ(p.CurrentX(), 3000);

@@ -3,6 +3,8 @@
 #include "env/ProgramVersion.h"
 #include "platform/Codec.h"
 #include "search/SelectionTemplate.h"
+#include "support/MenuKeyPress.h"
+#include "support/TristateBoxes.h"
 
 #include <QCheckBox>
 #include <QCloseEvent>
@@ -215,4 +217,39 @@ TEST_F(SelektionTest, AuctionJobAsksAndKeepsTheAnswer) {
     EXPECT_EQ(marked(), QList<int>{0});
     EXPECT_EQ(IniRead({}, {}, "SelEbayAlter"), "14");
     EXPECT_TRUE(status().endsWith("Unerledigte Auktionen bei eBay"));
+}
+
+// Grey from a preset stays until the user clicks: then the box is ticked, and
+// the run stores it ticked.
+TEST_F(SelektionTest, GreyBoxesOfAPresetBecomeTickedByOneClickOrTheSpaceBar) {
+    const QByteArray preset = withVersion(readBytes(fixture("OrtBremen.sel")));
+    writeBytes(last(), QByteArray(preset).replace("Chk00=0", "Chk00=2").replace("Chk01=0", "Chk01=2"));
+    MainSel_Click();
+    Selektion& s = selektion();
+    EXPECT_EQ(s.chkSonder[0]->checkState(), Qt::PartiallyChecked);
+    EXPECT_EQ(s.chkSonder[1]->checkState(), Qt::PartiallyChecked);
+    EXPECT_EQ(tristate::boxesClickedFromEachState(s),
+              (std::vector<QCheckBox*>{s.chkSonder[0], s.chkSonder[1]}));
+    EXPECT_EQ(s.chkSonder[1]->Value(), 2);
+    QTest::mouseClick(s.chkSonder[0], Qt::LeftButton);
+    s.chkSonder[1]->setFocus();
+    QTest::keyClick(s.chkSonder[1], Qt::Key_Space);
+    EXPECT_TRUE(s.Form_KeyPress(13));
+    EXPECT_EQ(firstDifference(readBytes(last()),
+                              QByteArray(preset).replace("Chk00=0", "Chk00=1").replace("Chk01=0", "Chk01=1")),
+              "");
+}
+
+// With the focus in a search box, Ctrl+A selects every address and Ctrl+U
+// reverses the selection (a key a line box claims under X11): the menu's
+// keys, and the box keeps its text.
+TEST_F(SelektionTest, CtrlAAndCtrlUInASearchBoxAreTheMenusCommands) {
+    MainSel_Click();
+    Selektion& s = selektion();
+    s.txtSuche1[0]->setText("Bremen");
+    EXPECT_EQ(menukeys::pressInBox(s, s.txtSuche1[0], s.mnuSel[1], Qt::ControlModifier | Qt::Key_A), 1);
+    EXPECT_EQ(marked().size(), 4);
+    EXPECT_EQ(menukeys::pressInBox(s, s.txtSuche1[0], s.mnuSel[2], Qt::ControlModifier | Qt::Key_U, true), 1);
+    EXPECT_EQ(marked(), QList<int>{});
+    EXPECT_EQ(s.txtSuche1[0]->text(), "Bremen");
 }

@@ -121,8 +121,8 @@ void expAllgemein::build() {
                  optionsFrame);
     options->addWidget(txtAlter, 1, 1);
     chkSel = new QCheckBox(QStringLiteral("Nur selektierte Adressen exportieren"), optionsFrame);
-    chkVokale = new QCheckBox(QStringLiteral("Selbstlaute in Vokale wandeln (ä-ae)"), optionsFrame);
-    chkDoCrLf = new QCheckBox(QStringLiteral("Zeilenumbrüche zulassen"), optionsFrame);
+    chkVokale = new CheckBox(QStringLiteral("Selbstlaute in Vokale wandeln (ä-ae)"), optionsFrame);
+    chkDoCrLf = new CheckBox(QStringLiteral("Zeilenumbrüche zulassen"), optionsFrame);
     options->addWidget(chkSel, 2, 0, 1, 2);
     options->addWidget(chkVokale, 3, 0, 1, 2);
     options->addWidget(chkDoCrLf, 4, 0, 1, 2);

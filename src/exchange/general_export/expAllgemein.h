@@ -5,6 +5,7 @@
 // quick exports of its menu.
 #include "exchange/general_export/ExportRun.h"
 #include "exchange/general_export/ExportSchema.h"
+#include "platform/CheckBox.h"
 
 #include <QDialog>
 
@@ -69,8 +70,8 @@ public:
     QComboBox* txtAlter;
     QLabel* Label7;
     QCheckBox* chkSel;
-    QCheckBox* chkVokale;
-    QCheckBox* chkDoCrLf;
+    CheckBox* chkVokale;
+    CheckBox* chkDoCrLf;
     QLineEdit* txtBem;
     QLineEdit* txtExpFile;
     QPushButton* befExpFile;

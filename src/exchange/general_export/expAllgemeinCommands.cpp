@@ -20,22 +20,6 @@ namespace {
 
 const QString kSchemaFilter = QStringLiteral("Exportschema|*.exp|Alles|*.*|");
 
-// The stored states are the runtime's: 0 off, 1 on, 2 greyed (counts as on).
-int boxState(const QCheckBox* box) {
-    switch (box->checkState()) {
-    case Qt::Checked:
-        return 1;
-    case Qt::PartiallyChecked:
-        return 2;
-    default:
-        return 0;
-    }
-}
-
-void setBoxState(QCheckBox* box, int state) {
-    box->setCheckState(state == 1 ? Qt::Checked : state == 2 ? Qt::PartiallyChecked : Qt::Unchecked);
-}
-
 } // namespace
 
 ExportRunSettings expAllgemein::runSettings() const {
@@ -76,8 +60,8 @@ ExportSchema expAllgemein::schema() const {
     s.filter = txtFilter->currentText();
     s.age = txtAlter->currentIndex();
     s.surround = txtUmfeld->currentText();
-    s.umlauts = boxState(chkVokale);
-    s.lineBreaks = boxState(chkDoCrLf);
+    s.umlauts = chkVokale->Value();
+    s.lineBreaks = chkDoCrLf->Value();
     for (int row = 0; row < ListeFelder->count(); ++row) {
         const QListWidgetItem* item = ListeFelder->item(row);
         s.fields.push_back({item->text(), item->checkState() == Qt::Checked});
@@ -90,8 +74,8 @@ ExportSchema expAllgemein::schema() const {
 
 void expAllgemein::schemaApply(const ExportSchema& s) {
     txtExpFile->setText(s.exportFile);
-    setBoxState(chkVokale, s.umlauts);
-    setBoxState(chkDoCrLf, s.lineBreaks);
+    chkVokale->setValue(s.umlauts);
+    chkDoCrLf->setValue(s.lineBreaks);
     txtFilter->setEditText(s.filter);
     txtBem->setText(s.remark);
     txtSep->setEditText(s.separator);

@@ -1,0 +1,25 @@
+#include "platform/WriteAccess.h"
+
+#include <QFile>
+#include <QFileInfo>
+#include <QTemporaryFile>
+
+bool FileWriteProtected(const QString& path) {
+    const QFileInfo info(path);
+    if (!info.exists()) return false;
+    const auto anyWrite = QFileDevice::WriteOwner | QFileDevice::WriteGroup | QFileDevice::WriteOther;
+    return !(info.permissions() & anyWrite) || !info.isWritable();
+}
+
+QString FileReplaceProbe(const QString& path) {
+    QFile file(path);
+    // Appending nothing leaves the bytes and the times as they are.
+    if (!file.open(QIODevice::WriteOnly | QIODevice::Append | QIODevice::ExistingOnly))
+        return file.errorString();
+    file.close();
+    const QFileInfo info(path);
+    QTemporaryFile beside(info.absolutePath() + QStringLiteral("/.") + info.fileName() +
+                          QStringLiteral(".probe.XXXXXX"));
+    if (!beside.open()) return beside.errorString();
+    return {};
+}
