@@ -1,7 +1,8 @@
 // The address file on 32,000 generated records (about 10 MB), each against a
 // baseline, printed as ratios after the table:
 // - opening into the record list against reading, decoding and splitting;
-// - saving with the read-back check against encoding, writing and reading back once;
+// - saving with the read-back check against encoding, writing and reading back
+//   once, and against the same with the one sync to the disk a save needs;
 // - AddressFindLike for a pattern only the last record matches against a plain
 //   case-insensitive substring scan;
 // - the search box's search for a text no address holds, in the window,
@@ -31,6 +32,7 @@
 
 #include <cstdio>
 #include <cstdlib>
+#include <unistd.h>
 
 namespace {
 
@@ -76,18 +78,31 @@ const QStringList& records() {
     return r;
 }
 
-void BM_EncodeWriteReadBack(benchmark::State& state) {
+// The plain save: encode, write, (sync,) read back once.
+void encodeWriteReadBack(bool sync) {
     const QString path = folder().filePath(QStringLiteral("baseline.dat"));
-    for (auto _ : state) {
-        QString text = QStringLiteral("..Adressen\r\n");
-        for (const QString& l : records())
-            text += l + QStringLiteral("\r\n");
-        QFile f(path);
-        f.open(QIODevice::WriteOnly | QIODevice::Truncate);
-        f.write(cp1252::encode(text));
-        f.close();
-        benchmark::DoNotOptimize(readBytes(path).size());
-    }
+    QString text = QStringLiteral("..Adressen\r\n");
+    for (const QString& l : records())
+        text += l + QStringLiteral("\r\n");
+    QFile f(path);
+    f.open(QIODevice::WriteOnly | QIODevice::Truncate);
+    f.write(cp1252::encode(text));
+    f.flush();
+    if (sync) ::fsync(f.handle());
+    f.close();
+    benchmark::DoNotOptimize(readBytes(path).size());
+}
+
+void BM_EncodeWriteReadBack(benchmark::State& state) {
+    for (auto _ : state)
+        encodeWriteReadBack(false);
+}
+
+// The same with the one sync to the disk that any save which must survive a
+// power cut needs before it may replace the old file.
+void BM_EncodeWriteSyncReadBack(benchmark::State& state) {
+    for (auto _ : state)
+        encodeWriteReadBack(true);
 }
 
 void BM_SaveWithReadBack(benchmark::State& state) {
@@ -141,6 +156,7 @@ void BM_DatenOeffnenInTheWindow(benchmark::State& state) {
 BENCHMARK(BM_ReadDecodeSplit)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_OpenIntoRecordList)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_EncodeWriteReadBack)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_EncodeWriteSyncReadBack)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_SaveWithReadBack)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_PlainSubstringScan)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_AddressFindLike)->Unit(benchmark::kMillisecond);
@@ -175,6 +191,8 @@ int main(int argc, char** argv) {
           1.5);
     ratio("save with read-back / encode, write, read back", "BM_SaveWithReadBack", "BM_EncodeWriteReadBack",
           1.5);
+    ratio("save with read-back / encode, write, sync, read back", "BM_SaveWithReadBack",
+          "BM_EncodeWriteSyncReadBack", 1.5);
     ratio("AddressFindLike / plain substring scan", "BM_AddressFindLike", "BM_PlainSubstringScan", 3.0);
     ratio("search box without a hit / plain substring scan", "BM_SearchBoxNoHit", "BM_PlainSubstringScan",
           2.5);

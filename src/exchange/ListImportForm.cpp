@@ -7,9 +7,9 @@
 #include "env/IniWriteKeys.h"
 #include "env/SoundPlay.h"
 #include "exchange/ListImportRun.h"
-#include "platform/Clock.h"
 #include "platform/Dialogs.h"
 #include "platform/Modal.h"
+#include "platform/Pacer.h"
 #include "platform/TextFile.h"
 #include "platform/VbError.h"
 #include "platform/VbRuntime.h"
@@ -263,20 +263,19 @@ void ListImportForm::befImport_Click() {
     SSTab1->setCurrentIndex(1);
     // The preview follows the run a few times a second: repainting it for
     // every line would cost far more than the import itself.
-    qint64 shownAt = steadyMs();
+    Pacer pacer(100);
     const int last = qMin(int(m_lines.size()), qMax(0, 32000 - addressWindow().Liste().ListCount())) - 1;
     const ListImportRunResult result =
         ListImportAppend(m_lines, options(), targets(), addressWindow().Liste(), [&](int i, int percent) {
-            if (i != last && steadyMs() - shownAt < 100) return;
-            shownAt = steadyMs();
-            m_current = i;
-            if (percent >= 0) {
-                ProgressBar->setValue(percent);
-                info(QStringLiteral("Importiere Adressen ") + QString::number(percent) +
-                     QStringLiteral("% erledigt..."));
-            }
-            DatensatzAnzeigen();
-            QCoreApplication::processEvents();
+            pacer.itemDone(i, last, [&](int, int) {
+                m_current = i;
+                if (percent >= 0) {
+                    ProgressBar->setValue(percent);
+                    info(QStringLiteral("Importiere Adressen ") + QString::number(percent) +
+                         QStringLiteral("% erledigt..."));
+                }
+                DatensatzAnzeigen();
+            });
         });
     if (result.cancelled) return;
     DataModified = -1;

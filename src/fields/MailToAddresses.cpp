@@ -9,6 +9,7 @@
 #include "mail/EMailCheck.h"
 #include "mail/MailSend.h"
 #include "platform/Dialogs.h"
+#include "platform/Pacer.h"
 #include "platform/Shell.h"
 #include "platform/StatusBarPanels.h"
 #include "platform/TextBox.h"
@@ -142,9 +143,11 @@ void mnueMailTo_Click() {
     in.expand = [](const QString& placeholder, const QString& line) {
         return AddressPlaceholdersExpand(placeholder, line);
     };
-    in.progress = [](int percent) {
+    Pacer pacer;
+    in.progress = [&pacer](int percent) {
+        if (!pacer.due()) return;
         statusShow(QStringLiteral("eMail senden ... erstelle Liste ... ") + QString::number(percent) + u'%');
-        DoEvents();
+        pacer.letThrough();
     };
     MailRecipients r = MailRecipientsCollect(in);
     DebugLog(QStringLiteral("eMail senden: Liste ") + QString::number(r.count) + QStringLiteral(" x '") +

@@ -6,6 +6,7 @@
 #include "journal/LogPrune.h"
 #include "journal/Logbuch.h"
 #include "platform/Dialogs.h"
+#include "platform/Pacer.h"
 #include "platform/Paths.h"
 #include "platform/StatusBarPanels.h"
 #include "platform/VbRuntime.h"
@@ -44,7 +45,10 @@ void Logbuch::mnuLöschen_Click() {
         const QStringList marked = markedEntries();
         run.marked = QSet<QString>(marked.begin(), marked.end());
         run.status = [this](const QString& t) { status(t); };
-        run.yield = [] { QCoreApplication::processEvents(); };
+        Pacer pacer;
+        run.yield = [&pacer] {
+            if (pacer.due()) pacer.letThrough();
+        };
         failures = LogEntriesDelete(run);
         status(QStringLiteral("Bereit"));
     }

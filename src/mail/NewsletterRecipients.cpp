@@ -12,6 +12,7 @@
 #include "mail/RecipientListBox.h"
 #include "mail/expEMAIL.h"
 #include "platform/Dialogs.h"
+#include "platform/Pacer.h"
 #include "platform/Paths.h"
 #include "platform/TextBox.h"
 #include "platform/VbError.h"
@@ -20,7 +21,6 @@
 
 #include <QClipboard>
 #include <QCoreApplication>
-#include <QElapsedTimer>
 #include <QGuiApplication>
 #include <QProgressBar>
 #include <QTimer>
@@ -37,8 +37,10 @@ QString recordAt(int position) {
 }
 
 QStringList checkedAddresses(const RecipientListBox& liste) {
-    return RecipientAddresses(liste.model().entries(), liste.model().checked(), recordAt,
-                              [] { QCoreApplication::processEvents(); });
+    Pacer pacer;
+    return RecipientAddresses(liste.model().entries(), liste.model().checked(), recordAt, [&pacer] {
+        if (pacer.due()) pacer.letThrough();
+    });
 }
 
 } // namespace
@@ -52,15 +54,13 @@ void expEMAIL::befGetEmailList_Click() {
     Liste->setVisible(false);
     const QStringList& records = mainList().items();
     const int last = int(records.size()) - 1;
-    // The bar and the message loop move at most every 20 ms: turning the loop
-    // for each of 32,000 records would take longer than the build itself.
-    QElapsedTimer sinceTurn;
-    sinceTurn.start();
+    // Turning the message loop for each of 32,000 records would take longer
+    // than the build itself.
+    Pacer pacer;
     RecipientRows rows = RecipientRowsBuild(records, txtSuch[0]->Text(), txtSuch[1]->Text(), [&](int p) {
-        if (sinceTurn.elapsed() < 20) return;
-        if (last >= 1) ProgressBar->setValue(int(100.0 * p / last));
-        QCoreApplication::processEvents();
-        sinceTurn.restart();
+        pacer.itemDone(p, last, [&](int done, int all) {
+            if (all >= 1) ProgressBar->setValue(int(100.0 * done / all));
+        });
     });
     Liste->model().setRows(std::move(rows.entries), std::move(rows.checked));
     Liste->setVisible(true);

@@ -3,6 +3,7 @@
 #include "maintenance/JobFrame.h"
 #include "platform/Clock.h"
 #include "platform/Dialogs.h"
+#include "platform/Pacer.h"
 #include "platform/VbRuntime.h"
 #include "records/AddressCommands.h"
 #include "records/AddressNavigation.h"
@@ -10,7 +11,6 @@
 #include "records/RecordList.h"
 #include "records/RecordsState.h"
 
-#include <QCoreApplication>
 #include <QHash>
 
 #include <algorithm>
@@ -88,6 +88,7 @@ void mnuZusammenfuehren_Click() {
     };
     JobFrame job(QStringLiteral("Adressen zusammenführen..."), false);
     bool positionsKnown = true;
+    Pacer pacer;
     for (int pos = 0; pos < int(alive.size()); ++pos) {
         job.addressDone(pos + 1, int(alive.size()));
         const int id = alive[size_t(pos)];
@@ -128,7 +129,9 @@ void mnuZusammenfuehren_Click() {
         std::vector<int>& members = byKey[keyOf[size_t(otherId)]];
         members.erase(std::find(members.begin(), members.end(), otherId));
         alive.erase(alive.begin() + otherPos);
-        QCoreApplication::processEvents();
+        // Each merge deletes through the whole list: the window is let
+        // through between merges, not only every 128 addresses.
+        if (pacer.due()) pacer.letThrough();
     }
     job.finish();
     // Copies left apart because together they pass the line limit: the user

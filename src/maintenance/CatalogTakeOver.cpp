@@ -58,7 +58,7 @@ bool takeOverPass(const QString& title, const QString& runningText, const std::f
     for (int k = 0; k < n; ++k) {
         RecordSplit(liste.List(k));
         const int count = step();
-        if (count != shown && JobFrame::redrawDue(k + 1, n)) {
+        if (count != shown && job.redrawDue(k + 1, n)) {
             shown = count;
             job.setRunningText(title + QStringLiteral(" (") + QString::number(count) +
                                QStringLiteral(")..."));

@@ -145,7 +145,7 @@ void mnuChkDoppeltes_Click(int index) {
             texts.reserve(n);
             const QStringList& lines = liste.items();
             for (int j = 0; j < n; ++j) {
-                if (JobFrame::redrawDue(j, n))
+                if (job.redrawDue(j, n))
                     w.status(label + QStringLiteral(" ... bereite Adressen vor ... ") +
                              Format(100.0 * j / n, QStringLiteral("0")) + u'%');
                 texts.append(DuplicateCompareText(lines[j], index));
@@ -155,7 +155,7 @@ void mnuChkDoppeltes_Click(int index) {
         started = steadyMs();
         run.step(7, [&] {
             const std::vector<int> found = DuplicatesFind(texts, [&](int done) {
-                if (JobFrame::redrawDue(done, n)) {
+                if (job.redrawDue(done, n)) {
                     const double remaining = double(steadyMs() - started) * (n - done + 1) / done / 1000.0;
                     job.setRunningText(label + QStringLiteral(" ... ") +
                                        Format(double(liste.SelCount()), QStringLiteral("#,##0")) +

@@ -9,12 +9,12 @@
 #include "records/RecordList.h"
 #include "records/RecordsState.h"
 
-#include <QCoreApplication>
-
 namespace {
 
-// Redrawing and pending events this often: often enough that Escape is seen
-// at once, seldom enough that the window costs the job next to nothing.
+// The clock is looked at this often. The first look always lets events
+// through, so that an Escape typed before the run stops it after as many
+// addresses on any machine; later ones only when the pacer is due, so that
+// the window costs a fast job next to nothing.
 constexpr int kEventsEvery = 128;
 
 bool jobRunning = false;
@@ -58,11 +58,12 @@ void JobFrame::redraw(int done, int total) {
     AddressWindow& w = addressWindow();
     w.status(m_text);
     if (total > 0) w.progress(int(qint64(done) * 100 / total));
-    QCoreApplication::processEvents();
+    m_pacer.letThrough();
+    m_eventsRan = true;
 }
 
-bool JobFrame::redrawDue(int done, int total) {
-    return done % kEventsEvery == 0 || done == total;
+bool JobFrame::redrawDue(int done, int total) const {
+    return done == total || (done % kEventsEvery == 0 && (!m_eventsRan || m_pacer.due()));
 }
 
 bool JobFrame::addressDone(int done, int total) {

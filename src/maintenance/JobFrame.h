@@ -6,6 +6,7 @@
 // again. The jobs work on the record lines of `Liste` themselves, never
 // through the field boxes, so a line they leave alone keeps its bytes.
 #include "common/WaitCursor.h"
+#include "platform/Pacer.h"
 
 #include <QString>
 
@@ -25,13 +26,15 @@ public:
     // False while another job runs: the caller leaves at once.
     static bool running();
 
-    // After each address (`done` of `total`): every 128 addresses the status
-    // text and the progress bar are redrawn and pending events run. True once
-    // Escape was typed: the job stops after this address.
+    // After each address (`done` of `total`): every 128 addresses the frame
+    // looks at the clock; the first time, and then when the pacer's interval
+    // has passed, and after the last address, the status text and the
+    // progress bar are redrawn and pending events run. True once Escape was
+    // typed: the job stops after this address.
     bool addressDone(int done, int total);
     // True when addressDone(done, total) will redraw: a job whose running
     // text counts something builds the text only then.
-    static bool redrawDue(int done, int total);
+    bool redrawDue(int done, int total) const;
     void setRunningText(const QString& text);
     const QString& runningText() const { return m_text; }
 
@@ -45,6 +48,8 @@ private:
     void redraw(int done, int total);
     QString m_text;
     int m_start = -1;
+    Pacer m_pacer;
+    bool m_eventsRan = false;
     bool m_finished = false;
     std::unique_ptr<WaitCursor> m_wait;
     std::unique_ptr<JobInputGuard> m_guard;

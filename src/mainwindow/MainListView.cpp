@@ -4,6 +4,7 @@
 #include "platform/ListTabStops.h"
 #include "records/RecordList.h"
 #include "records/RecordListModel.h"
+#include "records/RecordsState.h"
 
 #include <QApplication>
 #include <QDropEvent>
@@ -33,7 +34,22 @@ MainListView::MainListView(RecordList& list, QWidget* parent)
     };
     connect(selectionModel(), &QItemSelectionModel::selectionChanged, this, later);
     connect(selectionModel(), &QItemSelectionModel::currentChanged, this, later);
-    connect(&m_list, &RecordList::Click, this, [this] { fromList(); });
+    // While a selection marks thousands of rows, the marks reach the view
+    // when the events next run, not once per row (each a rebuild of the
+    // view's whole selection). Otherwise at once: a click in the view must
+    // find the view up to date.
+    connect(&m_list, &RecordList::Click, this, [this] {
+        if (!SelectionRunning) {
+            fromList();
+            return;
+        }
+        if (m_listPending) return;
+        m_listPending = true;
+        QTimer::singleShot(0, this, [this] {
+            m_listPending = false;
+            fromList();
+        });
+    });
     connect(&m_list, &RecordList::listReset, this, [this] { fromList(); });
     connect(&m_list, &RecordList::visibleChanged, this, [this](bool v) { setVisible(v); });
     // The list's tab stops are in dialog units: a quarter of the font's

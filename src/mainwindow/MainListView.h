@@ -34,4 +34,5 @@ private:
     RecordListModel* m_model;
     bool m_syncing = false;
     bool m_pending = false;
+    bool m_listPending = false;
 };

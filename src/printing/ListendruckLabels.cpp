@@ -5,6 +5,7 @@
 #include "env/FontTexts.h"
 #include "env/Ini.h"
 #include "platform/Dialogs.h"
+#include "platform/Pacer.h"
 #include "platform/Printer.h"
 #include "platform/Shell.h"
 #include "platform/StepRunner.h"
@@ -20,7 +21,6 @@
 
 #include <QApplication>
 #include <QComboBox>
-#include <QElapsedTimer>
 #include <QFileInfo>
 #include <QGroupBox>
 #include <QLabel>
@@ -170,7 +170,7 @@ void Listendruck::mnuEti1Drucken_Click() {
     // its font (the mask's, the same for all). Laying out its text for each
     // of thousands of labels would cost more than printing them: it follows
     // the run about ten times a second, and shows the last label at the end.
-    QElapsedTimer sinceShown;
+    Pacer pacer(100);
     int shownIndex = -1;
     int lastIndex = -1;
     for (int copy = 0; copy < copies && printed; ++copy) {
@@ -178,17 +178,16 @@ void Listendruck::mnuEti1Drucken_Click() {
             if (!Liste->item(i)->isSelected()) continue;
             lastIndex = i;
             printed = labelTry([&] {
-                          if (shownIndex < 0 || sinceShown.elapsed() >= 100) {
+                          if (shownIndex < 0 || pacer.due()) {
                               EtiVorschau(i);
                               shownIndex = i;
-                              sinceShown.restart();
                           }
                           EtiDrucken(offsetX, offsetY,
                                      i == shownIndex ? TxtEtiAnschrift->Text()
                                                      : LabelTextOf(mask, Liste->item(i)->text()));
                           labelPositionStep(1);
                       }) != LabelStep::RunEnds;
-            if (shownIndex == i) QCoreApplication::processEvents();
+            if (shownIndex == i) pacer.letThrough();
         }
         QCoreApplication::processEvents();
     }

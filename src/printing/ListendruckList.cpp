@@ -5,6 +5,7 @@
 #include "env/FontTexts.h"
 #include "env/Ini.h"
 #include "platform/Dialogs.h"
+#include "platform/Pacer.h"
 #include "platform/Printer.h"
 #include "platform/StepRunner.h"
 #include "platform/TextBox.h"
@@ -113,8 +114,12 @@ void Listendruck::listCopyPrint(const QString& mask, StepRunner& run) {
     run.step(8, [&] { ControlsEnable(false, this); });
 
     const int count = Liste->count();
+    // The bar and the window follow the run, not each address.
+    Pacer pacer;
     for (int i = 0; i < count && !run.left(); ++i) {
-        if (count > 1) ProgressBar->setValue(i * 100 / (count - 1));
+        pacer.itemDone(i, count - 1, [this](int done, int last) {
+            if (last > 0) ProgressBar->setValue(done * 100 / last);
+        });
         if (!Liste->item(i)->isSelected()) continue;
         bool lastOfCopy = false;
         if (!pageOpen) {

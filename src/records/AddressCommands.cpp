@@ -7,6 +7,7 @@
 #include "platform/Clock.h"
 #include "platform/Dialogs.h"
 #include "platform/Keys.h"
+#include "platform/Pacer.h"
 #include "platform/Sounds.h"
 #include "platform/StepRunner.h"
 #include "platform/TextBox.h"
@@ -175,12 +176,15 @@ void mnuAdrLöschen_Click() {
     QStringList archiveFailed;
     int lastDeleted = 0;
     int i = 0;
+    Pacer pacer;
     while (i < liste.ListCount()) {
-        run.step(51, [&] {
-            const int rows = liste.ListCount();
-            if (rows > 1) m.progress(int(qint64(i) * 100 / (rows - 1)) % 100);
-            QCoreApplication::processEvents();
-        });
+        if (pacer.due()) {
+            run.step(51, [&] {
+                const int rows = liste.ListCount();
+                if (rows > 1) m.progress(int(qint64(i) * 100 / (rows - 1)) % 100);
+                pacer.letThrough();
+            });
+        }
         if (!liste.Selected(i)) {
             ++i;
             continue;

@@ -16,6 +16,7 @@
 #include "platform/Codec.h"
 #include "platform/Dialogs.h"
 #include "platform/Keys.h"
+#include "platform/Pacer.h"
 #include "platform/Shell.h"
 #include "platform/StatusBarPanels.h"
 #include "platform/TextBox.h"
@@ -105,12 +106,14 @@ void Daten_Öffnen() {
             bar.panel(QStringLiteral("Status"))
                 .setText(QStringLiteral("Öffne gerade ") + DataFileTitle + QStringLiteral("..."));
         };
+        Pacer pacer;
         progress.recordsRead = [&](int, qint64 charsRead) {
+            if (!pacer.due()) return;
             const double share = fileLength > 0 ? double(charsRead) * 100.0 / double(fileLength) : 100.0;
             bar.panel(QStringLiteral("Position"))
                 .setText(Format(share, QStringLiteral("0")) + QStringLiteral("% geladen"));
             bar.refresh();
-            DoEvents();
+            pacer.letThrough();
         };
         AddressFileContent content =
             AddressFileParse(cp1252::decode(bytes), NameCapitalize(PathPart(DataFilePath, 1)),

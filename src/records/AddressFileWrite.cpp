@@ -10,9 +10,11 @@
 #include <QFileInfo>
 #include <QTemporaryFile>
 
+#include <cerrno>
 #include <cstdio>
 #include <fcntl.h>
 #include <functional>
+#include <thread>
 #include <unistd.h>
 
 bool DataFileCutAtLimit = false;
@@ -57,6 +59,34 @@ QByteArray encodeFile(const QString& titleLine, QStringList& lines, QList<int>& 
     }
     if (bytes.size() > handed && !part(bytes.constData() + handed, bytes.size() - handed)) return {};
     return bytes;
+}
+
+// What the file holds, read through its own descriptor while another thread
+// syncs it to the disk. Throws when the sync fails or the file cannot be read.
+QByteArray readBackWhileSyncing(int fd, qsizetype size, const QString& path) {
+    int synced = -1;
+    QByteArray back;
+    bool read = true;
+    {
+        std::jthread sync([fd, &synced] { synced = ::fsync(fd); });
+        // One byte more than was written: a longer file is seen as such.
+        back.resize(size + 1);
+        qsizetype got = 0;
+        while (got < back.size()) {
+            const ssize_t n = ::pread(fd, back.data() + got, size_t(back.size() - got), off_t(got));
+            if (n < 0 && errno == EINTR) continue;
+            if (n < 0) {
+                read = false;
+                break;
+            }
+            if (n == 0) break;
+            got += n;
+        }
+        back.truncate(got);
+    }
+    if (synced != 0) throw VbError(VbError::kDeviceIoError, path);
+    if (!read) throw VbError(VbError::kPathFileAccess, path);
+    return back;
 }
 
 } // namespace
@@ -117,16 +147,13 @@ AddressFileWriteResult AddressFileWrite(const QString& path, const QString& titl
         return true;
     };
     const QByteArray bytes = encodeFile(titleLine, lines, result.fixedLines, part);
-    if (written != bytes.size() || bytes.isEmpty() || ::fsync(temp.handle()) != 0)
-        throw VbError(VbError::kDeviceIoError, path);
+    if (written != bytes.size() || bytes.isEmpty()) throw VbError(VbError::kDeviceIoError, path);
+    // The disk takes the rest while the file is read back and compared: the
+    // file replaces the old one only after both, so the sync costs the save
+    // only what it takes beyond the read-back.
+    const QByteArray readBack = readBackWhileSyncing(temp.handle(), bytes.size(), path);
     if (target.exists()) temp.setPermissions(QFile(path).permissions());
     temp.close();
-
-    // Read back what is on the disk, not what is in memory.
-    QFile check(temp.fileName());
-    if (!check.open(QIODevice::ReadOnly)) throw VbError(VbError::kPathFileAccess, temp.fileName());
-    const QByteArray readBack = check.readAll();
-    check.close();
 
     if (readBack != bytes)
         result.comparison = AddressFileCompare(textfile::splitLines(cp1252::decode(readBack)), lines);

@@ -8,6 +8,7 @@
 #include "env/WindowPositions.h"
 #include "platform/Clock.h"
 #include "platform/Dialogs.h"
+#include "platform/Pacer.h"
 #include "platform/TextBox.h"
 #include "platform/VbRuntime.h"
 #include "records/AddressListUndo.h"
@@ -199,6 +200,7 @@ void Ersetzen::befOk_Click() {
     const std::vector<int> order = ReplaceVisitOrder(count, list.ListIndex());
     int fields = 0, records = 0, tooLong = 0;
     QPointer<Ersetzen> alive(this);
+    Pacer pacer;
     for (size_t k = 0; k < order.size(); ++k) {
         const int p = order[k];
         if (p >= list.ListCount()) break; // the list changed under the run
@@ -212,10 +214,11 @@ void Ersetzen::befOk_Click() {
                 DataModified = -1;
             }
         }
-        if (k % 64 == 63 || k + 1 == order.size()) {
-            bezInfo->setText(MsgTextFormat(ReplaceProgressText(fields, records, tooLong, int(k + 1), count)));
+        const bool eventsRan = pacer.itemDone(int(k + 1), int(order.size()), [&](int done, int) {
+            bezInfo->setText(MsgTextFormat(ReplaceProgressText(fields, records, tooLong, done, count)));
             bezInfo->repaint();
-            QCoreApplication::processEvents();
+        });
+        if (eventsRan) {
             if (!alive) return;
             if (LastKeyAscii == 27) break;
         }

@@ -1,7 +1,7 @@
 #pragma once
 // The selection by criteria over the whole record list: each row's mark
 // becomes the result of its test. Progress is reported for every 33rd row,
-// where the caller lets window events run.
+// where the caller paces its window events.
 #include "search/SelectionCriteria.h"
 
 #include <functional>

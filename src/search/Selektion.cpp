@@ -12,6 +12,7 @@
 #include "platform/Coolbar.h"
 #include "platform/Dialogs.h"
 #include "platform/MenuKeys.h"
+#include "platform/Pacer.h"
 #include "platform/VbRuntime.h"
 #include "records/AddressNavigation.h"
 #include "records/AddressWindow.h"
@@ -302,9 +303,9 @@ bool Selektion::SelNachVorgaben() {
         return false;
     }
     const SelectionFieldText fieldText(prepared.fieldMode ? fieldCaptions() : QStringList());
-    SelectionApply(addressWindow().Liste(), prepared, fieldText, [this](int k, int count) {
-        setInfo(SelectionProgressText(k, count));
-        QCoreApplication::processEvents();
+    Pacer pacer;
+    SelectionApply(addressWindow().Liste(), prepared, fieldText, [this, &pacer](int k, int count) {
+        pacer.itemDone(k, count, [this](int row, int all) { setInfo(SelectionProgressText(row, all)); });
     });
     return true;
 }
@@ -312,9 +313,12 @@ bool Selektion::SelNachVorgaben() {
 void Selektion::eachRecord(const std::function<bool(const RecordFieldArray&)>& select) {
     WaitCursor hourglass;
     RecordList& list = addressWindow().Liste();
+    Pacer pacer;
     for (int k = 0; k < list.ListCount(); ++k) {
-        QCoreApplication::processEvents();
-        if (k >= list.ListCount()) break;
+        if (pacer.due()) {
+            pacer.letThrough();
+            if (k >= list.ListCount()) break; // the events removed rows
+        }
         list.setSelected(k, select(RecordLineSplit(list.List(k))));
     }
 }

@@ -5,6 +5,7 @@
 #include "common/WaitCursor.h"
 #include "env/Ini.h"
 #include "platform/Dialogs.h"
+#include "platform/Pacer.h"
 #include "platform/StatusBarPanels.h"
 #include "platform/StepRunner.h"
 #include "records/AddressFields.h"
@@ -17,16 +18,7 @@
 #include "records/RecordsState.h"
 #include "templates/Variables.h"
 
-#include <QCoreApplication>
 #include <QLabel>
-
-namespace {
-
-// Pending window events run this often, so that Esc is seen without making
-// the fill wait for the window once per address.
-constexpr int kEventsEvery = 128;
-
-} // namespace
 
 namespace {
 
@@ -149,13 +141,15 @@ void mnuErsetzenFillFeld_Click() {
         liste.setItems({});
         // Whatever stops the filling, the addresses go back into the list: an
         // empty list would be saved over the file.
+        // Esc is seen without making the fill wait for the window once per address.
+        Pacer pacer;
         try {
             FieldFillLines(
                 lines, field, value, rows,
                 [&](int filled) {
-                    if (filled % kEventsEvery != 0) return false;
+                    if (!pacer.due()) return false;
                     if (total > 0) m.progress(int(qint64(filled) * 100 / total));
-                    QCoreApplication::processEvents();
+                    pacer.letThrough();
                     return LastKeyAscii == 27;
                 },
                 &cut);
