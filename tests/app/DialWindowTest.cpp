@@ -114,6 +114,8 @@ TEST_F(DialWindowTest, ModemAndOutsideDiallerAsAUserDialsThem) {
         waitForFile(argv, 10000);
     }
     ASSERT_TRUE(waitForFile(argv, 20000)) << program.readAll().toStdString();
+    // The dialler makes its file before it writes the arguments into it.
+    waitUntil([&] { return readBytes(argv).count('\n') >= 2; }, 10000);
     EXPECT_EQ(readBytes(argv), QByteArray("--nummer\n030123456\n"));
     EXPECT_EQ(readBytes(data + "/Log_TeleWahl.txt").count("\r\n"), 2);
     program.terminate();
