@@ -1,6 +1,9 @@
 BUILD ?= build
 BUILD_TYPE ?= RelWithDebInfo
 JOBS ?= $(shell nproc)
+# Many tests wait for a child process or a window; more of them than there are
+# cores keep the cores busy.
+TEST_JOBS ?= $(JOBS)
 CMAKE_FLAGS ?=
 
 .PHONY: all deps configure build run test bench clean
@@ -25,7 +28,7 @@ run: configure
 	$(BUILD)/src/verzalen
 
 test: build
-	cd $(BUILD) && QT_QPA_PLATFORM=offscreen ctest --output-on-failure -j $(JOBS)
+	cd $(BUILD) && QT_QPA_PLATFORM=offscreen ctest --output-on-failure -j $(TEST_JOBS)
 
 bench: build
 	cmake --build $(BUILD) --target run_benchmarks

@@ -10,7 +10,7 @@ PACKAGES=(
   libcurl4-openssl-dev libzip-dev libcups2-dev libxdo-dev
   libgtest-dev libgmock-dev libbenchmark-dev
   clang libclang-rt-14-dev
-  poppler-utils socat python3-aiosmtpd xvfb xauth xdotool xclip fonts-liberation2
+  poppler-utils socat python3-aiosmtpd xvfb xauth xdotool xclip fonts-liberation2 xdg-utils
   qt6-qpa-plugins qt6-translations-l10n
   python3-stdnum cups-client cups-daemon python3-vobject unrtf
   qtkeychain-qt6-dev gnome-keyring dbus openssl libsodium-dev

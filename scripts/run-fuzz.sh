@@ -1,29 +1,33 @@
 #!/usr/bin/env bash
-# Builds the fuzz targets with clang in a build folder of their own (only the
-# library and the targets) and runs each one over its seed corpus. A crash, a
-# sanitizer report, a broken invariant or an input that takes longer than
-# FUZZ_TIMEOUT seconds fails the run; the input is kept in the build folder.
+# Builds the fuzz targets in the sanitizer build (the "sanitize" preset, the
+# same build folder as the sanitizer suite) and runs each one over its seed
+# corpus, as many side by side as there are cores. A crash, a sanitizer
+# report, a broken invariant or an input that takes longer than FUZZ_TIMEOUT
+# seconds fails the run; the input is kept in the build folder.
 # Usage: run-fuzz.sh [TARGET...]   (every target without names)
-#   FUZZ_SECONDS  time per target (default 20)
+#   FUZZ_SECONDS  time per target (default: 20 s, less where the cores are
+#                 too few to run every target for 20 s within FUZZ_BUDGET)
+#   FUZZ_BUDGET   wall time in seconds the whole run should take (default 240)
 #   FUZZ_TIMEOUT  longest time for one input (default 2)
 #   FUZZ_SEED     libFuzzer's seed (default 1: a run repeats the last one's
 #                 first inputs, so what it finds can be found again; 0 takes
 #                 a new seed each run, for longer runs by hand)
+#   JOBS          targets run at once (default: the cores this process may use)
 set -euo pipefail
 cd "$(dirname "$0")/.."
 
-SECONDS_EACH=${FUZZ_SECONDS:-20}
 TIMEOUT=${FUZZ_TIMEOUT:-2}
 SEED=${FUZZ_SEED:-1}
 JOBS=${JOBS:-$(nproc)}
-BUILD=build-fuzz
+BUDGET=${FUZZ_BUDGET:-240}
+BUILD=build-sanitize
 # The font caches Qt and the system libraries keep for the life of the
 # process (see the file).
 export LSAN_OPTIONS=suppressions=$PWD/scripts/sanitizers/lsan-fuzz.supp:print_suppressions=0
 
 launcher=()
 if command -v ccache >/dev/null; then launcher=(-DCMAKE_CXX_COMPILER_LAUNCHER=ccache); fi
-cmake --preset fuzz "${launcher[@]}" >/dev/null
+cmake --preset sanitize "${launcher[@]}" ${SANITIZER_CMAKE_FLAGS:-} >/dev/null
 cmake --build "$BUILD" --target fuzz_targets -j "$JOBS"
 
 if [ $# -gt 0 ]; then
@@ -32,17 +36,48 @@ else
   mapfile -t targets < <(find fuzz -maxdepth 1 -name '*Fuzz.cpp' -printf '%f\n' | sed 's/\.cpp$//' | sort)
 fi
 
+# 20 s each where the cores allow it; on fewer cores each target gets its
+# share of the budget (rounds of JOBS targets), but never less than 5 s.
+if [ -n "${FUZZ_SECONDS:-}" ]; then
+  SECONDS_EACH=$FUZZ_SECONDS
+else
+  rounds=$(((${#targets[@]} + JOBS - 1) / JOBS))
+  SECONDS_EACH=$((BUDGET / rounds))
+  if [ "$SECONDS_EACH" -gt 20 ]; then SECONDS_EACH=20; fi
+  if [ "$SECONDS_EACH" -lt 5 ]; then SECONDS_EACH=5; fi
+fi
+echo "run-fuzz: ${#targets[@]} target(s), ${SECONDS_EACH}s each, $JOBS at a time"
+
+# One target; its exit status is kept beside its log for the report below.
+fuzz_one() {
+  local t=$1
+  # New inputs go to a corpus in the build folder; the seeds in the tree stay as they are.
+  local work="$BUILD/corpus/$t" artifacts="$BUILD/artifacts/$t" log="$BUILD/fuzz-$t.log"
+  mkdir -p "$work" "$artifacts"
+  rm -f "$log.status"
+  local status=0
+  "$BUILD/fuzz/$t" -max_total_time="$SECONDS_EACH" -timeout="$TIMEOUT" -seed="$SEED" \
+    -artifact_prefix="$artifacts/" -print_final_stats=1 "$work" "fuzz/corpus/$t" >"$log" 2>&1 || status=$?
+  echo "$status" >"$log.status"
+}
+
+running=0
+for t in "${targets[@]}"; do
+  if [ "$running" -ge "$JOBS" ]; then
+    wait -n || true
+    running=$((running - 1))
+  fi
+  fuzz_one "$t" &
+  running=$((running + 1))
+done
+wait
+
+# The report in the targets' order, whatever order they ended in.
 failed=()
 for t in "${targets[@]}"; do
-  # New inputs go to a corpus in the build folder; the seeds in the tree stay as they are.
-  work="$BUILD/corpus/$t"
-  artifacts="$BUILD/artifacts/$t"
-  mkdir -p "$work" "$artifacts"
   log="$BUILD/fuzz-$t.log"
-  echo "run-fuzz: $t for ${SECONDS_EACH}s"
-  if ! "$BUILD/fuzz/$t" -max_total_time="$SECONDS_EACH" -timeout="$TIMEOUT" -seed="$SEED" \
-      -artifact_prefix="$artifacts/" -print_final_stats=1 "$work" "fuzz/corpus/$t" >"$log" 2>&1; then
-    echo "run-fuzz: $t FAILED; the input is in $artifacts/, the report:" >&2
+  if [ "$(cat "$log.status" 2>/dev/null || echo 1)" != 0 ]; then
+    echo "run-fuzz: $t FAILED; the input is in $BUILD/artifacts/$t/, the report:" >&2
     tail -n 60 "$log" >&2
     failed+=("$t")
   else

@@ -9,6 +9,7 @@
 #include "common/Programs.h"
 #include "common/TextFiles.h"
 #include "env/CommandLine.h"
+#include "env/DebugLog.h"
 #include "env/FilesRemove.h"
 #include "env/Folders.h"
 #include "env/Ini.h"
@@ -26,6 +27,8 @@
 #include <QFile>
 #include <QFileInfo>
 
+#include <functional>
+
 namespace {
 
 const QString kTitle = QStringLiteral("Sammellast in DTA-Datei konvertieren");
@@ -35,12 +38,41 @@ bool unattended() {
     return commandLine().text.contains(QStringLiteral("makro=sammellast2dta"), Qt::CaseInsensitive);
 }
 
-struct RunTotals {
+// One converted collection: its DTAUS file and its part of the report.
+struct Converted {
+    QString path;
+    QString outPath;
     QString report;
     qint64 debits = 0;
     qint64 cents = 0;
-    int files = 0;
-    QString processed; // each path followed by the character 0
+    QString tempCopy; // its copy in the temp folder once the move began
+};
+
+struct RunTotals {
+    QList<Converted> converted;
+    // What went wrong with single collections, one sentence each.
+    QStringList failures;
+
+    qint64 debits() const {
+        qint64 n = 0;
+        for (const Converted& c : converted)
+            n += c.debits;
+        return n;
+    }
+    qint64 cents() const {
+        qint64 n = 0;
+        for (const Converted& c : converted)
+            n += c.cents;
+        return n;
+    }
+    QString report() const {
+        QString text;
+        for (const Converted& c : converted)
+            text += c.report;
+        for (const QString& failure : failures)
+            text += QStringLiteral("!!! ") + failure + QStringLiteral("~~");
+        return text;
+    }
 };
 
 QString padCut(const QString& text, int width) {
@@ -101,19 +133,85 @@ bool convertOne(const QString& name, const QDateTime& runTime, RunTotals& run) {
     }
     writeDtaus(outPath, built.bytes);
 
-    run.report += QStringLiteral("DTA-Sammellastschriften ") + outPath + QStringLiteral(" vom ") +
+    Converted done;
+    done.path = path;
+    done.outPath = outPath;
+    done.report = QStringLiteral("DTA-Sammellastschriften ") + outPath + QStringLiteral(" vom ") +
                   Format(runTime, QStringLiteral("Ddd ")) +
                   Format(runTime, QStringLiteral("dd.mm.yyyy hh:nn")) + QStringLiteral("~~") + lines;
-    run.report += QStringLiteral("~x") + Format(double(built.count), QStringLiteral("000")) + u' ' +
-                  NumberFormatPadded(double(built.cents) / 100.0, QStringLiteral("00000.00")) +
-                  QStringLiteral(" EUR  ") + padCut(creditor.name, 27) + QStringLiteral("  ") +
-                  padCut(creditor.bankCode, 10) + padCut(creditor.account, 12) + QStringLiteral("~~") +
-                  QString(250, u'-') + QStringLiteral("~~");
-    run.debits += built.count;
-    run.cents += built.cents;
-    ++run.files;
-    run.processed += path + QChar(0);
+    done.report += QStringLiteral("~x") + Format(double(built.count), QStringLiteral("000")) + u' ' +
+                   NumberFormatPadded(double(built.cents) / 100.0, QStringLiteral("00000.00")) +
+                   QStringLiteral(" EUR  ") + padCut(creditor.name, 27) + QStringLiteral("  ") +
+                   padCut(creditor.bankCode, 10) + padCut(creditor.account, 12) + QStringLiteral("~~") +
+                   QString(250, u'-') + QStringLiteral("~~");
+    done.debits = built.count;
+    done.cents = built.cents;
+    run.converted << done;
     return true;
+}
+
+// A collection that could not leave the data folder: its DTAUS file goes
+// again, so that it is not handed to the home banking now and converted a
+// second time by the next run. False when even that failed.
+bool takeBack(const Converted& c, RunTotals& run, const QString& why) {
+    if (!c.tempCopy.isEmpty()) QFile::remove(c.tempCopy);
+    const bool removed = !QFileInfo::exists(c.outPath) || QFile::remove(c.outPath);
+    run.failures << QStringLiteral("Die Sammellastschrift ´%1´ konnte nicht %2. ").arg(c.path, why) +
+                        (removed ? QStringLiteral(
+                                       "Ihre DTA-Datei wurde wieder gelöscht; die Sammellastschrift "
+                                       "bleibt im Datenordner und wird beim nächsten Lauf konvertiert.")
+                                 : QStringLiteral("Ihre DTA-Datei ´%1´ ließ sich nicht löschen: Bitte nicht "
+                                                  "einreichen, sie wird beim nächsten Lauf neu erstellt.")
+                                       .arg(c.outPath));
+    return removed;
+}
+
+// Keeps the collections whose move step succeeds; each other one is taken
+// back and leaves the run. False when a DTAUS file that must not be
+// submitted is left in the data folder.
+bool keepMoved(RunTotals& run, const QString& failedStep, const std::function<bool(Converted&)>& step) {
+    bool clean = true;
+    QList<Converted> kept;
+    for (Converted& c : run.converted) {
+        if (step(c))
+            kept << c;
+        else
+            clean = takeBack(c, run, failedStep) && clean;
+    }
+    run.converted = kept;
+    return clean;
+}
+
+// The first half of the move, before anything is printed: each collection's
+// whole copy in the temp folder.
+bool movesBegin(RunTotals& run) {
+    return keepMoved(run, QStringLiteral("in den Temp-Ordner kopiert werden"), [](Converted& c) {
+        c.tempCopy = FileToTempCopy(c.path);
+        return !c.tempCopy.isEmpty();
+    });
+}
+
+// The copies made for a run that ends before its collections left.
+void movesUndo(const RunTotals& run) {
+    for (const Converted& c : run.converted)
+        if (!c.tempCopy.isEmpty()) QFile::remove(c.tempCopy);
+}
+
+// The second half: each collection leaves the data folder.
+bool movesFinish(RunTotals& run) {
+    return keepMoved(run, QStringLiteral("aus dem Datenordner gelöscht werden"),
+                     [](Converted& c) { return QFile::remove(c.path); });
+}
+
+// What went wrong with single collections, where the run tells it.
+void failuresTell(const RunTotals& run) {
+    if (run.failures.isEmpty()) return;
+    const QString text = run.failures.join(QStringLiteral("~~"));
+    if (unattended()) {
+        UnattendedMessage(text);
+        return;
+    }
+    MsgBox(MsgTextFormat(text), vbExclamation, kTitle);
 }
 
 // Euros as a plain number: decimal comma, no grouping, no trailing zeros.
@@ -171,22 +269,38 @@ int DirectDebitsConvert() {
     steps.step(1, [&] { names = DirectDebitCollections(DataFolder()); });
     for (const QString& name : names) {
         steps.step(2, [&] { convertOne(name, runTime, run); });
-        if (steps.left()) return int(run.debits);
+        if (steps.left()) return int(run.debits());
     }
-    if (run.debits == 0) {
+    if (run.debits() == 0) {
         steps.step(13, [&] {
             programStart(QStringLiteral("HomeBankNix"));
             WaitSeconds(2);
         });
         return 0;
     }
-    const QString report = MsgTextFormat(run.report);
+    // A collection is converted once: it leaves the data folder in the run
+    // whose DTAUS file the home banking gets, or that file goes again. Its
+    // copy in the temp folder is made before the report is printed, so that
+    // the report names only what is handed on.
+    bool clean = true;
+    steps.step(15, [&] { clean = movesBegin(run); });
+    if (steps.left()) {
+        movesUndo(run);
+        return 0;
+    }
+    if (run.debits() == 0) {
+        // Nothing left to hand on.
+        movesUndo(run);
+        failuresTell(run);
+        return 0;
+    }
     steps.step(14, [&] {
         const QString title = QStringLiteral("DTA-Sammellastschriften vom ") +
                               Format(runTime, QStringLiteral("Ddd ")) +
                               Format(runTime, QStringLiteral("dd.mm.yyyy hh:nn"));
         const QString instructions = DataFolder() + QStringLiteral("/Lastschrift_Anleitung.txt");
         const QString text = FileExists(instructions) ? TextFileRead(instructions) : QString();
+        const QString report = MsgTextFormat(run.report());
         Printer& p = printer();
         // Nobody answers the PDF printer's save dialog in the unattended run:
         // the report goes into a PDF beside the submission log instead.
@@ -202,29 +316,42 @@ int DirectDebitsConvert() {
         } back{p};
         DirectDebitReportPrint(p, title, report, text);
     });
-    if (steps.left()) return int(run.debits);
-    steps.step(15, [&] { FilesToTempMove(run.processed); });
+    if (steps.left()) {
+        // Nothing left the data folder: the next run converts it all again.
+        movesUndo(run);
+        return int(run.debits());
+    }
+    steps.step(15, [&] { clean = movesFinish(run) && clean; });
     steps.step(16, [&] {
         textfile::appendLine(DataFolder() + QStringLiteral("/Log_Lastschriften_eingereicht_") +
                                  Format(runTime, QStringLiteral("yyyy")) + QStringLiteral(".txt"),
-                             report);
+                             MsgTextFormat(run.report()));
     });
     steps.step(17, [&] {
+        const qsizetype files = run.converted.size();
         const QString message =
-            QString::number(run.debits) + QStringLiteral(" Lastschriften über ") + plainEuros(run.cents) +
-            QStringLiteral(" €~in ") + QString::number(run.files) + QStringLiteral(" DTA-") +
-            (run.files == 1 ? QStringLiteral("Datei (=Konto)") : QStringLiteral("Dateien (=Konten)")) +
+            QString::number(run.debits()) + QStringLiteral(" Lastschriften über ") + plainEuros(run.cents()) +
+            QStringLiteral(" €~in ") + QString::number(files) + QStringLiteral(" DTA-") +
+            (files == 1 ? QStringLiteral("Datei (=Konto)") : QStringLiteral("Dateien (=Konten)")) +
             QStringLiteral(" abgelegt.");
-        if (!unattended()) MsgBox(MsgTextFormat(message), vbOKOnly);
+        if (unattended()) {
+            failuresTell(run);
+            return;
+        }
+        const QString failures = run.failures.join(QStringLiteral("~~"));
+        MsgBox(MsgTextFormat(failures.isEmpty() ? message : message + QStringLiteral("~~") + failures),
+               failures.isEmpty() ? vbOKOnly : vbOKOnly | vbExclamation);
     });
     steps.step(18, [&] {
         WaitSeconds(0.5);
-        programStart(QStringLiteral("HomeBanking"));
+        // A DTAUS file that could not be taken back must not be submitted
+        // with the others.
+        if (clean && run.debits() > 0) programStart(QStringLiteral("HomeBanking"));
         WaitSeconds(2);
     });
     steps.step(19, [&] {
         IniWrite(QString(), QString(), QStringLiteral("LastSammellast2DTA"),
                  Format(now(), QStringLiteral("dd.mm.yyyy hh:nn:ss")));
     });
-    return int(run.debits);
+    return int(run.debits());
 }

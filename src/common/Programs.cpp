@@ -21,6 +21,7 @@
 #include <sys/wait.h>
 
 #include <cerrno>
+#include <utility>
 #include <vector>
 
 extern char** environ;
@@ -151,8 +152,25 @@ qint64 ProgramStart(const QStringList& args, const QString& workingFolder) {
     return startIn(args, args.join(u' '), workingFolder);
 }
 
+namespace {
+
+std::function<void(double)>& waitReplacement() {
+    static std::function<void(double)> wait;
+    return wait;
+}
+
+} // namespace
+
+void setWaitSeconds(std::function<void(double seconds)> wait) {
+    waitReplacement() = std::move(wait);
+}
+
 void WaitSeconds(double seconds) {
     if (seconds < 0) return;
+    if (waitReplacement()) {
+        waitReplacement()(seconds);
+        return;
+    }
     const qint64 start = TickCount();
     const qint64 wait = qint64(seconds * 1000);
     do {

@@ -11,6 +11,8 @@
 #include <QString>
 #include <QStringList>
 
+#include <functional>
+
 // Links (http, https, mailto) and documents go to the desktop through the
 // platform shell; programs are refused there. An empty text does nothing.
 void ShellOpen(const QString& pathOrUrl);
@@ -35,6 +37,9 @@ qint64 ProgramStart(const QStringList& args, const QString& workingFolder);
 
 // Waits while pending events run, in passes of 100 ms; negative: at once.
 void WaitSeconds(double seconds);
+// Tests whose run starts no program that the waits are for let pending
+// events run once instead; an empty function restores the real wait.
+void setWaitSeconds(std::function<void(double seconds)> wait);
 
 // The command template with every placeholder (ignoring case) replaced inside
 // its argument, split into arguments first. The values are put in in one

@@ -6,6 +6,8 @@
 #include "env/RunState.h"
 #include "env/SupportContacts.h"
 
+#include "common/MessageText.h"
+
 #include "platform/Clock.h"
 #include "platform/StepRunner.h"
 #include "platform/TextFile.h"
@@ -15,6 +17,7 @@
 #include <QFile>
 #include <QRegularExpression>
 
+#include <cstdio>
 #include <ctime>
 #include <limits>
 
@@ -169,4 +172,10 @@ void DebugLogReset(std::function<qint64()> ticks) {
     g_mode = 0;
     g_lastTick = 0;
     g_ticks = std::move(ticks);
+}
+
+void UnattendedMessage(const QString& text, bool logged) {
+    const QString line = MsgTextFormat(text).replace(QStringLiteral("\r\n"), QStringLiteral(" "));
+    if (logged) DebugLog(line);
+    std::fprintf(stderr, "%s\n", line.toUtf8().constData());
 }

@@ -13,6 +13,10 @@ void DebugLog(const QString& text);
 // installErrorShow() calls it.
 void installQuietSkipLog();
 bool DebugModeOn();
+// A message (with "~" for its line breaks) that nobody is there to answer:
+// one line in the debug log and on the error output, where whoever started
+// the run reads it afterwards; without `logged` on the error output only.
+void UnattendedMessage(const QString& text, bool logged = true);
 void DebugModeSet(bool on);
 
 // 0 not yet decided (the first DebugLog reads DebugMode of [Allgemein]),

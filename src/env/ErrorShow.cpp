@@ -5,6 +5,7 @@
 #include "env/DiagnoseReport.h"
 #include "env/HomepageOpen.h"
 #include "env/Ini.h"
+#include "env/RunState.h"
 #include "env/SupportContacts.h"
 
 #include "common/EnvironmentChecks.h"
@@ -103,6 +104,12 @@ int show(const Report& r, const QString& contextIn) {
                     : QStringLiteral("Möchten Sie ein Fehlerprotokoll per eMail versenden?~"
                                      "Evtl. ist es möglich, dass sich so das Problem beheben lässt.");
     int answer = vbCancel;
+    if (RunAttendanceNow() == RunAttendance::Alone) {
+        // Nobody answers in a run that works alone: the error is kept where
+        // it can be read afterwards, and the procedure leaves, as on Cancel.
+        steps.step(13, [&] { UnattendedMessage(body); });
+        return 2;
+    }
     steps.step(13, [&] {
         answer = MsgBox(MsgTextFormat(body + QStringLiteral("~~") + question),
                         vbYesNoCancel | vbCritical | vbDefaultButton2 | vbSystemModal,

@@ -3,6 +3,7 @@
 #include "common/FilePaths.h"
 #include "env/Folders.h"
 #include "platform/Paths.h"
+#include "platform/SafeFile.h"
 
 #include <QDir>
 #include <QFile>
@@ -40,11 +41,15 @@ void FilesToTempMove(const QString& fileList) {
     for (const QString& entry : entries) {
         const QString source = LocalPath(entry);
         if (!QFileInfo(source).isFile()) continue;
-        const QString target = freeTempName(source);
-        // QFile::copy never replaces an existing target.
-        if (QFile::copy(source, target) && QFileInfo(target).size() == QFileInfo(source).size())
-            QFile::remove(source);
+        const QString copy = FileToTempCopy(source);
+        if (!copy.isEmpty() && !QFile::remove(source)) QFile::remove(copy);
     }
+}
+
+QString FileToTempCopy(const QString& path) {
+    FoldersEnsure();
+    const QString target = freeTempName(path);
+    return FileCopyWhole(path, target) ? target : QString();
 }
 
 void FilesRecycle(const QString& fileList, bool keepCopy) {

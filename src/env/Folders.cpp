@@ -2,6 +2,7 @@
 #include "env/CommandLine.h"
 
 #include "env/Ini.h"
+#include "env/StandardFiles.h"
 
 #include "common/MessageText.h"
 #include "platform/Paths.h"
@@ -80,6 +81,8 @@ FolderState& folders() {
 
 void FoldersInit() {
     FolderState& f = folders();
+    bool fromParameter = false;
+    bool createdDataFolder = false;
     StepRunner steps(QStringLiteral("FoldersInit"), StepRunner::Mode::Quiet);
     steps.step(2, [&] {
         f.ConfigFolder.clear();
@@ -108,6 +111,7 @@ void FoldersInit() {
     steps.step(8, [&] {
         f.DataFolder.clear();
         f.DataFolder = f.DataFolderParameter;
+        fromParameter = !f.DataFolder.isEmpty();
     });
     steps.step(9, [&] {
         if (!f.DataFolder.isEmpty()) return;
@@ -121,7 +125,7 @@ void FoldersInit() {
         if (!f.DataFolder.isEmpty()) return;
         f.DataFolder = paths::defaultDataFolder();
         if (!f.DataFolder.isEmpty()) {
-            QDir().mkpath(f.DataFolder);
+            createdDataFolder = !QFileInfo::exists(f.DataFolder) && QDir().mkpath(f.DataFolder);
             if (f.DataFolderSource.isEmpty())
                 f.DataFolderSource = QStringLiteral("Per GetSpecialFolder gesetzt.");
         }
@@ -135,6 +139,19 @@ void FoldersInit() {
     steps.step(12, [&] {
         f.DataFolder =
             paths::fromStored(ReplaceAll(f.DataFolder, QStringLiteral("{AppDir}"), f.ProgramFolder));
+    });
+    steps.step(121, [&] {
+        // A folder named with /OrdnerDat= that is not there yet is a new one,
+        // as the default folder is at the first start.
+        if (!fromParameter || f.DataFolder.isEmpty()) return;
+        createdDataFolder = !QFileInfo::exists(f.DataFolder) && QDir().mkpath(f.DataFolder);
+    });
+    steps.step(122, [&] {
+        // A new or empty data folder gets the standard masks and label
+        // sheets, so that the print, mail and copy commands find their
+        // defaults in it.
+        if (createdDataFolder || (QFileInfo(f.DataFolder).isDir() && !holdsFiles(f.DataFolder)))
+            StandardFilesPut(f.DataFolder, StandardFilesFolder());
     });
     steps.step(13, [&] {
         IniWrite(kFamilyIni, {}, QStringLiteral("OrdnerDat#"), f.DataFolder);

@@ -3,6 +3,7 @@
 #include "env/Folders.h"
 #include "env/IniFile.h"
 #include "env/IniPaths.h"
+#include "env/IniWriteFailure.h"
 #include "env/IniWriteKeys.h"
 
 #include "env/ErrorShow.h"
@@ -226,7 +227,7 @@ QString IniStoredForm(const QString& value) {
 QString IniWrite(const QString& file, const QString& section, const QString& key, const QString& value) {
     return writeChecked(file, section, key, value,
                         [](const QString& p, const QString& s, const QString& k, const QString& v) {
-                            inifile::write(p, s, k, v);
+                            if (!inifile::write(p, s, k, v)) IniWriteFailed(p, s, k);
                         });
 }
 
@@ -234,7 +235,7 @@ QString IniWriteInPlace(const QString& file, const QString& section, const QStri
                         const QString& value) {
     return writeChecked(file, section, key, value,
                         [](const QString& p, const QString& s, const QString& k, const QString& v) {
-                            inifile::writeInPlace(p, s, k, v);
+                            if (!inifile::writeInPlace(p, s, k, v)) IniWriteFailed(p, s, k);
                         });
 }
 

@@ -1,4 +1,5 @@
 #include "env/IniFile.h"
+#include "env/IniWriteFailure.h"
 
 #include "env/IniNames.h"
 
@@ -1196,31 +1197,23 @@ void cacheDrop() {
     cache().dropAll();
 }
 
-WriteBackScope::WriteBackScope() : m_outermost(held().depth == 0) {
-    ++held().depth;
-}
-
-WriteBackScope::~WriteBackScope() {
-    flush();
-    held().forgetLast();
-    --held().depth;
-}
-
 namespace {
 
 // One file's held writes in one rewrite under its lock; they are dropped
 // when it fails, and the file is then as it was.
-bool flushFile(const QString& path, const HeldFile& file) {
+// `tell`: nobody gets the result (a scope's end), so a failure is told as a
+// setting not stored.
+bool flushFile(const QString& path, const HeldFile& file, bool tell) {
     deferredLocksRelease(path);
     FileLock lock(path);
     lock.lock(kWriteLockTimeoutMs);
-    return rewrite(path, [&](const QString&, std::vector<Line>& lines) { applyHeld(lines, file); }, {});
+    const bool ok =
+        rewrite(path, [&](const QString&, std::vector<Line>& lines) { applyHeld(lines, file); }, {});
+    if (!ok && tell) IniWriteFailed(path, QString(), QString());
+    return ok;
 }
 
-} // namespace
-
-bool WriteBackScope::flush() {
-    if (!m_outermost) return true;
+bool flushAll(bool tell) {
     HeldWrites& h = held();
     bool ok = true;
     // Taken out first: what a rewrite below does is not held again.
@@ -1228,8 +1221,34 @@ bool WriteBackScope::flush() {
     h.forgetLast();
     files.swap(h.files);
     for (const auto& [path, file] : files)
-        ok = flushFile(path, file) && ok;
+        ok = flushFile(path, file, tell) && ok;
     return ok;
+}
+
+bool flushHeld(const QString& path, bool tell) {
+    HeldWrites& h = held();
+    const auto file = h.files.find(path);
+    if (file == h.files.end()) return true;
+    const HeldFile taken = std::move(file->second);
+    h.forgetLast();
+    h.files.erase(file);
+    return flushFile(path, taken, tell);
+}
+
+} // namespace
+
+WriteBackScope::WriteBackScope() : m_outermost(held().depth == 0) {
+    ++held().depth;
+}
+
+WriteBackScope::~WriteBackScope() {
+    if (m_outermost) flushAll(true);
+    held().forgetLast();
+    --held().depth;
+}
+
+bool WriteBackScope::flush() {
+    return !m_outermost || flushAll(false);
 }
 
 bool holdBegin(const QString& path, bool counters) {
@@ -1241,13 +1260,7 @@ bool holdBegin(const QString& path, bool counters) {
 }
 
 bool holdFlush(const QString& path) {
-    HeldWrites& h = held();
-    const auto file = h.files.find(path);
-    if (file == h.files.end()) return true;
-    const HeldFile taken = std::move(file->second);
-    h.forgetLast();
-    h.files.erase(file);
-    return flushFile(path, taken);
+    return flushHeld(path, false);
 }
 
 void holdEnd(const QString& path) {
@@ -1258,7 +1271,7 @@ void holdEnd(const QString& path) {
     h.forgetLast();
     h.scopes.erase(scope);
     // An enclosing scope for every file takes the file's writes over.
-    if (h.depth == 0) holdFlush(path);
+    if (h.depth == 0) flushHeld(path, true);
 }
 
 bool holdsCounterAdds(const QString& path) {

@@ -1,6 +1,7 @@
 #include "env/NetWatchReservation.h"
 
 #include "env/Ini.h"
+#include "env/IniWriteKeys.h"
 #include "env/UserIdentity.h"
 #include "platform/Clock.h"
 #include "platform/FileLock.h"
@@ -105,11 +106,14 @@ ReservationResult reservationTake(const QString& iniPath, const QString& section
         result.holder = held;
         return result;
     }
-    IniWrite(iniPath, section, kUser, me.user);
-    IniWrite(iniPath, section, kSince, nowText());
-    IniWrite(iniPath, section, kHost, me.host);
-    IniWrite(iniPath, section, kProcess, QString::number(me.pid));
-    IniWrite(iniPath, section, kAlive, QString());
+    // One change of the file: a write that fails half-way must not leave a
+    // record without its host, which no later run could tell from a live one.
+    IniWriteKeys(iniPath, section,
+                 {{kUser, me.user},
+                  {kSince, nowText()},
+                  {kHost, me.host},
+                  {kProcess, QString::number(me.pid)},
+                  {kAlive, QString()}});
     const ReservationRecord written = reservationRead(iniPath, section);
     const bool confirmed = writtenByMe(written, me);
     result.outcome = confirmed ? ReservationOutcome::Taken : ReservationOutcome::WriteFailed;
@@ -120,8 +124,7 @@ bool reservationRelease(const QString& iniPath, const QString& section, const Re
                         int lockTimeoutMs) {
     FileLock lock(reservationLockPath(iniPath));
     if (!stillMine(lock, iniPath, section, me, lockTimeoutMs)) return false;
-    IniWrite(iniPath, section, kUser, QString());
-    IniWrite(iniPath, section, kProcess, QString());
+    IniWriteKeys(iniPath, section, {{kUser, QString()}, {kProcess, QString()}});
     return reservationRead(iniPath, section).user.isEmpty();
 }
 

@@ -3,6 +3,8 @@
 #include "common/FilePaths.h"
 #include "common/Programs.h"
 #include "env/Ini.h"
+#include "platform/Dialogs.h"
+#include "platform/Shell.h"
 #include "platform/VbError.h"
 #include "platform/VbRuntime.h"
 
@@ -24,7 +26,15 @@ QString defaultEditor() {
         const QString editor = Trim(qEnvironmentVariable(variable));
         if (!editor.isEmpty()) return editor;
     }
-    return QStringLiteral("xdg-open");
+    return shell::kDesktopOpener;
+}
+
+// A missing file manager or editor is a gap in the installation, not a fault
+// to report: the user learns what could not be opened and what is missing.
+bool openerThere(const QStringList& args, const QString& failure) {
+    if (!args.isEmpty() && shell::programInstalled(args.first())) return true;
+    MsgBox(shell::openerMissingText(failure, args.value(0)), vbExclamation);
+    return false;
 }
 
 void start(const QStringList& args) {
@@ -37,12 +47,15 @@ void start(const QStringList& args) {
 void FileManagerOpen(const QString& folder) {
     QString command = Trim(IniRead(QString(), kSection, QStringLiteral("DateiManager"), QString()));
     if (command.isEmpty() || namesWindowsProgram(command, QStringLiteral("explorer")))
-        command = QStringLiteral("xdg-open {Ordner}");
+        command = shell::kDesktopOpener + QStringLiteral(" {Ordner}");
     QString path = folder;
     // A folder passed already in quotes is the same folder.
     if (path.size() >= 2 && path.startsWith(u'"') && path.endsWith(u'"')) path = path.mid(1, path.size() - 2);
-    start(CommandWithValues(command, {{QStringLiteral("{Ordner}"), LocalPath(path)},
-                                      {QStringLiteral("{Caption}"), QStringLiteral("Verzalen")}}));
+    const QStringList args =
+        CommandWithValues(command, {{QStringLiteral("{Ordner}"), LocalPath(path)},
+                                    {QStringLiteral("{Caption}"), QStringLiteral("Verzalen")}});
+    if (!openerThere(args, QStringLiteral("Der Ordner konnte nicht geöffnet werden: ") + path)) return;
+    start(args);
 }
 
 void TextEditorOpen(const QString& filePath, int waitFlag) {
@@ -50,6 +63,7 @@ void TextEditorOpen(const QString& filePath, int waitFlag) {
     if (editor.isEmpty() || namesWindowsProgram(editor, QStringLiteral("notepad"))) editor = defaultEditor();
     QStringList args = CommandWithValues(editor, {});
     args << LocalPath(filePath);
+    if (!openerThere(args, QStringLiteral("Die Datei konnte nicht geöffnet werden: ") + filePath)) return;
     if (waitFlag == 0)
         ProgramStart(args, QString());
     else

@@ -5,6 +5,7 @@
 #include "env/DebugLog.h"
 #include "env/Folders.h"
 #include "env/Ini.h"
+#include "env/IniWriteFailure.h"
 #include "env/RunState.h"
 #include "platform/Dialogs.h"
 #include "platform/Paths.h"
@@ -59,6 +60,8 @@ void ReadOnlyCheck() {
         QString::number(qint64(Timer() * QRandomGenerator::global()->generateDouble() * 1000));
     bool written = false;
     try {
+        // A failing write is this test's answer, not a setting lost.
+        const IniWriteChecked checked;
         IniWrite({}, QStringLiteral("Allgemein"), QStringLiteral("Schreibtest"), probe);
         written = IniRead({}, QStringLiteral("Allgemein"), QStringLiteral("Schreibtest"), probe) == probe;
     } catch (const VbError&) {

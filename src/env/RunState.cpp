@@ -20,3 +20,25 @@ QString OpenAddressFilePath() {
 void OpenAddressFilePathSourceSet(std::function<QString()> source) {
     openFileSource() = std::move(source);
 }
+
+namespace {
+RunAttendance g_attendance = RunAttendance::Attended;
+int g_endingAlone = 0;
+} // namespace
+
+RunAttendance RunAttendanceNow() {
+    if (g_attendance == RunAttendance::Attended && g_endingAlone > 0) return RunAttendance::EndsAlone;
+    return g_attendance;
+}
+
+void RunAttendanceSet(RunAttendance attendance) {
+    g_attendance = attendance;
+}
+
+EndingAlone::EndingAlone() {
+    ++g_endingAlone;
+}
+
+EndingAlone::~EndingAlone() {
+    --g_endingAlone;
+}

@@ -23,3 +23,21 @@ extern QString PhoneSystemExportIniPath;
 // through this source, which the records install.
 QString OpenAddressFilePath();
 void OpenAddressFilePathSourceSet(std::function<QString()> source);
+
+// Who is there to answer a box. A run that ends by itself (a macro with
+// AutoEnde=1) still shows the boxes its commands show, but a setting that
+// could not be stored is only logged there; a run that works alone
+// (makro=sammellast2dta) shows no box at all: its errors go to the debug log
+// and the error output. The start-up sets it from the command line.
+enum class RunAttendance { Attended, EndsAlone, Alone };
+RunAttendance RunAttendanceNow();
+void RunAttendanceSet(RunAttendance attendance);
+// While one lives the run counts as ending by itself (the idle time-out's
+// end), unless it works alone anyway.
+class EndingAlone {
+public:
+    EndingAlone();
+    ~EndingAlone();
+    EndingAlone(const EndingAlone&) = delete;
+    EndingAlone& operator=(const EndingAlone&) = delete;
+};

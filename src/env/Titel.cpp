@@ -260,7 +260,11 @@ Titel* TitelForm() {
 Titel* TitelStart() {
     auto* titel = new Titel();
     g_titel = titel;
+    const QPointer<Titel> alive(titel);
     titel->Form_Load();
+    // A message during the start (a setting that could not be stored) runs
+    // the start on inside its box: the form may be unloaded and gone by now.
+    if (!alive || g_titel != titel) return g_titel.data();
     if (titel->ShownAtStart()) titel->show();
     return titel;
 }

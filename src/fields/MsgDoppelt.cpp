@@ -13,6 +13,10 @@
 #include <QListWidget>
 #include <QPointer>
 #include <QPushButton>
+#include <QScreen>
+#include <QScrollBar>
+
+#include <algorithm>
 
 namespace {
 
@@ -126,6 +130,32 @@ void MsgDoppelt::fill(const QString& caption, const QString& label, const QStrin
     Label1->setText(label);
     Liste->clear();
     Liste->addItems(lines);
+    fitColumns(lines);
+}
+
+void MsgDoppelt::fitColumns(const QStringList& lines) {
+    // A caption as long as "Adresse für welchen User" and a value as long as
+    // an IBAN are shown whole: the value column starts behind the widest
+    // caption (never before the form's stop) and the window grows to the
+    // widest value, as far as the screen allows.
+    auto* columns = dynamic_cast<ListTabStopsDelegate*>(Liste->itemDelegate());
+    if (!columns) return;
+    const QFontMetrics metrics(Liste->font());
+    const int unit = metrics.averageCharWidth();
+    int caption = 0;
+    int value = 0;
+    for (const QString& line : lines) {
+        caption = std::max(caption, metrics.horizontalAdvance(line.section(u'\t', 0, 0)));
+        value = std::max(value, metrics.horizontalAdvance(line.section(u'\t', 1).replace(u'\t', u' ')));
+    }
+    const int first = std::max(100 * unit / 4, caption + 2 * unit);
+    columns->stops = {first, std::max(200 * unit / 4, first + 100 * unit / 4)};
+    const int needed =
+        first + value + 2 * unit + Liste->verticalScrollBar()->sizeHint().width() + 2 * Liste->frameWidth();
+    if (needed <= Liste->width()) return;
+    int wider = width() + needed - Liste->width();
+    if (const QScreen* shown = screen()) wider = std::min(wider, shown->availableGeometry().width());
+    resize(wider, height());
 }
 
 bool MsgDoppelt::ask() {

@@ -35,6 +35,9 @@ public:
     // Esc is Nein.
     void reject() override;
 
+private:
+    void fitColumns(const QStringList& lines);
+
 protected:
     void closeEvent(QCloseEvent* event) override;
     void resizeEvent(QResizeEvent* event) override;

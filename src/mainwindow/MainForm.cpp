@@ -3,6 +3,7 @@
 #include "mainwindow/MainTabWalk.h"
 
 #include "mainwindow/Main.h"
+#include "mainwindow/MainLayout.h"
 #include "mainwindow/MainListView.h"
 #include "mainwindow/MainToolbarTable.h"
 #include "mainwindow/Photo.h"
@@ -128,6 +129,12 @@ void MainForm::build() {
     layout->setSpacing(0);
     client = new QWidget(&main);
     client->setObjectName(QStringLiteral("MainClient"));
+    // The layout follows the window only from 9000 twips wide and 6700 high
+    // on; below that the record list and the search box would drop out of
+    // sight. The window goes no smaller than the size that still shows them.
+    const MainGeometry design = MainDesignGeometry();
+    const double lowestList = design.rahmen0.top + design.rahmen0.height + 150 + design.liste.height + 250;
+    client->setMinimumSize(TwipsToPixels(9000) - 8 + 1, TwipsToPixels(lowestList));
     layout->addWidget(client, 1);
 
     coolbar = new Coolbar(ToolbarButtons(), ToolbarIcon, client);

@@ -1,5 +1,6 @@
 #include "mainwindow/MainMenu.h"
 
+#include "platform/StepRunner.h"
 #include "platform/VbError.h"
 
 #include <QAction>
@@ -77,7 +78,14 @@ MainMenu::~MainMenu() {
 void MainMenu::connectEntry(QAction* action, const QString& name, int index) {
     connect(action, &QAction::triggered, this, [this, name, index] {
         auto it = m_handlers.find(name);
-        if (it != m_handlers.end() && it->second) it->second(index);
+        if (it == m_handlers.end() || !it->second) return;
+        // A command's error ends the command, never the program or the job
+        // that triggered it (a macro goes on to save and end): it goes to
+        // the error dialog.
+        const Handler handler = it->second;
+        StepRunner(QStringLiteral("Es ist ein Fehler beim Befehl ´") + name +
+                   QStringLiteral("´ aufgetreten."))
+            .step(1, [&] { handler(index); });
     });
 }
 

@@ -6,6 +6,7 @@
 #include "common/FilePaths.h"
 #include "env/Folders.h"
 #include "env/Ini.h"
+#include "env/RunState.h"
 #include "mainwindow/CommandLineWords.h"
 #include "mainwindow/DisplaySettings.h"
 #include "mainwindow/IdleClock.h"
@@ -224,7 +225,13 @@ void Main::Form_Load() {
         ended = true;
         hooks.programEnd(false);
     });
-    if (ended || run.left()) return;
+    if (ended) return;
+    if (run.left()) {
+        // A run that works alone has nobody to close the window: after the
+        // error it ends, converting nothing, and the next run does it all.
+        if (RunAttendanceNow() == RunAttendance::Alone) hooks.programEnd(false);
+        return;
+    }
     run.step(36, [&] {
         MainLog(QStringLiteral("Main geladen, unload Title"));
         hooks.titleUnload();

@@ -1,10 +1,13 @@
 #include "mainwindow/ProgramWiring.h"
 
 #include "banking/BankCaptions.h"
+#include "env/CommandLine.h"
 #include "env/ErrorShow.h"
 #include "env/Help.h"
+#include "env/RunState.h"
 #include "env/Titel.h"
 #include "mail/MailSend.h"
+#include "mainwindow/CommandLineWords.h"
 #include "mainwindow/Main.h"
 #include "platform/Dialogs.h"
 #include "records/AddressFile.h"
@@ -13,6 +16,11 @@
 #include "templates/Variables.h"
 
 void ProgramWiringInstall() {
+    // Before the first setting is written: who answers when one cannot be.
+    const MacroJobs jobs = MacroJobsFind(commandLine().arguments);
+    RunAttendanceSet(jobs.directDebits ? RunAttendance::Alone
+                     : jobs.autoEnd    ? RunAttendance::EndsAlone
+                                       : RunAttendance::Attended);
     setDialogHelpOpener([](const QString& file, int topic) { HelpShow(file, topic); });
     ErrorShowMailOpenerSet([](const QString& recipient, const QString& subject, const QString& body) {
         MailSend(recipient, subject, body, false);

@@ -121,9 +121,9 @@ void BestellCode::build() {
                                      {"&Verzalen", "Verzalen"},
                                      {"&Merkan", "Merkan"},
                                      {"&Dornik", "Dornik"},
-                                     {"S&olvik", "Solvik"},
+                                     {"Solv&ik", "Solvik"},
                                      {"&Terbel", "Terbel"},
-                                     {"H&ullan", "Hullan"}};
+                                     {"Hull&an", "Hullan"}};
     for (int i = 0; i < 7; ++i) {
         strgArtikel[i] = new QCheckBox(QString::fromUtf8(articleNames[i][0]), Rahmen2);
         setTag(strgArtikel[i], QString::fromUtf8(articleNames[i][1]));

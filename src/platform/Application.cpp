@@ -1,5 +1,10 @@
 #include "platform/Application.h"
 
+#include "platform/StepRunner.h"
+#include "platform/VbError.h"
+
+#include <exception>
+
 namespace {
 int g_depth = 0;
 }
@@ -11,7 +16,18 @@ bool Application::notify(QObject* receiver, QEvent* event) {
         Depth() { ++g_depth; }
         ~Depth() { --g_depth; }
     } depth;
-    return QApplication::notify(receiver, event);
+    // An error that no handler of the program caught must not end the run
+    // through the event loop (and lose what is not saved): the error dialog
+    // gets it, and the loop goes on.
+    try {
+        return QApplication::notify(receiver, event);
+    } catch (const VbError& error) {
+        reportError(error, QStringLiteral("Es ist ein Fehler im Programm aufgetreten."));
+    } catch (const std::exception& error) {
+        reportError(VbError(5, QString::fromUtf8(error.what())),
+                    QStringLiteral("Es ist ein Fehler im Programm aufgetreten."));
+    }
+    return false;
 }
 
 int Application::eventsInHandling() {

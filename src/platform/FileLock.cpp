@@ -43,7 +43,13 @@ QByteArray readSome(int fd) {
     return bytes;
 }
 
-enum class Attempt { Taken, Held, Impossible };
+// Failed: the lock file was made but its record could not be written (a
+// disk that failed a moment); Impossible: it cannot be made at all.
+enum class Attempt { Taken, Held, Failed, Impossible };
+// How often a lock file whose record failed is made again before the lock
+// counts as impossible: a disk that fails for good must not keep every
+// writer waiting for its whole timeout.
+constexpr int kFailedAttempts = 3;
 
 } // namespace
 
@@ -63,7 +69,7 @@ struct FileLock::Impl {
         if (::flock(created, LOCK_EX) != 0 || !writeAll(created, holderRecord())) {
             ::unlink(encoded.constData());
             ::close(created);
-            return Attempt::Impossible;
+            return Attempt::Failed;
         }
         fd = created;
         return Attempt::Taken;
@@ -108,12 +114,16 @@ bool FileLock::lock(int timeoutMs) {
     const QDeadlineTimer deadline(timeoutMs < 0 ? QDeadlineTimer::Forever : QDeadlineTimer(timeoutMs));
     // Read-modify-writes take a few milliseconds, so poll briefly.
     int pauseMs = 1;
+    int failed = 0;
     for (;;) {
         switch (d->tryCreate()) {
         case Attempt::Taken:
             return true;
         case Attempt::Impossible:
             return false;
+        case Attempt::Failed:
+            if (++failed >= kFailedAttempts) return false;
+            continue;
         case Attempt::Held:
             break;
         }

@@ -2,12 +2,14 @@
 
 #include "PrinterFonts.h"
 #include "PrinterPaper.h"
+#include "SafeFile.h"
 #include "VbError.h"
 
+#include <QBuffer>
 #include <QDir>
-#include <QFile>
 #include <QFileInfo>
 #include <QFontMetricsF>
+#include <QPdfWriter>
 #include <QPrinter>
 #include <QPrinterInfo>
 
@@ -16,8 +18,9 @@
 
 namespace {
 
-QString partPath(const QString& pdfPath) {
-    return pdfPath + QStringLiteral(".part");
+QPageLayout pdfPageLayout(const PageSetup& setup) {
+    // A PDF page has no unprintable border.
+    return QPageLayout(pageSizeOf(setup), qtOrientation(setup.orientation), QMarginsF());
 }
 
 } // namespace
@@ -52,8 +55,7 @@ double QPainterBackend::resolution() const {
 void QPainterBackend::applySetup(const PageSetup& setup) {
     const QPageSize size = pageSizeOf(setup);
     if (!m_pdfPath.isEmpty()) {
-        // A PDF page has no unprintable border.
-        m_printer->setPageLayout(QPageLayout(size, qtOrientation(setup.orientation), QMarginsF()));
+        m_printer->setPageLayout(pdfPageLayout(setup));
     } else {
         m_printer->setPageSize(size);
         m_printer->setPageOrientation(qtOrientation(setup.orientation));
@@ -116,24 +118,8 @@ void QPainterBackend::paint(std::function<void(QPainter&)> step) {
     m_steps.push_back(std::move(s));
 }
 
-void QPainterBackend::end() {
-    const std::vector<Step> steps = std::move(m_steps);
-    m_steps.clear();
-    m_openText.reset();
-    m_kept = 0;
-    m_anyKept = false;
-    applySetup(m_firstPage);
-    m_printer->setCopyCount(std::max(1, m_firstPage.copies));
-    m_printer->setDocName(QStringLiteral("Verzalen"));
-    if (!m_pdfPath.isEmpty()) {
-        QFile::remove(partPath(m_pdfPath));
-        m_printer->setOutputFileName(partPath(m_pdfPath));
-    }
-    QPainter painter;
-    if (!painter.begin(m_printer.get())) {
-        QFile::remove(partPath(m_pdfPath));
-        throw VbError(482, m_pdfPath.isEmpty() ? m_deviceName : m_pdfPath);
-    }
+void QPainterBackend::paintSteps(QPainter& painter, const std::vector<Step>& steps,
+                                 const std::function<void(const PageSetup&)>& nextPage) {
     // Font and pen are set only when they change: most texts of a page share them.
     std::optional<QFont> font;
     std::optional<QColor> color;
@@ -150,14 +136,57 @@ void QPainterBackend::end() {
             step.draw(painter);
             continue;
         }
-        applySetup(step.nextPage);
-        m_printer->newPage();
+        nextPage(step.nextPage);
     }
-    if (!painter.end()) throw VbError(482, m_pdfPath.isEmpty() ? m_deviceName : m_pdfPath);
-    if (m_pdfPath.isEmpty()) return;
-    QFile::remove(m_pdfPath);
-    if (!QFile::rename(partPath(m_pdfPath), m_pdfPath)) {
-        QFile::remove(partPath(m_pdfPath));
+}
+
+void QPainterBackend::end() {
+    const std::vector<Step> steps = std::move(m_steps);
+    m_steps.clear();
+    m_openText.reset();
+    m_kept = 0;
+    m_anyKept = false;
+    applySetup(m_firstPage);
+    if (!m_pdfPath.isEmpty()) {
+        endPdf(steps);
+        return;
+    }
+    m_printer->setCopyCount(std::max(1, m_firstPage.copies));
+    m_printer->setDocName(QStringLiteral("Verzalen"));
+    QPainter painter;
+    if (!painter.begin(m_printer.get())) throw VbError(482, m_deviceName);
+    paintSteps(painter, steps, [&](const PageSetup& next) {
+        applySetup(next);
+        m_printer->newPage();
+    });
+    if (!painter.end()) throw VbError(482, m_deviceName);
+}
+
+void QPainterBackend::endPdf(const std::vector<Step>& steps) {
+    // Painted into memory first: the PDF engine does not tell when a write
+    // of the file fails, and a short file must never take the name. The
+    // whole document then goes to the disk as the safe file writes it, so
+    // the file is the old one (or absent) or the complete new one.
+    QByteArray bytes;
+    {
+        QBuffer buffer(&bytes);
+        buffer.open(QIODevice::WriteOnly);
+        QPdfWriter writer(&buffer);
+        // The steps are in the measuring printer's pixels.
+        writer.setResolution(int(m_printer->resolution()));
+        writer.setTitle(QStringLiteral("Verzalen"));
+        writer.setPageLayout(pdfPageLayout(m_firstPage));
+        QPainter painter;
+        if (!painter.begin(&writer)) throw VbError(482, m_pdfPath);
+        paintSteps(painter, steps, [&](const PageSetup& next) {
+            writer.setPageLayout(pdfPageLayout(next));
+            writer.newPage();
+        });
+        if (!painter.end()) throw VbError(482, m_pdfPath);
+    }
+    SafeFile out(m_pdfPath);
+    if (!out.open() || out.write(bytes) != bytes.size() || !out.commit()) {
+        out.cancelWriting();
         throw VbError(VbError::kPathFileAccess, m_pdfPath);
     }
 }

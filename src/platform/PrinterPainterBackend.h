@@ -21,9 +21,9 @@ public:
     // An installed printer by name; an empty name or one that is not
     // installed fails at begin() with error 482.
     static std::unique_ptr<QPainterBackend> forPrinter(const QString& deviceName);
-    // A PDF file. It is written when the document ends, under a temporary
-    // name that then takes the file's place, so a killed or failed document
-    // leaves the file as it was (or absent).
+    // A PDF file. It is written when the document ends, as a whole new file
+    // that then takes the file's place, so a killed or failed document
+    // leaves the file as it was (or absent); a failed write throws 75.
     static std::unique_ptr<QPainterBackend> forPdf(const QString& path);
     ~QPainterBackend() override;
 
@@ -77,6 +77,10 @@ private:
     std::optional<OpenText> m_openText;
     void measuredFontSet(const QFont& font);
     double m_measuredAscent = 0; // dots
+
+    void endPdf(const std::vector<Step>& steps);
+    static void paintSteps(QPainter& painter, const std::vector<Step>& steps,
+                           const std::function<void(const PageSetup&)>& nextPage);
 
     std::unique_ptr<QPrinter> m_printer;
     // Sizes of the texts measured in the last font: a label or list run

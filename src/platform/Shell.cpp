@@ -114,7 +114,26 @@ bool refuse(const QString& reason) {
     return false;
 }
 
+// Without a desktop opener Qt only says "no"; the user is told what is missing.
+bool refuseHandOver(const QString& failure) {
+    if (!openerSlot() && !programInstalled(kDesktopOpener))
+        return refuse(openerMissingText(failure, kDesktopOpener));
+    return refuse(failure);
+}
+
 } // namespace
+
+bool programInstalled(const QString& program) {
+    if (program.isEmpty()) return false;
+    if (program.contains(u'/')) return QFileInfo(program).isExecutable() && QFileInfo(program).isFile();
+    return !QStandardPaths::findExecutable(program).isEmpty();
+}
+
+QString openerMissingText(const QString& failure, const QString& program) {
+    QString text = failure + QStringLiteral("\r\n\r\nEs fehlt das Programm \"") + program + u'"';
+    if (program == kDesktopOpener) text += QStringLiteral(" (Paket xdg-utils)");
+    return text + u'.';
+}
 
 void setOpener(Opener opener) {
     openerSlot() = std::move(opener);
@@ -128,7 +147,7 @@ bool openUrl(const QString& url) {
     const QString reason = urlRefusal(url);
     if (!reason.isEmpty()) return refuse(reason);
     if (!handOver(QUrl(url)))
-        return refuse(QStringLiteral("Die Adresse konnte nicht geöffnet werden: ") + url);
+        return refuseHandOver(QStringLiteral("Die Adresse konnte nicht geöffnet werden: ") + url);
     return true;
 }
 
@@ -138,7 +157,9 @@ bool openDocument(const QString& path) {
     // The checked file, not whatever the link may point to by the time it opens.
     const QFileInfo info(localPath(path));
     if (!handOver(QUrl::fromLocalFile(info.canonicalFilePath())))
-        return refuse(QStringLiteral("Die Datei konnte nicht geöffnet werden: ") + path);
+        return refuseHandOver((info.isDir() ? QStringLiteral("Der Ordner konnte nicht geöffnet werden: ")
+                                            : QStringLiteral("Die Datei konnte nicht geöffnet werden: ")) +
+                              path);
     return true;
 }
 

@@ -25,6 +25,14 @@ bool printDocument(const QString& path);
 // Why openUrl/openDocument would refuse, "" when it would open.
 QString refusalReason(const QString& urlOrPath);
 
+// Whether `program` (a name looked up in PATH, or a path) can be started.
+bool programInstalled(const QString& program);
+// `failure` ("Die Datei konnte nicht geöffnet werden: ...") with the missing
+// opener named, and its package when it is the desktop's own `xdg-open`.
+QString openerMissingText(const QString& failure, const QString& program);
+// The desktop's opener for links, documents and folders.
+inline const QString kDesktopOpener = QStringLiteral("xdg-open");
+
 // What hands a checked link or file to the desktop; QDesktopServices::openUrl
 // unless a test records instead. An empty function restores the desktop.
 using Opener = std::function<bool(const QUrl&)>;

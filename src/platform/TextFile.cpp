@@ -216,9 +216,18 @@ void writeLines(const QString& path, const QStringList& lines) {
 
 void appendLine(const QString& path, const QString& line) {
     QFile f(path);
-    if (!f.open(QIODevice::WriteOnly | QIODevice::Append)) raiseOpenError(f.error(), path, true);
+    // Unbuffered: a failed write keeps nothing back that a later close
+    // would still put behind the cut.
+    if (!f.open(QIODevice::WriteOnly | QIODevice::Append | QIODevice::Unbuffered))
+        raiseOpenError(f.error(), path, true);
+    const qint64 before = f.size();
     const QByteArray bytes = cp1252::encode(line) + "\r\n";
-    if (f.write(bytes) != bytes.size() || !f.flush()) throw VbError(VbError::kDiskFull, path);
+    if (f.write(bytes) != bytes.size()) {
+        // A line is appended whole or not at all: what part of it reached
+        // the file is cut off again, so that a log never ends in half a line.
+        f.resize(before);
+        throw VbError(VbError::kDiskFull, path);
+    }
 }
 
 } // namespace textfile

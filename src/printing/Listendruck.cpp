@@ -220,7 +220,8 @@ QWidget* Listendruck::choiceTab() {
 
     auto* options = new QGroupBox(QStringLiteral("Auswahl-Optionen"));
     auto* buttons = new QHBoxLayout(options);
-    const char* captions[] = {"Ke&ine", "A&lle", "&Neuwahl", "&Selektion"};
+    // Alt+L opens the window's menu "&Listen"; the button gives way.
+    const char* captions[] = {"Ke&ine", "&Alle", "&Neuwahl", "&Selektion"};
     const char* tips[] = {"Keine Adressen auswählen", "Alle Adressen auswählen", nullptr, nullptr};
     for (int i = 0; i < 4; ++i) {
         BefAuswahl[i] = new QPushButton(QString::fromUtf8(captions[i]));

@@ -109,8 +109,15 @@ void Umschlag::build() {
     KombiFormat->setToolTip(QStringLiteral("Umschlagsformat auswählen"));
     ComboMasken = new QComboBox;
     ComboHintergrund = new QComboBox;
+    KombiFormat->setSizeAdjustPolicy(QComboBox::AdjustToContents);
     Image1 = new QLabel(QStringLiteral("✉"));
     Image1->setAlignment(Qt::AlignCenter);
+    // The envelope sign sits inside a framed picture box of its own.
+    Image1->setFrameShape(QFrame::StyledPanel);
+    QFont sign = Image1->font();
+    sign.setPointSizeF(sign.pointSizeF() * 2.5);
+    Image1->setFont(sign);
+    Image1->setMinimumSize(Image1->fontMetrics().height() * 2, Image1->fontMetrics().height() * 3 / 2);
     Image1->setToolTip(QStringLiteral("Doppelklick: Umschlag drucken"));
     Image1->installEventFilter(this);
     bezInfo = new QLabel;
@@ -259,6 +266,8 @@ void Umschlag::Form_Load() {
     });
     run.step(5, [&] {
         KombiFormat->addItems(EnvelopeSizeTexts());
+        // The longest size name, "… Umschlag C6 (Standard)", is shown whole.
+        KombiFormat->setMinimumWidth(KombiFormat->sizeHint().width());
         KombiFormat->setCurrentIndex(-1);
         KombiFormat->setCurrentIndex(
             EnvelopeSizeIndex(ini(QStringLiteral("Umschlagsgröße"), QStringLiteral("1"))));

@@ -37,7 +37,8 @@ QString todayText() {
 void stampNewAddress(AddressWindow& m) {
     m.Feld(FieldCreated).setText(todayText());
     m.Feld(FieldChanged).setText(todayText());
-    m.Feld(FieldIndex).setText(QString::number(AddressIndexNext(1)));
+    const std::optional<qint32> index = AddressIndexForNewAddress();
+    m.Feld(FieldIndex).setText(index ? QString::number(*index) : QString());
 }
 
 // A line whose fields 0..14 are empty is no record (the file skips it too).

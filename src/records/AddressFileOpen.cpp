@@ -44,7 +44,6 @@ void fileOpenedCaptionsApply() {
 }
 
 constexpr qint32 kDefaultFrameColour = 12582912; // blue 192
-constexpr int kProgressEvery = 250;
 
 QString twoDigits(int n) {
     return Format(double(n), QStringLiteral("00"));

@@ -3,6 +3,7 @@
 #include "common/MessageText.h"
 #include "env/Folders.h"
 #include "env/Ini.h"
+#include "env/IniWriteFailure.h"
 #include "platform/Dialogs.h"
 #include "platform/FileLock.h"
 #include "platform/VbError.h"
@@ -102,4 +103,14 @@ void AddressIndexFailureSay(int added, const QString& error, const QString& titl
     else
         text += QStringLiteral("Es wurde keine Adresse angelegt.");
     MsgBox(MsgTextFormat(text), vbExclamation + vbOKOnly, title);
+}
+
+std::optional<qint32> AddressIndexForNewAddress() {
+    try {
+        return AddressIndexNext(1);
+    } catch (const VbError& error) {
+        if (error.number() != VbError::kPermissionDenied && error.number() != VbError::kPathFileAccess) throw;
+        IniWriteFailed(error.description(), kSection, kKey);
+        return std::nullopt;
+    }
 }

@@ -6,6 +6,7 @@
 #include <QtGlobal>
 
 #include <memory>
+#include <optional>
 
 class FileLock;
 
@@ -17,6 +18,12 @@ class FileLock;
 // read back differs.
 qint32 AddressIndexNext(qint32 step);
 
+// AddressIndexNext(1) for an address made now: when the index cannot be
+// stored (errors 70 and 75) none is handed out, since the next run could hand
+// it out again; the failure is told as a setting not stored, once per run
+// (IniWriteFailure.h), and the address stays without an index until the data
+// maintenance gives it one. Error 13 passes to the caller.
+std::optional<qint32> AddressIndexForNewAddress();
 // The same for a batch of new addresses: the lock is taken and both values
 // read at the first next(), every next() hands out what AddressIndexNext
 // would have, and store() writes the last one to both places once (one synced

@@ -1,4 +1,6 @@
 #pragma once
+#include "env/RunState.h"
+
 #include <QString>
 
 #include <functional>
@@ -35,4 +37,8 @@ public:
     UnattendedEnd(const UnattendedEnd&) = delete;
     UnattendedEnd& operator=(const UnattendedEnd&) = delete;
     static bool active();
+
+private:
+    // A setting that cannot be stored meanwhile is logged, not asked about.
+    EndingAlone m_alone;
 };

@@ -92,6 +92,8 @@ bool ListViewProxy::lessThan(const QModelIndex& left, const QModelIndex& right) 
 }
 
 QVariant ListViewModel::headerData(int section, Qt::Orientation orientation, int role) const {
+    // The whole caption as a tooltip, for a column narrower than its caption.
+    if (role == Qt::ToolTipRole && orientation == Qt::Horizontal) return m_captions.value(section);
     if (role != Qt::DisplayRole) return {};
     if (orientation == Qt::Horizontal) return m_captions.value(section);
     return section + 1;

@@ -56,6 +56,10 @@ ListenAnsicht::ListenAnsicht(QWidget* parent) : QDialog(parent) {
     ListBox->setEditTriggers(QAbstractItemView::NoEditTriggers);
     ListBox->setSortingEnabled(true);
     ListBox->verticalHeader()->setDefaultSectionSize(ListBox->fontMetrics().height() + 4);
+    // A caption wider than its column reads from its start ("Rubrik zum Ei…"),
+    // not as a cut-out of its middle.
+    ListBox->horizontalHeader()->setDefaultAlignment(Qt::AlignLeft | Qt::AlignVCenter);
+    ListBox->horizontalHeader()->setTextElideMode(Qt::ElideRight);
     connect(ListBox, &QTableView::doubleClicked, this, [this] { ListBox_Event11(); });
     layout->addWidget(ListBox, 1);
     bezInfo = new QLabel(this);

@@ -81,7 +81,11 @@ void Setup::Form_Load() {
     steps.step(3, [&] {
         fill(comboDblClick, doubleClickEntries());
         comboDblClick->setCurrentIndex(indexFromStored(readP("DblClickMode", QStringLiteral("2")), 3));
-        fill(kombiSortAtEnd, sortAtEndEntries());
+        // The code behind the blanks is what is stored; the box shows the name only.
+        QStringList sortNames;
+        for (const QString& entry : sortAtEndEntries())
+            sortNames << entry.section(QStringLiteral("  "), 0, 0);
+        fill(kombiSortAtEnd, sortNames);
         kombiSortAtEnd->setCurrentIndex(sortAtCloseIndex(FileSettingRead(QStringLiteral("SortAtClose"))));
     });
     steps.step(4, [&] {
@@ -176,9 +180,10 @@ void Setup::Setup_Save() {
         writeP("DragDrop", flagText(strgDragDrop->isChecked()));
     });
     steps.step(2, [&] {
-        FileSettingWrite(QStringLiteral("SortAtClose"), kombiSortAtEnd->currentIndex() < 0
-                                                            ? QStringLiteral("-1")
-                                                            : sortAtCloseCode(kombiSortAtEnd->currentText()));
+        FileSettingWrite(QStringLiteral("SortAtClose"),
+                         kombiSortAtEnd->currentIndex() < 0
+                             ? QStringLiteral("-1")
+                             : sortAtCloseCode(sortAtEndEntries().value(kombiSortAtEnd->currentIndex())));
         FileSettingWrite(QStringLiteral("PosBemAtChoose"), indexText(kombiPosBem, QString()));
     });
     steps.step(3, [&] {

@@ -94,7 +94,9 @@ MaskPositionTexts MaskPositionFor(const QString& text, int selStart) {
     if (length == 0) return {QStringLiteral("keine Eingaben"), QStringLiteral("keine Eingaben")};
     // The line break right behind the caret still belongs to the caret's line.
     const int line = 1 + InCount(text.left(selStart + 1), QStringLiteral("\r\n"));
-    const QString position = QString::number(selStart + 1) + QStringLiteral(" / ") + QString::number(length);
+    // The caret behind the last character stands on the last one: never "56 / 55".
+    const qsizetype at = std::min<qsizetype>(selStart + 1, length);
+    const QString position = QString::number(at) + QStringLiteral(" / ") + QString::number(length);
     return {u' ' + QString::number(line) + QStringLiteral(" Zeile ") + u' ' + position +
                 QStringLiteral(" Zeichen "),
             QString::number(line) + QStringLiteral(". Absatz   ") + position + QStringLiteral(" Zeichen")};

@@ -16,10 +16,13 @@
 
 #include <QCloseEvent>
 #include <QComboBox>
+#include <QFontMetrics>
 #include <QKeyEvent>
 #include <QListWidget>
 #include <QPushButton>
 #include <QShortcut>
+
+#include <algorithm>
 
 namespace {
 
@@ -177,6 +180,12 @@ void Sonderzeichen::Form_Resize() {
     Liste->resize(Liste->width(), height > 0 ? height : BefAbbruch->y() + BefAbbruch->height() - Liste->y());
     const int width = this->width() - Liste->x() - TwipsToPixels(120);
     if (width > 0) Liste->resize(width, Liste->height());
+    // Eight columns share the list's width, as the form's list box shows
+    // them; more scroll sideways. A column never gets narrower than its sign.
+    const QFontMetrics metrics(Liste->font());
+    const int cell =
+        std::max(Liste->viewport()->width() / 8, metrics.horizontalAdvance(QStringLiteral(" W ")));
+    Liste->setGridSize(QSize(cell, metrics.height() + 4));
 }
 
 bool Sonderzeichen::eventFilter(QObject* watched, QEvent* event) {

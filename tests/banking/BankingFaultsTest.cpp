@@ -3,6 +3,7 @@
 // and when the old, the user was told.
 #include "banking/BankCodeConversion.h"
 #include "banking/DirectDebits.h"
+#include "common/Programs.h"
 #include "env/CommandLine.h"
 #include "env/DisplayValues.h"
 #include "env/Folders.h"
@@ -18,6 +19,7 @@
 #include "support/TestEnv.h"
 #include "support/TestFiles.h"
 
+#include <QCoreApplication>
 #include <QDir>
 #include <QFile>
 
@@ -43,6 +45,8 @@ public:
         printer().setBackend(recording);
         CommandLineSet({QStringLiteral("makro=sammellast2dta")});
         setClock([] { return QDateTime(QDate(2026, 12, 17), QTime(10, 30)); });
+        // No banking program is started that the run would wait for.
+        setWaitSeconds([](double) { QCoreApplication::processEvents(); });
         int errors = 0;
         setErrorHandler([&](const VbError&, const QString&) {
             ++errors;
@@ -54,10 +58,19 @@ public:
             DirectDebitsConvert();
         }
         const QByteArray got = readBytes(out);
+        const bool collectionStays = QFile::exists(DataFolder() + u'/' + name);
+        const bool copied =
+            !QDir(TempFolder()).entryList({QStringLiteral("Sammellast-*")}, QDir::Files).isEmpty();
         if (got == before) {
             EXPECT_GT(errors, 0) << "the DTAUS file was not written and nobody was told";
+        } else if (!QFile::exists(out)) {
+            // The collection could not leave the data folder: its DTAUS file
+            // went again, and the next run converts it.
+            EXPECT_TRUE(collectionStays) << "a collection left without its DTAUS file";
+            EXPECT_FALSE(copied) << "a copy of a collection that stays";
         } else {
             EXPECT_EQ(got, after) << "neither the old nor the new DTAUS file";
+            EXPECT_TRUE(!collectionStays || errors > 0) << "converted, handed on and still there";
         }
         printer().setBackend(nullptr);
         setErrorHandler({});

@@ -3,6 +3,7 @@
 #include "banking/DirectDebits.h"
 #include "banking/DtausRecords.h"
 #include "common/MessageText.h"
+#include "common/Programs.h"
 #include "env/CommandLine.h"
 #include "env/Folders.h"
 #include "env/Ini.h"
@@ -16,6 +17,7 @@
 #include "support/TestEnv.h"
 #include "support/TestFiles.h"
 
+#include <QCoreApplication>
 #include <QDir>
 #include <QFile>
 #include <QThread>
@@ -34,8 +36,12 @@ protected:
         printer().setBackend(recording);
         CommandLineSet({QStringLiteral("makro=sammellast2dta")});
         inifile::cacheDrop();
+        // The run waits for the banking program it starts; these tests
+        // start none that they wait for.
+        setWaitSeconds([](double) { QCoreApplication::processEvents(); });
     }
     void TearDown() override {
+        setWaitSeconds({});
         printer().setBackend(nullptr);
         CommandLineReset();
         VerzalenTest::TearDown();

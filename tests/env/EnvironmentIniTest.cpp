@@ -26,6 +26,8 @@
 
 #include <gtest/gtest.h>
 
+#include <functional>
+
 namespace {
 
 class EnvironmentIniTest : public VerzalenTest {
@@ -166,8 +168,40 @@ TEST_F(EnvironmentIniTest, FileManagerTemplateWithFolderAndCaption) {
     EXPECT_EQ(recorded(out), QStringLiteral("--root=/daten/Meine Daten\n--titel\nVerzalen\n"));
     IniWrite(QString(), QStringLiteral("Verknüpfung"), QStringLiteral("DateiManager"),
              QStringLiteral("/kein/dateimanager {Ordner}"));
-    EXPECT_THROW(FileManagerOpen(dir()), VbError);
+    scriptedDialogs().answer(vbOK);
+    EXPECT_NO_THROW(FileManagerOpen(dir()));
+    ASSERT_EQ(scriptedDialogs().calls().size(), 1u);
+    EXPECT_EQ(scriptedDialogs().last().text,
+              QStringLiteral("Der Ordner konnte nicht geöffnet werden: ") + dir() +
+                  QStringLiteral("\r\n\r\nEs fehlt das Programm \"/kein/dateimanager\"."));
     IniWrite(QString(), QStringLiteral("Verknüpfung"), QStringLiteral("DateiManager"), QString());
+}
+
+// Without xdg-utils the folder and the file each get one message naming what
+// could not be opened and the missing package; nothing is thrown, so no step
+// runner raises its error report.
+TEST_F(EnvironmentIniTest, AMissingDesktopOpenerIsNamedOnce) {
+    ScopedEnv path("PATH", QFile::encodeName(testenv::freshDir(QStringLiteral("leer"))));
+    ScopedEnv visual("VISUAL", std::nullopt);
+    ScopedEnv editor("EDITOR", std::nullopt);
+    const QString file = dir() + QStringLiteral("/Links.txt");
+    const struct {
+        std::function<void()> open;
+        QString text;
+    } cases[] = {
+        {[&] { FileManagerOpen(dir()); },
+         QStringLiteral("Der Ordner konnte nicht geöffnet werden: ") + dir()},
+        {[&] { TextEditorOpen(file, 0); }, QStringLiteral("Die Datei konnte nicht geöffnet werden: ") + file},
+        {[&] { TextEditorOpen(file, 1); }, QStringLiteral("Die Datei konnte nicht geöffnet werden: ") + file},
+    };
+    for (const auto& c : cases) {
+        scriptedDialogs().clear();
+        scriptedDialogs().answer(vbOK);
+        EXPECT_NO_THROW(c.open());
+        ASSERT_EQ(scriptedDialogs().calls().size(), 1u) << qPrintable(c.text);
+        EXPECT_EQ(scriptedDialogs().last().text,
+                  c.text + QStringLiteral("\r\n\r\nEs fehlt das Programm \"xdg-open\" (Paket xdg-utils)."));
+    }
 }
 
 TEST_F(EnvironmentIniTest, GridLayoutComesBack) {

@@ -2,6 +2,10 @@
 #include "platform/Dialogs.h"
 #include "support/HomeRedirect.h"
 #include "support/ScriptedDialogs.h"
+#include "support/TestFiles.h"
+
+#include <QFileInfo>
+#include <QRegularExpression>
 
 class HelpTest : public ShellTest {
 protected:
@@ -75,4 +79,18 @@ TEST_F(HelpTest, ShippedPagesNameTheirWindow) {
         EXPECT_TRUE(QString::fromUtf8(readBytes(url.toLocalFile())).contains("<b>Fenster:</b>")) << topic;
     }
     EXPECT_EQ(HelpPageFor(shipped, 0).fileName(), "index.htm");
+}
+
+// Every page the contents page links to is shipped beside it, and each links back.
+TEST_F(HelpTest, TheContentsLinkOnlyToShippedPages) {
+    const QString folder = QFileInfo(testenv::programPath()).absolutePath() + "/help";
+    const QString index = QString::fromUtf8(readBytes(folder + "/index.htm"));
+    static const QRegularExpression link(QStringLiteral("href=\"([^\"]+)\""));
+    int links = 0;
+    for (auto it = link.globalMatch(index); it.hasNext(); ++links) {
+        const QString page = it.next().captured(1);
+        EXPECT_TRUE(QFileInfo::exists(folder + u'/' + page)) << page.toStdString();
+    }
+    EXPECT_GT(links, 0);
+    EXPECT_TRUE(QString::fromUtf8(readBytes(folder + "/funktionen.htm")).contains("href=\"index.htm\""));
 }

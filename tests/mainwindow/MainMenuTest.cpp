@@ -1,6 +1,7 @@
 #include "mainwindow/MainMenu.h"
 #include "env/Ini.h"
 #include "mainwindow/MenuStates.h"
+#include "platform/StepRunner.h"
 #include "platform/VbError.h"
 #include "records/FileSettings.h"
 #include "records/RecordsState.h"
@@ -13,6 +14,9 @@
 #include <QWidget>
 
 #include <memory>
+#include <stdexcept>
+#include <utility>
+#include <vector>
 
 namespace {
 
@@ -136,6 +140,25 @@ TEST_F(MenuFixture, EntriesWithoutTheirCommandShowDisabled) {
     // Submenus stay open-able without a handler.
     EXPECT_TRUE(menu->action("mnuAdrEditX")->isEnabled());
     EXPECT_THROW(menu->caption("mnuGibtsNicht"), VbError);
+}
+
+// A command that fails ends itself, not the program or the job that ran it:
+// its error goes to the error dialog and the trigger comes back.
+TEST_F(MenuFixture, ACommandsErrorGoesToTheErrorDialogAndTheCallerGoesOn) {
+    std::vector<std::pair<int, QString>> reported;
+    setErrorHandler([&](const VbError& error, const QString& context) {
+        reported.emplace_back(error.number(), context);
+        return 5;
+    });
+    menu->setHandler("mnuQuali", [](int) { throw VbError(VbError::kPathFileAccess, "Verzalen.ini"); });
+    EXPECT_NO_THROW(menu->trigger("mnuQuali", 4));
+    menu->setHandler("mnuQuali", [](int) { throw std::runtime_error("kaputt"); });
+    EXPECT_NO_THROW(menu->trigger("mnuQuali", 4));
+    setErrorHandler({});
+    ASSERT_EQ(reported.size(), 2u);
+    EXPECT_EQ(reported[0].first, VbError::kPathFileAccess);
+    EXPECT_TRUE(reported[0].second.contains("mnuQuali")) << reported[0].second.toStdString();
+    EXPECT_EQ(reported[1].first, 5);
 }
 
 TEST_F(MenuFixture, DuplicateCheckZeroIsHiddenFromTheStart) {

@@ -14,6 +14,8 @@
 
 #include <sys/stat.h>
 
+#include <functional>
+
 namespace {
 
 void writeFile(const QString& path, const QByteArray& bytes, mode_t mode = 0644) {
@@ -273,6 +275,32 @@ TEST_F(ShellOpen, SaysSoWhenTheDesktopCannotOpenIt) {
     EXPECT_FALSE(shell::openUrl("https://example.de"));
     EXPECT_EQ(scriptedDialogs().calls()[1].text,
               "Die Adresse konnte nicht geöffnet werden: https://example.de");
+}
+
+// Without xdg-utils the desktop cannot open anything: the message names the
+// link or file and the missing package.
+TEST_F(ShellOpen, AMissingDesktopOpenerIsNamed) {
+    shell::setOpener({});
+    ScopedEnv path("PATH", QFile::encodeName(testenv::freshDir(QStringLiteral("leer"))));
+    writeFile(dir() + "/Rechnung.pdf", "%PDF-1.4\n");
+    const QString missing = "\r\n\r\nEs fehlt das Programm \"xdg-open\" (Paket xdg-utils).";
+    const struct {
+        std::function<bool()> open;
+        QString text;
+    } cases[] = {
+        {[] { return shell::openUrl("https://example.de"); },
+         "Die Adresse konnte nicht geöffnet werden: https://example.de"},
+        {[this] { return shell::openDocument(dir() + "/Rechnung.pdf"); },
+         "Die Datei konnte nicht geöffnet werden: " + dir() + "/Rechnung.pdf"},
+        {[this] { return shell::openDocument(dir()); }, "Der Ordner konnte nicht geöffnet werden: " + dir()},
+    };
+    for (const auto& c : cases) {
+        scriptedDialogs().clear();
+        scriptedDialogs().answer(vbOK);
+        EXPECT_FALSE(c.open());
+        ASSERT_EQ(scriptedDialogs().calls().size(), 1u) << qPrintable(c.text);
+        EXPECT_EQ(scriptedDialogs().last().text, c.text + missing);
+    }
 }
 
 namespace {

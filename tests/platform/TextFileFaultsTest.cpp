@@ -5,6 +5,7 @@
 #include "platform/VbError.h"
 #include "support/ChildRole.h"
 #include "support/FaultInjection.h"
+#include "support/FileSizeLimit.h"
 #include "support/TestEnv.h"
 #include "support/TestFiles.h"
 
@@ -40,14 +41,37 @@ public:
         if (!logThrew) {
             EXPECT_EQ(readBytes(log), "1\r\n2\r\n") << "a line reported as written is missing";
         }
-        EXPECT_TRUE(readBytes(log).startsWith("1\r\n"));
+        if (logThrew) {
+            EXPECT_EQ(readBytes(log), "1\r\n") << "a failed append left part of its line";
+        }
     }
 };
 TEST_CHILD_ROLE(TextFileUnderFaults) {
     return testenv::runFixture<TextFileUnderFaults>();
 }
 
+// A disk that takes only part of an appended line: the part is cut off again.
+class AppendOnAFullDisk : public VerzalenTest {
+public:
+    void TestBody() override {
+        const QString log = dir() + QStringLiteral("/Protokoll.txt");
+        writeBytes(log, "1\r\n");
+        {
+            FileSizeLimit limit(8);
+            EXPECT_THROW(textfile::appendLine(log, QStringLiteral("2222222222")), VbError);
+        }
+        EXPECT_EQ(readBytes(log), "1\r\n");
+    }
+};
+TEST_CHILD_ROLE(AppendOnAFullDisk) {
+    return testenv::runFixture<AppendOnAFullDisk>();
+}
+
 } // namespace
+
+TEST(TextFileFaults, AnAppendThatOnlyPartlyFitsLeavesTheFileAsItWas) {
+    testenv::expectChildPasses(QStringLiteral("AppendOnAFullDisk"));
+}
 
 TEST(TextFileFaults, WholeFileIsOldOrNewAndFailuresAreReported) {
     for (const faults::Plan& plan : {faults::Plan{QStringLiteral("all"), QStringLiteral("EIO"), 1},

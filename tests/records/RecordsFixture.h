@@ -48,7 +48,7 @@ protected:
         main->Liste().Clear();
         main->ListeLast().Clear();
         main->LastShownIndex = 0;
-        m_click = QObject::connect(&main->Liste(), &RecordList::Click, [this] {
+        m_click = QObject::connect(&main->Liste(), &RecordList::Click, [] {
             if (!SelectionRunning) Satz_Zerlegen();
         });
         auto recording = std::make_unique<RecordingSounds>();

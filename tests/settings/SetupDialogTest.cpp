@@ -88,7 +88,7 @@ TEST_F(SetupDialogTest, AnEmptyConfigurationShowsTheDefaults) {
         EXPECT_EQ(setup.txtTimeWH[i]->currentText(), QStringLiteral("100")) << i;
     }
     EXPECT_EQ(setup.txtCodeWH[0]->itemText(1), QStringLiteral("c:\\Job.bat {Nummer}"));
-    EXPECT_EQ(setup.kombiSortAtEnd->currentText().left(16), QStringLiteral("Keine Sortierung"));
+    EXPECT_EQ(setup.kombiSortAtEnd->currentText(), QStringLiteral("Keine Sortierung"));
     EXPECT_EQ(setup.kombiPosBem->currentText(), QStringLiteral("Cursor an Anfang setzen"));
     EXPECT_EQ(setup.kombiAutoLogOut->currentText(), QStringLiteral("--- aus ---"));
     EXPECT_EQ(setup.txtSerBrfFile->text(), QString());
@@ -131,10 +131,11 @@ const StoredCase kStoredCases[] = {
      "A-"},
     {'L', "MailerName", "ms-outlook 2000", [](::Setup& s) { return s.txtMailer->currentText(); },
      "MS-Outlook 2000", "MS-Outlook 2000"},
-    {'F', "SortAtClose", "1", [](::Setup& s) { return s.kombiSortAtEnd->currentText().trimmed(); },
-     "Keine Sortierung                                                  -1", "-1"},
-    {'F', "SortAtClose", "15", [](::Setup& s) { return s.kombiSortAtEnd->currentText().left(16); },
-     "Erstellungsdatum", "15"},
+    // The box shows the names only; the code behind them is what is stored.
+    {'F', "SortAtClose", "1", [](::Setup& s) { return s.kombiSortAtEnd->currentText(); }, "Keine Sortierung",
+     "-1"},
+    {'F', "SortAtClose", "15", [](::Setup& s) { return s.kombiSortAtEnd->currentText(); }, "Erstellungsdatum",
+     "15"},
     {'F', "PosBemAtChoose", "1", [](::Setup& s) { return s.kombiPosBem->currentText(); },
      "Cursor ans Ende setzen", "1"},
     // A stored value outside a list leaves it without a choice; saving then

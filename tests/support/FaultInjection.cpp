@@ -41,15 +41,16 @@ QString prepended(const QString& value, const QString& existing, QChar separator
 
 } // namespace
 
-void startChild(QProcess& process, const QString& role, const QString& folder, const Plan& plan, int k,
-                const QString& log, std::initializer_list<QPair<QString, QString>> variables) {
-    QList<QPair<QString, QString>> all{
+namespace {
+
+QList<QPair<QString, QString>> injectorVariables(const QString& folder, const Plan& plan, int k,
+                                                 const QString& log) {
+    return {
         {QString::fromLatin1(kFolder), folder},
         {QStringLiteral("VERZALEN_FAULT_CALLS"), plan.calls},
         {QStringLiteral("VERZALEN_FAULT_ERRNO"), plan.error},
         {QString::fromLatin1(kTimes), QString::number(plan.times)},
         {QStringLiteral("VERZALEN_FAULT_AT"), QString::number(k)},
-        {QStringLiteral("VERZALEN_FAULT_HOLD"), QStringLiteral("1")},
         {QStringLiteral("VERZALEN_FAULT_LOG"), log},
         {QStringLiteral("LD_PRELOAD"),
          prepended(QStringLiteral(VERZALEN_FAULT_LIBRARY), qEnvironmentVariable("LD_PRELOAD"), u':')},
@@ -58,6 +59,15 @@ void startChild(QProcess& process, const QString& role, const QString& folder, c
         {QStringLiteral("ASAN_OPTIONS"),
          prepended(QStringLiteral("verify_asan_link_order=0"), qEnvironmentVariable("ASAN_OPTIONS"), u':')},
     };
+}
+
+} // namespace
+
+void startChild(QProcess& process, const QString& role, const QString& folder, const Plan& plan, int k,
+                const QString& log, std::initializer_list<QPair<QString, QString>> variables) {
+    QList<QPair<QString, QString>> all = injectorVariables(folder, plan, k, log);
+    // The role counts from its faults::Armed on.
+    all << QPair<QString, QString>{QStringLiteral("VERZALEN_FAULT_HOLD"), QStringLiteral("1")};
     for (const auto& v : variables)
         all << v;
     testenv::startChild(process, role, all);
@@ -128,6 +138,22 @@ int countdown(const QString& role, const Plan& plan, int limit) {
     }
     ADD_FAILURE() << described(role, plan) << ": calls still fail after " << limit << " runs";
     return limit;
+}
+
+QStringList programEnvironment(const QStringList& environment, const QString& folder, const Plan& plan, int k,
+                               const QString& log) {
+    QStringList all = environment;
+    for (const auto& [name, value] : injectorVariables(folder, plan, k, log)) {
+        all.erase(std::remove_if(all.begin(), all.end(),
+                                 [&](const QString& v) { return v.startsWith(name + u'='); }),
+                  all.end());
+        all << name + u'=' + value;
+    }
+    return all;
+}
+
+QString failedCallsIn(const QString& log) {
+    return failedCalls(readBytes(log));
 }
 
 QString folder() {

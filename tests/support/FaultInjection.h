@@ -8,6 +8,7 @@
 #include <QPair>
 #include <QProcess>
 #include <QString>
+#include <QStringList>
 
 #include <initializer_list>
 
@@ -40,6 +41,14 @@ QString run(const QString& role, const Plan& plan, int k = 1, bool* passed = nul
 // or one that failed its checks. Returns the number of runs in which a call
 // failed; a plan under which not even the first call fails fails the test.
 int countdown(const QString& role, const Plan& plan, int limit = 300);
+
+// The environment of a program (the real executable) with the injector
+// preloaded: from its start on, the k-th counted call below `folder` fails;
+// `log` (outside the folder) gets one line per counted call.
+QStringList programEnvironment(const QStringList& environment, const QString& folder, const Plan& plan, int k,
+                               const QString& log);
+// The lines of such a log whose call failed ("<n> <call> <path> failed").
+QString failedCallsIn(const QString& log);
 
 // In the child: the folder the faults are made in, and whether they go on
 // once they began (Plan::times 0).

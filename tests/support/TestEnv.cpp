@@ -1,6 +1,8 @@
 #include "TestEnv.h"
 
 #include "ScriptedDialogs.h"
+#include "env/IniWriteFailure.h"
+#include "env/RunState.h"
 #include "platform/Clock.h"
 #include "platform/Modal.h"
 
@@ -47,6 +49,9 @@ QStringList childEnvironment(const QString& configHome, const QString& dataHome)
 
 void VerzalenTest::SetUp() {
     scriptedDialogs().clear();
+    // Each test is a run of its own for what is told once per run.
+    IniWriteFailureReset();
+    RunAttendanceSet(RunAttendance::Attended);
     setClock({});
     setSteadyClock({});
     setModalHandler({});

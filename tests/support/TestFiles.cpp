@@ -43,14 +43,22 @@ std::string escaped(const QByteArray& line) {
     return out;
 }
 
+// Built by appending: GCC 12 at -O3 warns wrongly (-Wrestrict) on "'" + string.
+std::string quoted(const QByteArray& line) {
+    std::string out(1, '\'');
+    out += escaped(line);
+    out += '\'';
+    return out;
+}
+
 } // namespace
 
 std::string firstDifference(const QByteArray& got, const QByteArray& want) {
     const QList<QByteArray> g = got.split('\n'), w = want.split('\n');
     for (qsizetype i = 0; i < std::max(g.size(), w.size()); ++i) {
         if (i < g.size() && i < w.size() && g[i] == w[i]) continue;
-        const std::string a = i < g.size() ? "'" + escaped(g[i]) + "'" : "<none>";
-        const std::string b = i < w.size() ? "'" + escaped(w[i]) + "'" : "<none>";
+        const std::string a = i < g.size() ? quoted(g[i]) : "<none>";
+        const std::string b = i < w.size() ? quoted(w[i]) : "<none>";
         return "line " + std::to_string(i + 1) + ": got " + a + " want " + b;
     }
     return {};

@@ -125,7 +125,7 @@ TEST(MaskEditorRules, PositionPanelTexts) {
         {forty, 0, " 1 Zeile  1 / 40 Zeichen ", "1. Absatz   1 / 40 Zeichen"},
         {forty, 8, " 1 Zeile  9 / 40 Zeichen ", "1. Absatz   9 / 40 Zeichen"}, // before the CR
         {forty, 9, " 2 Zeile  10 / 40 Zeichen ", "2. Absatz   10 / 40 Zeichen"},
-        {forty, 40, " 3 Zeile  41 / 40 Zeichen ", "3. Absatz   41 / 40 Zeichen"},
+        {forty, 40, " 3 Zeile  40 / 40 Zeichen ", "3. Absatz   40 / 40 Zeichen"}, // behind the last one
         {QString(), 0, "keine Eingaben", "keine Eingaben"},
     };
     for (const Case& c : cases) {
