@@ -13,6 +13,7 @@
 #include <QDateTime>
 #include <QDir>
 #include <QFile>
+#include <QHash>
 
 #include <fcntl.h>
 #include <sys/stat.h>
@@ -31,6 +32,12 @@ bool isFile(const QString& path) {
     struct stat st;
     return !path.isEmpty() && ::stat(QFile::encodeName(path).constData(), &st) == 0 && S_ISREG(st.st_mode);
 }
+
+qint64 stamp(const timespec& t) {
+    return qint64(t.tv_sec) * 1'000'000'000 + t.tv_nsec;
+}
+// A change this recent may not show in a time stamp yet.
+constexpr qint64 kSettleNs = 2'000'000'000;
 
 // The names of a folder, listed again only when the folder changed: masks are
 // applied once per address of a whole file, and the program folder is asked
@@ -57,8 +64,6 @@ public:
     }
 
 private:
-    static qint64 stamp(const timespec& t) { return qint64(t.tv_sec) * 1'000'000'000 + t.tv_nsec; }
-    static constexpr qint64 kSettleNs = 2'000'000'000;
     QString m_folder;
     dev_t m_dev = 0;
     ino_t m_ino = 0;
@@ -70,8 +75,11 @@ private:
 QString fileIn(const QString& folder, const QString& name) {
     const QString exact = paths::join(folder, name);
     if (isFile(exact)) return exact;
-    static FolderNames names;
-    const QString found = names.matching(folder.isEmpty() ? QStringLiteral(".") : folder, name);
+    // One listing per folder: a lookup asks the current folder and then the
+    // data folder, and a single shared listing would be made again at each.
+    static QHash<QString, FolderNames> names;
+    const QString where = folder.isEmpty() ? QStringLiteral(".") : folder;
+    const QString found = names[where].matching(where, name);
     if (found.isEmpty()) return {};
     const QString path = paths::join(folder, found);
     return isFile(path) ? path : QString();
@@ -98,6 +106,37 @@ QByteArray bytesRead(const QString& path, bool* whole) {
     ::close(fd);
     return bytes;
 }
+
+// The joined text of a mask, read again only when the file changed: a whole-
+// file job applies the same mask to every address. A file changed within the
+// last two seconds may not show it in its time stamps yet and is read again.
+class MaskTexts {
+public:
+    QString text(const QString& path) {
+        struct stat st;
+        if (::stat(QFile::encodeName(path).constData(), &st) != 0) return MaskTextRead(path);
+        const qint64 changed = std::max(stamp(st.st_mtim), stamp(st.st_ctim));
+        const qint64 now = QDateTime::currentMSecsSinceEpoch() * 1'000'000;
+        if (path == m_path && st.st_dev == m_dev && st.st_ino == m_ino && st.st_size == m_size &&
+            changed == m_changed && now - changed >= kSettleNs)
+            return m_text;
+        m_text = MaskTextRead(path);
+        m_path = path;
+        m_dev = st.st_dev;
+        m_ino = st.st_ino;
+        m_size = st.st_size;
+        m_changed = changed;
+        return m_text;
+    }
+
+private:
+    QString m_path;
+    dev_t m_dev = 0;
+    ino_t m_ino = 0;
+    off_t m_size = -1;
+    qint64 m_changed = 0;
+    QString m_text;
+};
 
 } // namespace
 
@@ -147,7 +186,8 @@ QString MaskSettingsPath() {
 QString MaskApply(const QString& maskName, const QString& recordLine) {
     const QString path = MaskFileFind(maskName);
     if (path.isEmpty()) return {};
-    QString text = AddressPlaceholdersExpand(MaskTextRead(path), recordLine);
+    static MaskTexts texts;
+    QString text = AddressPlaceholdersExpand(texts.text(path), recordLine);
     bool cleanUp = false;
     try {
         cleanUp = Val(IniReadInit(MaskSettingsPath(), QStringLiteral("MaskenFormatieren"),

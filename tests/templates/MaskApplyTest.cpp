@@ -12,7 +12,9 @@
 #include "support/RecordLines.h"
 #include "support/ScriptedDialogs.h"
 
+#include <QDateTime>
 #include <QDir>
+#include <QFile>
 #include <QFileInfo>
 
 #include <gtest/gtest.h>
@@ -75,6 +77,27 @@ TEST_F(MaskApplyTest, LinesEndAtCrLfOrALoneCrAndALoneLfStaysInItsLine) {
     // The general variables are no part of a mask.
     writeFile(QStringLiteral("Zeilen.msk"), "{Nachname} {jjjj} {Nichts}");
     EXPECT_EQ(MaskApply(QStringLiteral("Zeilen"), kMeier), QStringLiteral("Meier {jjjj} {Nichts}"));
+}
+
+// A whole-file job keeps the mask's text between addresses: a mask changed
+// since, even to the same length and with its old time stamp put back, is
+// read again.
+TEST_F(MaskApplyTest, AMaskChangedBetweenTwoAddressesIsReadAgain) {
+    const QString path = dir() + QStringLiteral("/Wechsel.msk");
+    const auto age = [&](const QByteArray& bytes) {
+        writeBytes(path, bytes);
+        QFile f(path);
+        ASSERT_TRUE(f.open(QIODevice::ReadWrite));
+        ASSERT_TRUE(
+            f.setFileTime(QDateTime::currentDateTime().addSecs(-3600), QFileDevice::FileModificationTime));
+    };
+    age("A {Nachname}");
+    EXPECT_EQ(MaskApply(QStringLiteral("Wechsel"), kMeier), QStringLiteral("A Meier"));
+    EXPECT_EQ(MaskApply(QStringLiteral("Wechsel"), kMeier), QStringLiteral("A Meier"));
+    age("B {Nachname}");
+    EXPECT_EQ(MaskApply(QStringLiteral("Wechsel"), kMeier), QStringLiteral("B Meier"));
+    QFile::remove(path);
+    EXPECT_EQ(MaskApply(QStringLiteral("Wechsel"), kMeier), QString());
 }
 
 TEST_F(MaskApplyTest, EveryFormOfTheNameFindsTheSameFileInAnyLetterCase) {
