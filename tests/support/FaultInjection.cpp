@@ -143,11 +143,12 @@ int countdown(const QString& role, const Plan& plan, int limit) {
 QStringList programEnvironment(const QStringList& environment, const QString& folder, const Plan& plan, int k,
                                const QString& log) {
     QStringList all = environment;
-    for (const auto& [name, value] : injectorVariables(folder, plan, k, log)) {
-        all.erase(std::remove_if(all.begin(), all.end(),
-                                 [&](const QString& v) { return v.startsWith(name + u'='); }),
-                  all.end());
-        all << name + u'=' + value;
+    for (const auto& variable : injectorVariables(folder, plan, k, log)) {
+        const QString prefix = variable.first + u'=';
+        all.erase(
+            std::remove_if(all.begin(), all.end(), [&](const QString& v) { return v.startsWith(prefix); }),
+            all.end());
+        all << prefix + variable.second;
     }
     return all;
 }
