@@ -10,7 +10,6 @@
 #include "BenchTimes.h"
 #include "BenchWindow.h"
 #include "env/DisplayValues.h"
-#include "fields/CatalogFolder.h"
 #include "maintenance/AddressMerge.h"
 #include "maintenance/CatalogTakeOver.h"
 #include "platform/Dialogs.h"
@@ -20,6 +19,7 @@
 #include "records/RecordLine.h"
 #include "records/RecordList.h"
 #include "records/RecordsState.h"
+#include "services/CatalogFolder.h"
 
 #include <QDir>
 #include <QFile>

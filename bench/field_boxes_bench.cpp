@@ -13,8 +13,8 @@
 #include "fields/FieldChoiceLists.h"
 #include "records/AddressWindow.h"
 #include "records/RecordList.h"
-#include "search/Auswahl.h"
 #include "search/QuickSearch.h"
+#include "services/Auswahl.h"
 
 #include <QApplication>
 #include <QTemporaryDir>

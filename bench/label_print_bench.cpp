@@ -22,9 +22,9 @@
 #include "printing/LabelSheet.h"
 #include "printing/LabelText.h"
 #include "printing/Listendruck.h"
-#include "printing/PrinterSet.h"
 #include "records/AddressWindow.h"
 #include "records/RecordList.h"
+#include "services/PrinterSet.h"
 #include "support/PrivateCupsd.h"
 
 #include <QComboBox>

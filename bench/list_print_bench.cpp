@@ -14,9 +14,9 @@
 #include "platform/PrinterRecording.h"
 #include "printing/AddressChoice.h"
 #include "printing/Listendruck.h"
-#include "printing/PrinterSet.h"
 #include "records/AddressWindow.h"
 #include "records/RecordList.h"
+#include "services/PrinterSet.h"
 #include "templates/MaskApply.h"
 
 #include <QCheckBox>

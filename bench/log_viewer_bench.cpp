@@ -3,12 +3,12 @@
 // entries (the rewrite alone) against copying the file once.
 #include "BenchFolders.h"
 #include "BenchTimes.h"
-#include "journal/LogLoad.h"
-#include "journal/LogPrune.h"
 #include "platform/Codec.h"
 #include "platform/SafeFile.h"
 #include "platform/TextFile.h"
 #include "platform/VbRuntime.h"
+#include "services/LogLoad.h"
+#include "services/LogPrune.h"
 
 #include <QDateTime>
 #include <QFile>

@@ -6,10 +6,10 @@
 #include "AddressGenerator.h"
 #include "BenchFolders.h"
 #include "BenchTimes.h"
-#include "mail/EMailCheck.h"
 #include "mail/RecipientList.h"
 #include "mail/RecipientListBox.h"
 #include "records/RecordLine.h"
+#include "services/EMailCheck.h"
 
 #include <QCoreApplication>
 #include <QElapsedTimer>

@@ -9,9 +9,9 @@
 #include "env/DisplayValues.h"
 #include "env/Folders.h"
 #include "env/IniFile.h"
-#include "fields/CatalogFiles.h"
-#include "fields/CatalogFolder.h"
 #include "platform/VbError.h"
+#include "services/CatalogFiles.h"
+#include "services/CatalogFolder.h"
 
 #include <QDir>
 #include <QFile>

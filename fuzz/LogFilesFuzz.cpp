@@ -5,14 +5,14 @@
 #include "FuzzDataFolder.h"
 #include "FuzzSupport.h"
 
-#include "journal/LogLoad.h"
-#include "journal/LogMarking.h"
-#include "journal/LogPrune.h"
-#include "journal/LogStatistics.h"
 #include "journal/TaskList.h"
 #include "platform/Codec.h"
 #include "platform/TextFile.h"
 #include "platform/VbRuntime.h"
+#include "services/LogLoad.h"
+#include "services/LogMarking.h"
+#include "services/LogPrune.h"
+#include "services/LogStatistics.h"
 
 #include <QFile>
 #include <QSet>

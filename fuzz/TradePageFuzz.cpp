@@ -9,12 +9,12 @@
 #include "WidgetStart.h"
 
 #include "env/RunState.h"
-#include "mail/EMailCheck.h"
 #include "platform/Codec.h"
 #include "platform/Shell.h"
 #include "platform/VbError.h"
 #include "records/AddressWindow.h"
 #include "records/RecordList.h"
+#include "services/EMailCheck.h"
 #include "trade/TradeExtraction.h"
 #include "trade/TradeImport.h"
 

@@ -1,14 +1,16 @@
 #!/usr/bin/env python3
-"""Checks that every #include in src/ and tests/ points down the layers.
+"""Checks that every #include in src/ and tests/ points down the folder order.
 
-    platform <- common <- env <- records <- templates <- features <- mainwindow <- app
+    platform <- common <- env <- records <- templates <- services
+             <- the feature folders, in the order of ORDER <- mainwindow <- app
 
-A file may include its own folder and any lower layer; the feature folders may
-include one another. A test of folder X may include what src/X may include and
-tests/support; tests/support and tests/app may include any folder of src.
+A file may include its own folder and every folder listed before it in ORDER;
+no two folders include each other. A test of folder X may include what src/X may
+include and tests/support; tests/support and tests/app may include any folder
+of src.
 
-A folder that is not in LAYERS below is a violation wherever it is included:
-a new folder takes its place in the layers on purpose, not by accident.
+A folder that is not in ORDER below is a violation wherever it is included:
+a new folder takes its place in the order on purpose, not by accident.
 
 Usage: check-includes.py [ROOT]   (ROOT defaults to this checkout)
 Exit status: 0 clean, 1 violations (one line each), 2 usage error.
@@ -18,12 +20,35 @@ import os
 import re
 import sys
 
-FEATURES = ("fields search printing documents mail exchange telephony banking "
-            "journal maintenance settings trade office").split()
+# The folders of src/, one a line, lower first. A folder may include the
+# folders listed before it, never one listed after it. A feature that must
+# start a command of a later one does so through the window's menu by entry
+# name (records/WindowMenu.h) or a hook the later folder installs at start-up.
+ORDER = [
+    "platform",     # the stand-in for the Windows platform and the VB runtime
+    "common",       # helpers that read no settings and know no window
+    "env",          # the program environment, settings and the helpers that read them
+    "records",      # the address record and file, the record list, the window's interface
+    "templates",    # placeholders, masks and templates
+    "services",     # what features share: catalogues, links, mail, print engine, log viewer, pick list
+    "journal",      # the month sheet and tasks
+    "fields",       # the field boxes' commands
+    "printing",     # envelopes, labels and lists
+    "banking",      # payments and bank details
+    "search",       # finding addresses
+    "documents",    # documents and the family's other programs
+    "mail",         # e-mail and newsletters
+    "exchange",     # import and export
+    "telephony",    # dialling and the phone exports
+    "maintenance",  # data maintenance, quality and synchronisation
+    "settings",     # the settings dialog and the program update
+    "trade",        # online trade import
+    "office",       # order and payment office
+    "mainwindow",   # the form Main and its parts
+    "app",          # the executable
+]
 
-LAYERS = {"platform": 0, "common": 1, "env": 2, "records": 3, "templates": 4,
-          **{f: 5 for f in FEATURES}, "mainwindow": 6, "app": 7}
-FEATURE_RANK = 5
+LAYERS = {folder: rank for rank, folder in enumerate(ORDER)}
 
 # Test folders that are not the test of one src folder.
 TEST_SUPPORT = "support"
@@ -35,10 +60,7 @@ INCLUDE = re.compile(r'^\s*#\s*include\s*(["<])([^">]+)[">]')
 
 def may_include(owner, target):
     """Whether src/<owner> may include src/<target>; both must be in LAYERS."""
-    if owner == target:
-        return True
-    a, b = LAYERS[owner], LAYERS[target]
-    return b < a or (a == b == FEATURE_RANK)
+    return owner == target or LAYERS[target] < LAYERS[owner]
 
 
 def include_lines(path):
@@ -77,18 +99,18 @@ class Owner:
             if self.folder in TEST_ANY:
                 if target in LAYERS or target == TEST_SUPPORT:
                     return None
-                return f"{target} is not in the layer table"
+                return f"{target} is not in ORDER"
             if target == TEST_SUPPORT or target == self.folder:
                 return None
             if self.folder not in LAYERS:
-                return f"{self.name} is the test of no folder in the layer table"
+                return f"{self.name} is the test of no folder in ORDER"
         elif target == self.folder:
             return None
         if self.folder not in LAYERS:
-            return f"{self.folder or 'src'} is not in the layer table"
+            return f"{self.folder or 'src'} is not in ORDER"
         if target not in LAYERS:
-            return f"{target} is not in the layer table"
-        return None if may_include(self.folder, target) else ""
+            return f"{target} is not in ORDER"
+        return None if may_include(self.folder, target) else f"{target} comes after {self.folder} in ORDER"
 
 
 def scanned_files(root):
@@ -161,9 +183,9 @@ def main(argv):
     for line in violations:
         print(line)
     if violations:
-        print(f"check-includes: {len(violations)} includes against the layers", file=sys.stderr)
+        print(f"check-includes: {len(violations)} includes against the folder order", file=sys.stderr)
         return 1
-    print(f"check-includes: OK, the includes of {count} files follow the layers")
+    print(f"check-includes: OK, the includes of {count} files follow the folder order")
     return 0
 
 

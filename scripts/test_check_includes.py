@@ -35,11 +35,40 @@ CASES = [
         "src/app/main.cpp": inc("mainwindow/M.h") + inc("platform/P.h"),
     }, []),
 
+    ("features including the services and the features before them in the order", {
+        "src/services/S.h": inc("templates/T.h") + inc("records/R.h"),
+        "src/journal/J.h": inc("services/S.h"),
+        "src/fields/F.h": inc("journal/J.h") + inc("services/S.h"),
+        "src/mail/Mail.h": inc("fields/F.h") + inc("printing/Print.h"),
+        "src/printing/Print.h": inc("services/S.h"),
+        "src/office/Office.h": inc("mail/Mail.h") + inc("maintenance/M.h") + inc("banking/B.h"),
+        "src/maintenance/M.h": inc("search/Sr.h"),
+        "src/search/Sr.h": inc("banking/B.h"),
+        "src/banking/B.h": "",
+        "src/templates/T.h": "",
+        "src/records/R.h": "",
+    }, []),
+
     ("features including one another both ways", {
         "src/mail/Mail.h": inc("printing/Print.h"),
         "src/printing/Print.h": inc("mail/Mail.h") + inc("office/Office.h"),
         "src/office/Office.h": "",
-    }, []),
+    }, [
+        ("src/printing/Print.h", 1, "printing may not include mail/Mail.h"),
+        ("src/printing/Print.h", 2, "printing may not include office/Office.h"),
+    ]),
+
+    ("the services below every feature and above the templates", {
+        "src/services/S.cpp": inc("services/S.h") + inc("fields/F.h") + inc("journal/J.h"),
+        "src/services/S.h": "",
+        "src/templates/T.cpp": inc("services/S.h"),
+        "src/fields/F.h": "",
+        "src/journal/J.h": "",
+    }, [
+        ("src/services/S.cpp", 2, "services may not include fields/F.h"),
+        ("src/services/S.cpp", 3, "services may not include journal/J.h"),
+        ("src/templates/T.cpp", 1, "templates may not include services/S.h"),
+    ]),
 
     ("includes against the direction", {
         "src/platform/P.h": inc("common/C.h"),
@@ -108,6 +137,9 @@ CASES = [
 
     ("tests including more than their folder may", {
         "tests/records/RTest.cpp": inc("support/TestEnv.h") + inc("mainwindow/M.h"),
+        "tests/fields/FTest.cpp": inc("fields/F.h") + inc("services/S.h") + inc("mail/Mail.h")
+                                  + inc("../mail/MailFixture.h"),
+        "tests/mail/MailFixture.h": inc("mail/Mail.h"),
         "tests/common/CTest.cpp": inc("common/C.h") + inc("env/E.h"),
         "tests/common/Helper.h": inc("Missing.h"),
         "tests/app/ATest.cpp": inc("widgets/W.h"),
@@ -116,6 +148,8 @@ CASES = [
         ("tests/app/ATest.cpp", 1, "tests/app may not include widgets/W.h"),
         ("tests/common/CTest.cpp", 2, "tests/common may not include env/E.h"),
         ("tests/common/Helper.h", 1, "tests/common may not include Missing.h"),
+        ("tests/fields/FTest.cpp", 3, "tests/fields may not include mail/Mail.h"),
+        ("tests/fields/FTest.cpp", 4, "tests/fields may not include ../mail/MailFixture.h"),
         ("tests/integration/ITest.cpp", 2, "tests/integration may not include records/R.h"),
         ("tests/records/RTest.cpp", 2, "tests/records may not include mainwindow/M.h"),
     ]),

@@ -8,13 +8,13 @@
 #include "env/Ini.h"
 #include "env/ProgramOpeners.h"
 #include "env/ProgramVersion.h"
-#include "fields/CatalogFiles.h"
 #include "platform/Clock.h"
 #include "platform/Codec.h"
 #include "platform/Dialogs.h"
 #include "platform/TextFile.h"
 #include "platform/VbError.h"
 #include "platform/VbRuntime.h"
+#include "services/CatalogFiles.h"
 
 #include <QCoreApplication>
 #include <QFile>

@@ -6,10 +6,10 @@
 #include "platform/Modal.h"
 #include "platform/TextBox.h"
 #include "platform/VbRuntime.h"
-#include "printing/TransferPrefill.h"
 #include "records/AddressFields.h"
 #include "records/AddressWindow.h"
 #include "records/RecordList.h"
+#include "services/TransferPrefill.h"
 
 #include <QCheckBox>
 #include <QLabel>

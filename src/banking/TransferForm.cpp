@@ -17,7 +17,6 @@
 #include "env/RunState.h"
 #include "env/TypedShortcuts.h"
 #include "env/UserIdentity.h"
-#include "fields/CatalogFiles.h"
 #include "platform/Clock.h"
 #include "platform/Codec.h"
 #include "platform/Dialogs.h"
@@ -29,9 +28,10 @@
 #include "platform/TextFile.h"
 #include "platform/VbError.h"
 #include "platform/VbRuntime.h"
-#include "printing/ListPrint.h"
 #include "records/AddressFields.h"
 #include "records/AddressWindow.h"
+#include "services/CatalogFiles.h"
+#include "services/ListPrint.h"
 
 #include <QAction>
 #include <QCheckBox>

@@ -5,8 +5,8 @@
 #include "platform/Printer.h"
 #include "platform/StepRunner.h"
 #include "platform/VbRuntime.h"
-#include "printing/PrintJob.h"
-#include "printing/PrinterSet.h"
+#include "services/PrintJob.h"
+#include "services/PrinterSet.h"
 
 #include <QComboBox>
 #include <QGroupBox>

@@ -14,7 +14,6 @@
 #include "env/FilesRemove.h"
 #include "env/Folders.h"
 #include "env/ProgramOpeners.h"
-#include "mail/MailSend.h"
 #include "platform/Dialogs.h"
 #include "platform/StepRunner.h"
 #include "platform/TextBox.h"
@@ -22,6 +21,7 @@
 #include "records/AddressWindow.h"
 #include "records/FileSettings.h"
 #include "records/RecordList.h"
+#include "services/MailSend.h"
 #include "templates/MaskApply.h"
 #include "templates/TemplatesIni.h"
 

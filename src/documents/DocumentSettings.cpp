@@ -3,10 +3,10 @@
 // preselected template and the counters' menu entries.
 #include "documents/DocumentFiles.h"
 #include "documents/DocumentNames.h"
-#include "documents/DocumentPresets.h"
 #include "documents/TemplateFileList.h"
 #include "documents/TransferLines.h"
 #include "documents/expDokument.h"
+#include "services/DocumentPresets.h"
 
 #include "common/FileLists.h"
 #include "common/FilePaths.h"

@@ -3,10 +3,10 @@
 #include "common/FilePaths.h"
 #include "common/MessageText.h"
 #include "common/TextHelpers.h"
-#include "mail/MailSend.h"
 #include "platform/TextBox.h"
 #include "platform/TextFile.h"
 #include "records/AddressWindow.h"
+#include "services/MailSend.h"
 #include "templates/ValueSeals.h"
 #include "templates/Variables.h"
 

@@ -1,8 +1,8 @@
 #include "documents/expDokument.h"
 
 #include "documents/DocumentNames.h"
-#include "documents/DocumentPresets.h"
 #include "documents/TemplateFileList.h"
+#include "services/DocumentPresets.h"
 
 #include "common/SoundsKeys.h"
 #include "env/WindowPositions.h"

@@ -5,7 +5,6 @@
 #include "env/Folders.h"
 #include "env/Ini.h"
 #include "exchange/AddressTextRules.h"
-#include "mail/MailSend.h"
 #include "platform/Dialogs.h"
 #include "platform/MenuKeys.h"
 #include "platform/Modal.h"
@@ -16,6 +15,7 @@
 #include "platform/VbRuntime.h"
 #include "records/AddressWindow.h"
 #include "records/RecordList.h"
+#include "services/MailSend.h"
 
 #include <QApplication>
 #include <QClipboard>

@@ -6,9 +6,9 @@
 #include "platform/Printer.h"
 #include "platform/StepRunner.h"
 #include "platform/TextBox.h"
-#include "printing/PrintJob.h"
-#include "printing/PrinterSet.h"
-#include "printing/TextBlockPrint.h"
+#include "services/PrintJob.h"
+#include "services/PrinterSet.h"
+#include "services/TextBlockPrint.h"
 
 #include <QComboBox>
 #include <QCoreApplication>

@@ -5,12 +5,12 @@
 #include "env/Ini.h"
 #include "exchange/ListExportProgress.h"
 #include "exchange/ProgramExportSteps.h"
-#include "mail/EMailCheck.h"
 #include "platform/Shell.h"
 #include "platform/VbRuntime.h"
 #include "records/AddressWindow.h"
 #include "records/RecordLine.h"
 #include "records/RecordList.h"
+#include "services/EMailCheck.h"
 
 #include <optional>
 

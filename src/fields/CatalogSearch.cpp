@@ -4,7 +4,6 @@
 #include "common/TextFiles.h"
 #include "common/WaitCursor.h"
 #include "env/Ini.h"
-#include "fields/CatalogFolder.h"
 #include "platform/Dialogs.h"
 #include "platform/TextBox.h"
 #include "platform/TextFile.h"
@@ -14,6 +13,7 @@
 #include "records/AddressNavigation.h"
 #include "records/AddressWindow.h"
 #include "records/RecordList.h"
+#include "services/CatalogFolder.h"
 
 #include <QDir>
 

@@ -12,7 +12,7 @@
 #include "records/AddressWindow.h"
 #include "records/FieldBoxPut.h"
 #include "records/RecordDisplay.h"
-#include "search/Auswahl.h"
+#include "services/Auswahl.h"
 
 #include <QCheckBox>
 #include <QLabel>

@@ -1,14 +1,14 @@
 #include "fields/FieldActions.h"
 
-#include "documents/DocumentPresets.h"
 #include "fields/FieldChoiceLists.h"
 #include "fields/MailToAddresses.h"
-#include "mail/EMailCheck.h"
 #include "platform/StepRunner.h"
 #include "platform/TextBox.h"
 #include "records/AddressFields.h"
 #include "records/AddressWindow.h"
 #include "records/WindowMenu.h"
+#include "services/DocumentPresets.h"
+#include "services/EMailCheck.h"
 
 namespace {
 

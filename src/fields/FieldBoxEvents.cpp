@@ -5,7 +5,6 @@
 #include "env/DebugLog.h"
 #include "env/DisplayValues.h"
 #include "env/Ini.h"
-#include "fields/CatalogFiles.h"
 #include "fields/DuplicateNames.h"
 #include "fields/FieldLeave.h"
 #include "fields/FirstNames.h"
@@ -22,6 +21,7 @@
 #include "records/RecordDisplay.h"
 #include "records/RecordList.h"
 #include "records/RecordsState.h"
+#include "services/CatalogFiles.h"
 
 #include <QObject>
 

@@ -10,7 +10,6 @@
 #include "fields/FieldChoiceLists.h"
 #include "fields/FieldPopup.h"
 #include "journal/Monatsblatt.h"
-#include "mail/EMailCheck.h"
 #include "platform/Clock.h"
 #include "platform/Dialogs.h"
 #include "platform/Modal.h"
@@ -23,6 +22,7 @@
 #include "records/FieldBoxPut.h"
 #include "records/RecordDisplay.h"
 #include "records/RecordsState.h"
+#include "services/EMailCheck.h"
 
 #include <QApplication>
 #include <QClipboard>

@@ -10,10 +10,7 @@
 #include "env/DisplayValues.h"
 #include "env/Folders.h"
 #include "env/Ini.h"
-#include "fields/CatalogFiles.h"
 #include "fields/EMailProposals.h"
-#include "mail/LinkKind.h"
-#include "mail/LinkOpen.h"
 #include "platform/Clock.h"
 #include "platform/Dialogs.h"
 #include "platform/Modal.h"
@@ -34,7 +31,10 @@
 #include "records/RecordList.h"
 #include "records/RecordsState.h"
 #include "records/WindowMenu.h"
-#include "search/Auswahl.h"
+#include "services/Auswahl.h"
+#include "services/CatalogFiles.h"
+#include "services/LinkKind.h"
+#include "services/LinkOpen.h"
 #include "templates/Variables.h"
 
 #include <QCheckBox>

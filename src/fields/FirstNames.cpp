@@ -3,10 +3,10 @@
 #include "common/WaitCursor.h"
 #include "env/Ini.h"
 #include "env/NameCapitalize.h"
-#include "fields/CatalogFolder.h"
 #include "platform/Paths.h"
 #include "platform/VbError.h"
 #include "platform/VbRuntime.h"
+#include "services/CatalogFolder.h"
 
 namespace {
 

@@ -6,8 +6,6 @@
 #include "env/DebugLog.h"
 #include "env/Help.h"
 #include "env/Ini.h"
-#include "mail/EMailCheck.h"
-#include "mail/MailSend.h"
 #include "platform/Dialogs.h"
 #include "platform/Pacer.h"
 #include "platform/Shell.h"
@@ -19,6 +17,8 @@
 #include "records/FileSettings.h"
 #include "records/RecordList.h"
 #include "records/RecordsState.h"
+#include "services/EMailCheck.h"
+#include "services/MailSend.h"
 #include "templates/AddressPlaceholders.h"
 #include "templates/MaskApply.h"
 

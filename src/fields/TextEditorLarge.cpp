@@ -5,7 +5,6 @@
 #include "env/Ini.h"
 #include "env/WindowPositions.h"
 #include "fields/TextEditorLargeRules.h"
-#include "mail/LinkOpen.h"
 #include "platform/Clock.h"
 #include "platform/Modal.h"
 #include "platform/Printer.h"
@@ -14,12 +13,13 @@
 #include "platform/TextBox.h"
 #include "platform/Twips.h"
 #include "platform/VbRuntime.h"
-#include "printing/TextBlockPrint.h"
 #include "records/AddressFields.h"
 #include "records/AddressWindow.h"
 #include "records/FieldBoxPut.h"
 #include "records/RecordDisplay.h"
 #include "records/RecordsState.h"
+#include "services/LinkOpen.h"
+#include "services/TextBlockPrint.h"
 
 #include <QAction>
 #include <QCheckBox>

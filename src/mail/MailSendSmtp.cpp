@@ -8,11 +8,8 @@
 #include "env/Ini.h"
 #include "env/IniWriteKeys.h"
 #include "env/UserIdentity.h"
-#include "mail/EMailCheck.h"
 #include "mail/MailAccount.h"
-#include "mail/MailHeaders.h"
 #include "mail/MailPasswords.h"
-#include "mail/MailText.h"
 #include "mail/SmtpTransport.h"
 #include "platform/Clock.h"
 #include "platform/Dialogs.h"
@@ -20,6 +17,9 @@
 #include "platform/Shell.h"
 #include "platform/StepRunner.h"
 #include "platform/VbRuntime.h"
+#include "services/EMailCheck.h"
+#include "services/MailHeaders.h"
+#include "services/MailText.h"
 
 bool MailErrorsSilent = false;
 

@@ -5,7 +5,6 @@
 #include "common/MessageText.h"
 #include "common/QuotedTextSelect.h"
 #include "env/Ini.h"
-#include "mail/LinkOpen.h"
 #include "mail/NewsletterText.h"
 #include "mail/RecipientList.h"
 #include "mail/RecipientListBox.h"
@@ -17,6 +16,7 @@
 #include "records/AddressWindow.h"
 #include "records/RecordLine.h"
 #include "records/RecordList.h"
+#include "services/LinkOpen.h"
 
 #include <QAction>
 #include <QFileInfo>

@@ -1,8 +1,8 @@
 #include "mail/RecipientList.h"
 
-#include "mail/EMailCheck.h"
 #include "platform/VbRuntime.h"
 #include "records/RecordLine.h"
+#include "services/EMailCheck.h"
 
 #include <optional>
 

@@ -1,6 +1,6 @@
 #include "mail/SmtpTransport.h"
 
-#include "mail/MailHeaders.h"
+#include "services/MailHeaders.h"
 
 #include <QCoreApplication>
 #include <QDateTime>

@@ -11,7 +11,6 @@
 #include "env/SupportContacts.h"
 #include "env/UserIdentity.h"
 #include "env/WindowPositions.h"
-#include "journal/Logbuch.h"
 #include "mail/NewsletterFiles.h"
 #include "mail/NewsletterLog.h"
 #include "mail/RecipientListBox.h"
@@ -26,6 +25,7 @@
 #include "records/FileSettings.h"
 #include "records/RecordList.h"
 #include "records/RecordsState.h"
+#include "services/Logbuch.h"
 
 #include <QAction>
 #include <QApplication>

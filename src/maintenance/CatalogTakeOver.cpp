@@ -8,10 +8,7 @@
 #include "env/Help.h"
 #include "env/IniWriteBack.h"
 #include "env/NameCapitalize.h"
-#include "fields/CatalogFiles.h"
-#include "fields/CatalogFolder.h"
 #include "fields/FirstNames.h"
-#include "mail/EMailCheck.h"
 #include "maintenance/JobFrame.h"
 #include "platform/Dialogs.h"
 #include "platform/Paths.h"
@@ -23,6 +20,9 @@
 #include "records/RecordList.h"
 #include "records/RecordsState.h"
 #include "records/SortCommand.h"
+#include "services/CatalogFiles.h"
+#include "services/CatalogFolder.h"
+#include "services/EMailCheck.h"
 
 #include <QCoreApplication>
 #include <QHash>

@@ -23,9 +23,9 @@
 #include "platform/TextFile.h"
 #include "platform/VbError.h"
 #include "platform/VbRuntime.h"
-#include "printing/TextBlockPrint.h"
 #include "records/AddressFile.h"
 #include "records/AddressWindow.h"
+#include "services/TextBlockPrint.h"
 
 #include <QAction>
 #include <QClipboard>

@@ -12,7 +12,7 @@
 #include "records/AddressWindow.h"
 #include "records/RecordLine.h"
 #include "records/RecordList.h"
-#include "search/Auswahl.h"
+#include "services/Auswahl.h"
 
 #include <QCheckBox>
 #include <QPushButton>

@@ -6,7 +6,6 @@
 #include "env/Folders.h"
 #include "env/Ini.h"
 #include "env/ProgramVersion.h"
-#include "fields/CatalogFiles.h"
 #include "maintenance/FieldNumber.h"
 #include "maintenance/JobFrame.h"
 #include "platform/Clock.h"
@@ -21,6 +20,7 @@
 #include "records/RecordLine.h"
 #include "records/RecordList.h"
 #include "records/RecordsState.h"
+#include "services/CatalogFiles.h"
 
 #include <QHash>
 

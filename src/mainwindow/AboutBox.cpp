@@ -11,7 +11,6 @@
 #include "env/ProgramVersion.h"
 #include "env/Statistics.h"
 #include "env/UserIdentity.h"
-#include "mail/MailSend.h"
 #include "mainwindow/AboutBoxRules.h"
 #include "mainwindow/Main.h"
 #include "platform/Clock.h"
@@ -22,6 +21,7 @@
 #include "platform/StepRunner.h"
 #include "platform/Twips.h"
 #include "platform/VbRuntime.h"
+#include "services/MailSend.h"
 
 #include <QApplication>
 #include <QCloseEvent>

@@ -21,12 +21,12 @@
 #include "mainwindow/Photo.h"
 #include "mainwindow/Tips.h"
 #include "mainwindow/Tray.h"
-#include "office/MailSignature.h"
 #include "records/FileSettings.h"
 #include "records/ProgramEndCommands.h"
 #include "records/RecentFiles.h"
 #include "records/RecordLine.h"
 #include "search/QuickSearch.h"
+#include "services/MailSignature.h"
 
 namespace {
 

@@ -6,12 +6,12 @@
 #include "env/Help.h"
 #include "env/RunState.h"
 #include "env/Titel.h"
-#include "mail/MailSend.h"
 #include "mainwindow/CommandLineWords.h"
 #include "mainwindow/Main.h"
 #include "platform/Dialogs.h"
 #include "records/AddressFile.h"
 #include "records/ProgramEndCommands.h"
+#include "services/MailSend.h"
 #include "templates/TransferFiles.h"
 #include "templates/Variables.h"
 

@@ -11,7 +11,6 @@
 #include "env/OrderNumber.h"
 #include "env/Statistics.h"
 #include "fields/TextEditorLarge.h"
-#include "mail/EMailCheck.h"
 #include "office/InvoiceCopies.h"
 #include "office/OrderCode.h"
 #include "platform/Dialogs.h"
@@ -20,6 +19,7 @@
 #include "platform/VbRuntime.h"
 #include "records/AddressFields.h"
 #include "records/AddressWindow.h"
+#include "services/EMailCheck.h"
 #include "templates/TemplatesIni.h"
 
 #include <QCheckBox>

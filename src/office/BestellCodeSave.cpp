@@ -16,7 +16,6 @@
 #include "env/Statistics.h"
 #include "env/UserIdentity.h"
 #include "env/WindowPositions.h"
-#include "mail/EMailCheck.h"
 #include "mail/MailSendSmtp.h"
 #include "office/BackOffice.h"
 #include "office/OrderCode.h"
@@ -30,6 +29,7 @@
 #include "records/AddressFields.h"
 #include "records/AddressWindow.h"
 #include "records/RecordList.h"
+#include "services/EMailCheck.h"
 #include "templates/MaskApply.h"
 #include "templates/TemplatesIni.h"
 

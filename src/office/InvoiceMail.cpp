@@ -7,9 +7,7 @@
 #include "common/WaitCursor.h"
 #include "env/Folders.h"
 #include "env/OrderNumber.h"
-#include "mail/MailSend.h"
 #include "office/BackOffice.h"
-#include "office/MailSignature.h"
 #include "platform/Dialogs.h"
 #include "platform/Shell.h"
 #include "platform/TextBox.h"
@@ -17,6 +15,8 @@
 #include "platform/VbRuntime.h"
 #include "records/AddressWindow.h"
 #include "records/RecordList.h"
+#include "services/MailSend.h"
+#include "services/MailSignature.h"
 #include "templates/AddressPlaceholders.h"
 
 #include <QClipboard>

@@ -1,7 +1,6 @@
 #include "office/OrderEntry.h"
 
 #include "common/MessageText.h"
-#include "documents/DocumentPresets.h"
 #include "env/CommandLine.h"
 #include "env/RunState.h"
 #include "office/BackOffice.h"
@@ -20,6 +19,7 @@
 #include "records/RecordDisplay.h"
 #include "records/RecordLine.h"
 #include "records/WindowMenu.h"
+#include "services/DocumentPresets.h"
 
 #include <QComboBox>
 #include <QCoreApplication>

@@ -3,7 +3,6 @@
 #include "common/FilePaths.h"
 #include "env/FilesRemove.h"
 #include "env/ProgramOpeners.h"
-#include "mail/EMailCheck.h"
 #include "office/OfficeFolder.h"
 #include "platform/Clock.h"
 #include "platform/Dialogs.h"
@@ -14,6 +13,7 @@
 #include "platform/VbRuntime.h"
 #include "records/AddressWindow.h"
 #include "records/RecordList.h"
+#include "services/EMailCheck.h"
 #include "templates/MaskApply.h"
 
 #include <QDir>

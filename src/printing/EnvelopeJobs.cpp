@@ -9,7 +9,6 @@
 #include "env/CommandLine.h"
 #include "env/Folders.h"
 #include "env/NameCapitalize.h"
-#include "journal/Logbuch.h"
 #include "platform/Clock.h"
 #include "platform/Dialogs.h"
 #include "platform/Modal.h"
@@ -21,6 +20,7 @@
 #include "printing/EnvelopeLog.h"
 #include "records/AddressWindow.h"
 #include "records/RecordList.h"
+#include "services/Logbuch.h"
 
 #include <QAction>
 #include <QApplication>

@@ -15,10 +15,10 @@
 #include "printing/EnvelopeLayout.h"
 #include "printing/EnvelopeSizes.h"
 #include "printing/PrintFonts.h"
-#include "printing/PrintJob.h"
-#include "printing/TextBlockPrint.h"
 #include "records/AddressWindow.h"
 #include "records/RecordList.h"
+#include "services/PrintJob.h"
+#include "services/TextBlockPrint.h"
 #include "templates/AddressPlaceholders.h"
 
 #include <QAction>

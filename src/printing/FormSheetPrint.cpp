@@ -16,11 +16,11 @@
 #include "platform/VbError.h"
 #include "platform/VbRuntime.h"
 #include "printing/FormSheets.h"
-#include "printing/PrintJob.h"
-#include "printing/TextBlockPrint.h"
 #include "records/AddressWindow.h"
 #include "records/RecordList.h"
-#include "search/Auswahl.h"
+#include "services/Auswahl.h"
+#include "services/PrintJob.h"
+#include "services/TextBlockPrint.h"
 #include "templates/AddressTemplates.h"
 
 #include <QAction>

@@ -10,7 +10,7 @@
 #include "platform/StepRunner.h"
 #include "platform/VbError.h"
 #include "platform/VbRuntime.h"
-#include "printing/TextBlockPrint.h"
+#include "services/TextBlockPrint.h"
 
 #include <QFileInfo>
 

@@ -9,10 +9,10 @@
 #include "platform/VbRuntime.h"
 #include "printing/AddressChoice.h"
 #include "printing/ListMaskText.h"
-#include "printing/ListPrint.h"
 #include "printing/Listendruck.h"
 #include "records/AddressWindow.h"
 #include "records/FileSettings.h"
+#include "services/ListPrint.h"
 #include "templates/AddressTemplates.h"
 #include "templates/MaskEditor.h"
 

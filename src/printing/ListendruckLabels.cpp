@@ -15,8 +15,8 @@
 #include "printing/LabelText.h"
 #include "printing/Listendruck.h"
 #include "printing/PrintFonts.h"
-#include "printing/PrintJob.h"
-#include "printing/PrinterSet.h"
+#include "services/PrintJob.h"
+#include "services/PrinterSet.h"
 #include "templates/MaskApply.h"
 
 #include <QApplication>

@@ -12,11 +12,11 @@
 #include "platform/VbError.h"
 #include "platform/VbRuntime.h"
 #include "printing/ListMaskText.h"
-#include "printing/ListPrint.h"
 #include "printing/Listendruck.h"
-#include "printing/PrintJob.h"
-#include "printing/PrinterSet.h"
-#include "printing/TextBlockPrint.h"
+#include "services/ListPrint.h"
+#include "services/PrintJob.h"
+#include "services/PrinterSet.h"
+#include "services/TextBlockPrint.h"
 #include "templates/MaskApply.h"
 
 #include <QApplication>

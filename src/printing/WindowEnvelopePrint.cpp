@@ -9,9 +9,9 @@
 #include "platform/StepRunner.h"
 #include "platform/TextBox.h"
 #include "platform/VbRuntime.h"
-#include "printing/PrintJob.h"
 #include "printing/RecipientTexts.h"
-#include "printing/TextBlockPrint.h"
+#include "services/PrintJob.h"
+#include "services/TextBlockPrint.h"
 
 #include <QComboBox>
 #include <QGroupBox>

@@ -6,7 +6,7 @@
 #include "platform/VbError.h"
 #include "platform/VbRuntime.h"
 #include "records/RecordLine.h"
-#include "search/WildcardCheck.h"
+#include "services/WildcardCheck.h"
 
 #include <QHash>
 

@@ -7,7 +7,6 @@
 #include "env/Folders.h"
 #include "env/Ini.h"
 #include "env/WindowPositions.h"
-#include "mail/EMailCheck.h"
 #include "platform/Clock.h"
 #include "platform/Coolbar.h"
 #include "platform/Dialogs.h"
@@ -22,7 +21,8 @@
 #include "search/SelectionJobs.h"
 #include "search/SelectionTemplate.h"
 #include "search/SelectionTexts.h"
-#include "search/WildcardCheck.h"
+#include "services/EMailCheck.h"
+#include "services/WildcardCheck.h"
 #include "templates/Variables.h"
 
 #include <QAction>

@@ -20,7 +20,7 @@
 #include "records/RecordList.h"
 #include "records/WindowMenu.h"
 #include "search/SearchAllRun.h"
-#include "search/WildcardCheck.h"
+#include "services/WildcardCheck.h"
 
 #include <QCheckBox>
 #include <QCloseEvent>

@@ -6,8 +6,8 @@
 #include "common/NumberFormat.h"
 #include "common/TextHelpers.h"
 #include "common/TokenList.h"
-#include "mail/EMailCheck.h"
 #include "platform/VbRuntime.h"
+#include "services/EMailCheck.h"
 
 namespace {
 

@@ -2,7 +2,6 @@
 
 #include "common/Programs.h"
 #include "common/WaitCursor.h"
-#include "documents/DocumentPresets.h"
 #include "env/Ini.h"
 #include "env/ProgramOpeners.h"
 #include "platform/Clock.h"
@@ -19,6 +18,7 @@
 #include "records/RecordList.h"
 #include "records/WindowMenu.h"
 #include "search/Selektion.h"
+#include "services/DocumentPresets.h"
 #include "trade/TradeFeedback.h"
 #include "trade/TradeImport.h"
 #include "trade/TradeLinks.h"

@@ -5,10 +5,10 @@
 #include "DocumentFixture.h"
 #include "documents/TemplateFileList.h"
 #include "fields/MailToAddresses.h"
-#include "journal/Logbuch.h"
 #include "platform/Coolbar.h"
 #include "platform/Modal.h"
 #include "platform/TextBox.h"
+#include "services/Logbuch.h"
 #include "support/MenuKeyPress.h"
 
 #include <QAction>

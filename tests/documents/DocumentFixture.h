@@ -3,7 +3,6 @@
 // and one address on show; the desktop records what it is asked to open.
 #include "../records/DataFolderFixture.h"
 #include "common/FilePaths.h"
-#include "documents/DocumentPresets.h"
 #include "documents/expDokument.h"
 #include "env/Ini.h"
 #include "env/IniFile.h"
@@ -15,6 +14,7 @@
 #include "records/AddressWindow.h"
 #include "records/RecordLine.h"
 #include "records/RecordList.h"
+#include "services/DocumentPresets.h"
 #include "support/PrintQString.h"
 #include "support/ScriptedDialogs.h"
 #include "templates/TemplatesIni.h"

@@ -8,7 +8,7 @@
 #include "platform/PrinterRecording.h"
 #include "platform/Shell.h"
 #include "platform/TextBox.h"
-#include "printing/PrinterSet.h"
+#include "services/PrinterSet.h"
 #include "support/ChildRole.h"
 #include "support/FaultInjection.h"
 #include "support/MenuKeyPress.h"

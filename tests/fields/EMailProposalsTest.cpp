@@ -9,7 +9,7 @@
 #include "records/AddressWindow.h"
 #include "records/RecordList.h"
 #include "records/RecordsState.h"
-#include "search/Auswahl.h"
+#include "services/Auswahl.h"
 #include "support/FolderRedirect.h"
 #include "support/PrintQString.h"
 #include "support/RecordLines.h"

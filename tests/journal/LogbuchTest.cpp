@@ -1,6 +1,6 @@
 // The log viewer window on fixture logs: loading, start line, marking,
 // deleting, copying, printing to PDF, the statistics panel and leaving.
-#include "journal/Logbuch.h"
+#include "services/Logbuch.h"
 #include "env/Folders.h"
 #include "env/Ini.h"
 #include "platform/Modal.h"

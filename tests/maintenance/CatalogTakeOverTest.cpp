@@ -4,9 +4,9 @@
 #include "env/DisplayValues.h"
 #include "env/Folders.h"
 #include "env/NameCapitalize.h"
-#include "fields/CatalogFolder.h"
 #include "platform/Codec.h"
 #include "platform/Dialogs.h"
+#include "services/CatalogFolder.h"
 #include "support/RecordLines.h"
 #include "support/ScriptedDialogs.h"
 

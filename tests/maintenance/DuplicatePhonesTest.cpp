@@ -1,7 +1,7 @@
 #include "maintenance/DuplicatePhones.h"
 #include "MaintenanceFixture.h"
 #include "platform/Modal.h"
-#include "search/Auswahl.h"
+#include "services/Auswahl.h"
 #include "support/RecordLines.h"
 
 #include <QPushButton>

@@ -3,10 +3,10 @@
 // part, and when the old bytes stayed the user was told.
 #include "MaintenanceFixture.h"
 #include "env/DisplayValues.h"
-#include "fields/CatalogFolder.h"
 #include "maintenance/BackupCopy.h"
 #include "maintenance/CatalogTakeOver.h"
 #include "platform/Dialogs.h"
+#include "services/CatalogFolder.h"
 #include "support/ChildRole.h"
 #include "support/FaultInjection.h"
 #include "support/FolderRedirect.h"

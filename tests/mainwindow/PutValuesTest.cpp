@@ -25,7 +25,7 @@
 #include "records/RecordList.h"
 #include "records/RecordsState.h"
 #include "records/WindowMenu.h"
-#include "search/Auswahl.h"
+#include "services/Auswahl.h"
 #include "support/BoxTyping.h"
 #include "support/FolderRedirect.h"
 #include "support/PrintQString.h"

@@ -8,7 +8,7 @@
 #include "platform/Dialogs.h"
 #include "platform/TextBox.h"
 #include "platform/TextFile.h"
-#include "search/Auswahl.h"
+#include "services/Auswahl.h"
 #include "support/PrintQString.h"
 #include "support/RecordLines.h"
 #include "support/ScriptedDialogs.h"

@@ -11,11 +11,11 @@
 #include "platform/PrinterRecording.h"
 #include "platform/StepRunner.h"
 #include "platform/VbError.h"
-#include "printing/PrinterPresets.h"
-#include "printing/PrinterSet.h"
 #include "printing/Umschlag.h"
 #include "records/AddressWindow.h"
 #include "records/RecordList.h"
+#include "services/PrinterPresets.h"
+#include "services/PrinterSet.h"
 
 #include <QComboBox>
 #include <QStringList>

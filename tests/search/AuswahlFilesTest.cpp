@@ -1,7 +1,7 @@
 #include "SearchFixture.h"
 #include "platform/Shell.h"
-#include "search/Auswahl.h"
-#include "search/AuswahlFileRules.h"
+#include "services/Auswahl.h"
+#include "services/AuswahlFileRules.h"
 
 #include <QCheckBox>
 #include <QDir>

@@ -1,6 +1,6 @@
 #include "search/SelectionJobs.h"
 #include "banking/BankAccountCheck.h"
-#include "mail/EMailCheck.h"
+#include "services/EMailCheck.h"
 #include "support/RecordLines.h"
 
 #include <gtest/gtest.h>

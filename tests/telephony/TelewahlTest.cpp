@@ -4,13 +4,13 @@
 #include "telephony/dialling/Telewahl.h"
 #include "../exchange/ExportFixture.h"
 #include "FakeModem.h"
-#include "journal/Logbuch.h"
 #include "platform/KeySender.h"
 #include "platform/Modal.h"
 #include "platform/Shell.h"
 #include "platform/StatusBarPanels.h"
 #include "platform/TextBox.h"
 #include "records/RecordsState.h"
+#include "services/Logbuch.h"
 
 #include <QComboBox>
 #include <QFile>

@@ -2,11 +2,11 @@
 // the forms they show recorded: purchase and sale chains, closing a deal,
 // the feedback pages and their addresses.
 #include "TradeFixture.h"
-#include "documents/DocumentPresets.h"
 #include "fields/MsgDoppelt.h"
 #include "platform/VbRuntime.h"
 #include "printing/Umschlag.h"
 #include "records/FileSettings.h"
+#include "services/DocumentPresets.h"
 #include "trade/TradeFeedback.h"
 #include "trade/TradeImport.h"
 #include "trade/TradeLinks.h"

@@ -13,7 +13,7 @@
 #include "platform/StepRunner.h"
 #include "platform/VbRuntime.h"
 #include "records/RecordList.h"
-#include "search/WildcardCheck.h"
+#include "services/WildcardCheck.h"
 
 #include <QClipboard>
 #include <QGuiApplication>

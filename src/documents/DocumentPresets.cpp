@@ -1,4 +1,0 @@
-#include "documents/DocumentPresets.h"
-
-QString DocTemplateHint;
-QString DocAutoSwitches;

@@ -1,0 +1,4 @@
+#include "services/DocumentPresets.h"
+
+QString DocTemplateHint;
+QString DocAutoSwitches;
