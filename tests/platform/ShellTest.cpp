@@ -318,7 +318,8 @@ TEST_F(ShellOpen, OfficeDocumentsPrintThroughTheOfficeProgram) {
     {
         ScopedEnv path("PATH", bin.toUtf8());
         EXPECT_TRUE(shell::printDocument(doc));
-        for (int i = 0; i < 100 && !QFile::exists(notes); ++i)
+        // The stand-in makes its notes file before it writes the line into it.
+        for (int i = 0; i < 100 && !readBytes(notes).endsWith('\n'); ++i)
             QTest::qWait(50);
         EXPECT_EQ(readBytes(notes), "soffice --headless -p " + doc.toUtf8() + "\n");
         EXPECT_TRUE(opened.isEmpty());
