@@ -32,7 +32,8 @@ TEST_F(CompanionProgramsTest, ARecordedProgramStartsInItsOwnFolder) {
     EXPECT_EQ(QDir::currentPath(), before);
     QElapsedTimer t;
     t.start();
-    while (!QFileInfo::exists(folder + QStringLiteral("/cwd.txt")) && t.elapsed() < 10000)
+    // The shell makes cwd.txt before pwd writes the folder into it.
+    while (!readBytes(folder + QStringLiteral("/cwd.txt")).endsWith('\n') && t.elapsed() < 10000)
         QCoreApplication::processEvents(QEventLoop::AllEvents, 50);
     EXPECT_EQ(QString::fromUtf8(readBytes(folder + QStringLiteral("/cwd.txt"))).trimmed(),
               QFileInfo(folder).canonicalFilePath());

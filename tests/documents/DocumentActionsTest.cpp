@@ -68,7 +68,8 @@ TEST_F(DocumentActionsTest, MailHandsACleanedCopyToTheMailProgram) {
     EXPECT_EQ(readBytes(copy), QByteArray("Angebot"));
     QElapsedTimer t;
     t.start();
-    while (!QFileInfo::exists(notes) && t.elapsed() < 10000)
+    // The mail program's stand-in makes its notes file before it writes them.
+    while (!readBytes(notes).endsWith('|') && t.elapsed() < 10000)
         QCoreApplication::processEvents(QEventLoop::AllEvents, 50);
     EXPECT_EQ(QString::fromUtf8(readBytes(notes)),
               QStringLiteral("otto@example.org|Ihr Dokument, Otto|") + copy + u'|');

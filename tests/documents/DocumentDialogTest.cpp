@@ -133,7 +133,8 @@ TEST_F(DocumentDialogTest, JobWordsPrintThroughTheSpooler) {
     EXPECT_TRUE(DocAutoSwitches.isEmpty());
     EXPECT_TRUE(opened.isEmpty());
     const QString printed = targets + QStringLiteral("/2026_00042_Otto Müller (#00123) Rec.txt");
-    for (int i = 0; i < 100 && !QFile::exists(notes); ++i)
+    // The spooler's stand-in makes its notes file before it writes the line.
+    for (int i = 0; i < 100 && !readBytes(notes).endsWith('\n'); ++i)
         QTest::qWait(50);
     EXPECT_EQ(QString::fromUtf8(readBytes(notes)), printed + u'\n');
 }
