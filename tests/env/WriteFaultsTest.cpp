@@ -279,6 +279,31 @@ TEST_CHILD_ROLE(IniWriteInPlaceUnderFaults) {
     return testenv::runFixture<IniWriteInPlaceUnderFaults>();
 }
 
+// A label run's next free cell: its keys written over their old bytes
+// together, inside the run's scope: the old keys or all the new ones.
+class IniWriteKeysInPlaceUnderFaults : public WriteFaultsTest {
+public:
+    void TestBody() override {
+        const QString path = file(QStringLiteral("Etiketten.txt"));
+        const QByteArray old = "[Avery 3x8]\r\nZeile=2\r\nSpalte=3\r\n[Liste]\r\nSpalte=3\r\n";
+        QByteArray changed = old;
+        changed.replace("Zeile=2\r\nSpalte=3", "Zeile=3\r\nSpalte=1");
+        writeBytes(path, old);
+        {
+            faults::Armed armed;
+            IniSyncAtEnd run(path, QStringLiteral("Avery 3x8"));
+            IniWriteKeysInPlace(path, QStringLiteral("Avery 3x8"),
+                                {{QStringLiteral("Zeile"), QStringLiteral("3")},
+                                 {QStringLiteral("Spalte"), QStringLiteral("1")}});
+        }
+        const QByteArray got = readBytes(path);
+        EXPECT_TRUE(got == old || got == changed) << got.toStdString();
+    }
+};
+TEST_CHILD_ROLE(IniWriteKeysInPlaceUnderFaults) {
+    return testenv::runFixture<IniWriteKeysInPlaceUnderFaults>();
+}
+
 struct FaultCase {
     const char* name;
     const char* role;
@@ -308,6 +333,9 @@ const FaultCase kCases[] = {
      {QStringLiteral("write,open"), QStringLiteral("ENOSPC"), 0}},
     {"IniWriteInPlaceEveryCallFailsOnce",
      "IniWriteInPlaceUnderFaults",
+     {QStringLiteral("all"), QStringLiteral("EIO"), 1}},
+    {"IniWriteKeysInPlaceEveryCallFailsOnce",
+     "IniWriteKeysInPlaceUnderFaults",
      {QStringLiteral("all"), QStringLiteral("EIO"), 1}},
     {"CounterEveryCallFailsOnce", "CounterUnderFaults", {QStringLiteral("all"), QStringLiteral("EIO"), 1}},
     {"CounterDiskFullFromThenOn",
