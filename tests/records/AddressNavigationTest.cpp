@@ -191,6 +191,23 @@ TEST_F(AddressNavigation, UndoRingKeepsTenSnapshots) {
     EXPECT_EQ(liste.ListCount(), 2);
 }
 
+// The ring gives back its items as if joined by the unit separator and cut
+// there again: an empty item is gone, one holding the separator comes in pieces.
+TEST_F(AddressNavigation, UndoGivesBackTheItemsAsTheRingKeepsThem) {
+    WindowMenu& menu = *main->menu();
+    menu.setVisible(QStringLiteral("mnuUndo"), true);
+    menu.setEnabled(QStringLiteral("mnuUndo"), true);
+    RecordList& liste = main->Liste();
+    AddressListUndo(-1);
+    liste.setItems(
+        {QStringLiteral("a\t"), QString(), QStringLiteral("b") + QChar(31) + QStringLiteral("c\t")});
+    AddressListUndo(0);
+    liste.setItems({QStringLiteral("x\t")});
+    AddressListUndo(1);
+    EXPECT_EQ(liste.items(),
+              QStringList({QStringLiteral("a\t"), QStringLiteral("b"), QStringLiteral("c\t")}));
+}
+
 TEST_F(AddressNavigation, UndoOfAnEmptyListIsNotPossible) {
     WindowMenu& menu = *main->menu();
     menu.setVisible(QStringLiteral("mnuUndo"), true);
