@@ -165,7 +165,7 @@ void Listendruck::mnuEti1Drucken_Click() {
     const int copies = ComboEtiAdressenAnz->currentIndex() + 1;
     // The dialog stays loaded: the printer chosen in it stays the current one.
     bool printed = true;
-    const QString mask = ComboEtiMasken->currentText();
+    const MaskFill fill(ComboEtiMasken->currentText());
     // The preview box shows the address being printed and gives the labels
     // its font (the mask's, the same for all). Laying out its text for each
     // of thousands of labels would cost more than printing them: it follows
@@ -184,7 +184,7 @@ void Listendruck::mnuEti1Drucken_Click() {
                           }
                           EtiDrucken(offsetX, offsetY,
                                      i == shownIndex ? TxtEtiAnschrift->Text()
-                                                     : LabelTextOf(mask, Liste->item(i)->text()));
+                                                     : LabelTextOf(fill, Liste->item(i)->text()));
                           labelPositionStep(1);
                       }) != LabelStep::RunEnds;
             if (shownIndex == i) pacer.letThrough();
