@@ -149,8 +149,9 @@ void Listendruck::mnuEti0Drucken_Click() {
                       labelPositionStep(1);
                   }) != LabelStep::RunEnds;
     // The labels go out before the dialog gives the program's printer back:
-    // switching the printer under an open document would lose its page.
-    if (printed && printer().documentOpen()) printer().EndDoc();
+    // switching the printer under an open document would lose its page. A
+    // failing last sheet is said as every other one.
+    if (printed && printer().documentOpen()) labelTry([] { printer().EndDoc(); });
     PrinterSetUnload();
     QCoreApplication::processEvents();
 }
@@ -192,7 +193,7 @@ void Listendruck::mnuEti1Drucken_Click() {
         QCoreApplication::processEvents();
     }
     if (lastIndex >= 0 && lastIndex != shownIndex) EtiVorschau(lastIndex);
-    if (printed && printer().documentOpen()) printer().EndDoc();
+    if (printed && printer().documentOpen()) labelTry([] { printer().EndDoc(); });
 }
 
 void Listendruck::mnuEditEtikettenTxt_Click() {
