@@ -9,7 +9,7 @@ PACKAGES=(
   libgl-dev
   libcurl4-openssl-dev libzip-dev libcups2-dev libxdo-dev
   libgtest-dev libgmock-dev libbenchmark-dev
-  clang libclang-rt-14-dev
+  clang libclang-rt-14-dev lld
   poppler-utils socat python3-aiosmtpd xvfb xauth xdotool xclip fonts-liberation2 xdg-utils
   qt6-qpa-plugins qt6-translations-l10n
   python3-stdnum cups-client cups-daemon python3-vobject unrtf

@@ -139,8 +139,12 @@ QString LineBlanksTrim(const QString& text) {
     const QString blankBreak = u' ' + kCrLf;
     QString result = text;
     for (int pass = 0; pass < 10; ++pass) {
+        const QString before = result;
         result = ReplaceAll(Trim(result), breakBlank, kCrLf);
         result = ReplaceAll(Trim(result), blankBreak, kCrLf);
+        // A pass that changed nothing leaves the rest nothing to do either:
+        // a label run trims thousands of texts.
+        if (result == before) break;
     }
     return result;
 }

@@ -110,9 +110,8 @@ struct Stamp {
     bool operator==(const Stamp&) const = default;
 };
 
-std::optional<Stamp> stampOf(const QByteArray& native) {
-    struct stat st;
-    if (::stat(native.constData(), &st) != 0 || !S_ISREG(st.st_mode)) return std::nullopt;
+std::optional<Stamp> stampFrom(const struct stat& st) {
+    if (!S_ISREG(st.st_mode)) return std::nullopt;
     Stamp s;
     s.dev = st.st_dev;
     s.ino = st.st_ino;
@@ -122,10 +121,22 @@ std::optional<Stamp> stampOf(const QByteArray& native) {
     return s;
 }
 
+std::optional<Stamp> stampOf(const QByteArray& native) {
+    struct stat st;
+    if (::stat(native.constData(), &st) != 0) return std::nullopt;
+    return stampFrom(st);
+}
+
+std::optional<Stamp> stampOfOpen(int fd) {
+    struct stat st;
+    if (::fstat(fd, &st) != 0) return std::nullopt;
+    return stampFrom(st);
+}
+
 // The time of day against which file time stamps count as recent: the
 // program's clock, which tests move on instead of waiting.
 qint64 wallNs() {
-    return now().toMSecsSinceEpoch() * 1'000'000;
+    return nowMsSinceEpoch() * 1'000'000;
 }
 
 using Section = ininames::Table<Value>;
@@ -270,10 +281,11 @@ public:
     }
 
     // What we wrote ourselves, under the file's lock: no need to read it back.
-    void store(const QString& path, const QString& text) {
+    // `known`, when given, is its stamp as taken from the file kept open.
+    void store(const QString& path, const QString& text, const std::optional<Stamp>& known = std::nullopt) {
         auto p = std::make_unique<Parsed>();
         p->native = QFile::encodeName(path);
-        const std::optional<Stamp> stamp = stampOf(p->native);
+        const std::optional<Stamp> stamp = known ? known : stampOf(p->native);
         if (!stamp) {
             forget(path);
             return;
@@ -286,6 +298,33 @@ public:
         p->unparsed = text;
         m_last = nullptr;
         m_files[path] = std::move(p);
+    }
+
+    // Values this program put over their old bytes under the file's lock,
+    // into the parse of the file as it stood before (its stamp `was`): a
+    // label run reads the file again after every such write. False when the
+    // cache does not hold that parse; the caller stores the whole text then.
+    bool patch(const QString& path, const Stamp& was, const QString& section, const Entries& entries,
+               const Stamp& stamp) {
+        const auto it = m_files.find(path);
+        if (it == m_files.end()) return false;
+        Parsed& p = *it->second;
+        if (!p.stamp || !(*p.stamp == was) || p.unparsed || p.unreadable) return false;
+        Section* s = p.sections.find(ininames::probe(section));
+        if (!s) return false;
+        std::vector<Value*> targets;
+        for (const auto& entry : entries) {
+            QString own;
+            Value* value = s->find(ininames::probe(nameArg(entry.first, own)));
+            if (!value) return false;
+            targets.push_back(value);
+        }
+        for (std::size_t i = 0; i < entries.size(); ++i)
+            *targets[i] = readerValue(entries[i].second);
+        p.stamp = stamp;
+        p.racy = mayStillChange(stamp.mtimeNs, stamp.ctimeNs, wallNs());
+        p.checkedMs = steadyMs();
+        return true;
     }
 
     void drop(const QString& path) { forget(path); }
@@ -980,7 +1019,25 @@ struct DeferredSync {
     // The file's bytes as this program last wrote them, while it holds the
     // lock: nobody else writes the file meanwhile, so it is not read again.
     std::optional<QByteArray> lockedBytes;
+    // The file open for the in-place writes while the lock is kept: a label
+    // run writes it some thousand times a second.
+    std::unique_ptr<QFile> file;
+    // Where the values of the last in-place update stand in lockedBytes, by
+    // key as the writer named it: a run writing the same keys again with
+    // values of the same lengths puts them over their bytes without taking
+    // the file apart. Empty when not known.
+    struct ValueSpan {
+        QString key;
+        qsizetype at = 0;
+        qsizetype size = 0;
+    };
+    std::vector<ValueSpan> spans;
+    // The stamp the cache got with lockedBytes.
+    std::optional<Stamp> cachedStamp;
     void unlock() {
+        spans.clear();
+        cachedStamp.reset();
+        file.reset();
         lock.reset();
         lockedBytes.reset();
     }
@@ -1006,10 +1063,84 @@ void deferredLocksRelease(const QString& path) {
         if (deferred.lock && key.startsWith(path + u'\n')) deferred.unlock();
 }
 
+// The span of `after` that differs from `before` written over the file kept
+// open while the section holds its lock, when changeFitsInPlace allows it;
+// opened first when it is not yet. False as overwriteInPlace.
+bool overwriteHeldOpen(const QString& path, const QByteArray& before, const QByteArray& after,
+                       DeferredSync& deferred) {
+    qsizetype first = 0, last = 0;
+    if (!changeFitsInPlace(before, after, first, last)) return false;
+    if (!deferred.file) {
+        auto f = std::make_unique<QFile>(path);
+        if (!f->open(QIODevice::ReadWrite | QIODevice::Unbuffered) || f->size() != before.size())
+            return false;
+        deferred.file = std::move(f);
+    }
+    const qint64 n = last - first + 1;
+    return ::pwrite(deferred.file->handle(), after.constData() + first, std::size_t(n), off_t(first)) == n;
+}
+
 bool syncToDisk(const QString& path) {
     QFile f(path);
     if (!f.exists()) return true;
     return f.open(QIODevice::ReadOnly) && ::fsync(f.handle()) == 0;
+}
+
+// Where each written key's value stands in the new text, as editLines put
+// it ("key=value", the first such line of the section's first header): for
+// the next update of the same keys. Empty when a key is not found or the
+// text's characters are not one byte each.
+std::vector<DeferredSync::ValueSpan> valueSpans(const std::vector<Line>& lines, const QString& section,
+                                                const Entries& entries, qsizetype encodedSize) {
+    std::vector<DeferredSync::ValueSpan> spans;
+    const qsizetype header = sectionHeaderLine(lines, foldName(section));
+    if (header < 0) return {};
+    std::vector<qsizetype> starts(lines.size() + 1, 0);
+    for (std::size_t i = 0; i < lines.size(); ++i)
+        starts[i + 1] = starts[i] + lines[i].text.size() + lines[i].end.size();
+    if (starts.back() != encodedSize) return {};
+    for (const auto& [keyArg, value] : entries) {
+        QString own;
+        const QString& key = nameArg(keyArg, own);
+        const QString wanted = foldName(key);
+        qsizetype found = -1;
+        for (qsizetype i = header + 1; i < qsizetype(lines.size()); ++i) {
+            QStringView name;
+            if (headerName(lines[i].text, &name)) break;
+            QStringView stored;
+            if (entryKey(lines[i].text, &stored, nullptr) && sameFoldedName(stored, wanted)) {
+                found = i;
+                break;
+            }
+        }
+        if (found < 0 || !lines[found].text.endsWith(value)) return {};
+        spans.push_back({keyArg, starts[found] + lines[found].text.size() - value.size(), value.size()});
+    }
+    return spans;
+}
+
+// The change put over the bytes of the values of the last update, when it
+// writes the same keys with values of the same lengths. False when it does
+// not: the caller takes the file apart.
+bool patchedInPlace(const QByteArray& before, const QString& key,
+                    const std::function<Entries(const std::optional<Value>&)>& change,
+                    const DeferredSync& deferred, QByteArray& after, Entries& written) {
+    const auto spanOf = [&](const QString& k) -> const DeferredSync::ValueSpan* {
+        for (const auto& span : deferred.spans)
+            if (span.key == k) return &span;
+        return nullptr;
+    };
+    const DeferredSync::ValueSpan* current = spanOf(key);
+    if (!current || current->at + current->size > before.size()) return false;
+    written = change(readerValue(cp1252::decode(before.mid(current->at, current->size))));
+    after = before;
+    for (const auto& [k, value] : written) {
+        const DeferredSync::ValueSpan* span = spanOf(k);
+        const QByteArray bytes = cp1252::encode(value);
+        if (!span || bytes.size() != span->size || span->at + span->size > before.size()) return false;
+        std::memcpy(after.data() + span->at, bytes.constData(), std::size_t(bytes.size()));
+    }
+    return true;
 }
 
 // An update of a file whose sync is deferred, under its lock: written over
@@ -1029,23 +1160,45 @@ bool updateInPlace(const QString& path, const QString& section, const QString& k
         before = in.readAll();
         in.close();
     }
-    const QString old = cp1252::decode(before);
-    std::vector<Line> lines = splitKeepingEnds(old);
-    for (const auto& [k, value] : change(valueInText(old, section, key))) {
-        QString ownName;
-        editLines(lines, section, nameArg(k, ownName), value);
+    const bool holding = deferred.lock && deferred.lock->isLocked();
+    QByteArray after;
+    Entries written;
+    std::optional<QString> text;
+    if (!(holding && deferred.lockedBytes && patchedInPlace(before, key, change, deferred, after, written))) {
+        const QString old = cp1252::decode(before);
+        std::vector<Line> lines = splitKeepingEnds(old);
+        written = change(valueInText(old, section, key));
+        for (const auto& [k, value] : written) {
+            QString ownName;
+            editLines(lines, section, nameArg(k, ownName), value);
+        }
+        text = joined(lines);
+        if (*text == old) return true;
+        after = cp1252::encode(*text);
+        deferred.spans =
+            holding ? valueSpans(lines, section, written, after.size()) : decltype(deferred.spans){};
     }
-    const QString text = joined(lines);
-    if (text == old) return true;
-    const QByteArray after = cp1252::encode(text);
-    if (!overwriteInPlace(path, before, after)) {
+    if (after == before) return true;
+    if (!(holding ? overwriteHeldOpen(path, before, after, deferred)
+                  : overwriteInPlace(path, before, after))) {
+        deferred.file.reset();
         deferred.lockedBytes.reset();
+        deferred.spans.clear();
+        deferred.cachedStamp.reset();
         return false;
     }
-    if (deferred.lock && deferred.lock->isLocked()) deferred.lockedBytes = after;
-    cache().store(path, text);
+    if (holding) deferred.lockedBytes = after;
+    const int fd = deferred.file ? deferred.file->handle() : -1;
+    const std::optional<Stamp> stamp = fd >= 0 ? stampOfOpen(fd) : std::nullopt;
+    if (text || !stamp || !deferred.cachedStamp ||
+        !cache().patch(path, *deferred.cachedStamp, section, written, *stamp))
+        cache().store(path, text ? *text : cp1252::decode(after), stamp);
+    deferred.cachedStamp = stamp;
     if (steadyMs() - deferred.syncedAtMs >= kDeferredSyncIntervalMs) {
-        syncToDisk(path);
+        if (deferred.file)
+            ::fsync(deferred.file->handle());
+        else
+            syncToDisk(path);
         deferred.syncedAtMs = steadyMs();
     }
     // Another program gets its turn at the file.

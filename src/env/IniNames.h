@@ -4,7 +4,9 @@
 // plain ASCII names (nearly all of them) are compared without being copied,
 // so a cached read allocates nothing.
 #include <QString>
+
 #include <QStringView>
+#include <utility>
 
 #include <cstdint>
 #include <vector>
@@ -40,6 +42,7 @@ public:
         return &m_entries.back().value;
     }
 
+    Value* find(const Probe& p) { return const_cast<Value*>(std::as_const(*this).find(p)); }
     const Value* find(const Probe& p) const {
         if (m_slots.empty()) return nullptr;
         const std::size_t mask = m_slots.size() - 1;

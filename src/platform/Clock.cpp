@@ -28,6 +28,9 @@ qint64 steadySystemMs() {
 QDateTime now() {
     return slot() ? slot()() : QDateTime::currentDateTime();
 }
+qint64 nowMsSinceEpoch() {
+    return slot() ? slot()().toMSecsSinceEpoch() : QDateTime::currentMSecsSinceEpoch();
+}
 QDate today() {
     return now().date();
 }

@@ -8,6 +8,9 @@
 
 QDateTime now();
 QDate today();
+// now() as milliseconds since 1970 (UTC), without the time zone's rules:
+// cheap enough for a hot path that compares file time stamps.
+qint64 nowMsSinceEpoch();
 // Tests fix the clock; an empty function restores the system clock.
 void setClock(std::function<QDateTime()> clock);
 

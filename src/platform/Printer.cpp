@@ -8,7 +8,6 @@
 #include "VbError.h"
 
 #include <QCoreApplication>
-#include <QRegularExpression>
 
 #include <algorithm>
 #include <functional>
@@ -31,9 +30,20 @@ PrinterInfo defaultDevice() {
     return all.isEmpty() ? PrinterInfo{} : all.first();
 }
 
+// Lines at CR LF, CR or LF. A label prints thousands of short texts, most
+// of one line: no pattern is run for them.
 QStringList splitLines(const QString& text) {
-    static const QRegularExpression lineBreak(QStringLiteral("\r\n|\r|\n"));
-    return text.split(lineBreak);
+    QStringList lines;
+    qsizetype start = 0;
+    for (qsizetype i = 0; i < text.size(); ++i) {
+        const QChar c = text[i];
+        if (c != u'\r' && c != u'\n') continue;
+        lines << text.mid(start, i - start);
+        if (c == u'\r' && i + 1 < text.size() && text[i + 1] == u'\n') ++i;
+        start = i + 1;
+    }
+    lines << (start == 0 ? text : text.mid(start));
+    return lines;
 }
 
 // Twips per unit of a scale mode, across and down; the device is asked only
@@ -179,8 +189,16 @@ QPointF Printer::toTwips(double x, double y) const {
     return {(x - m_scaleLeft) * unitX(), (y - m_scaleTop) * unitY()};
 }
 
+namespace {
+bool holdsLineBreak(const QString& text) {
+    return std::any_of(text.cbegin(), text.cend(), [](QChar c) { return c == u'\r' || c == u'\n'; });
+}
+} // namespace
+
 double Printer::TextWidth(const QString& text) const {
     const QFont f = font();
+    // A text block measures each of its words: most hold no line break.
+    if (!holdsLineBreak(text)) return measuringBackend().textSize(text, f).width() / unitX();
     double widest = 0;
     for (const QString& line : splitLines(text))
         widest = std::max(widest, measuringBackend().textSize(line, f).width());
@@ -189,7 +207,7 @@ double Printer::TextWidth(const QString& text) const {
 
 double Printer::TextHeight(const QString& text) const {
     const double line = measuringBackend().textSize(QString(), font()).height();
-    return line * splitLines(text).size() / unitY();
+    return line * (holdsLineBreak(text) ? splitLines(text).size() : 1) / unitY();
 }
 
 // --- Font and colour ---
@@ -204,6 +222,12 @@ void Printer::setFontSize(double points) {
 }
 
 QFont Printer::font() const {
+    // Asked for every word a text block measures: made again only when the
+    // font settings changed.
+    FontCache& c = m_fontCache;
+    if (c.made && c.name == m_fontName && c.size == m_fontSize && c.bold == m_bold && c.italic == m_italic &&
+        c.underline == m_underline && c.strikethru == m_strikethru)
+        return c.font;
     QFont f(printerFontFamily(m_fontName));
     f.setPointSizeF(m_fontSize);
     f.setBold(m_bold);
@@ -213,6 +237,7 @@ QFont Printer::font() const {
     // Unhinted outlines measure the same at every resolution, so a layout
     // measured before printing fits when printed.
     f.setHintingPreference(QFont::PreferNoHinting);
+    c = {true, m_fontName, m_fontSize, m_bold, m_italic, m_underline, m_strikethru, f};
     return f;
 }
 
@@ -297,7 +322,7 @@ void Printer::Print(const QString& text, bool lineEnd) {
     ensureDocument();
     const QFont f = font();
     const QColor c = color(m_foreColor);
-    const QStringList lines = splitLines(text);
+    const QStringList lines = holdsLineBreak(text) ? splitLines(text) : QStringList{text};
     for (qsizetype i = 0; i < lines.size(); ++i) {
         if (i > 0) newLine();
         if (lines[i].isEmpty()) continue;

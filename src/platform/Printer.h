@@ -180,6 +180,14 @@ private:
     bool m_underline = false;
     bool m_strikethru = false;
     int m_foreColor = 0;
+    struct FontCache {
+        bool made = false;
+        QString name;
+        double size = 0;
+        bool bold = false, italic = false, underline = false, strikethru = false;
+        QFont font;
+    };
+    mutable FontCache m_fontCache;
 };
 
 // The program's one printer object.

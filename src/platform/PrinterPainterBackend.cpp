@@ -1,5 +1,6 @@
 #include "PrinterPainterBackend.h"
 
+#include "PrinterCupsJobs.h"
 #include "PrinterFonts.h"
 #include "PrinterPaper.h"
 #include "SafeFile.h"
@@ -9,6 +10,7 @@
 #include <QDir>
 #include <QFileInfo>
 #include <QFontMetricsF>
+#include <QPageLayout>
 #include <QPdfWriter>
 #include <QPrinter>
 #include <QPrinterInfo>
@@ -151,15 +153,72 @@ void QPainterBackend::end() {
         endPdf(steps);
         return;
     }
-    m_printer->setCopyCount(std::max(1, m_firstPage.copies));
-    m_printer->setDocName(QStringLiteral("Verzalen"));
+    endOnPrinter(steps);
+}
+
+QByteArray QPainterBackend::painted(const std::vector<Step>& steps, const QString& title,
+                                    const std::function<QPageLayout(const PageSetup&)>& layoutOf) {
+    QByteArray bytes;
+    QBuffer buffer(&bytes);
+    buffer.open(QIODevice::WriteOnly);
+    QPdfWriter writer(&buffer);
+    // The steps are in the measuring printer's pixels.
+    writer.setResolution(int(m_printer->resolution()));
+    writer.setTitle(QStringLiteral("Verzalen"));
+    writer.setPageLayout(layoutOf(m_firstPage));
     QPainter painter;
-    if (!painter.begin(m_printer.get())) throw VbError(482, m_deviceName);
+    if (!painter.begin(&writer)) throw VbError(482, title);
     paintSteps(painter, steps, [&](const PageSetup& next) {
-        applySetup(next);
-        m_printer->newPage();
+        writer.setPageLayout(layoutOf(next));
+        writer.newPage();
     });
-    if (!painter.end()) throw VbError(482, m_deviceName);
+    if (!painter.end()) throw VbError(482, title);
+    return bytes;
+}
+
+void QPainterBackend::endOnPrinter(const std::vector<Step>& steps) {
+    // What the print system gets is the printer's page as its PPD describes
+    // it, with the printable area's corner as the origin; the options are
+    // those of its page, copies and orientation.
+    CupsJob job;
+    job.queue = m_deviceName.section(u'/', 0, 0).toUtf8();
+    job.title = "Verzalen";
+    job.pdf = painted(steps, m_deviceName, [&](const PageSetup& setup) {
+        applySetup(setup);
+        return m_printer->pageLayout();
+    });
+    applySetup(m_firstPage);
+    const QPageLayout first = m_printer->pageLayout();
+    job.options.emplace_back("media", first.pageSize().key().toUtf8());
+    const int copies = std::max(1, m_firstPage.copies);
+    if (copies > 1) {
+        job.options.emplace_back("copies", QByteArray::number(copies));
+        job.options.emplace_back("Collate", "True");
+    }
+    job.options.emplace_back("sides", "one-sided");
+    if (first.orientation() == QPageLayout::Landscape) job.options.emplace_back("landscape", "");
+    if (!m_inRun) {
+        if (!CupsJobSubmit(job).isEmpty()) throw VbError(482, m_deviceName);
+        return;
+    }
+    // A sheet the spooler refused before stops the run at the next one.
+    sentJobsCheck(false);
+    if (!m_sender) m_sender = std::make_unique<CupsJobSender>();
+    m_sender->send(std::move(job));
+}
+
+void QPainterBackend::sentJobsCheck(bool wait) {
+    if (!m_sender) return;
+    if (!m_sender->failures(wait).isEmpty()) throw VbError(482, m_deviceName);
+}
+
+void QPainterBackend::runBegin() {
+    m_inRun = true;
+}
+
+void QPainterBackend::runEnd() {
+    m_inRun = false;
+    sentJobsCheck(true);
 }
 
 void QPainterBackend::endPdf(const std::vector<Step>& steps) {
@@ -167,23 +226,7 @@ void QPainterBackend::endPdf(const std::vector<Step>& steps) {
     // of the file fails, and a short file must never take the name. The
     // whole document then goes to the disk as the safe file writes it, so
     // the file is the old one (or absent) or the complete new one.
-    QByteArray bytes;
-    {
-        QBuffer buffer(&bytes);
-        buffer.open(QIODevice::WriteOnly);
-        QPdfWriter writer(&buffer);
-        // The steps are in the measuring printer's pixels.
-        writer.setResolution(int(m_printer->resolution()));
-        writer.setTitle(QStringLiteral("Verzalen"));
-        writer.setPageLayout(pdfPageLayout(m_firstPage));
-        QPainter painter;
-        if (!painter.begin(&writer)) throw VbError(482, m_pdfPath);
-        paintSteps(painter, steps, [&](const PageSetup& next) {
-            writer.setPageLayout(pdfPageLayout(next));
-            writer.newPage();
-        });
-        if (!painter.end()) throw VbError(482, m_pdfPath);
-    }
+    const QByteArray bytes = painted(steps, m_pdfPath, pdfPageLayout);
     SafeFile out(m_pdfPath);
     if (!out.open() || out.write(bytes) != bytes.size() || !out.commit()) {
         out.cancelWriting();

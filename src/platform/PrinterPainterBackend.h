@@ -14,6 +14,8 @@
 #include <optional>
 #include <vector>
 
+class CupsJobSender;
+class QPageLayout;
 class QPrinter;
 
 class QPainterBackend : public PrintBackend {
@@ -32,8 +34,13 @@ public:
     QSizeF textSize(const QString& line, const QFont& font) override;
     void begin(const PageSetup& setup) override;
     void newPage(const PageSetup& setup) override;
+    // On a printer inside a run the document goes to the spooler from a
+    // thread of its own while the run goes on; a job the spooler refused
+    // throws at the next end() or at runEnd(). Outside a run end() waits for it.
     void end() override;
     void abort() override;
+    void runBegin() override;
+    void runEnd() override;
     // For a file that takes a run's documents one after the other: what has
     // been drawn so far is kept; dropUnkept throws away what came after.
     void keep() {
@@ -79,6 +86,12 @@ private:
     double m_measuredAscent = 0; // dots
 
     void endPdf(const std::vector<Step>& steps);
+    void endOnPrinter(const std::vector<Step>& steps);
+    // The steps painted into a PDF in memory, each page laid out as `layoutOf` says.
+    QByteArray painted(const std::vector<Step>& steps, const QString& title,
+                       const std::function<QPageLayout(const PageSetup&)>& layoutOf);
+    // Throws 482 for the first job of the run that the spooler refused.
+    void sentJobsCheck(bool wait);
     static void paintSteps(QPainter& painter, const std::vector<Step>& steps,
                            const std::function<void(const PageSetup&)>& nextPage);
 
@@ -94,4 +107,6 @@ private:
     std::vector<Step> m_steps;
     size_t m_kept = 0;
     bool m_anyKept = false;
+    bool m_inRun = false;
+    std::unique_ptr<CupsJobSender> m_sender; // made at the first job of a run
 };

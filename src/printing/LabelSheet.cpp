@@ -41,8 +41,11 @@ double readPlain(const QString& type, const QString& key) {
 }
 
 // Read with a default that the file receives when the key is missing or empty.
+double readInit(const QString& file, const QString& type, const QString& key, const QString& defaultValue) {
+    return ValOr(IniReadInit(file, type, key, defaultValue), 0);
+}
 double readInit(const QString& type, const QString& key, const QString& defaultValue) {
-    return ValOr(IniReadInit(LabelFilePath(), type, key, defaultValue), 0);
+    return readInit(LabelFilePath(), type, key, defaultValue);
 }
 
 void write(const QString& type, const QString& key, double value) {
@@ -162,8 +165,10 @@ void LabelPrintAt(Printer& printer, const QString& type, int row, int column, co
     row = std::max(row, 1);
     column = std::max(column, 1);
 
-    const double columns = readInit(type, kColumns, QStringLiteral("1"));
-    const double rows = readInit(type, kRows, QStringLiteral("1"));
+    // A label run places thousands of labels: the path is made once per label.
+    const QString file = LabelFilePath();
+    const double columns = readInit(file, type, kColumns, QStringLiteral("1"));
+    const double rows = readInit(file, type, kRows, QStringLiteral("1"));
     // Starting beyond the last cell begins a new sheet.
     if (column > columns) {
         column = 1;
@@ -175,12 +180,12 @@ void LabelPrintAt(Printer& printer, const QString& type, int row, int column, co
     }
 
     LabelGeometry g;
-    g.marginLeft = readInit(type, kMarginLeft, QStringLiteral("0"));
-    g.pitchX = readInit(type, kPitchX, QStringLiteral("30"));
-    g.marginTop = readInit(type, kMarginTop, QStringLiteral("0"));
-    g.pitchY = readInit(type, kPitchY, QStringLiteral("20"));
-    g.width = readInit(type, kWidth, whole(g.pitchX));
-    g.height = readInit(type, kHeight, whole(g.pitchY));
+    g.marginLeft = readInit(file, type, kMarginLeft, QStringLiteral("0"));
+    g.pitchX = readInit(file, type, kPitchX, QStringLiteral("30"));
+    g.marginTop = readInit(file, type, kMarginTop, QStringLiteral("0"));
+    g.pitchY = readInit(file, type, kPitchY, QStringLiteral("20"));
+    g.width = readInit(file, type, kWidth, whole(g.pitchX));
+    g.height = readInit(file, type, kHeight, whole(g.pitchY));
     const LabelCell cell = LabelCellOf(g, row, column, offsetX, offsetY);
 
     printer.setScaleMode(vbMillimeters);

@@ -6,9 +6,13 @@
 #include "templates/MaskApply.h"
 
 QString LabelTextOf(const QString& maskName, const QString& recordLine) {
+    return LabelTextOf(MaskFill(maskName), recordLine);
+}
+
+QString LabelTextOf(const MaskFill& fill, const QString& recordLine) {
     QString text;
     StepRunner run(QStringLiteral("Listendruck.EtiVorschau"), StepRunner::Mode::Quiet);
-    run.step(1, [&] { text = MaskApply(maskName, recordLine); });
+    run.step(1, [&] { text = fill(recordLine); });
     run.step(2, [&] { text = TextBlanksTrim(text); });
     run.step(3, [&] { text = ReplaceAll(text, QStringLiteral("\r\n\r\n\r\n"), QStringLiteral("\r\n\r\n")); });
     return text;

@@ -3,10 +3,14 @@
 // tab move one cell on or back.
 #include <QString>
 
+class MaskFill;
+
 // The mask applied to the record line, blanks and line breaks trimmed, each
 // run of three line breaks (from the left, one pass) made two. Steps that
 // fail are skipped.
 QString LabelTextOf(const QString& maskName, const QString& recordLine);
+// The same with a mask taken once for a whole label run.
+QString LabelTextOf(const MaskFill& fill, const QString& recordLine);
 
 // A cell of the position lists, indexes from 0.
 struct LabelPosition {

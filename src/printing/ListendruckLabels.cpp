@@ -149,8 +149,9 @@ void Listendruck::mnuEti0Drucken_Click() {
                       labelPositionStep(1);
                   }) != LabelStep::RunEnds;
     // The labels go out before the dialog gives the program's printer back:
-    // switching the printer under an open document would lose its page.
-    if (printed && printer().documentOpen()) printer().EndDoc();
+    // switching the printer under an open document would lose its page. A
+    // failing last sheet is said as every other one.
+    if (printed && printer().documentOpen()) labelTry([] { printer().EndDoc(); });
     PrinterSetUnload();
     QCoreApplication::processEvents();
 }
@@ -165,7 +166,7 @@ void Listendruck::mnuEti1Drucken_Click() {
     const int copies = ComboEtiAdressenAnz->currentIndex() + 1;
     // The dialog stays loaded: the printer chosen in it stays the current one.
     bool printed = true;
-    const QString mask = ComboEtiMasken->currentText();
+    const MaskFill fill(ComboEtiMasken->currentText());
     // The preview box shows the address being printed and gives the labels
     // its font (the mask's, the same for all). Laying out its text for each
     // of thousands of labels would cost more than printing them: it follows
@@ -184,7 +185,7 @@ void Listendruck::mnuEti1Drucken_Click() {
                           }
                           EtiDrucken(offsetX, offsetY,
                                      i == shownIndex ? TxtEtiAnschrift->Text()
-                                                     : LabelTextOf(mask, Liste->item(i)->text()));
+                                                     : LabelTextOf(fill, Liste->item(i)->text()));
                           labelPositionStep(1);
                       }) != LabelStep::RunEnds;
             if (shownIndex == i) pacer.letThrough();
@@ -192,7 +193,7 @@ void Listendruck::mnuEti1Drucken_Click() {
         QCoreApplication::processEvents();
     }
     if (lastIndex >= 0 && lastIndex != shownIndex) EtiVorschau(lastIndex);
-    if (printed && printer().documentOpen()) printer().EndDoc();
+    if (printed && printer().documentOpen()) labelTry([] { printer().EndDoc(); });
 }
 
 void Listendruck::mnuEditEtikettenTxt_Click() {

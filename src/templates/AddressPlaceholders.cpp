@@ -23,10 +23,14 @@ namespace {
 
 const QString kCrLf = QStringLiteral("\r\n");
 
-QStringList defaultCaptions() {
-    QStringList captions;
-    for (int i = 0; i < FieldCount; ++i)
-        captions << FieldDefaultCaption(i);
+// Made once: a whole-file job expands a text per address.
+const QStringList& defaultCaptions() {
+    static const QStringList captions = [] {
+        QStringList list;
+        for (int i = 0; i < FieldCount; ++i)
+            list << FieldDefaultCaption(i);
+        return list;
+    }();
     return captions;
 }
 

@@ -183,19 +183,27 @@ QString MaskSettingsPath() {
     return paths::join(DataFolder(), QStringLiteral("Masken.Ini"));
 }
 
-QString MaskApply(const QString& maskName, const QString& recordLine) {
+MaskFill::MaskFill(const QString& maskName) {
     const QString path = MaskFileFind(maskName);
-    if (path.isEmpty()) return {};
+    if (path.isEmpty()) return;
     static MaskTexts texts;
-    QString text = AddressPlaceholdersExpand(texts.text(path), recordLine);
-    bool cleanUp = false;
+    m_found = true;
+    m_text = texts.text(path);
     try {
-        cleanUp = Val(IniReadInit(MaskSettingsPath(), QStringLiteral("MaskenFormatieren"),
-                                  PathPart(maskName, 1), QStringLiteral("0"))) == 1;
+        m_cleanUp = Val(IniReadInit(MaskSettingsPath(), QStringLiteral("MaskenFormatieren"),
+                                    PathPart(maskName, 1), QStringLiteral("0"))) == 1;
     } catch (const VbError&) {
         // A settings file that cannot be read or written, or a number too
         // large to read, leaves the clean-up off.
     }
-    if (cleanUp) text = ReplaceAll(text, QStringLiteral(" ,"), QStringLiteral(","));
-    return text;
+}
+
+QString MaskFill::operator()(const QString& recordLine) const {
+    if (!m_found) return {};
+    const QString text = AddressPlaceholdersExpand(m_text, recordLine);
+    return m_cleanUp ? ReplaceAll(text, QStringLiteral(" ,"), QStringLiteral(",")) : text;
+}
+
+QString MaskApply(const QString& maskName, const QString& recordLine) {
+    return MaskFill(maskName)(recordLine);
 }

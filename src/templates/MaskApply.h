@@ -28,3 +28,18 @@ QString MaskSettingsPath();
 // every " ," then becomes ",". "" when the mask file is not found, and then
 // Masken.Ini is not touched. Shows no message and throws nothing.
 QString MaskApply(const QString& maskName, const QString& recordLine);
+
+// MaskApply for many addresses of one job: the mask is looked for, read and
+// its clean-up setting taken once, when it is made (Masken.Ini receives the
+// missing key then); each fill is then MaskApply's for that address while
+// the mask file and the setting stay as they were.
+class MaskFill {
+public:
+    explicit MaskFill(const QString& maskName);
+    QString operator()(const QString& recordLine) const;
+
+private:
+    bool m_found = false;
+    QString m_text;
+    bool m_cleanUp = false;
+};

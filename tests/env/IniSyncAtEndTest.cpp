@@ -110,3 +110,39 @@ TEST_F(IniSyncAtEndTest, OtherSectionsAndLaterCountsAreRewritten) {
     EXPECT_EQ(IniRead(path, kAccount, "UseAnzahl"), "21");
     EXPECT_EQ(IniRead(path, QString::fromUtf8("Zähler"), "Rechnung"), "6");
 }
+
+// A label run's next free cell, written again and again: the file holds byte
+// for byte what IniWriteKeys leaves, and every read in between gives what a
+// fresh parse of those bytes gives, whether the values kept their lengths
+// (written over their bytes) or not.
+TEST_F(IniSyncAtEndTest, KeysWrittenAgainAndAgainReadAsTheirBytes) {
+    const QString section = QStringLiteral("Avery 3x8");
+    // The keys spelt otherwise in the file, a second "Zeile" further down
+    // that no reader looks at, and a second section of the same name.
+    const QByteArray start = "[Avery 3x8]\r\nZEILE = 1\r\nBreite=70\r\nSpalte=1\r\nZeile=7\r\n"
+                             "[Liste]\r\nZeile=4\r\n[avery 3x8]\r\nSpalte=9\r\n";
+    const struct {
+        const char* row;
+        const char* column;
+    } steps[] = {{"1", "2"}, {"1", "3"}, {"2", "1"}, {"2", "2"}, {"10", "3"}, {"10", "1"},
+                 {"3", "1"}, {"3", "1"}, {"4", "2"}, {"", "3"},  {"5", "3"}};
+    const QString deferred = m_dir + "/Etiketten.txt", plain = m_dir + "/Vergleich.txt";
+    ASSERT_TRUE(writeBytes(deferred, start));
+    ASSERT_TRUE(writeBytes(plain, start));
+    inifile::cacheDrop();
+    IniSyncAtEnd run(deferred, section);
+    int step = 0;
+    for (const auto& s : steps) {
+        const std::vector<std::pair<QString, QString>> keys = {{"Zeile", s.row}, {"Spalte", s.column}};
+        // A file of its own per step: its first read parses it.
+        const QString fresh = m_dir + QStringLiteral("/Frisch%1.txt").arg(++step);
+        ASSERT_TRUE(IniWriteKeysInPlace(deferred, section, keys)) << s.row << "/" << s.column;
+        ASSERT_TRUE(IniWriteKeys(plain, section, keys));
+        const QByteArray bytes = readBytes(deferred);
+        EXPECT_EQ(firstDifference(bytes, readBytes(plain)), "") << s.row << "/" << s.column;
+        ASSERT_TRUE(writeBytes(fresh, bytes));
+        for (const char* key : {"Zeile", "Spalte", "Breite"})
+            EXPECT_EQ(IniRead(deferred, section, key), IniRead(fresh, section, key))
+                << key << " after " << s.row << "/" << s.column;
+    }
+}

@@ -234,6 +234,38 @@ TEST_F(RealPrinterTest, EveryLabelOfTheRunLandsOnceInItsCell) {
     }
 }
 
+// A queue that refuses jobs: the label run, whose sheets go to the spooler
+// while it goes on, and the envelope, which waits for its job, both say so.
+TEST_F(RealPrinterTest, AQueueThatRefusesJobsIsSaid) {
+    writeFile(QStringLiteral("Etikett.msk"), "{001}\r\n");
+    QList<QString> lines;
+    for (int i = 1; i <= 30; ++i)
+        lines << recordlines::make({{1, QStringLiteral("Name%1").arg(i)}});
+    records(lines);
+    writeFile(QStringLiteral("Etiketten.txt"),
+              "[Zweckform 3x8]\r\nHorizontalabstand=70\r\nVertikalabstand=37\r\nEti pro Zeile=3\r\n"
+              "Eti pro Spalte=8\r\n");
+    inifile::cacheDrop();
+    ASSERT_TRUE(cupsd()->setAccepting(kBorderless, false));
+    m_device = kBorderless;
+    const qsizetype jobsBefore = cupsd()->jobFiles().size();
+    ListendruckUnload();
+    Listendruck& w = listendruck();
+    w.ComboEtiTyp->setCurrentIndex(w.ComboEtiTyp->findText(QStringLiteral("Zweckform 3x8")));
+    w.ComboEtiMasken->setCurrentIndex(w.ComboEtiMasken->findText(QStringLiteral("Etikett")));
+    w.BefAuswahl_Click(ChooseAll);
+    w.mnuEti1Drucken_Click();
+    EXPECT_FALSE(errors.isEmpty()) << "the refused sheets are said";
+    for (const QString& e : errors)
+        EXPECT_TRUE(e.endsWith(QStringLiteral("| 482"))) << e.toStdString();
+    errors.clear();
+    UmschlagUnload();
+    umschlag().PulDrucken_Click();
+    EXPECT_EQ(errors.size(), 1) << errors.join(u'\n').toStdString();
+    EXPECT_EQ(cupsd()->jobFiles().size(), jobsBefore);
+    ASSERT_TRUE(cupsd()->setAccepting(kBorderless, true));
+}
+
 TEST_F(RealPrinterTest, TheListsLinesStartAtThePresetsLeftMargin) {
     writeFile(QStringLiteral("Liste_Standard.msk"), "{001} in {005}\r\n");
     QList<QString> lines;

@@ -33,6 +33,9 @@ public:
     QString socketPath() const;
     // The documents of every job received so far, in job order.
     QStringList jobFiles() const;
+    // The queue takes new jobs or refuses them, as `cupsaccept`/`cupsreject`
+    // set it; false when the server did not do it.
+    bool setAccepting(const QString& queue, bool accepting);
 
 private:
     bool writeConfiguration();
