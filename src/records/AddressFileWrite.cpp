@@ -15,6 +15,7 @@
 #include <cstring>
 #include <fcntl.h>
 #include <functional>
+#include <system_error>
 #include <thread>
 #include <unistd.h>
 #include <utility>
@@ -191,9 +192,16 @@ AddressFileWriteResult AddressFileWrite(const QString& path, const QString& titl
         old = -1;
         renamed = std::rename(tempName.constData(), targetName.constData()) == 0;
     }
-    if (old >= 0) std::thread([old] { ::close(old); }).detach();
     if (!renamed) throw VbError(VbError::kPermissionDenied, path);
     temp.setAutoRemove(false);
     result.replaced = true;
+    if (old >= 0) {
+        // Without a thread to spare the old file is let go here: the save is done.
+        try {
+            std::thread([old] { ::close(old); }).detach();
+        } catch (const std::system_error&) {
+            ::close(old);
+        }
+    }
     return result;
 }
