@@ -54,10 +54,11 @@ void BM_SubstringScan(benchmark::State& state) {
 
 void BM_WordSearch(benchmark::State& state) {
     for (auto _ : state) {
-        const QStringList patterns = SearchWordPatterns(QStringLiteral("zyxwerth quaxlingen"), false);
+        const SearchRecordMatcher matcher(SearchWordPatterns(QStringLiteral("zyxwerth quaxlingen"), false),
+                                          false);
         int hit = -1;
         for (int i = 0; i < records().size(); ++i)
-            if (SearchRecordMatches(records()[i], patterns, false)) hit = i;
+            if (matcher.matches(records()[i])) hit = i;
         benchmark::DoNotOptimize(hit);
     }
 }

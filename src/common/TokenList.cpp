@@ -3,6 +3,7 @@
 #include "platform/VbRuntime.h"
 
 #include <algorithm>
+#include <cstdint>
 
 std::array<QString, 256> TokenList;
 qint16 TokenCount = 0;
@@ -29,18 +30,33 @@ int TokensSplit(const QString& text, QString& separators) {
     if (separators.isEmpty()) separators = TokenSeparatorsDefault();
     for (int i = 1; i <= kLastEntry; ++i)
         TokenList[i].clear();
-    // The appended separator closes the last token.
-    const QString work = text + separators.front();
+    // The separators below 128 are looked up in a bit set: a search of the
+    // set for every character costs more than the split.
+    std::array<std::uint64_t, 2> ascii{};
+    bool beyondAscii = false;
+    for (const QChar c : separators) {
+        if (c.unicode() < 128)
+            ascii[c.unicode() >> 6] |= std::uint64_t(1) << (c.unicode() & 63);
+        else
+            beyondAscii = true;
+    }
+    const auto isSeparator = [&](QChar c) {
+        const char16_t u = c.unicode();
+        if (u < 128) return ((ascii[u >> 6] >> (u & 63)) & 1u) != 0;
+        return beyondAscii && separators.contains(c);
+    };
     TokenCount = 0;
     qsizetype start = 0;
     bool inQuotes = false;
-    for (qsizetype i = 0; i < work.size(); ++i) {
-        const QChar c = work.at(i);
+    const qsizetype size = text.size();
+    for (qsizetype i = 0; i <= size; ++i) {
+        // One separator behind the text closes the last token.
+        const QChar c = i < size ? text.at(i) : separators.front();
         if (c == u'"') inQuotes = !inQuotes;
-        if (inQuotes || !separators.contains(c)) continue;
+        if (inQuotes || !isSeparator(c)) continue;
         if (i != start) {
             if (TokenCount < kLastEntry) ++TokenCount;
-            TokenList[TokenCount] = unquoted(work.mid(start, i - start));
+            TokenList[TokenCount] = unquoted(text.mid(start, i - start));
         }
         start = i + 1;
     }

@@ -37,6 +37,10 @@ const std::array<QString, 7> kArticleWords = {QStringLiteral("verzalen"),     QS
                                               QStringLiteral("dornik"),       QStringLiteral("solvik"),
                                               QStringLiteral("korvinspaket"), QStringLiteral("terbel"),
                                               QStringLiteral("hullan")};
+const qsizetype kShortestArticleWord =
+    std::min_element(kArticleWords.begin(), kArticleWords.end(), [](const QString& a, const QString& b) {
+        return a.size() < b.size();
+    })->size();
 
 // The small words of NameCapitalize stand between blanks, and the values
 // hold none: the plain capitals give the same text without the settings read.
@@ -44,6 +48,21 @@ const std::array<QString, 7> kArticleWords = {QStringLiteral("verzalen"),     QS
 QString capitalized(const QString& value) {
     if (std::none_of(value.begin(), value.end(), [](QChar c) { return c.isLetter(); })) return value;
     return value.contains(u' ') ? NameCapitalize(value) : ProperCase(value);
+}
+
+// Digits with at most one point between digits, read as the C number reader
+// reads them: up to 15 digits are one whole number that a power of ten
+// divides exactly rounded, which is the nearest double as the reader gives it.
+double plainNumber(QStringView text) {
+    constexpr double kPowersOfTen[] = {1e0, 1e1, 1e2,  1e3,  1e4,  1e5,  1e6,  1e7,
+                                       1e8, 1e9, 1e10, 1e11, 1e12, 1e13, 1e14, 1e15};
+    const qsizetype point = text.indexOf(u'.');
+    const qsizetype decimals = point < 0 ? 0 : text.size() - point - 1;
+    if (text.size() - (point < 0 ? 0 : 1) > 15) return text.toDouble();
+    qint64 whole = 0;
+    for (const QChar c : text)
+        if (c != u'.') whole = whole * 10 + (c.unicode() - u'0');
+    return double(whole) / kPowersOfTen[decimals];
 }
 
 // Format "0.00" with the German comma: halves of a cent rounded away from
@@ -58,8 +77,21 @@ QString amount(const QString& token) {
                std::all_of(v.begin(), v.end(), [](QChar c) { return c >= u'0' && c <= u'9'; });
     };
     const bool plain = point < 0 ? digits(text) : digits(text.left(point)) && digits(text.mid(point + 1));
-    const double value = double(float(plain ? text.toDouble() : NumberParse(token.mid(4))));
-    return QString::number(std::round(value * 100.0) / 100.0, 'f', 2).replace(u'.', u',');
+    const double value = double(float(plain ? plainNumber(text) : NumberParse(token.mid(4))));
+    const double cents = std::round(value * 100.0);
+    // Whole cents of any amount an order holds are written as the digits they
+    // are, which is what the number formatting gives for them; zero (which
+    // may carry a sign), huge amounts and what is no number take its way.
+    if (cents != 0.0 && std::abs(cents) < 1e12) {
+        const qint64 whole = qint64(std::abs(cents));
+        QString text = cents < 0 ? QStringLiteral("-") : QString();
+        text += QString::number(whole / 100);
+        text += u',';
+        text += QChar(u'0' + int(whole % 100 / 10));
+        text += QChar(u'0' + int(whole % 10));
+        return text;
+    }
+    return QString::number(cents / 100.0, 'f', 2).replace(u'.', u',');
 }
 
 // IsDate is dear (it builds a local time), so the usual "dd.mm.yyyy" is
@@ -75,6 +107,16 @@ bool isDate(const QString& token) {
     return std::any_of(token.begin(), token.end(), [](QChar c) { return c.isDigit(); }) && IsDate(token);
 }
 
+// QString::toLower, the plain letters of an ASCII line lowered directly.
+QString lowered(const QString& line) {
+    if (!std::all_of(line.begin(), line.end(), [](QChar c) { return c.unicode() < 128; }))
+        return line.toLower();
+    QString lower = line;
+    for (QChar& c : lower)
+        if (c >= u'A' && c <= u'Z') c = QChar(c.unicode() + 32);
+    return lower;
+}
+
 // The row of one lower-cased order line, or "" when it is none.
 QString rowOfLine(const QString& line, const QString& gender, const QString& failed) {
     // Without a token that begins with "+" the line is no order line.
@@ -85,23 +127,44 @@ QString rowOfLine(const QString& line, const QString& gender, const QString& fai
     col[0] = TokenList[1];
     for (int t = 1; t <= TokenCount; ++t) {
         const QString& token = TokenList[t];
-        if (token.startsWith(u'+')) col[1] = token.mid(1, 255);
-        if (token == QLatin1String("(online)")) col[2] = QStringLiteral("Online");
-        if (token == QLatin1String("(online;shareit)")) col[2] = QStringLiteral("Shareit");
-        if (token.startsWith(u'%')) col[3] = token.mid(1);
+        // Each mark begins with its own character (a split gives no empty token).
+        switch (token.front().unicode()) {
+        case u'+':
+            col[1] = token.mid(1, 255);
+            break;
+        case u'(':
+            if (token == QLatin1String("(online)")) col[2] = QStringLiteral("Online");
+            if (token == QLatin1String("(online;shareit)")) col[2] = QStringLiteral("Shareit");
+            break;
+        case u'%':
+            col[3] = token.mid(1);
+            break;
+        case u'$':
+            if (token.startsWith(QLatin1String("$:"))) col[5] = token.mid(2);
+            break;
+        case u'e':
+            if (token.startsWith(QLatin1String("ein:"))) col[6] = amount(token);
+            break;
+        case u'a':
+            if (token.startsWith(QLatin1String("aus:"))) col[7] = amount(token);
+            break;
+        case u'w':
+            if (token.startsWith(QLatin1String("werb:"))) col[8] = token.mid(5);
+            break;
+        default:
+            break;
+        }
         // The words of one token are joined by ";", and so are those of
         // later tokens to the ones before.
         QString words;
-        for (const QString& word : kArticleWords)
-            if (token.contains(word)) words += word + u';';
+        // A token shorter than every word holds none.
+        if (token.size() >= kShortestArticleWord)
+            for (const QString& word : kArticleWords)
+                if (token.size() >= word.size() && token.contains(word)) words += word + u';';
         if (!words.isEmpty()) {
             words.chop(1);
             col[4] += (col[4].isEmpty() ? QString() : QStringLiteral(";")) + words;
         }
-        if (token.startsWith(QLatin1String("$:"))) col[5] = token.mid(2);
-        if (token.startsWith(QLatin1String("ein:"))) col[6] = amount(token);
-        if (token.startsWith(QLatin1String("aus:"))) col[7] = amount(token);
-        if (token.startsWith(QLatin1String("werb:"))) col[8] = token.mid(5);
     }
     col[9] = gender;
     col[10] = failed;
@@ -157,8 +220,9 @@ QStringList OrderStatisticsRows(const QString& category, const QString& remarks,
     const int count = std::min(TokensSplit(remarks, QStringLiteral("\r\n")), kLinesExamined);
     QStringList lines;
     lines.reserve(count);
+    // A line without a "+" is no order line (rowOfLine): it is not lowered for nothing.
     for (int i = 1; i <= count; ++i)
-        lines.push_back(TokenList[i].toLower());
+        if (TokenList[i].contains(u'+')) lines.push_back(lowered(TokenList[i]));
     for (const QString& line : lines) {
         QString row = rowOfLine(line, gender, failed);
         if (!row.isEmpty()) rows.push_back(std::move(row));

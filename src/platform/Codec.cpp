@@ -66,24 +66,32 @@ QString decode(const QByteArray& bytes) {
     return decode(bytes.constData(), bytes.size());
 }
 
-QByteArray encode(const QString& text) {
+qsizetype encodeInto(const QString& text, char* out, bool* lacking) {
     const auto& map = tables().fromUnicode;
-    QByteArray out(text.size(), Qt::Uninitialized);
-    char* dst = out.data();
     const QChar* src = text.constData();
     qsizetype n = 0;
+    bool unmapped = false;
     for (qsizetype i = 0; i < text.size(); ++i) {
         const char16_t u = src[i].unicode();
         // Nearly every character of a whole file: the same byte.
         if (u < 0x80) {
-            dst[n++] = static_cast<char>(u);
+            out[n++] = static_cast<char>(u);
             continue;
         }
         if (QChar::isHighSurrogate(u) && i + 1 < text.size() && QChar::isLowSurrogate(src[i + 1].unicode()))
             ++i; // one character outside the code page, one "?"
-        dst[n++] = static_cast<char>(map[u]);
+        // Only "?" itself has the byte "?".
+        const unsigned char b = map[u];
+        unmapped |= b == '?';
+        out[n++] = static_cast<char>(b);
     }
-    out.truncate(n);
+    if (lacking) *lacking = unmapped;
+    return n;
+}
+
+QByteArray encode(const QString& text) {
+    QByteArray out(text.size(), Qt::Uninitialized);
+    out.truncate(encodeInto(text, out.data()));
     return out;
 }
 

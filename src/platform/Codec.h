@@ -14,6 +14,10 @@ QString decode(const char* data, qsizetype size);
 void decodeInto(const char* data, qsizetype size, QChar* out);
 // Characters the code page lacks become "?" (a surrogate pair counts as one).
 QByteArray encode(const QString& text);
+// The same into `out`, which has room for text.size() bytes, for a writer
+// that puts thousands of lines into one buffer; returns how many bytes it
+// wrote. `lacking`, when given, tells whether a character became "?".
+qsizetype encodeInto(const QString& text, char* out, bool* lacking = nullptr);
 
 // Windows-1252 code of one character, or 63 ("?") when it has none.
 int toByte(QChar c);

@@ -12,10 +12,13 @@
 
 #include <cerrno>
 #include <cstdio>
+#include <cstring>
 #include <fcntl.h>
 #include <functional>
+#include <system_error>
 #include <thread>
 #include <unistd.h>
+#include <utility>
 
 bool DataFileCutAtLimit = false;
 bool DataFileLoading = false;
@@ -31,32 +34,46 @@ constexpr qsizetype kPartBytes = qsizetype(1) << 20;
 // that the disk writes the first while the rest are encoded.
 QByteArray encodeFile(const QString& titleLine, QStringList& lines, QList<int>& fixed,
                       const std::function<bool(const char* data, qsizetype size)>& part) {
-    // One byte per character in the code page: the file's size is known, and
-    // the bytes of a large file are not moved as they grow.
+    // At most one byte per character in the code page: the lines are encoded
+    // straight into one buffer of the file's size. They are read through the
+    // const list, so that a list shared with the record list is not copied.
+    const QStringList& items = std::as_const(lines);
     qsizetype size = titleLine.size() + 2;
-    for (const QString& line : lines)
+    for (const QString& line : items)
         size += line.size() + 2;
-    QByteArray bytes;
-    bytes.reserve(size);
-    bytes += cp1252::encode(titleLine);
-    bytes += "\r\n";
+    QByteArray bytes(size, Qt::Uninitialized);
+    qsizetype n = cp1252::encodeInto(titleLine, bytes.data());
+    const auto lineEnd = [&] {
+        bytes.data()[n++] = '\r';
+        bytes.data()[n++] = '\n';
+    };
+    lineEnd();
     qsizetype handed = 0;
-    for (int i = 0; i < lines.size(); ++i) {
-        QByteArray b = cp1252::encode(lines[i]);
-        const bool breaks = b.contains('\r') || b.contains('\n');
-        const bool lossy = b.contains('?') && b.count('?') != lines[i].count(QLatin1Char('?'));
-        if (breaks || lossy) {
-            lines[i] = AddressFileLine(lines[i]);
-            b = cp1252::encode(lines[i]);
+    for (int i = 0; i < items.size(); ++i) {
+        char* const at = bytes.data() + n;
+        bool lacking = false;
+        qsizetype length = cp1252::encodeInto(items[i], at, &lacking);
+        const bool breaks = std::memchr(at, '\r', size_t(length)) || std::memchr(at, '\n', size_t(length));
+        if (breaks || lacking) {
+            const qsizetype room = items[i].size();
+            lines[i] = AddressFileLine(items[i]);
+            // A line break becomes as many characters, a lacking character
+            // one "?": the fitted item has room where the item had it.
+            if (items[i].size() > room) {
+                size += items[i].size() - room;
+                bytes.resize(size);
+            }
+            length = cp1252::encodeInto(items[i], bytes.data() + n);
             fixed << i;
         }
-        bytes += b;
-        bytes += "\r\n";
-        if (bytes.size() - handed >= kPartBytes) {
-            if (!part(bytes.constData() + handed, bytes.size() - handed)) return {};
-            handed = bytes.size();
+        n += length;
+        lineEnd();
+        if (n - handed >= kPartBytes) {
+            if (!part(bytes.constData() + handed, n - handed)) return {};
+            handed = n;
         }
     }
+    bytes.truncate(n);
     if (bytes.size() > handed && !part(bytes.constData() + handed, bytes.size() - handed)) return {};
     return bytes;
 }
@@ -161,9 +178,30 @@ AddressFileWriteResult AddressFileWrite(const QString& path, const QString& titl
         result.comparison = 1; // equal lines but other bytes: the line ends are broken
     if (result.comparison != 0) return result;
 
-    if (std::rename(QFile::encodeName(temp.fileName()).constData(), QFile::encodeName(path).constData()) != 0)
-        throw VbError(VbError::kPermissionDenied, path);
+    // Freeing the old file's data (its blocks and cached pages) costs the
+    // rename as long as the reading back: the old file is held open through
+    // the rename and let go on another thread, which frees it there. Where
+    // the file system refuses to replace a file that is open, the rename is
+    // made once more without it.
+    const QByteArray tempName = QFile::encodeName(temp.fileName());
+    const QByteArray targetName = QFile::encodeName(path);
+    int old = ::open(targetName.constData(), O_RDONLY | O_CLOEXEC);
+    bool renamed = std::rename(tempName.constData(), targetName.constData()) == 0;
+    if (!renamed && old >= 0) {
+        ::close(old);
+        old = -1;
+        renamed = std::rename(tempName.constData(), targetName.constData()) == 0;
+    }
+    if (!renamed) throw VbError(VbError::kPermissionDenied, path);
     temp.setAutoRemove(false);
     result.replaced = true;
+    if (old >= 0) {
+        // Without a thread to spare the old file is let go here: the save is done.
+        try {
+            std::thread([old] { ::close(old); }).detach();
+        } catch (const std::system_error&) {
+            ::close(old);
+        }
+    }
     return result;
 }

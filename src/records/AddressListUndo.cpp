@@ -7,11 +7,26 @@
 #include "records/RecordsState.h"
 #include "records/WindowMenu.h"
 
+#include <algorithm>
 #include <cmath>
 
 namespace {
 
 const QChar kUnitSeparator = QChar(31);
+
+// The items as the snapshot gives them back: the ring keeps them as if
+// joined by the unit separator and cut there again, so an empty item is
+// gone and one that holds the separator comes back as its pieces.
+QStringList restored(const QStringList& snapshot) {
+    const bool asTheyAre = std::none_of(snapshot.begin(), snapshot.end(), [](const QString& item) {
+        return item.isEmpty() || item.contains(kUnitSeparator);
+    });
+    if (asTheyAre) return snapshot;
+    QStringList items;
+    for (const QString& item : snapshot)
+        items += item.split(kUnitSeparator, Qt::SkipEmptyParts);
+    return items;
+}
 
 bool undoEntryActive() {
     const WindowMenu* menu = addressWindow().menu();
@@ -38,26 +53,19 @@ void AddressListUndo(int mode) {
     RecordList& liste = main.Liste();
     switch (mode) {
     case -1:
-        ring.UndoSlots.fill(QString());
+        ring.UndoSlots.fill(QStringList());
         ring.UndoPosition = -1;
         break;
     case 0: {
         ring.UndoPosition = ring.UndoPosition + 1 > 9 ? 0 : ring.UndoPosition + 1;
-        QString snapshot;
-        for (const QString& item : liste.items()) {
-            snapshot += item;
-            snapshot += kUnitSeparator;
-        }
-        ring.UndoSlots[ring.UndoPosition] = snapshot;
+        ring.UndoSlots[ring.UndoPosition] = liste.items();
         ring.UndoListIndexes[ring.UndoPosition] = float(liste.ListIndex());
         break;
     }
     case 1:
         if (ring.UndoPosition >= 0 && ring.UndoPosition <= 9 &&
             !ring.UndoSlots[ring.UndoPosition].isEmpty()) {
-            const QString& slot = ring.UndoSlots[ring.UndoPosition];
-            QStringList items = slot.split(kUnitSeparator, Qt::SkipEmptyParts);
-            liste.setItems(std::move(items));
+            liste.setItems(restored(ring.UndoSlots[ring.UndoPosition]));
             const int index = int(std::lround(ring.UndoListIndexes[ring.UndoPosition]));
             liste.setListIndex(qBound(-1, index, liste.ListCount() - 1));
             ring.UndoSlots[ring.UndoPosition].clear();

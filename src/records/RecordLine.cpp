@@ -17,6 +17,8 @@ const QString kCrLf = QStringLiteral("\r\n");
 
 RecordFieldArray RecordLineSplit(const QString& line) {
     RecordFieldArray fields;
+    // Most lines hold no stored line break: their fields are not searched for one.
+    const bool storedBreaks = line.contains(kStoredBreak);
     qsizetype start = 0;
     for (int field = 0; field < FieldCount; ++field) {
         const qsizetype tab = line.indexOf(kTab, start);
@@ -24,7 +26,7 @@ RecordFieldArray RecordLineSplit(const QString& line) {
         const qsizetype end = tab < 0 ? line.size() : tab;
         if (start > line.size()) break;
         QString text = line.mid(start, end - start);
-        if (text.contains(kStoredBreak)) text.replace(kStoredBreak, kCrLf);
+        if (storedBreaks && text.contains(kStoredBreak)) text.replace(kStoredBreak, kCrLf);
         fields[field] = std::move(text);
         if (tab < 0) break;
         start = tab + 1;

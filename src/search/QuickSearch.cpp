@@ -85,20 +85,29 @@ bool SearchLineMatches(const QString& foldedLine, const QStringList& patterns) {
     return true;
 }
 
-bool SearchRecordMatches(const QString& line, const QStringList& patterns, bool lettersOnly) {
-    QString folded;
+SearchRecordMatcher::SearchRecordMatcher(const QStringList& patterns, bool lettersOnly)
+    : m_lettersOnly(lettersOnly) {
     for (const QString& p : patterns) {
+        Word w{p, std::nullopt};
         // A plain word is a substring test: no folded copy of the line needed.
         const QStringView word = QStringView(p).mid(1, p.size() - 2);
         const bool plain = !lettersOnly && p.size() >= 2 && p.front() == u'*' && p.back() == u'*' &&
                            !word.contains(u'*') && !word.contains(u'?') && !word.contains(u'#') &&
                            !word.contains(u'[');
-        if (plain) {
-            if (!line.contains(word, Qt::CaseInsensitive)) return false;
+        if (plain) w.plain.emplace(word.toString(), Qt::CaseInsensitive);
+        m_words.push_back(std::move(w));
+    }
+}
+
+bool SearchRecordMatcher::matches(const QString& line) const {
+    QString folded;
+    for (const Word& w : m_words) {
+        if (w.plain) {
+            if (w.plain->indexIn(line) < 0) return false;
             continue;
         }
-        if (folded.isNull()) folded = SearchLineFold(line, lettersOnly);
-        if (!SearchLineMatches(folded, {p})) return false;
+        if (folded.isNull()) folded = SearchLineFold(line, m_lettersOnly);
+        if (!SearchLineMatches(folded, {w.pattern})) return false;
     }
     return true;
 }
@@ -115,7 +124,7 @@ void AddressTextSearch(QuickSearchBox& box) {
     box.setTextColour(kRunning);
     const QString label = letters ? QStringLiteral("Text-Suche") : QStringLiteral("Suche");
     w.status(label + QStringLiteral(" Adresse..."));
-    const QStringList patterns = SearchWordPatterns(box.text(), letters);
+    const SearchRecordMatcher matcher(SearchWordPatterns(box.text(), letters), letters);
     RecordList& liste = w.Liste();
     const int count = liste.ListCount();
     int position = liste.ListIndex();
@@ -129,7 +138,7 @@ void AddressTextSearch(QuickSearchBox& box) {
             w.status(label + QStringLiteral(" Adresse...") + percent(visited, count));
             pace.letThrough();
         }
-        if (SearchRecordMatches(liste.List(position), patterns, letters)) {
+        if (matcher.matches(liste.items().at(position))) {
             found = true;
             ShownHistoryOff = -1;
             quiet.step(10, [&] {

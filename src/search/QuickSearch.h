@@ -7,6 +7,10 @@
 // digits only, umlauts spelt out.
 #include <QString>
 #include <QStringList>
+#include <QStringMatcher>
+
+#include <optional>
+#include <vector>
 
 // The search box and its check box as the searches use them.
 class QuickSearchBox {
@@ -31,8 +35,24 @@ QString SearchLineFold(const QString& line, bool lettersOnly);
 // cannot read (an unclosed "[") matches nothing.
 bool SearchLineMatches(const QString& foldedLine, const QStringList& patterns);
 
-// Whether a record line (as stored) holds every word of the patterns.
-bool SearchRecordMatches(const QString& line, const QStringList& patterns, bool lettersOnly);
+// Whether a record line (as stored) holds every word of the patterns, the
+// patterns made ready once for all the lines of a search: a plain word is
+// looked for with its own skip table, with the same result as
+// QString::contains without regard to case.
+class SearchRecordMatcher {
+public:
+    SearchRecordMatcher(const QStringList& patterns, bool lettersOnly);
+    bool matches(const QString& line) const;
+
+private:
+    struct Word {
+        QString pattern;
+        // Set for "*word*" without other pattern characters.
+        std::optional<QStringMatcher> plain;
+    };
+    std::vector<Word> m_words;
+    bool m_lettersOnly;
+};
 
 // The search of Enter, the timer and the menu command.
 void AddressTextSearch(QuickSearchBox& box);

@@ -17,8 +17,14 @@ QString AddressTemplateExpand(const QString& templateText, const QString& record
 
 QString AddressTemplateExpand(const QString& templateText, const QString& recordLine,
                               const std::function<QString(const QString&)>& encode) {
+    return AddressTemplateExpand(templateText, recordLine, PlaceholderCaptions(), encode);
+}
+
+QString AddressTemplateExpand(const QString& templateText, const QString& recordLine,
+                              const QStringList& captions,
+                              const std::function<QString(const QString&)>& encode) {
     const PlaceholderValueRule dataOnly{encode, QStringLiteral("{%")};
-    const QString filled = AddressPlaceholdersRun(templateText, recordLine, PlaceholderCaptions(), dataOnly);
+    const QString filled = AddressPlaceholdersRun(templateText, recordLine, captions, dataOnly);
     return ValueSealsOpen(VariablesExpand(filled));
 }
 

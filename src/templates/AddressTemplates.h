@@ -3,6 +3,7 @@
 // general variables; and the choice of the person-sheet mask for the
 // automatic sheet print.
 #include <QString>
+#include <QStringList>
 
 #include <functional>
 
@@ -19,6 +20,11 @@ QString AddressTemplateExpand(const QString& templateText, const QString& record
 // As above, every value the address brings in changed by `encode` first (the
 // export's quote rule), the template's own text untouched.
 QString AddressTemplateExpand(const QString& templateText, const QString& recordLine,
+                              const std::function<QString(const QString&)>& encode);
+// As above with the given field captions (PlaceholderCaptions()), for a job
+// that fills many addresses with the captions it took once when it started.
+QString AddressTemplateExpand(const QString& templateText, const QString& recordLine,
+                              const QStringList& captions,
                               const std::function<QString(const QString&)>& encode);
 
 // The envelope and document templates: AddressTemplateExpand, whose

@@ -4,6 +4,10 @@
 #include "platform/VbRuntime.h"
 #include "templates/ValueSeals.h"
 
+#include <QVarLengthArray>
+
+#include <algorithm>
+
 Placeholder::Placeholder(const QString& placeholderName)
     : name(placeholderName), lower(LCase(placeholderName)) {}
 
@@ -13,19 +17,20 @@ PlaceholderText::PlaceholderText(const QString& text, const PlaceholderValueRule
 }
 
 void PlaceholderText::setText(QString text) {
-    QString lower = LCase(text);
-    setTexts(std::move(text), std::move(lower));
+    m_lower = LCase(text);
+    m_text = std::move(text);
+    m_braces.clear();
+    for (qsizetype at = m_lower.indexOf(u'{'); at >= 0; at = m_lower.indexOf(u'{', at + 1))
+        m_braces.push_back(at);
+    braceHeadsMake();
 }
 
-void PlaceholderText::setTexts(QString text, QString lower) {
-    m_text = std::move(text);
-    m_lower = std::move(lower);
+void PlaceholderText::braceHeadsMake() {
     m_braceHeads = {};
-    qsizetype at = m_lower.indexOf(u'{');
-    m_hasBrace = at >= 0;
-    for (; at >= 0; at = m_lower.indexOf(u'{', at + 1)) {
-        const QChar a = at + 1 < m_lower.size() ? m_lower.at(at + 1) : QChar();
-        const QChar b = at + 2 < m_lower.size() ? m_lower.at(at + 2) : QChar();
+    const qsizetype size = m_lower.size();
+    for (const qsizetype at : m_braces) {
+        const QChar a = at + 1 < size ? m_lower.at(at + 1) : QChar();
+        const QChar b = at + 2 < size ? m_lower.at(at + 2) : QChar();
         const unsigned h = braceHead(a, b);
         m_braceHeads[h >> 6] |= std::uint64_t(1) << (h & 63);
     }
@@ -37,43 +42,73 @@ QString PlaceholderText::insertedValue(const QString& value) const {
 }
 
 qsizetype PlaceholderText::find(const QString& lower, qsizetype from) const {
-    if (lower.size() < 2 || lower.front() != u'{') return m_lower.indexOf(lower, from);
+    const QChar* const text = m_lower.constData();
+    const qsizetype size = m_lower.size();
+    const QChar* const wanted = lower.constData();
+    const qsizetype length = lower.size();
+    if (length == 0) return m_lower.indexOf(lower, from);
+    if (length < 2 || lower.front() != u'{') {
+        // The escapes are short: their first character is found far faster
+        // than the whole of them.
+        for (qsizetype at = m_lower.indexOf(wanted[0], from); at >= 0 && size - at >= length;
+             at = m_lower.indexOf(wanted[0], at + 1))
+            if (std::equal(wanted + 1, wanted + length, text + at + 1)) return at;
+        return -1;
+    }
     // A braced placeholder starts at a brace: the few braces of the text are
-    // found far faster than the whole placeholder is searched for.
-    const QStringView text(m_lower);
-    for (qsizetype at = text.indexOf(u'{', from); at >= 0; at = text.indexOf(u'{', at + 1))
-        if (text.mid(at).startsWith(lower)) return at;
+    // looked at far faster than the whole placeholder is searched for.
+    for (auto it = std::lower_bound(m_braces.begin(), m_braces.end(), from); it != m_braces.end(); ++it) {
+        const qsizetype at = *it;
+        // The braces behind stand even nearer the end.
+        if (size - at < length) break;
+        if (text[at + 1] == wanted[1] && std::equal(wanted + 2, wanted + length, text + at + 2)) return at;
+    }
     return -1;
 }
 
-void PlaceholderText::put(const Placeholder& placeholder, const QString& with) {
-    // ReplaceAll(m_text, name, with), searched in the lower-case text the
-    // object keeps (the case folding keeps every position), which is carried
-    // along instead of being folded anew.
+void PlaceholderText::put(const Placeholder& placeholder, qsizetype hit, const QString& with) {
+    // ReplaceAll(m_text, name, with): every place is found in the text as it
+    // stands (an inserted value is not searched), then each is replaced from
+    // the last on, so that the places before keep their positions. The
+    // lower-case text (the case folding keeps every position) and the braces
+    // are changed alongside instead of being made anew.
     const QString& needle = placeholder.lower;
-    if (m_text.isEmpty() || needle.isEmpty()) return;
-    qsizetype hit = find(needle, 0);
-    if (hit < 0) return;
+    const qsizetype length = needle.size();
+    if (m_text.isEmpty() || length == 0 || hit < 0) return;
+    QVarLengthArray<qsizetype, 16> hits;
+    for (; hit >= 0; hit = find(needle, hit + length))
+        hits.push_back(hit);
     const QString withLower = LCase(with);
-    QString text, lower;
-    text.reserve(m_text.size() + with.size());
-    lower.reserve(m_text.size() + with.size());
-    qsizetype from = 0;
-    qsizetype count = 0;
-    while (count < m_text.size() && hit >= 0) {
-        text += QStringView(m_text).mid(from, hit - from);
-        lower += QStringView(m_lower).mid(from, hit - from);
-        text += with;
-        lower += withLower;
-        from = hit + placeholder.name.size();
-        ++count;
-        hit = find(needle, from);
+    for (qsizetype i = hits.size() - 1; i >= 0; --i) {
+        m_text.replace(hits[i], length, with);
+        m_lower.replace(hits[i], length, withLower);
     }
-    text += QStringView(m_text).mid(from);
-    lower += QStringView(m_lower).mid(from);
-    setTexts(std::move(text), std::move(lower));
+
+    // The braces of the value, at each place it went in; the braces of the
+    // replaced text gone; those behind a place moved by what it changed.
+    QVarLengthArray<qsizetype, 8> valueBraces;
+    for (qsizetype at = withLower.indexOf(u'{'); at >= 0; at = withLower.indexOf(u'{', at + 1))
+        valueBraces.push_back(at);
+    const qsizetype shift = with.size() - length;
+    m_bracesMoved.clear();
+    qsizetype done = 0; // places wholly before the brace looked at
+    const auto valueBracesAdd = [&] {
+        for (const qsizetype at : valueBraces)
+            m_bracesMoved.push_back(hits[done] + done * shift + at);
+        ++done;
+    };
+    for (const qsizetype at : m_braces) {
+        while (done < hits.size() && hits[done] + length <= at)
+            valueBracesAdd();
+        if (done < hits.size() && at >= hits[done]) continue;
+        m_bracesMoved.push_back(at + done * shift);
+    }
+    while (done < hits.size())
+        valueBracesAdd();
+    std::swap(m_braces, m_bracesMoved);
+    braceHeadsMake();
 }
 
 void PlaceholderText::replaceMarkup(const Placeholder& placeholder, const QString& text) {
-    if (contains(placeholder)) put(placeholder, text);
+    put(placeholder, firstHit(placeholder), text);
 }

@@ -13,6 +13,7 @@
 #include <array>
 #include <cstdint>
 #include <utility>
+#include <vector>
 
 // A placeholder with its lower-case form, the one the text is searched for.
 struct Placeholder {
@@ -26,23 +27,17 @@ class PlaceholderText {
 public:
     PlaceholderText(const QString& text, const PlaceholderValueRule& rule);
 
-    bool contains(const Placeholder& placeholder) const {
-        // Most placeholders are not in the text: the two characters behind
-        // an opening brace tell that of nearly all without a search.
-        if (placeholder.lower.size() >= 3 && placeholder.lower.front() == u'{' &&
-            !braceHeadPresent(placeholder.lower[1], placeholder.lower[2]))
-            return false;
-        return find(placeholder.lower, 0) >= 0;
-    }
+    bool contains(const Placeholder& placeholder) const { return firstHit(placeholder) >= 0; }
     // A text without an opening brace holds no braced placeholder.
-    bool hasBrace() const { return m_hasBrace; }
+    bool hasBrace() const { return !m_braces.empty(); }
 
     // The placeholder becomes the value that `value()` gives, encoded and
     // sealed by the rule. Failures count for the engine's step `step`.
     template <class ValueFunction>
     void replace(int step, const Placeholder& placeholder, ValueFunction&& value) {
-        if (!contains(placeholder)) return;
-        m_runner.step(step, [&] { put(placeholder, insertedValue(value())); });
+        const qsizetype hit = firstHit(placeholder);
+        if (hit < 0) return;
+        m_runner.step(step, [&] { put(placeholder, hit, insertedValue(value())); });
     }
     void replaceText(int step, const Placeholder& placeholder, const QString& value) {
         replace(step, placeholder, [&] { return value; });
@@ -55,8 +50,19 @@ public:
 
 private:
     QString insertedValue(const QString& value) const;
-    void put(const Placeholder& placeholder, const QString& with);
-    void setTexts(QString text, QString lower);
+    // Where the placeholder first stands, -1 when it does not.
+    qsizetype firstHit(const Placeholder& placeholder) const {
+        // Most placeholders are not in the text: the two characters behind
+        // an opening brace tell that of nearly all without a search.
+        if (placeholder.lower.size() >= 3 && placeholder.lower.front() == u'{' &&
+            !braceHeadPresent(placeholder.lower[1], placeholder.lower[2]))
+            return -1;
+        return find(placeholder.lower, 0);
+    }
+    // Every placeholder from `hit` (its first place) on becomes `with`.
+    void put(const Placeholder& placeholder, qsizetype hit, const QString& with);
+    // The bit set of the two characters behind each brace, made anew.
+    void braceHeadsMake();
     // The first `lower` in m_lower from `from` on, -1 when none.
     qsizetype find(const QString& lower, qsizetype from) const;
     static unsigned braceHead(QChar a, QChar b) { return (a.unicode() * 31u + b.unicode()) & 255u; }
@@ -67,9 +73,12 @@ private:
 
     QString m_text;
     QString m_lower;
+    // Where each "{" of m_lower stands, in order.
+    std::vector<qsizetype> m_braces;
+    // Where put() builds the braces of the changed text.
+    std::vector<qsizetype> m_bracesMoved;
     // A bit per hash of the two characters behind each "{" of m_lower.
     std::array<std::uint64_t, 4> m_braceHeads{};
-    bool m_hasBrace = false;
     const PlaceholderValueRule& m_rule;
     StepRunner m_runner;
 };

@@ -68,7 +68,19 @@ INSTANTIATE_TEST_SUITE_P(
                 "",
                 "15.12.2026 +5 ein:12,5 aus:x",
                 "",
-                {row({"15.12.2026", "5", "", "", "", "", "12,50", "0,00", "", "", "0"})}}),
+                {row({"15.12.2026", "5", "", "", "", "", "12,50", "0,00", "", "", "0"})}},
+        // Amounts go through single precision, then to whole cents, halves away from zero.
+        RowCase{"AmountsRoundedToCents",
+                "",
+                "15.12.2026 +1 ein:19.995 aus:-3.5\r\n"
+                "15.12.2026 +2 ein:007.05 aus:0.005\r\n"
+                "15.12.2026 +3 ein:0.125 aus:123456789012345678\r\n"
+                "15.12.2026 +4 %Überweisung ein:1234567.891",
+                "",
+                {row({"15.12.2026", "1", "", "", "", "", "20,00", "-3,50", "", "", "0"}),
+                 row({"15.12.2026", "2", "", "", "", "", "7,05", "0,00", "", "", "0"}),
+                 row({"15.12.2026", "3", "", "", "", "", "0,13", "123456790519087104,00", "", "", "0"}),
+                 row({"15.12.2026", "4", "", "Überweisung", "", "", "1234567,88", "", "", "", "0"})}}),
     [](const auto& info) { return std::string(info.param.name); });
 
 TEST_F(OfficeToolsTest, StatisticsFileMatchesGoldenAndGoesToSpreadsheetAsOneArgument) {

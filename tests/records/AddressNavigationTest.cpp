@@ -16,6 +16,12 @@ protected:
             main->Liste().AddItem(recordlines::make(
                 {{0, "R"}, {1, QStringLiteral("Name %1").arg(i)}, {23, QString::number(i + 1)}}));
     }
+    // The undo ring works only while its menu entry is shown and enabled.
+    void undoEntryShow() {
+        WindowMenu& menu = *main->menu();
+        menu.setVisible(QStringLiteral("mnuUndo"), true);
+        menu.setEnabled(QStringLiteral("mnuUndo"), true);
+    }
     std::vector<int> marked() const {
         std::vector<int> m;
         for (int i = 0; i < main->Liste().ListCount(); ++i)
@@ -163,9 +169,7 @@ TEST_F(AddressNavigation, UndoRingDoesNothingWhileTheEntryIsHidden) {
 }
 
 TEST_F(AddressNavigation, UndoRingKeepsTenSnapshots) {
-    WindowMenu& menu = *main->menu();
-    menu.setVisible(QStringLiteral("mnuUndo"), true);
-    menu.setEnabled(QStringLiteral("mnuUndo"), true);
+    undoEntryShow();
     RecordList& liste = main->Liste();
     AddressListUndo(-1);
     for (int n = 1; n <= 11; ++n) {
@@ -191,10 +195,23 @@ TEST_F(AddressNavigation, UndoRingKeepsTenSnapshots) {
     EXPECT_EQ(liste.ListCount(), 2);
 }
 
+// The ring gives back its items as if joined by the unit separator and cut
+// there again: an empty item is gone, one holding the separator comes in pieces.
+TEST_F(AddressNavigation, UndoGivesBackTheItemsAsTheRingKeepsThem) {
+    undoEntryShow();
+    RecordList& liste = main->Liste();
+    AddressListUndo(-1);
+    liste.setItems(
+        {QStringLiteral("a\t"), QString(), QStringLiteral("b") + QChar(31) + QStringLiteral("c\t")});
+    AddressListUndo(0);
+    liste.setItems({QStringLiteral("x\t")});
+    AddressListUndo(1);
+    EXPECT_EQ(liste.items(),
+              QStringList({QStringLiteral("a\t"), QStringLiteral("b"), QStringLiteral("c\t")}));
+}
+
 TEST_F(AddressNavigation, UndoOfAnEmptyListIsNotPossible) {
-    WindowMenu& menu = *main->menu();
-    menu.setVisible(QStringLiteral("mnuUndo"), true);
-    menu.setEnabled(QStringLiteral("mnuUndo"), true);
+    undoEntryShow();
     AddressListUndo(-1);
     AddressListUndo(0); // an empty list: "" counts as an empty slot
     main->Liste().AddItem(QStringLiteral("a\t"));

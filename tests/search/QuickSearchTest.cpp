@@ -211,3 +211,35 @@ print(json.dumps([bool(re.fullmatch(tr(p), l, re.S)) for p, l in pairs]))
         EXPECT_EQ(SearchLineMatches(lines[i], {patterns[i]}), want[i].toBool())
             << qPrintable(patterns[i]) << " on " << qPrintable(lines[i]);
 }
+
+// A plain word is looked for with its own skip table: it must find exactly
+// what a case-insensitive QString::contains finds, for short lines and for
+// lines past the length where contains changes its own way of searching.
+TEST(SearchRecordMatcher, PlainWordsFindWhatContainsFinds) {
+    const QString filler = QString(600, u'x');
+    const QStringList lines = {
+        QStringLiteral("Müller\tAnna\tStraße 1\tKöln\t"),
+        QStringLiteral("MÜLLER\tSTRASSE\tΣΊΣΥΦΟΣ\tİstanbul\t"),
+        QStringLiteral("aaab\t\U00010400\U00010428\tende"),
+        filler + QStringLiteral("Müller") + filler,
+        filler + QStringLiteral("ΣΊΣΥΦΟΣ\U00010400"),
+        QStringLiteral("kurz"),
+        QString(),
+    };
+    const QStringList words = {
+        QStringLiteral("müller"),   QStringLiteral("MüLLer"),
+        QStringLiteral("straße"),   QStringLiteral("strasse"),
+        QStringLiteral("σίσυφος"),  QStringLiteral("σίσυφοσ"),
+        QStringLiteral("istanbul"), QStringLiteral("i̇stanbul"),
+        QStringLiteral("aab"),      QStringLiteral("\U00010428\U00010428"),
+        QStringLiteral("ende"),     QStringLiteral("kurzer"),
+        QStringLiteral("x"),        QStringLiteral("\t"),
+    };
+    for (const QString& line : lines) {
+        for (const QString& word : words) {
+            const SearchRecordMatcher matcher({u'*' + word + u'*'}, false);
+            EXPECT_EQ(matcher.matches(line), line.contains(word, Qt::CaseInsensitive))
+                << qPrintable(word) << " in " << qPrintable(line.left(40));
+        }
+    }
+}

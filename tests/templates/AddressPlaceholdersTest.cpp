@@ -76,6 +76,11 @@ TEST_F(AddressPlaceholdersTest, LaterStepsSeeWhatEarlierOnesInserted) {
         {"{Zusatzbemerkung}", recordlines::make({{11, "Bis {Datum}"}}), "Bis 05.03.2026"},
         {"{Zusatzbemerkung}", recordlines::make({{11, "eins~zwei"}}), "eins\r\nzwei"},
         {"{Ort}", recordlines::make({{5, "{@Datum}{Tab}{Datum}"}}), "05.03.2026\t05.03.2026"},
+        // A value that goes in at several places brings its placeholder to each;
+        // one that completes a placeholder with the text around it makes it whole.
+        {"{Ort}-{ORT}-{001}", recordlines::make({{5, "x{001}"}, {1, "Meier"}}), "xMeier-xMeier-Meier"},
+        {"{{Nachname}}|{{Vorname}{Tab}", recordlines::make({{1, "Ort"}, {2, "Ta"}, {5, "Ulm"}}), "Ulm|{Ta\t"},
+        {"{{Vorname}}", recordlines::make({{2, "Tab"}}), "\t"},
         // The derived values come after the fields: one may stand in a field,
         // but a derived value never brings in a field.
         {"{Ort}", recordlines::make({{5, "{Anrede3}"}, {21, "Frau"}}), "Frau"},

@@ -7,6 +7,7 @@
 #include "platform/VbRuntime.h"
 #include "records/AddressFields.h"
 #include "records/RecordLine.h"
+#include "templates/AddressPlaceholders.h"
 #include "templates/AddressTemplates.h"
 #include "templates/Variables.h"
 
@@ -94,8 +95,13 @@ QString ExportFrameText(const QString& templateText, const ExportLineRules& rule
 }
 
 QString ExportDataLine(const QString& templateText, const QString& recordLine, const ExportLineRules& rules) {
-    QString line =
-        AddressTemplateExpand(ReplaceAllExact(templateText, kCrLf, kBreakMark), recordLine, quotedValue);
+    return ExportDataLine(templateText, recordLine, rules, PlaceholderCaptions());
+}
+
+QString ExportDataLine(const QString& templateText, const QString& recordLine, const ExportLineRules& rules,
+                       const QStringList& captions) {
+    QString line = AddressTemplateExpand(ReplaceAllExact(templateText, kCrLf, kBreakMark), recordLine,
+                                         captions, quotedValue);
     if (rules.umlautsToAscii) line = TextToAscii(line).replace(u'&', u'+');
     if (!rules.lineBreaksAllowed) line = ReplaceAllExact(line, kCrLf, QStringLiteral("~"));
     return ReplaceAllExact(line, kBreakMark, kCrLf);

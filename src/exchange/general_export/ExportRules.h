@@ -50,6 +50,9 @@ QString ExportFrameText(const QString& templateText, const ExportLineRules& rule
 // out and "&" as "+" when asked, the address's line breaks as "~" unless
 // allowed.
 QString ExportDataLine(const QString& templateText, const QString& recordLine, const ExportLineRules& rules);
+// As above with the field captions the run took when it started.
+QString ExportDataLine(const QString& templateText, const QString& recordLine, const ExportLineRules& rules,
+                       const QStringList& captions);
 
 // "12,5 % sind berarbeitet - noch ca. ... für N verbleibende Datensätze".
 QString ExportProgressText(int index, int count, qint64 elapsedMs);

@@ -14,6 +14,7 @@
 #include "platform/VbRuntime.h"
 #include "records/RecordList.h"
 #include "services/WildcardCheck.h"
+#include "templates/AddressPlaceholders.h"
 
 #include <QClipboard>
 #include <QGuiApplication>
@@ -98,6 +99,8 @@ ExportRunResult ExportRun(const ExportRunSettings& s, const RecordList& list, co
         DebugLog(QStringLiteral("Export from: ") + QString::number(count) + QStringLiteral(" Adressen"));
         start = steadyMs();
     });
+    // The field captions name the placeholders for the whole run.
+    const QStringList captions = PlaceholderCaptions();
     Pacer pace;
     for (int i = 0; i < count && !run.left(); ++i) {
         run.step(9, [&] {
@@ -111,7 +114,7 @@ ExportRunResult ExportRun(const ExportRunSettings& s, const RecordList& list, co
             // built for nothing.
             const bool logged = DebugModeOn();
             if (logged) DebugLog(QStringLiteral("Export #") + number5(i) + QStringLiteral(" Roh: ") + record);
-            const QString line = ExportDataLine(s.dataLine, record, s.rules);
+            const QString line = ExportDataLine(s.dataLine, record, s.rules, captions);
             writer.writeLine(line);
             if (logged) DebugLog(QStringLiteral("Export #") + number5(i) + QStringLiteral(" Dat: ") + line);
             ++result.count;
