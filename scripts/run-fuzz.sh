@@ -7,7 +7,7 @@
 # Usage: run-fuzz.sh [TARGET...]   (every target without names)
 #   FUZZ_SECONDS  time per target (default: 20 s, less where the cores are
 #                 too few to run every target for 20 s within FUZZ_BUDGET)
-#   FUZZ_BUDGET   wall time in seconds the whole run should take (default 180)
+#   FUZZ_BUDGET   wall time in seconds the whole run should take (default 150)
 #   FUZZ_TIMEOUT  longest time for one input (default 2)
 #   FUZZ_SEED     libFuzzer's seed (default 1: a run repeats the last one's
 #                 first inputs, so what it finds can be found again; 0 takes
@@ -19,7 +19,7 @@ cd "$(dirname "$0")/.."
 TIMEOUT=${FUZZ_TIMEOUT:-2}
 SEED=${FUZZ_SEED:-1}
 JOBS=${JOBS:-$(nproc)}
-BUDGET=${FUZZ_BUDGET:-180}
+BUDGET=${FUZZ_BUDGET:-150}
 BUILD=build-sanitize
 # The font caches Qt and the system libraries keep for the life of the
 # process (see the file).

@@ -8,6 +8,25 @@
 #include <QElapsedTimer>
 #include <QProcessEnvironment>
 
+namespace {
+
+// Under AddressSanitizer the program starts and paints several times slower,
+// and on a machine of two cores the tests beside it share them: a window is
+// waited for that much longer there.
+#if defined(__SANITIZE_ADDRESS__)
+constexpr int kSlowdown = 3;
+#elif defined(__has_feature)
+#if __has_feature(address_sanitizer)
+constexpr int kSlowdown = 3;
+#else
+constexpr int kSlowdown = 1;
+#endif
+#else
+constexpr int kSlowdown = 1;
+#endif
+
+} // namespace
+
 bool XDisplay::start() {
     // The server picks a free display itself and names it once it listens:
     // tests that start at the same moment never share one.
@@ -69,6 +88,7 @@ QString XDisplay::keysForWindow(const QString& window, const QStringList& sequen
                                 const std::function<bool()>& gone, int timeoutMs) const {
     constexpr int kAgainMs = 3000;
     QString shown;
+    timeoutMs *= kSlowdown;
     for (int waited = 0; shown.isEmpty() && waited < timeoutMs && !gone(); waited += kAgainMs) {
         keys(window, sequence);
         shown = waitForWindow(title, gone, std::min(kAgainMs, timeoutMs - waited));
@@ -82,6 +102,7 @@ bool XDisplay::keysUntilClosed(const QString& window, const QStringList& sequenc
     const auto closed = [&] {
         return !xdotool({"search", "--onlyvisible", "--name", "."}).split(u'\n').contains(window);
     };
+    timeoutMs *= kSlowdown;
     for (int waited = 0; waited < timeoutMs; waited += kAgainMs) {
         if (gone() || closed()) return true;
         keys(window, sequence);
@@ -105,7 +126,7 @@ QString XDisplay::waitForWindow(const QString& title, const std::function<bool()
             window = xdotool({"search", "--onlyvisible", "--name", title}).section(u'\n', 0, 0);
             return !window.isEmpty() || gone();
         },
-        timeoutMs);
+        timeoutMs * kSlowdown);
     return window;
 }
 

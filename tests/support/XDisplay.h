@@ -21,7 +21,8 @@ public:
     QString xdotool(const QStringList& arguments) const;
     // The first visible window whose title matches the pattern (a regular
     // expression), waiting for it; "" when
-    // none came or `gone` turned true first.
+    // none came or `gone` turned true first. Under AddressSanitizer every
+    // wait for a window is three times as long.
     QString waitForWindow(const QString& title, const std::function<bool()>& gone,
                           int timeoutMs = 30000) const;
     // Keys to the window as the user presses them, one after the other
