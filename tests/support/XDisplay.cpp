@@ -4,6 +4,7 @@
 #include "TestFiles.h"
 
 #include <algorithm>
+#include <iostream>
 
 #include <QElapsedTimer>
 #include <QProcessEnvironment>
@@ -127,6 +128,11 @@ QString XDisplay::waitForWindow(const QString& title, const std::function<bool()
             return !window.isEmpty() || gone();
         },
         timeoutMs * kSlowdown);
+    // What did show instead, for the log of a run where the window never came.
+    if (window.isEmpty() && !gone())
+        std::cerr << "no window \"" << title.toStdString() << "\"; the display's windows: "
+                  << xdotool({"search", "--name", ".", "getwindowname", "%@"}).simplified().toStdString()
+                  << std::endl;
     return window;
 }
 
