@@ -409,8 +409,20 @@ qsizetype sectionAppend(std::vector<Line>& lines, const QString& section, const 
     return qsizetype(lines.size()) - 1;
 }
 
+// The first line of the key in the section whose header stands at `header`
+// (up to the next header), with the key as the file spells it; -1 when the
+// section has none.
+qsizetype keyLineIn(const std::vector<Line>& lines, qsizetype header, const QString& wantedKey,
+                    QStringView* stored) {
+    for (qsizetype i = header + 1; i < qsizetype(lines.size()); ++i) {
+        QStringView name;
+        if (headerName(lines[i].text, &name)) break;
+        if (entryKey(lines[i].text, stored, nullptr) && sameFoldedName(*stored, wantedKey)) return i;
+    }
+    return -1;
+}
+
 void editLines(std::vector<Line>& lines, const QString& section, const QString& key, const QString& value) {
-    const QString wantedKey = foldName(key);
     const QString crlf = QStringLiteral("\r\n");
     const qsizetype header = sectionHeaderLine(lines, foldName(section));
     if (header < 0) {
@@ -418,17 +430,17 @@ void editLines(std::vector<Line>& lines, const QString& section, const QString& 
         lines.push_back({key + u'=' + value, crlf});
         return;
     }
+    QStringView stored;
+    if (const qsizetype at = keyLineIn(lines, header, foldName(key), &stored); at >= 0) {
+        // The stored spelling of the key stays.
+        lines[at].text = stored.toString() + u'=' + value;
+        return;
+    }
     qsizetype lastContent = header;
     for (qsizetype i = header + 1; i < qsizetype(lines.size()); ++i) {
         QStringView name;
         if (headerName(lines[i].text, &name)) break;
         if (!trimBlanks(lines[i].text).isEmpty()) lastContent = i;
-        QStringView stored;
-        if (entryKey(lines[i].text, &stored, nullptr) && sameFoldedName(stored, wantedKey)) {
-            // The stored spelling of the key stays.
-            lines[i].text = stored.toString() + u'=' + value;
-            return;
-        }
     }
     if (lines[lastContent].end.isEmpty()) lines[lastContent].end = crlf;
     lines.insert(lines.begin() + lastContent + 1, Line{key + u'=' + value, crlf});
@@ -931,14 +943,23 @@ bool changeFitsInPlace(const QByteArray& before, const QByteArray& after, qsizet
 // The new bytes put over the old ones in the file itself, when
 // changeFitsInPlace allows it. False when it does not or the write failed;
 // the file then holds its old bytes (a failed write of a few bytes within a
-// sector writes none of them).
-bool overwriteInPlace(const QString& path, const QByteArray& before, const QByteArray& after) {
+// sector writes none of them). `kept`, when given, keeps the file open from
+// one call to the next (a label run writes it some thousand times a second):
+// it is opened at the first.
+bool overwriteInPlace(const QString& path, const QByteArray& before, const QByteArray& after,
+                      std::unique_ptr<QFile>* kept = nullptr) {
     qsizetype first = 0, last = 0;
     if (!changeFitsInPlace(before, after, first, last)) return false;
-    QFile f(path);
-    if (!f.open(QIODevice::ReadWrite | QIODevice::Unbuffered) || f.size() != before.size()) return false;
+    std::unique_ptr<QFile> own;
+    std::unique_ptr<QFile>& file = kept ? *kept : own;
+    if (!file) {
+        auto f = std::make_unique<QFile>(path);
+        if (!f->open(QIODevice::ReadWrite | QIODevice::Unbuffered) || f->size() != before.size())
+            return false;
+        file = std::move(f);
+    }
     const qint64 n = last - first + 1;
-    return f.seek(first) && f.write(after.constData() + first, n) == n && f.flush();
+    return ::pwrite(file->handle(), after.constData() + first, std::size_t(n), off_t(first)) == n;
 }
 
 } // namespace
@@ -1019,8 +1040,7 @@ struct DeferredSync {
     // The file's bytes as this program last wrote them, while it holds the
     // lock: nobody else writes the file meanwhile, so it is not read again.
     std::optional<QByteArray> lockedBytes;
-    // The file open for the in-place writes while the lock is kept: a label
-    // run writes it some thousand times a second.
+    // The file open for the in-place writes while the lock is kept.
     std::unique_ptr<QFile> file;
     // Where the values of the last in-place update stand in lockedBytes, by
     // key as the writer named it: a run writing the same keys again with
@@ -1063,23 +1083,6 @@ void deferredLocksRelease(const QString& path) {
         if (deferred.lock && key.startsWith(path + u'\n')) deferred.unlock();
 }
 
-// The span of `after` that differs from `before` written over the file kept
-// open while the section holds its lock, when changeFitsInPlace allows it;
-// opened first when it is not yet. False as overwriteInPlace.
-bool overwriteHeldOpen(const QString& path, const QByteArray& before, const QByteArray& after,
-                       DeferredSync& deferred) {
-    qsizetype first = 0, last = 0;
-    if (!changeFitsInPlace(before, after, first, last)) return false;
-    if (!deferred.file) {
-        auto f = std::make_unique<QFile>(path);
-        if (!f->open(QIODevice::ReadWrite | QIODevice::Unbuffered) || f->size() != before.size())
-            return false;
-        deferred.file = std::move(f);
-    }
-    const qint64 n = last - first + 1;
-    return ::pwrite(deferred.file->handle(), after.constData() + first, std::size_t(n), off_t(first)) == n;
-}
-
 bool syncToDisk(const QString& path) {
     QFile f(path);
     if (!f.exists()) return true;
@@ -1102,17 +1105,8 @@ std::vector<DeferredSync::ValueSpan> valueSpans(const std::vector<Line>& lines, 
     for (const auto& [keyArg, value] : entries) {
         QString own;
         const QString& key = nameArg(keyArg, own);
-        const QString wanted = foldName(key);
-        qsizetype found = -1;
-        for (qsizetype i = header + 1; i < qsizetype(lines.size()); ++i) {
-            QStringView name;
-            if (headerName(lines[i].text, &name)) break;
-            QStringView stored;
-            if (entryKey(lines[i].text, &stored, nullptr) && sameFoldedName(stored, wanted)) {
-                found = i;
-                break;
-            }
-        }
+        QStringView stored;
+        const qsizetype found = keyLineIn(lines, header, foldName(key), &stored);
         if (found < 0 || !lines[found].text.endsWith(value)) return {};
         spans.push_back({keyArg, starts[found] + lines[found].text.size() - value.size(), value.size()});
     }
@@ -1179,8 +1173,7 @@ bool updateInPlace(const QString& path, const QString& section, const QString& k
             holding ? valueSpans(lines, section, written, after.size()) : decltype(deferred.spans){};
     }
     if (after == before) return true;
-    if (!(holding ? overwriteHeldOpen(path, before, after, deferred)
-                  : overwriteInPlace(path, before, after))) {
+    if (!overwriteInPlace(path, before, after, holding ? &deferred.file : nullptr)) {
         deferred.file.reset();
         deferred.lockedBytes.reset();
         deferred.spans.clear();

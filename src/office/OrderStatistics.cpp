@@ -107,14 +107,12 @@ bool isDate(const QString& token) {
     return std::any_of(token.begin(), token.end(), [](QChar c) { return c.isDigit(); }) && IsDate(token);
 }
 
-// QString::toLower, the plain letters of an ASCII line lowered directly.
+// QString::toLower; an ASCII line, where the two agree, through LCase's
+// table-free way.
 QString lowered(const QString& line) {
     if (!std::all_of(line.begin(), line.end(), [](QChar c) { return c.unicode() < 128; }))
         return line.toLower();
-    QString lower = line;
-    for (QChar& c : lower)
-        if (c >= u'A' && c <= u'Z') c = QChar(c.unicode() + 32);
-    return lower;
+    return LCase(line);
 }
 
 // The row of one lower-cased order line, or "" when it is none.
