@@ -62,7 +62,7 @@ TEST_F(DialWindowTest, ModemAndOutsideDiallerAsAUserDialsThem) {
     };
     QProcess program;
     ASSERT_TRUE(start(program));
-    const auto gone = [&] { return program.state() == QProcess::NotRunning; };
+    const auto gone = [&] { return processEnded(program); };
     const QString main = display.waitForWindow("Telefon", gone);
     ASSERT_FALSE(main.isEmpty()) << program.readAll().toStdString();
     const QString dialog = display.keysForWindow(main, {"ctrl+w"}, "^Telefonnummer wählen$", gone);

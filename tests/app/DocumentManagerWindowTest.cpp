@@ -33,7 +33,7 @@ TEST_F(DocumentManagerWindowTest, CtrlAltBListsTheDocumentsAndCtrlYMovesThemToTh
     program.setProcessChannelMode(QProcess::MergedChannels);
     program.start(testenv::programPath(), {"/OrdnerDat=" + data, "Datei=" + file});
     ASSERT_TRUE(program.waitForStarted(10000));
-    const auto gone = [&] { return program.state() == QProcess::NotRunning; };
+    const auto gone = [&] { return processEnded(program); };
     const QString main = display.waitForWindow("Kunden", gone, 60000);
     ASSERT_FALSE(main.isEmpty()) << program.readAll().toStdString();
     // The window reads this key on its release, with both modifiers still held.

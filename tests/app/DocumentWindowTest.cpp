@@ -31,7 +31,7 @@ TEST_F(DocumentWindowTest, CtrlBThenF5WritesTheFilledNumberedDocument) {
     program.setProcessChannelMode(QProcess::MergedChannels);
     program.start(testenv::programPath(), {"/OrdnerDat=" + data, "Datei=" + file, "#debug"});
     ASSERT_TRUE(program.waitForStarted(10000));
-    const auto gone = [&] { return program.state() == QProcess::NotRunning; };
+    const auto gone = [&] { return processEnded(program); };
     const QString main = display.waitForWindow("Kunden", gone, 60000);
     ASSERT_FALSE(main.isEmpty()) << program.readAll().toStdString()
                                  << display.xdotool({"search", "--onlyvisible", "--name", "."}).toStdString();

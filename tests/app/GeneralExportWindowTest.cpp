@@ -44,7 +44,7 @@ TEST_F(GeneralExportWindowTest, ExportSchemaAndQuickExportAsAUserDoesIt) {
     program.setProcessChannelMode(QProcess::MergedChannels);
     program.start(testenv::programPath(), {"/OrdnerDat=" + data, "Datei=" + file});
     ASSERT_TRUE(program.waitForStarted(10000));
-    const auto gone = [&] { return program.state() == QProcess::NotRunning; };
+    const auto gone = [&] { return processEnded(program); };
     const QString main = display.waitForWindow("Export-Probe|Kunden", gone);
     ASSERT_FALSE(main.isEmpty()) << program.readAll().toStdString();
     const auto windows = [&](const QString& title) {

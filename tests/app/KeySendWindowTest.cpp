@@ -31,18 +31,20 @@ TEST_F(KeySendWindowTest, TheNumberReachesTheStartedProgramOnly) {
     const QString file = data + "/Telefon.dat";
     writeBytes(file, "..Telefon\r\n" + line + "\r\n");
     const QString typed = dir() + "/getippt.txt";
-    // The dialler's window comes up and takes the focus in the second the
-    // program waits; then the number and Enter.
+    // The dialler's window comes up and takes the focus in the seconds the
+    // program waits; then the number and Enter. The wait is long enough for a
+    // window to start on a loaded machine and for the test to take the focus
+    // away from it in time: keys that reach it early end it before it is seen.
     writeBytes(config + "/Korvin.ini",
                cp1252::encode(
                    "[Allgemein]\r\nCOM2Dial=Externe Wählhilfe\r\n[Verzalen]\r\nWählhilfeCode0=" + receiver +
-                   " " + typed + "\r\nWählhilfeZeit0=1500\r\nWählhilfeCode2={Nummer}~\r\n"));
+                   " " + typed + "\r\nWählhilfeZeit0=5000\r\nWählhilfeCode2={Nummer}~\r\n"));
     QProcess program;
     program.setEnvironment(display.environment(dir() + "/config", dir() + "/data"));
     program.setProcessChannelMode(QProcess::MergedChannels);
     program.start(testenv::programPath(), {"/OrdnerDat=" + data, "Datei=" + file});
     ASSERT_TRUE(program.waitForStarted(10000));
-    const auto gone = [&] { return program.state() == QProcess::NotRunning; };
+    const auto gone = [&] { return processEnded(program); };
     const QString main = display.waitForWindow("Telefon", gone);
     ASSERT_FALSE(main.isEmpty()) << program.readAll().toStdString();
     display.keys(main, {"ctrl+w"});

@@ -29,7 +29,7 @@ TEST_F(MaskEditorWindowTest, TypedSavedAndReopenedThroughTheRecentMasks) {
     program.setProcessChannelMode(QProcess::MergedChannels);
     program.start(testenv::programPath(), {"/OrdnerDat=" + data, "Datei=" + file});
     ASSERT_TRUE(program.waitForStarted(10000));
-    const auto gone = [&] { return program.state() == QProcess::NotRunning; };
+    const auto gone = [&] { return processEnded(program); };
     const QString main = display.waitForWindow("Kunden", gone);
     ASSERT_FALSE(main.isEmpty()) << program.readAll().toStdString();
     const auto closed = [&](const QString& title) {

@@ -30,11 +30,11 @@ TEST_F(MissingFileStartTest, TheRunGoesOnWithTheDefaultFileAfterTheMessage) {
     ASSERT_TRUE(waitUntil(
         [&] {
             box = display.xdotool({"search", "--onlyvisible", "--name", "Datei öffnen"}).section(u'\n', 0, 0);
-            return !box.isEmpty() || program.state() == QProcess::NotRunning;
+            return !box.isEmpty() || processEnded(program);
         },
         30000));
     ASSERT_FALSE(box.isEmpty()) << program.readAll().toStdString();
-    const auto ended = [&] { return program.state() == QProcess::NotRunning; };
+    const auto ended = [&] { return processEnded(program); };
     EXPECT_TRUE(display.keysUntilClosed(box, {"Return"}, ended)) << "the message stayed";
 
     ASSERT_TRUE(program.waitForFinished(60000)) << "the run did not end";

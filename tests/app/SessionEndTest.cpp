@@ -85,7 +85,7 @@ public:
         return waitUntil(
             [&] { return debugLog(f).contains(QStringLiteral("Timer: Makros out")) || !running(); });
     }
-    bool running() const { return m_process.state() != QProcess::NotRunning; }
+    bool running() { return !processEnded(m_process); }
     qint64 pid() const { return m_process.processId(); }
     void signal(int number) { ::kill(pid_t(pid()), number); }
     // Whether it ended by itself with exit code 0.

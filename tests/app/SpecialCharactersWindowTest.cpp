@@ -28,7 +28,7 @@ TEST_F(SpecialCharactersWindowTest, InsertsIntoTheFieldBoxThatHadTheFocusAndTheF
     program.start(testenv::programPath(),
                   {"/OrdnerDat=" + data, "Datei=" + file, "makro=NeueAdresse", "#debug"});
     ASSERT_TRUE(program.waitForStarted(10000));
-    const auto gone = [&] { return program.state() == QProcess::NotRunning; };
+    const auto gone = [&] { return processEnded(program); };
     ASSERT_TRUE(waitUntil([&] {
         return cp1252::decode(readBytes(data + "/Debug.txt")).contains("Timer: Makros out") || gone();
     }));

@@ -29,7 +29,7 @@ bool runUntil(const QString& root, const QStringList& arguments, const std::func
     program.setEnvironment(testenv::childEnvironment(root + "/config", root + "/data"));
     program.start(testenv::programPath(), arguments);
     if (!program.waitForStarted(10000)) return false;
-    const auto running = [&] { return !program.waitForFinished(0) && program.state() == QProcess::Running; };
+    const auto running = [&] { return !processEnded(program); };
     waitUntil([&] { return ready() || !running(); }, 60000);
     program.kill();
     program.waitForFinished(5000);

@@ -41,7 +41,7 @@ TEST_F(StartupTest, StartSetsUpFoldersAndSwitchesTheDebugLogOn) {
                log.contains("Main geladen");
     };
     // Without an event loop here, only a wait notices that the program ended.
-    const auto running = [&] { return !program.waitForFinished(0) && program.state() == QProcess::Running; };
+    const auto running = [&] { return !processEnded(program); };
     waitUntil([&] { return loaded() || !running(); }, 60000);
     const bool stillRunning = running();
     program.kill();

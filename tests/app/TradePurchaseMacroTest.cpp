@@ -42,7 +42,7 @@ TEST_F(TradePurchaseMacroTest, ClipboardPageBecomesTheSellerAndThePersonSheetIsP
     program.start(testenv::programPath(),
                   {"/OrdnerDat=" + data, "Datei=" + file, "makro=eBayNeuerAnkaufZA", "AutoEnde=1"});
     ASSERT_TRUE(program.waitForStarted(10000));
-    const auto gone = [&] { return program.state() == QProcess::NotRunning; };
+    const auto gone = [&] { return processEnded(program); };
     const QString print = display.waitForWindow("^Drucken - Verzalen", gone, 60000);
     ASSERT_FALSE(print.isEmpty())
         << program.readAll().toStdString()

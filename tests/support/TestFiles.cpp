@@ -73,6 +73,10 @@ bool waitUntil(const std::function<bool()>& condition, int timeoutMs) {
     return true;
 }
 
+bool processEnded(QProcess& process) {
+    return process.state() == QProcess::NotRunning || process.waitForFinished(0);
+}
+
 bool waitForFile(const QString& path, int timeoutMs) {
     return waitUntil([&] { return QFile::exists(path); }, timeoutMs);
 }

@@ -2,6 +2,7 @@
 // Files of a test as bytes, where two of them differ, and waiting for what
 // another process writes.
 #include <QByteArray>
+#include <QProcess>
 #include <QString>
 
 #include <functional>
@@ -23,3 +24,7 @@ std::string firstDifference(const QByteArray& got, const QByteArray& want);
 bool waitUntil(const std::function<bool()>& condition, int timeoutMs = 30000);
 // Waits until the file exists.
 bool waitForFile(const QString& path, int timeoutMs = 30000);
+// Whether the process has ended. QProcess learns of an end from its event
+// loop, which does not run while a test waits: this asks the system, so a
+// program that ended at its start is seen at once, with what it printed.
+bool processEnded(QProcess& process);

@@ -30,9 +30,12 @@ constexpr int kSlowdown = 1;
 
 bool XDisplay::start() {
     // The server picks a free display itself and names it once it listens:
-    // tests that start at the same moment never share one.
+    // tests that start at the same moment never share one. Without -noreset
+    // it starts over each time its last client leaves, and drops a client
+    // that connects meanwhile: the program, starting while an xdotool call of
+    // the wait for its window ends, would find no display.
     m_server.start(QStringLiteral("Xvfb"),
-                   {"-displayfd", "1", "-screen", "0", "1024x768x24", "-nolisten", "tcp"});
+                   {"-displayfd", "1", "-screen", "0", "1024x768x24", "-nolisten", "tcp", "-noreset"});
     if (!m_server.waitForStarted(5000)) return false;
     QByteArray number;
     QElapsedTimer waited;

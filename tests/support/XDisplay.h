@@ -14,7 +14,7 @@ public:
     XDisplay& operator=(const XDisplay&) = delete;
     ~XDisplay();
 
-    // Starts a server on the first free display number from 91 on.
+    // Starts a server on a free display number of its own choosing.
     bool start();
     QString name() const { return m_name; }
     // Runs xdotool on this display; its output.
