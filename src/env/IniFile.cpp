@@ -1054,12 +1054,16 @@ struct DeferredSync {
     std::vector<ValueSpan> spans;
     // The stamp the cache got with lockedBytes.
     std::optional<Stamp> cachedStamp;
-    void unlock() {
+    // What was known of the file's bytes, and the file kept open for them.
+    void forgetBytes() {
         spans.clear();
         cachedStamp.reset();
         file.reset();
-        lock.reset();
         lockedBytes.reset();
+    }
+    void unlock() {
+        forgetBytes();
+        lock.reset();
     }
 };
 
@@ -1174,10 +1178,7 @@ bool updateInPlace(const QString& path, const QString& section, const QString& k
     }
     if (after == before) return true;
     if (!overwriteInPlace(path, before, after, holding ? &deferred.file : nullptr)) {
-        deferred.file.reset();
-        deferred.lockedBytes.reset();
-        deferred.spans.clear();
-        deferred.cachedStamp.reset();
+        deferred.forgetBytes();
         return false;
     }
     if (holding) deferred.lockedBytes = after;

@@ -4,11 +4,10 @@
 // plain ASCII names (nearly all of them) are compared without being copied,
 // so a cached read allocates nothing.
 #include <QString>
-
 #include <QStringView>
-#include <utility>
 
 #include <cstdint>
+#include <utility>
 #include <vector>
 
 namespace ininames {

@@ -30,6 +30,10 @@ PrinterInfo defaultDevice() {
     return all.isEmpty() ? PrinterInfo{} : all.first();
 }
 
+bool holdsLineBreak(const QString& text) {
+    return std::any_of(text.cbegin(), text.cend(), [](QChar c) { return c == u'\r' || c == u'\n'; });
+}
+
 // Lines at CR LF, CR or LF. A label prints thousands of short texts, most
 // of one line: no pattern is run for them.
 QStringList splitLines(const QString& text) {
@@ -189,12 +193,6 @@ QPointF Printer::toTwips(double x, double y) const {
     return {(x - m_scaleLeft) * unitX(), (y - m_scaleTop) * unitY()};
 }
 
-namespace {
-bool holdsLineBreak(const QString& text) {
-    return std::any_of(text.cbegin(), text.cend(), [](QChar c) { return c == u'\r' || c == u'\n'; });
-}
-} // namespace
-
 double Printer::TextWidth(const QString& text) const {
     const QFont f = font();
     // A text block measures each of its words: most hold no line break.
@@ -207,7 +205,7 @@ double Printer::TextWidth(const QString& text) const {
 
 double Printer::TextHeight(const QString& text) const {
     const double line = measuringBackend().textSize(QString(), font()).height();
-    return line * (holdsLineBreak(text) ? splitLines(text).size() : 1) / unitY();
+    return line * splitLines(text).size() / unitY();
 }
 
 // --- Font and colour ---
@@ -322,7 +320,7 @@ void Printer::Print(const QString& text, bool lineEnd) {
     ensureDocument();
     const QFont f = font();
     const QColor c = color(m_foreColor);
-    const QStringList lines = holdsLineBreak(text) ? splitLines(text) : QStringList{text};
+    const QStringList lines = splitLines(text);
     for (qsizetype i = 0; i < lines.size(); ++i) {
         if (i > 0) newLine();
         if (lines[i].isEmpty()) continue;

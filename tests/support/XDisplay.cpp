@@ -92,7 +92,7 @@ QString XDisplay::keysForWindow(const QString& window, const QStringList& sequen
                                 const std::function<bool()>& gone, int timeoutMs) const {
     constexpr int kAgainMs = 3000;
     QString shown;
-    timeoutMs *= kSlowdown;
+    // Each wait below is lengthened under AddressSanitizer, and so the whole.
     for (int waited = 0; shown.isEmpty() && waited < timeoutMs && !gone(); waited += kAgainMs) {
         keys(window, sequence);
         shown = waitForWindow(title, gone, std::min(kAgainMs, timeoutMs - waited));
