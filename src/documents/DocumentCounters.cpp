@@ -4,7 +4,7 @@
 
 #include "common/MessageText.h"
 #include "common/TextHelpers.h"
-#include "env/Ini.h"
+#include "env/ini/Ini.h"
 #include "platform/Dialogs.h"
 #include "platform/VbRuntime.h"
 #include "templates/TemplatesIni.h"

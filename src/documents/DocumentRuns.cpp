@@ -8,7 +8,7 @@
 #include "common/FilePaths.h"
 #include "common/MessageText.h"
 #include "common/Programs.h"
-#include "env/Ini.h"
+#include "env/ini/Ini.h"
 #include "platform/Coolbar.h"
 #include "platform/Dialogs.h"
 #include "platform/TextBox.h"

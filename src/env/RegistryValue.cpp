@@ -1,7 +1,7 @@
 #include "env/RegistryValue.h"
 #include "env/FileFind.h"
 
-#include "env/Ini.h"
+#include "env/ini/Ini.h"
 
 #include "common/FilePaths.h"
 #include "platform/Registry.h"

@@ -3,7 +3,7 @@
 #include "common/TextFiles.h"
 #include "env/ErrorShow.h"
 #include "env/Folders.h"
-#include "env/Ini.h"
+#include "env/ini/Ini.h"
 #include "exchange/AddressTextRules.h"
 #include "platform/Dialogs.h"
 #include "platform/MenuKeys.h"

@@ -9,7 +9,7 @@
 #include "common/WaitCursor.h"
 #include "env/DisplayValues.h"
 #include "env/Folders.h"
-#include "env/Ini.h"
+#include "env/ini/Ini.h"
 #include "fields/EMailProposals.h"
 #include "platform/Clock.h"
 #include "platform/Dialogs.h"

@@ -4,7 +4,7 @@
 #include "common/FilePaths.h"
 #include "common/MessageText.h"
 #include "common/QuotedTextSelect.h"
-#include "env/Ini.h"
+#include "env/ini/Ini.h"
 #include "mail/NewsletterText.h"
 #include "mail/RecipientList.h"
 #include "mail/RecipientListBox.h"

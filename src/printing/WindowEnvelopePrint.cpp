@@ -3,7 +3,7 @@
 #include "printing/Umschlag.h"
 
 #include "common/TextHelpers.h"
-#include "env/Ini.h"
+#include "env/ini/Ini.h"
 #include "platform/Dialogs.h"
 #include "platform/Printer.h"
 #include "platform/StepRunner.h"

@@ -1,7 +1,7 @@
 #include "services/LogPrune.h"
 
 #include "common/NumberFormat.h"
-#include "env/Ini.h"
+#include "env/ini/Ini.h"
 #include "platform/Codec.h"
 #include "platform/FileLock.h"
 #include "platform/Paths.h"

@@ -1,9 +1,9 @@
 // The three section readers: they read the file as text lines themselves,
 // from the first line to the last, and never run the folder set-up.
-#include "env/Ini.h"
+#include "env/ini/Ini.h"
 
-#include "env/IniFile.h"
-#include "env/IniPaths.h"
+#include "env/ini/IniFile.h"
+#include "env/ini/IniPaths.h"
 
 #include "platform/TextFile.h"
 #include "platform/VbError.h"

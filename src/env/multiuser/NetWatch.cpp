@@ -1,4 +1,4 @@
-#include "env/NetWatch.h"
+#include "env/multiuser/NetWatch.h"
 #include "env/NameCapitalize.h"
 
 #include "common/Durations.h"
@@ -6,11 +6,11 @@
 #include "common/NameCase.h"
 #include "env/DebugLog.h"
 #include "env/Folders.h"
-#include "env/Ini.h"
-#include "env/NetWatchReservation.h"
 #include "env/ProgramEnd.h"
 #include "env/RunState.h"
 #include "env/UserIdentity.h"
+#include "env/ini/Ini.h"
+#include "env/multiuser/NetWatchReservation.h"
 #include "platform/Clock.h"
 #include "platform/Dialogs.h"
 #include "platform/Sounds.h"
@@ -70,6 +70,17 @@ void NetWatch(int mode, const QString& fileName) {
     QString name = fileName;
     NetWatch(mode, name);
 }
+
+namespace {
+
+// A restart after the data folder moved lets go of the open file's
+// reservation, and takes it again when the new run cannot start.
+[[maybe_unused]] const bool kProgramEndReservation = [] {
+    ProgramEndReservationSet([](int mode, const QString& fileName) { NetWatch(mode, fileName); });
+    return true;
+}();
+
+} // namespace
 
 void NetWatch(int mode, QString& fileName) {
     if (ReadOnlyMode) return;

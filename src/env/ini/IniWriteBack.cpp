@@ -1,13 +1,13 @@
-#include "env/IniWriteBack.h"
+#include "env/ini/IniWriteBack.h"
 
-#include "env/Folders.h"
-#include "env/IniFile.h"
-#include "env/IniPaths.h"
+#include "env/ini/IniFile.h"
+#include "env/ini/IniHost.h"
+#include "env/ini/IniPaths.h"
 
 IniWriteBack::IniWriteBack(const QString& file, Counters counters) {
     // The folders are set up as the first Ini* call would, before the name
     // is resolved, so that the scope names the file the calls will name.
-    FoldersEnsure();
+    IniHostFoldersEnsure();
     const IniTarget& target = IniResolve(file);
     if (target.kind == IniTarget::None || target.path.isEmpty()) return;
     m_path = target.path;

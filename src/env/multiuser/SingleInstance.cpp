@@ -1,9 +1,9 @@
-#include "env/SingleInstance.h"
+#include "env/multiuser/SingleInstance.h"
 
 #include "env/Folders.h"
-#include "env/Ini.h"
-#include "env/NetWatch.h"
 #include "env/ProgramEnd.h"
+#include "env/ini/Ini.h"
+#include "env/multiuser/NetWatch.h"
 #include "platform/FileLock.h"
 #include "platform/Paths.h"
 #include "platform/VbError.h"
@@ -126,6 +126,16 @@ void InstanceWatch() {
     }
     if (anotherRuns) ProgramEnd();
 }
+
+namespace {
+
+// The program's end lets go of the socket, and a failed restart takes it again.
+[[maybe_unused]] const bool kProgramEndHolds = [] {
+    ProgramEndInstanceServerSet(&instanceServerStop, &instanceServerStart);
+    return true;
+}();
+
+} // namespace
 
 void setInstanceWindowActivator(std::function<void()> activator) {
     g_windowActivator = std::move(activator);

@@ -1,8 +1,8 @@
-#include "env/NetWatchReservation.h"
+#include "env/multiuser/NetWatchReservation.h"
 
-#include "env/Ini.h"
-#include "env/IniWriteKeys.h"
 #include "env/UserIdentity.h"
+#include "env/ini/Ini.h"
+#include "env/ini/IniWriteKeys.h"
 #include "platform/Clock.h"
 #include "platform/FileLock.h"
 #include "platform/VbRuntime.h"

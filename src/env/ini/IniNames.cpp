@@ -1,6 +1,6 @@
-#include "env/IniNames.h"
+#include "env/ini/IniNames.h"
 
-#include "env/IniFile.h"
+#include "env/ini/IniFile.h"
 
 #include <cstring>
 

@@ -1,6 +1,6 @@
-#include "env/IniPaths.h"
+#include "env/ini/IniPaths.h"
 
-#include "env/Folders.h"
+#include "env/ini/IniHost.h"
 
 #include "platform/Clock.h"
 #include "platform/Paths.h"
@@ -58,14 +58,14 @@ bool sameText(const QString& a, const QString& b) {
 
 IniTarget resolveAnew(const QString& file) {
     QString name = Trim(file);
-    if (name.isEmpty()) name = ConfigFolder() + QStringLiteral("/Korvin.ini");
+    if (name.isEmpty()) name = IniHostConfigFolder() + QStringLiteral("/Korvin.ini");
     const bool extension = name.size() >= 4 ? name[name.size() - 4] == u'.' : name[0] == u'.';
     if (!extension) name += QStringLiteral(".ini");
     const QString lower = LCase(name);
     if (lower == QLatin1String("korvin.ini") || lower == QLatin1String("korv_prn.ini"))
-        return mapped(ConfigFolder() + u'/' + name);
+        return mapped(IniHostConfigFolder() + u'/' + name);
     if (!name.contains(u'/') && !name.contains(u'\\')) {
-        const QString windows = WindowsDirGet();
+        const QString windows = IniHostWindowsFolder();
         if (windows.isEmpty()) return {IniTarget::None, {}};
         return mapped(windows + u'/' + name);
     }
@@ -82,7 +82,7 @@ bool stillValid(const Resolved& r) {
 } // namespace
 
 const IniTarget& IniResolve(const QString& file) {
-    const QString& config = folders().ConfigFolder;
+    const QString& config = IniHostConfigFolder();
     // Reads name one file again and again: the argument of the last call
     // costs two comparisons.
     if (g_lastValid && sameText(g_lastArgument, file) && sameText(g_last.configFolder, config) &&

@@ -1,12 +1,10 @@
-#include "env/Ini.h"
+#include "env/ini/Ini.h"
 
-#include "env/Folders.h"
-#include "env/IniFile.h"
-#include "env/IniPaths.h"
-#include "env/IniWriteFailure.h"
-#include "env/IniWriteKeys.h"
+#include "env/ini/IniFile.h"
+#include "env/ini/IniHost.h"
+#include "env/ini/IniPaths.h"
+#include "env/ini/IniWriteKeys.h"
 
-#include "env/ErrorShow.h"
 #include "platform/VbError.h"
 #include "platform/VbRuntime.h"
 
@@ -73,7 +71,7 @@ void reportSegmentation(const QString& message, const QString& file, const QStri
     QString context = message;
     for (const QString* arg : {&file, &section, &key, &value})
         context += kCrLf + u'|' + *arg + u'|';
-    ErrorShow(424, context);
+    IniHostErrorShow(424, context);
 }
 
 // The path of a file argument; null when the layer has no file for it. ""
@@ -102,7 +100,7 @@ namespace {
 // Fresh: the file is parsed anew instead of served from the cache.
 QString settingRead(const QString& file, const QString& section, const QString& key,
                     const QString& defaultValue, bool fresh, qsizetype limit = kReadLimit) {
-    FoldersEnsure();
+    IniHostFoldersEnsure();
     bool remembered = false;
     const QString* path = pathFor(file, &remembered);
     if (path && path->isEmpty()) {
@@ -204,7 +202,7 @@ namespace {
 template <typename Store>
 QString writeChecked(const QString& file, const QString& section, const QString& key, const QString& value,
                      Store store) {
-    FoldersEnsure();
+    IniHostFoldersEnsure();
     const QString* path = pathFor(file);
     QString ownSection, ownKey;
     const QString& sec = sectionOrProgram(section, ownSection);
@@ -227,7 +225,7 @@ QString IniStoredForm(const QString& value) {
 QString IniWrite(const QString& file, const QString& section, const QString& key, const QString& value) {
     return writeChecked(file, section, key, value,
                         [](const QString& p, const QString& s, const QString& k, const QString& v) {
-                            if (!inifile::write(p, s, k, v)) IniWriteFailed(p, s, k);
+                            if (!inifile::write(p, s, k, v)) IniHostWriteFailed(p, s, k);
                         });
 }
 
@@ -235,7 +233,7 @@ QString IniWriteInPlace(const QString& file, const QString& section, const QStri
                         const QString& value) {
     return writeChecked(file, section, key, value,
                         [](const QString& p, const QString& s, const QString& k, const QString& v) {
-                            if (!inifile::writeInPlace(p, s, k, v)) IniWriteFailed(p, s, k);
+                            if (!inifile::writeInPlace(p, s, k, v)) IniHostWriteFailed(p, s, k);
                         });
 }
 
@@ -245,7 +243,7 @@ bool writeKeys(const QString& file, const QString& section,
                const std::vector<std::pair<QString, QString>>& entries, bool valuesStored,
                const std::function<QString(const QString&)>& finish,
                const std::function<bool()>& beforeCommit = {}) {
-    FoldersEnsure();
+    IniHostFoldersEnsure();
     const QString* path = pathFor(file);
     QString ownSection;
     const QString& sec = sectionOrProgram(section, ownSection);
@@ -276,7 +274,7 @@ bool IniWriteStoredKeys(const QString& file, const QString& section,
 bool IniWriteKeysInPlace(const QString& file, const QString& section,
                          const std::vector<std::pair<QString, QString>>& entries) {
     if (entries.empty()) return true;
-    FoldersEnsure();
+    IniHostFoldersEnsure();
     const QString* path = pathFor(file);
     QString ownSection;
     const QString& sec = sectionOrProgram(section, ownSection);
@@ -322,7 +320,7 @@ double IniCounterAdd(const QString& file, const QString& section, const QString&
 
 double IniCounterAddWithKeys(const QString& file, const QString& section, const QString& key,
                              double increment, const std::vector<std::pair<QString, QString>>& alongside) {
-    FoldersEnsure();
+    IniHostFoldersEnsure();
     const QString* path = pathFor(file);
     QString ownSection, ownKey;
     const QString& sec = sectionOrProgram(section, ownSection);

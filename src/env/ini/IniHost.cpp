@@ -1,0 +1,29 @@
+#include "env/ini/IniHost.h"
+
+#include <utility>
+
+IniHost& iniHost() {
+    static IniHost host;
+    return host;
+}
+
+void IniHostFoldersEnsure() {
+    if (iniHost().foldersEnsure) iniHost().foldersEnsure();
+}
+
+const QString& IniHostConfigFolder() {
+    static const QString none;
+    return iniHost().configFolder ? iniHost().configFolder() : none;
+}
+
+QString IniHostWindowsFolder() {
+    return iniHost().windowsFolder ? iniHost().windowsFolder() : QString();
+}
+
+void IniHostErrorShow(int errorNumber, const QString& context) {
+    if (iniHost().errorShow) iniHost().errorShow(errorNumber, context);
+}
+
+void IniHostWriteFailed(QString path, QString section, QString key) {
+    if (iniHost().writeFailed) iniHost().writeFailed(std::move(path), std::move(section), std::move(key));
+}
