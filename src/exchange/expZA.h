@@ -3,6 +3,9 @@
 // address filled into a mask of the data folder, shown in an editable box,
 // and from there copied (also stepping on through the selected addresses),
 // printed, saved to a file or handed to the mail program.
+//
+// Its methods are defined in expZA.cpp (the window, the mask, copy, save,
+// mail), expZAPrint.cpp (the print).
 #include <QDialog>
 #include <QStringList>
 

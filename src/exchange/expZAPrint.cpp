@@ -1,7 +1,7 @@
 // The address-text window's print command: each copy its own job, in
 // "Courier New" 12 pt, inside the margins and size of the print dialog;
 // what does not fit on the page is dropped.
-#include "exchange/AddressTextExport.h"
+#include "exchange/expZA.h"
 
 #include "platform/Printer.h"
 #include "platform/StepRunner.h"

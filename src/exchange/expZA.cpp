@@ -1,4 +1,4 @@
-#include "exchange/AddressTextExport.h"
+#include "exchange/expZA.h"
 
 #include "common/TextFiles.h"
 #include "env/ErrorShow.h"
