@@ -1,4 +1,4 @@
-#include "records/TradeFieldExtract.h"
+#include "trade/TradeFieldExtract.h"
 
 #include "common/MessageText.h"
 #include "common/TextHelpers.h"

@@ -1,5 +1,5 @@
-#include "records/TradeFieldExtract.h"
-#include "DataFolderFixture.h"
+#include "trade/TradeFieldExtract.h"
+#include "../records/DataFolderFixture.h"
 #include "support/PrintQString.h"
 
 #include <gtest/gtest.h>
