@@ -6,6 +6,7 @@
 #include "env/Folders.h"
 #include "env/ini/Ini.h"
 #include "env/ini/IniFile.h"
+#include "fields/ChoiceListFile.h"
 #include "platform/Codec.h"
 #include "platform/Dialogs.h"
 #include "platform/Modal.h"
