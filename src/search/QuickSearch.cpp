@@ -26,6 +26,7 @@
 #include <QTime>
 
 #include <cmath>
+#include <optional>
 
 namespace {
 
@@ -140,12 +141,13 @@ void AddressTextSearch(QuickSearchBox& box) {
         }
         if (matcher.matches(liste.items().at(position))) {
             found = true;
-            ShownHistoryOff = -1;
-            quiet.step(10, [&] {
-                AddressSelect(position, false);
-                Satz_Zerlegen();
-            });
-            ShownHistoryOff = 0;
+            {
+                const FlagOn historyOff(ShownHistoryOff);
+                quiet.step(10, [&] {
+                    AddressSelect(position, false);
+                    Satz_Zerlegen();
+                });
+            }
             ShownHistoryAdd();
             box.focus();
             break;
@@ -167,8 +169,8 @@ void AddressFieldSearch(QuickSearchBox& box) {
     const bool lettersStart = box.lettersOnly();
     bool letters = lettersStart;
     box.setTextColour(kRunning);
-    PhotoLoadingOff = -1;
-    ShownHistoryOff = -1;
+    std::optional<FlagOn> photoOff(PhotoLoadingOff);
+    std::optional<FlagOn> historyOff(ShownHistoryOff);
     QString text = fixedPrefix() + Trim(box.text());
     bool exact = false;
     int field = FieldLastName;
@@ -220,9 +222,9 @@ void AddressFieldSearch(QuickSearchBox& box) {
             break;
         }
     }
-    ShownHistoryOff = 0;
+    historyOff.reset();
     if (count > 0) ShownHistoryAdd();
-    PhotoLoadingOff = 0;
+    photoOff.reset();
     w.photoShow();
     if (found) {
         w.status(QStringLiteral("Bereit"));

@@ -42,6 +42,8 @@
 #include <QToolButton>
 #include <QVBoxLayout>
 
+#include <optional>
+
 namespace {
 
 QStringList fieldCaptions() {
@@ -344,8 +346,8 @@ void Selektion::mnuSel_Click(int index) {
     AddressWindow& window = addressWindow();
     RecordList& list = window.Liste();
     window.status(QStringLiteral("Selektion von Adressen..."));
-    PhotoLoadingOff = -1;
-    SelectionRunning = -1;
+    std::optional<FlagOn> photoOff(PhotoLoadingOff);
+    std::optional<FlagOn> selecting(SelectionRunning);
     Selektion2Ini(1, SelectionLastTemplatePath());
     QString title;
     setInfo(QStringLiteral("Selektion läuft"));
@@ -379,9 +381,9 @@ void Selektion::mnuSel_Click(int index) {
     }
     if (show) SelectionFirstShow();
     setInfo(QStringLiteral("Selektion abgeschlossen"));
-    SelectionRunning = 0;
+    selecting.reset();
     window.status(SelectionCountText(list.SelCount(), list.ListCount(), title));
-    PhotoLoadingOff = 0;
+    photoOff.reset();
     window.photoShow();
     TimerInfo.start();
     m_running = false;

@@ -20,6 +20,8 @@
 
 #include <QLabel>
 
+#include <optional>
+
 namespace {
 
 // A line in the record form whose only control characters are its TABs and
@@ -132,7 +134,7 @@ void mnuErsetzenFillFeld_Click() {
         m.progressVisible(true);
     });
     LastKeyAscii = 0;
-    PhotoLoadingOff = -1;
+    std::optional<FlagOn> photoOff(PhotoLoadingOff);
 
     const int total = onlySelected ? int(rows.size()) : liste.ListCount();
     int cut = 0;
@@ -167,7 +169,7 @@ void mnuErsetzenFillFeld_Click() {
         liste.setListIndex(current);
         Satz_Zerlegen();
     });
-    PhotoLoadingOff = 0;
+    photoOff.reset();
     run.step(16, [&] { m.photoShow(); });
     run.step(17, [&] {
         m.progressVisible(false);
