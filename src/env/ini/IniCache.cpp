@@ -71,8 +71,11 @@ bool mayStillChange(qint64 mtimeNs, qint64 ctimeNs, qint64 nowNs) {
     return nowNs - mtimeNs < window || nowNs - ctimeNs < window;
 }
 
-std::optional<Value> read(const QString& path, const QString& sectionArg, const QString& keyArg,
-                          bool* fileFound) {
+namespace {
+
+// What a read gets: a write held for the key, else the file's value.
+std::optional<Value> heldOrStored(const QString& path, const QString& sectionArg, const QString& keyArg,
+                                  bool fresh, bool* fileFound) {
     QString ownSection, ownKey;
     const QString& section = nameArg(sectionArg, ownSection);
     const QString& key = nameArg(keyArg, ownKey);
@@ -80,19 +83,19 @@ std::optional<Value> read(const QString& path, const QString& sectionArg, const 
         if (fileFound) *fileFound = true;
         return v;
     }
-    return cache().lookup(path, section, key, false, fileFound);
+    return cache().lookup(path, section, key, fresh, fileFound);
+}
+
+} // namespace
+
+std::optional<Value> read(const QString& path, const QString& sectionArg, const QString& keyArg,
+                          bool* fileFound) {
+    return heldOrStored(path, sectionArg, keyArg, false, fileFound);
 }
 
 std::optional<Value> readFresh(const QString& path, const QString& sectionArg, const QString& keyArg,
                                bool* fileFound) {
-    QString ownSection, ownKey;
-    const QString& section = nameArg(sectionArg, ownSection);
-    const QString& key = nameArg(keyArg, ownKey);
-    if (std::optional<Value> v = heldValue(path, section, key)) {
-        if (fileFound) *fileFound = true;
-        return v;
-    }
-    return cache().lookup(path, section, key, true, fileFound);
+    return heldOrStored(path, sectionArg, keyArg, true, fileFound);
 }
 
 void cacheDrop() {

@@ -63,6 +63,34 @@ bool writeUnlocked(const QString& path, const QString& sectionArg, const QString
         path, [&](const QString&, std::vector<Line>& lines) { editLines(lines, section, key, value); }, {});
 }
 
+bool writeInPlace(const QString& path, const QString& sectionArg, const QString& keyArg,
+                  const QString& value) {
+    if (held().holds(path)) return write(path, sectionArg, keyArg, value);
+    QString ownSection, ownKey;
+    const QString& section = nameArg(sectionArg, ownSection);
+    const QString& key = nameArg(keyArg, ownKey);
+    deferredLocksRelease(path);
+    FileLock lock(path);
+    lock.lock(kWriteLockTimeoutMs);
+    if (QFileInfo(path).isFile() && !QFileInfo(path).isSymLink()) {
+        QFile in(path);
+        if (in.open(QIODevice::ReadOnly)) {
+            const QByteArray before = in.readAll();
+            in.close();
+            const QString old = cp1252::decode(before);
+            std::vector<Line> lines = splitKeepingEnds(old);
+            editLines(lines, section, key, value);
+            const QString text = joined(lines);
+            if (text == old) return true;
+            if (overwriteInPlace(path, before, cp1252::encode(text))) {
+                cache().store(path, text);
+                return true;
+            }
+        }
+    }
+    return writeUnlocked(path, section, key, value);
+}
+
 bool update(const QString& path, const QString& sectionArg, const QString& keyArg,
             const std::function<Entries(const std::optional<Value>&)>& change, int lockTimeoutMs) {
     QString ownSection, ownKey;

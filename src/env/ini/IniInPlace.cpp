@@ -1,18 +1,6 @@
 #include "env/ini/IniInPlace.h"
-#include "env/ini/IniCache.h"
-#include "env/ini/IniDiskSync.h"
-#include "env/ini/IniFileWrite.h"
-#include "env/ini/IniHeldWrites.h"
-#include "env/ini/IniLineEdit.h"
-
-#include "platform/Codec.h"
-#include "platform/FileLock.h"
-
-#include <QFileInfo>
 
 #include <unistd.h>
-
-#include <vector>
 
 namespace inifile {
 
@@ -66,34 +54,6 @@ bool overwriteInPlace(const QString& path, const QByteArray& before, const QByte
     }
     const qint64 n = last - first + 1;
     return ::pwrite(file->handle(), after.constData() + first, std::size_t(n), off_t(first)) == n;
-}
-
-bool writeInPlace(const QString& path, const QString& sectionArg, const QString& keyArg,
-                  const QString& value) {
-    if (held().holds(path)) return write(path, sectionArg, keyArg, value);
-    QString ownSection, ownKey;
-    const QString& section = nameArg(sectionArg, ownSection);
-    const QString& key = nameArg(keyArg, ownKey);
-    deferredLocksRelease(path);
-    FileLock lock(path);
-    lock.lock(kWriteLockTimeoutMs);
-    if (QFileInfo(path).isFile() && !QFileInfo(path).isSymLink()) {
-        QFile in(path);
-        if (in.open(QIODevice::ReadOnly)) {
-            const QByteArray before = in.readAll();
-            in.close();
-            const QString old = cp1252::decode(before);
-            std::vector<Line> lines = splitKeepingEnds(old);
-            editLines(lines, section, key, value);
-            const QString text = joined(lines);
-            if (text == old) return true;
-            if (overwriteInPlace(path, before, cp1252::encode(text))) {
-                cache().store(path, text);
-                return true;
-            }
-        }
-    }
-    return writeUnlocked(path, section, key, value);
 }
 
 } // namespace inifile
