@@ -76,7 +76,7 @@ bool backupMade(const QString& path, const QString& backup, bool* linked, QStrin
     ::unlink(partialName.constData());
     if (::linkat(AT_FDCWD, QFile::encodeName(path).constData(), AT_FDCWD, partialName.constData(),
                  AT_SYMLINK_FOLLOW) == 0) {
-        if (std::rename(partialName.constData(), QFile::encodeName(backup).constData()) == 0) {
+        if (FileReplace(partial, backup)) {
             *linked = true;
             return true;
         }
