@@ -51,11 +51,6 @@ void parseInto(const QString& text, Parsed& parsed) {
     }
 }
 
-Cache& cache() {
-    static Cache c;
-    return c;
-}
-
 std::optional<Value> valueInText(const QString& text, const QString& section, const QString& key) {
     Parsed parsed;
     parseInto(text, parsed);
@@ -79,9 +74,12 @@ std::optional<Value> heldOrStored(const QString& path, const QString& sectionArg
     QString ownSection, ownKey;
     const QString& section = nameArg(sectionArg, ownSection);
     const QString& key = nameArg(keyArg, ownKey);
-    if (std::optional<Value> v = heldValue(path, section, key)) {
-        if (fileFound) *fileFound = true;
-        return v;
+    // Nearly always nothing is held: that is seen without a call.
+    if (!held().files.empty()) {
+        if (std::optional<Value> v = heldValue(path, section, key)) {
+            if (fileFound) *fileFound = true;
+            return v;
+        }
     }
     return cache().lookup(path, section, key, fresh, fileFound);
 }

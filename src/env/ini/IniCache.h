@@ -219,7 +219,10 @@ private:
     QString m_lastPath;
 };
 
-Cache& cache();
+inline Cache& cache() {
+    static Cache c;
+    return c;
+}
 
 // The key's value in a file's text, as a read that parses the file gives it.
 std::optional<Value> valueInText(const QString& text, const QString& section, const QString& key);

@@ -7,11 +7,6 @@
 
 namespace inifile {
 
-HeldWrites& held() {
-    static HeldWrites h;
-    return h;
-}
-
 QString heldKey(const QString& section, const QString& key) {
     // A job holds thousands of keys of one section: its fold is kept.
     static QString lastSection, lastFolded;

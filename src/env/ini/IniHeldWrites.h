@@ -54,7 +54,11 @@ struct HeldWrites {
     void forgetLast() { lastFile = nullptr; }
 };
 
-HeldWrites& held();
+// Inline: every read asks it first.
+inline HeldWrites& held() {
+    static HeldWrites h;
+    return h;
+}
 
 QString heldKey(const QString& section, const QString& key);
 void hold(HeldFile& f, const QString& section, const QString& key, const QString& value);

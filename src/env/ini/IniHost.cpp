@@ -2,20 +2,6 @@
 
 #include <utility>
 
-IniHost& iniHost() {
-    static IniHost host;
-    return host;
-}
-
-void IniHostFoldersEnsure() {
-    if (iniHost().foldersEnsure) iniHost().foldersEnsure();
-}
-
-const QString& IniHostConfigFolder() {
-    static const QString none;
-    return iniHost().configFolder ? iniHost().configFolder() : none;
-}
-
 QString IniHostWindowsFolder() {
     return iniHost().windowsFolder ? iniHost().windowsFolder() : QString();
 }

@@ -15,11 +15,21 @@ struct IniHost {
     int (*errorShow)(int errorNumber, const QString& context) = nullptr;
     void (*writeFailed)(QString path, QString section, QString key) = nullptr;
 };
-IniHost& iniHost();
 
-// The host's calls, each nothing (or "") while it is not installed.
-void IniHostFoldersEnsure();
-const QString& IniHostConfigFolder();
+inline IniHost& iniHost() {
+    static IniHost host;
+    return host;
+}
+
+// The host's calls, each nothing (or "") while it is not installed. Inline:
+// every read makes the first two.
+inline void IniHostFoldersEnsure() {
+    if (iniHost().foldersEnsure) iniHost().foldersEnsure();
+}
+inline const QString& IniHostConfigFolder() {
+    static const QString none;
+    return iniHost().configFolder ? iniHost().configFolder() : none;
+}
 QString IniHostWindowsFolder();
 void IniHostErrorShow(int errorNumber, const QString& context);
 void IniHostWriteFailed(QString path, QString section, QString key);
