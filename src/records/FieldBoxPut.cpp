@@ -5,6 +5,7 @@
 #include "platform/TextBox.h"
 #include "records/AddressFields.h"
 #include "records/AddressWindow.h"
+#include "records/RecordDisplay.h"
 #include "records/RecordsState.h"
 
 #include <QCoreApplication>
@@ -150,5 +151,13 @@ bool FieldBoxPutSelText(int index, const QString& text) {
         FieldBoxesEdited = -1;
     }
     if (!whole) cutSay();
+    return whole;
+}
+
+bool FieldBoxInsertJoined(int index, const QString& text) {
+    const QString before = addressWindow().Feld(index).Text();
+    const bool whole = FieldBoxPutSelText(index, text);
+    // What adds nothing (a full line) changes nothing, so it dates nothing.
+    if (addressWindow().Feld(index).Text() != before) Satz_Zusammenfügen(0);
     return whole;
 }

@@ -28,6 +28,10 @@ bool RecordFieldPut(RecordFieldArray& fields, int field, const QString& text);
 // length and the line limit allow. False when cut.
 bool FieldBoxPutSelText(int index, const QString& text);
 
+// FieldBoxPutSelText followed by the join that dates the address today, when
+// the box changed: a text that adds nothing dates nothing.
+bool FieldBoxInsertJoined(int index, const QString& text);
+
 // How many characters the line of `fields` may still grow; negative when it
 // is longer already.
 int RecordLineRoom(const RecordFieldArray& fields);
