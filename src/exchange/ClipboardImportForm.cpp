@@ -6,6 +6,7 @@
 #include "env/Ini.h"
 #include "env/NameCapitalize.h"
 #include "env/WindowPositions.h"
+#include "platform/Clock.h"
 #include "platform/Dialogs.h"
 #include "platform/Modal.h"
 #include "platform/TextBox.h"
@@ -446,12 +447,29 @@ void ClipboardImportTransfer(const ClipboardImportForm& form) {
         mnuAdrAnlegen_Click();
         if (w.Liste().ListCount() == before) return;
     }
+    // The rows in their order, each as the boxes take a value: cut at the
+    // box's length and where the line reaches its limit, whether it adds to
+    // a box or replaces what it holds. What is left out is said once.
+    RecordFieldArray fields = FieldBoxesFields();
+    fields[FieldChanged] = Format(today(), QStringLiteral("dd.mm.yyyy"));
+    QStringList shortened;
     for (const ClipboardRow& row : form.rows()) {
         const QString value = Trim(row.value);
-        if (row.position > 0 && row.position <= FieldCount && !value.isEmpty())
-            FieldBoxPut(row.position - 1, value);
+        if (row.position < 1 || row.position > FieldCount || value.isEmpty()) continue;
+        const int field = row.position - 1;
+        if (!RecordFieldPutWithin(fields, field, value)) {
+            const QString caption = u'»' + w.Bezeichnung1(field).text() + u'«';
+            if (!shortened.contains(caption)) shortened << caption;
+        }
+        if (fields[field] != w.Feld(field).Text()) FieldBoxPut(field, fields[field]);
     }
     Satz_Zusammenfügen(0);
+    if (!shortened.isEmpty())
+        MsgBox(MsgTextFormat(QStringLiteral("Diese Felder wurden gekürzt oder nicht übernommen, da sonst das "
+                                            "Feld oder die Adresse ihre maximale Länge überschreiten "
+                                            "würde:~~") +
+                             shortened.join(QStringLiteral(", "))),
+               vbExclamation + vbOKOnly, QStringLiteral("Adressen-Import aus der Zwischenablage"));
 }
 
 void mnuImpZwischenablage_Click() {
