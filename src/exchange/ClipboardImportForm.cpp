@@ -119,6 +119,8 @@ ClipboardImportForm::ClipboardImportForm(QWidget* parent) : QDialog(parent) {
         txtFeld[size_t(i)] = new QLineEdit(this);
         txtFeld[size_t(i)]->installEventFilter(this);
         txtFeld[size_t(i)]->setContextMenuPolicy(Qt::NoContextMenu);
+        // Wide enough for a whole name, street or e-mail address.
+        txtFeld[size_t(i)]->setMinimumWidth(txtFeld[size_t(i)]->fontMetrics().averageCharWidth() * 44);
         grid->addWidget(befAdd[size_t(i)], i + 1, 1);
         grid->addWidget(KombiFeldZiel[size_t(i)], i + 1, 2);
         grid->addWidget(txtFeld[size_t(i)], i + 1, 3);
@@ -127,6 +129,9 @@ ClipboardImportForm::ClipboardImportForm(QWidget* parent) : QDialog(parent) {
                 [this, i] { fieldChosen(i); });
         connect(txtFeld[size_t(i)], &QLineEdit::textEdited, this, [this] { TimerRefresh->start(); });
     }
+    // More room goes to the clipboard text and the values, not to the lists.
+    grid->setColumnStretch(0, 1);
+    grid->setColumnStretch(3, 1);
     befOk = new QPushButton(this);
     befAbbrechen = new QPushButton(QStringLiteral("&Abbrechen"), this);
     grid->addWidget(befOk, ClipboardRowCount + 1, 2);
