@@ -44,44 +44,12 @@ QString CupsJobSubmit(const CupsJob& job) {
     return why.isEmpty() ? QStringLiteral("Auftrag nicht angenommen") : why;
 }
 
-CupsJobSender::~CupsJobSender() {
-    {
-        std::lock_guard lock(m_mutex);
-        m_stop = true;
-    }
-    m_wake.notify_all();
-    if (m_thread.joinable()) m_thread.join();
-}
-
-void CupsJobSender::send(CupsJob job) {
-    {
-        std::lock_guard lock(m_mutex);
-        m_jobs.push_back(std::move(job));
-        if (!m_thread.joinable()) m_thread = std::thread([this] { run(); });
-    }
-    m_wake.notify_all();
-}
-
-QStringList CupsJobSender::failures(bool wait) {
-    std::unique_lock lock(m_mutex);
-    if (wait) m_done.wait(lock, [this] { return m_jobs.empty() && !m_busy; });
-    return std::exchange(m_failures, {});
-}
-
-void CupsJobSender::run() {
-    std::unique_lock lock(m_mutex);
-    for (;;) {
-        m_wake.wait(lock, [this] { return m_stop || !m_jobs.empty(); });
-        // Stopping still hands on what was given: it was printed for the user.
-        if (m_jobs.empty()) return;
-        CupsJob job = std::move(m_jobs.front());
-        m_jobs.pop_front();
-        m_busy = true;
-        lock.unlock();
-        const QString why = CupsJobSubmit(job);
-        lock.lock();
-        m_busy = false;
-        if (!why.isEmpty()) m_failures << why;
-        if (m_jobs.empty()) m_done.notify_all();
-    }
-}
+CupsJobSender::CupsJobSender()
+    : m_worker(1, [](std::vector<CupsJob>& jobs) {
+          QStringList failed;
+          for (const CupsJob& job : jobs) {
+              const QString why = CupsJobSubmit(job);
+              if (!why.isEmpty()) failed << why;
+          }
+          return failed;
+      }) {}

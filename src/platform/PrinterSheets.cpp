@@ -83,14 +83,9 @@ QByteArray PrintSheetsPdf(const std::vector<const PrintSheet*>& sheets, int reso
     return bytes;
 }
 
-SheetJobPainter::~SheetJobPainter() {
-    {
-        std::lock_guard lock(m_mutex);
-        m_stop = true;
-    }
-    m_wake.notify_all();
-    if (m_thread.joinable()) m_thread.join();
-}
+SheetJobPainter::SheetJobPainter(int resolution)
+    : m_resolution(resolution),
+      m_painter(kSheetsPerDocument, [this](std::vector<Pending>& batch) { return paintAndSend(batch); }) {}
 
 void SheetJobPainter::send(PrintSheet sheet, CupsJob job) {
     // Consecutive texts mostly share a font: one copy for each run of them.
@@ -104,45 +99,15 @@ void SheetJobPainter::send(PrintSheet sheet, CupsJob job) {
         }
         step.font = to;
     }
-    {
-        std::lock_guard lock(m_mutex);
-        m_sheets.push_back({std::move(sheet), std::move(job)});
-        if (!m_thread.joinable()) m_thread = std::thread([this] { run(); });
-    }
-    m_wake.notify_all();
+    m_painter.send({std::move(sheet), std::move(job)});
 }
 
 QStringList SheetJobPainter::failures(bool wait) {
-    QStringList out;
-    {
-        std::unique_lock lock(m_mutex);
-        if (wait) m_done.wait(lock, [this] { return m_sheets.empty() && !m_busy; });
-        out = std::exchange(m_failures, {});
-    }
-    return out + m_sender.failures(wait);
+    const QStringList painted = m_painter.failures(wait);
+    return painted + m_sender.failures(wait);
 }
 
-void SheetJobPainter::run() {
-    std::unique_lock lock(m_mutex);
-    for (;;) {
-        m_wake.wait(lock, [this] { return m_stop || !m_sheets.empty(); });
-        // Stopping still hands on what was given: it was printed for the user.
-        if (m_sheets.empty()) return;
-        std::vector<Pending> batch;
-        while (!m_sheets.empty() && batch.size() < kSheetsPerDocument) {
-            batch.push_back(std::move(m_sheets.front()));
-            m_sheets.pop_front();
-        }
-        m_busy = true;
-        lock.unlock();
-        paintAndSend(batch);
-        lock.lock();
-        m_busy = false;
-        if (m_sheets.empty()) m_done.notify_all();
-    }
-}
-
-void SheetJobPainter::paintAndSend(std::vector<Pending>& batch) {
+QStringList SheetJobPainter::paintAndSend(std::vector<Pending>& batch) {
     std::vector<const PrintSheet*> sheets;
     std::vector<int> pages;
     for (const Pending& p : batch) {
@@ -157,13 +122,14 @@ void SheetJobPainter::paintAndSend(std::vector<Pending>& batch) {
         for (const PrintSheet* sheet : sheets)
             pdfs.push_back(PrintSheetsPdf({sheet}, m_resolution));
     }
+    QStringList failed;
     for (size_t i = 0; i < batch.size(); ++i) {
         if (pdfs[i].isEmpty()) {
-            std::lock_guard lock(m_mutex);
-            m_failures << QString::fromUtf8(batch[i].job.queue);
+            failed << QStringLiteral("Kein PDF für »%1«").arg(QString::fromUtf8(batch[i].job.queue));
             continue;
         }
         batch[i].job.pdf = std::move(pdfs[i]);
         m_sender.send(std::move(batch[i].job));
     }
+    return failed;
 }

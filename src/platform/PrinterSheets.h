@@ -9,6 +9,7 @@
 // document, with the fonts embedded once, and cuts it into one whole PDF per
 // sheet. A sheet that comes while the thread is idle is painted at once, so
 // a run that waits for the user between sheets sends each without delay.
+#include "OrderedWorker.h"
 #include "PrinterBackend.h"
 #include "PrinterCupsJobs.h"
 
@@ -20,12 +21,7 @@
 #include <QString>
 #include <QStringList>
 
-#include <condition_variable>
-#include <deque>
 #include <functional>
-#include <memory>
-#include <mutex>
-#include <thread>
 #include <vector>
 
 class QPainter;
@@ -54,9 +50,7 @@ QByteArray PrintSheetsPdf(const std::vector<const PrintSheet*>& sheets, int reso
 
 class SheetJobPainter {
 public:
-    explicit SheetJobPainter(int resolution) : m_resolution(resolution) {}
-    // Waits until every sheet given is with the spooler.
-    ~SheetJobPainter();
+    explicit SheetJobPainter(int resolution);
     SheetJobPainter(const SheetJobPainter&) = delete;
     SheetJobPainter& operator=(const SheetJobPainter&) = delete;
 
@@ -72,17 +66,11 @@ private:
         PrintSheet sheet;
         CupsJob job;
     };
-    void run();
-    void paintAndSend(std::vector<Pending>& batch);
+    QStringList paintAndSend(std::vector<Pending>& batch);
 
     const int m_resolution;
-    std::mutex m_mutex;
-    std::condition_variable m_wake;
-    std::condition_variable m_done;
-    std::deque<Pending> m_sheets;
-    bool m_busy = false;
-    bool m_stop = false;
-    QStringList m_failures;
+    // Declared before the painter, so that it goes after it: the sheets
+    // painted last still reach the spooler.
     CupsJobSender m_sender;
-    std::thread m_thread;
+    OrderedWorker<Pending> m_painter;
 };

@@ -73,6 +73,14 @@ protected:
     // with A's backup alone. No error dialog either way.
     void expectBackupOfBSaidBeforeAnyWrite(const QString& why);
 
+    // The names in the folders of both files, hidden ones too.
+    QStringList folderListing() const {
+        QStringList names;
+        for (const QString& path : {pathA, pathB})
+            names += QDir(QFileInfo(path).absolutePath()).entryList(QDir::AllEntries | QDir::Hidden);
+        return names;
+    }
+
     QString pathA;
     QString pathB;
 };
@@ -338,13 +346,7 @@ TEST_CHILD_ROLE(SyncWithFileBNotWritable) {
 void SyncFilesTest::expectRefusedAndNothingWritten(const char* why) {
     const QByteArray beforeA = readBytes(pathA);
     const QByteArray beforeB = readBytes(pathB);
-    const auto listing = [this] {
-        QStringList names;
-        for (const QString& path : {pathA, pathB})
-            names += QDir(QFileInfo(path).absolutePath()).entryList(QDir::AllEntries | QDir::Hidden);
-        return names;
-    };
-    const QStringList foldersBefore = listing();
+    const QStringList foldersBefore = folderListing();
     const SyncPair pair = SyncFilesLoad(pathA, pathB);
     ASSERT_TRUE(pair.valid);
     scriptedDialogs().clear();
@@ -366,7 +368,7 @@ void SyncFilesTest::expectRefusedAndNothingWritten(const char* why) {
     EXPECT_EQ(scriptedDialogs().last().title, "Synchronisation");
     EXPECT_EQ(readBytes(pathA), beforeA);
     EXPECT_EQ(readBytes(pathB), beforeB);
-    EXPECT_EQ(listing(), foldersBefore);
+    EXPECT_EQ(folderListing(), foldersBefore);
 }
 
 TEST(SyncFaults, AFileBThatCannotBeWrittenIsRefusedBeforeAnythingIsWritten) {
@@ -389,13 +391,7 @@ void SyncFilesTest::expectBackupOfBSaidBeforeAnyWrite(const QString& why) {
     files({person("1", "A", "01.01.2024")}, {person("1", "A", "01.01.2024"), person("2", "B", "01.01.2024")});
     const QByteArray beforeA = readBytes(pathA);
     const QByteArray beforeB = readBytes(pathB);
-    const auto listing = [this] {
-        QStringList names;
-        for (const QString& path : {pathA, pathB})
-            names += QDir(QFileInfo(path).absolutePath()).entryList(QDir::AllEntries | QDir::Hidden);
-        return names;
-    };
-    const QStringList foldersBefore = listing();
+    const QStringList foldersBefore = folderListing();
     const SyncPair pair = SyncFilesLoad(pathA, pathB);
     ASSERT_TRUE(pair.valid);
     const QString copyA = SyncBackupPath(pathA, 0, now());
@@ -424,7 +420,7 @@ void SyncFilesTest::expectBackupOfBSaidBeforeAnyWrite(const QString& why) {
         if (answer == vbNo) {
             EXPECT_FALSE(outcome.done);
             EXPECT_EQ(readBytes(pathA), beforeA);
-            EXPECT_EQ(listing(), foldersBefore);
+            EXPECT_EQ(folderListing(), foldersBefore);
             continue;
         }
         EXPECT_TRUE(calls[1].text.contains("»" + copyA + "«"));
