@@ -8,6 +8,7 @@
 #include "platform/StepRunner.h"
 #include "platform/TextBox.h"
 #include "platform/Twips.h"
+#include "records/ActiveField.h"
 #include "records/AddressFields.h"
 #include "records/AddressWindow.h"
 #include "records/FieldBoxPut.h"
@@ -200,7 +201,8 @@ bool Sonderzeichen::eventFilter(QObject* watched, QEvent* event) {
 }
 
 void mnuSonderzeichenEinfg_Click() {
-    if (ActiveFieldValid == 0 || ActiveFieldIndex < 0 || ActiveFieldIndex >= FieldCount) {
+    TextBox* box = ActiveFieldBox();
+    if (!box) {
         MsgBox(
             QStringLiteral("Wählen Sie bitte zuerst das Feld aus, ein welches Sonderzeichen eingefügt werden "
                            "sollen."),
@@ -213,10 +215,9 @@ void mnuSonderzeichenEinfg_Click() {
         showModal(&picker);
         text = picker.Text->Text();
     }
-    TextBox& box = addressWindow().Feld(ActiveFieldIndex);
     // A locked box (read-only use, the record's dates) takes no text the user
     // could not type into it either.
-    if (text.isEmpty() || box.Locked()) return;
+    if (text.isEmpty() || box->Locked()) return;
     FieldBoxPutSelText(ActiveFieldIndex, text);
     Satz_Zusammenfügen(0);
 }
