@@ -13,6 +13,7 @@
 #include "platform/TextBox.h"
 #include "platform/Twips.h"
 #include "platform/VbRuntime.h"
+#include "records/ActiveField.h"
 #include "records/AddressFields.h"
 #include "records/AddressWindow.h"
 #include "records/FieldBoxPut.h"
@@ -349,9 +350,7 @@ QString ZoomLineBreaksRemove(const QString& text) {
 
 void mnuZoom_Click() {
     AddressWindow& main = addressWindow();
-    const int index = ActiveFieldValid != 0 && ActiveFieldIndex >= 0 && ActiveFieldIndex < FieldCount
-                          ? ActiveFieldIndex
-                          : int(FieldRemarks);
+    const int index = ActiveFieldBox() ? ActiveFieldIndex : int(FieldRemarks);
     TextBox& box = main.Feld(index);
     const QString before = box.Text();
     const QString caption =

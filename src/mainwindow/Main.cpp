@@ -7,6 +7,7 @@
 #include "mainwindow/MainMenu.h"
 #include "mainwindow/MenuCommands.h"
 #include "mainwindow/Tray.h"
+#include "platform/MenuKeys.h"
 
 #include <QApplication>
 #include <QCloseEvent>
@@ -32,6 +33,9 @@ Main::Main(QWidget* parent) : QWidget(parent) {
     FolderCommandsRegister(*m_menu);
     m_form = new MainForm(*this);
     m_form->setMenuBar(m_menu->menuBar());
+    // A shortcut of a shown entry runs it also from a field box that has a
+    // key of its own on it (Ctrl+U of the trade menu over the box's time).
+    MenuKeysBeforeControls(this);
     formWire();
     addressWindowSet(this);
     // A later start brings this window back, from the notification area too.

@@ -81,3 +81,7 @@ struct FileCopyChecks {
 // when given, when it could not be made.
 bool FileCopyWhole(const QString& from, const QString& to, QString* error = nullptr,
                    const FileCopyChecks& checks = {});
+// Why FileCopyWhole could not make `to` ("" when nothing stands in its way):
+// a folder under its name or its temporary name, or a folder in which no
+// file can be made. Leaves nothing behind.
+QString FileCopyWholeProbe(const QString& to);

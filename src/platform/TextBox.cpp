@@ -1,6 +1,8 @@
 #include "TextBox.h"
 
+#include <QCoreApplication>
 #include <QEvent>
+#include <QFocusEvent>
 #include <QLineEdit>
 #include <QPlainTextEdit>
 #include <QTextCursor>
@@ -188,6 +190,16 @@ void TextBox::setSelText(const QString& text) {
 
 bool TextBox::eventFilter(QObject* watched, QEvent* event) {
     if (watched == editor()) {
+        if (event->type() == QEvent::FocusOut &&
+            static_cast<QFocusEvent*>(event)->reason() == Qt::MenuBarFocusReason) {
+            // A line editor drops its selection when the focus leaves it, but
+            // not for a pop-up menu. The menu bar taken by Alt or a letter
+            // opens a menu as the mouse does, and its commands work on the
+            // selected text: the box leaves as it does for the mouse's menu.
+            QFocusEvent toMenu(QEvent::FocusOut, Qt::PopupFocusReason);
+            QCoreApplication::sendEvent(watched, &toMenu);
+            return true;
+        }
         if (event->type() == QEvent::FocusIn)
             emit GotFocus();
         else if (event->type() == QEvent::FocusOut)

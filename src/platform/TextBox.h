@@ -4,7 +4,8 @@
 // text it was given exactly (CR LF, TAB, any length) until the user edits it,
 // so a record shown and joined again comes back unchanged. MaxLength limits
 // only what the user types: text set by the program is never cut, as the
-// remarks box must keep its text when its bound shrinks.
+// remarks box must keep its text when its bound shrinks. The selection stays
+// when the focus goes to the menu bar, as it does for a pop-up menu.
 #include <QString>
 #include <QWidget>
 

@@ -12,6 +12,7 @@
 #include "platform/TextBox.h"
 #include "platform/VbError.h"
 #include "platform/VbRuntime.h"
+#include "records/ActiveField.h"
 #include "records/AddressFields.h"
 #include "records/AddressListUndo.h"
 #include "records/AddressNavigation.h"
@@ -237,11 +238,9 @@ void AddressFieldSearch(QuickSearchBox& box) {
 }
 
 void mnuSuchenText_Click(QuickSearchBox& box) {
-    AddressWindow& w = addressWindow();
-    if (ActiveFieldValid != 0 && ActiveFieldIndex >= 0 && ActiveFieldIndex < FieldCount) {
-        TextBox& field = w.Feld(ActiveFieldIndex);
-        const QString selected = field.SelText();
-        box.setText(selected.isEmpty() ? field.Text() : selected);
+    if (const TextBox* field = ActiveFieldBox()) {
+        const QString selected = field->SelText();
+        box.setText(selected.isEmpty() ? field->Text() : selected);
     }
     box.focus();
     AddressTextSearch(box);

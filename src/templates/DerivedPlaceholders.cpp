@@ -9,6 +9,7 @@
 #include "env/ini/Ini.h"
 #include "platform/TextBox.h"
 #include "platform/VbRuntime.h"
+#include "records/ActiveField.h"
 #include "records/AddressWindow.h"
 #include "records/RecordsState.h"
 #include "templates/TemplatesIni.h"
@@ -98,9 +99,7 @@ QString DocumentCounterText(int counter) {
 }
 
 QString MarkedFieldText() {
-    if (ActiveFieldValid == 0 || ActiveFieldIndex < 0 || ActiveFieldIndex >= FieldCount) return {};
-    const QString selected = addressWindow().Feld(ActiveFieldIndex).SelText();
-    return Trim(ReplaceAll(selected, kCrLf, QStringLiteral(" ")));
+    return Trim(ReplaceAll(ActiveFieldSelText(), kCrLf, QStringLiteral(" ")));
 }
 
 QString IndexFiveDigits(const QString& index) {

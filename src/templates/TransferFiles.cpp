@@ -11,6 +11,7 @@
 #include "platform/TextBox.h"
 #include "platform/VbError.h"
 #include "platform/VbRuntime.h"
+#include "records/ActiveField.h"
 #include "records/AddressFields.h"
 #include "records/AddressWindow.h"
 #include "records/ProgramEndCommands.h"
@@ -36,8 +37,7 @@ TransferSnapshot formSnapshot() {
         form.captions[size_t(n)] = m.Bezeichnung1(n).text();
     }
     form.remarksSelection = m.Feld(FieldRemarks).SelText();
-    if (ActiveFieldValid != 0 && ActiveFieldIndex >= 0 && ActiveFieldIndex < FieldCount)
-        form.marked = m.Feld(ActiveFieldIndex).SelText();
+    form.marked = ActiveFieldSelText();
     form.lineBreakCode = OfficeParagraphCodeGet();
     form.phoneFormatOn =
         Val(IniReadInit(QString(), QString(), QStringLiteral("Adr_TeleFormat3&2"), QStringLiteral("1"))) != 0;

@@ -8,6 +8,7 @@
 #include "platform/StepRunner.h"
 #include "platform/TextBox.h"
 #include "platform/VbRuntime.h"
+#include "records/ActiveField.h"
 #include "records/AddressWindow.h"
 #include "records/FileSettings.h"
 #include "records/RecordList.h"
@@ -61,10 +62,7 @@ void mnuStarMoneyÜberweisung_Click() {
         InternText01.clear();
         InternText02.clear();
     });
-    TradeJobStep(r, 2, [&] {
-        if (ActiveFieldValid && ActiveFieldIndex >= 0 && ActiveFieldIndex < 36)
-            InternText01 = w.Feld(ActiveFieldIndex).SelText();
-    });
+    TradeJobStep(r, 2, [] { InternText01 = ActiveFieldSelText(); });
     TradeJobStep(r, 3, [&] {
         if (Val(FileSettingRead(QStringLiteral("Shopping"))) != 1) return;
         if (!w.Feld(0).Text().contains(QStringLiteral("ebay ankauf"), Qt::CaseInsensitive)) return;
