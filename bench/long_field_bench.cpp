@@ -7,8 +7,8 @@
 // decoded and split into lines. The file must come out byte for byte as it
 // went in; the ratio and the time (goal: within 2 s) are printed after the
 // table.
+#include "BenchFolders.h"
 #include "BenchTimes.h"
-#include "env/Folders.h"
 #include "mainwindow/Main.h"
 #include "platform/Codec.h"
 #include "platform/TextFile.h"
@@ -19,15 +19,12 @@
 #include "records/RecordsState.h"
 #include "search/QuickSearch.h"
 
-#include <QApplication>
-#include <QDir>
 #include <QFile>
 #include <QTemporaryDir>
 
 #include <benchmark/benchmark.h>
 
 #include <cstdio>
-#include <cstdlib>
 
 namespace {
 
@@ -122,15 +119,8 @@ BENCHMARK_CAPTURE(BM_OpenShowSearchClose, text, textFile())->Unit(benchmark::kMi
 
 int main(int argc, char** argv) {
     // The window opens on the offscreen platform with folders of its own.
-    const QString base = folder().path();
-    for (const char* sub : {"config", "data"})
-        QDir().mkpath(base + u'/' + QLatin1String(sub));
-    setenv("XDG_CONFIG_HOME", qPrintable(base + QStringLiteral("/config")), 1);
-    setenv("XDG_DATA_HOME", qPrintable(base + QStringLiteral("/data")), 1);
-    setenv("QT_QPA_PLATFORM", "offscreen", 1);
-    QApplication app(argc, argv);
-    FoldersEnsure();
-    ProgramIniPath = base + QStringLiteral("/Verzalen.ini");
+    const bench::WidgetRun run(argc, argv);
+    ProgramIniPath = run.home() + QStringLiteral("/Verzalen.ini");
     nulFile();
     textFile();
 
@@ -138,8 +128,10 @@ int main(int argc, char** argv) {
     for (const char* kind : {"nul", "text"}) {
         const std::string measured = std::string("BM_OpenShowSearchClose/") + kind + "/iterations:2";
         const std::string baseline = std::string("BM_ReadDecodeSplit/") + kind;
-        std::printf("a 10 MB field of %s: open, show, search, close / read, decode, split: %.2fx\n",
-                    kind[0] == 'n' ? "NUL bytes" : "text", t.ratio(measured, baseline));
+        std::printf("a 10 MB field of %s: open, show, search, close / read, decode, split: %.2fx elapsed, "
+                    "%.2fx processor time\n",
+                    kind[0] == 'n' ? "NUL bytes" : "text", t.ratio(measured, baseline),
+                    t.cpuRatio(measured, baseline));
         std::printf("a 10 MB field of %s: open, show, search, close: %.0f ms (goal at most 2000 ms)\n",
                     kind[0] == 'n' ? "NUL bytes" : "text", t.realTime(measured));
     }
