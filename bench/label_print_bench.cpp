@@ -25,6 +25,7 @@
 #include "records/AddressWindow.h"
 #include "records/RecordList.h"
 #include "services/PrinterSet.h"
+#include "support/PdfWords.h"
 #include "support/PrivateCupsd.h"
 
 #include <QComboBox>
@@ -179,13 +180,46 @@ void BM_SubmitOnePagePdfs(benchmark::State& state) {
     }
 }
 
+// One job per sheet, each a whole one-page PDF; the first and the last job
+// read back with the first and the last label, and the middle one with a
+// full sheet of labels.
+QString queueJobsCheck(int sheets) {
+    const QStringList jobs = cupsd()->jobFiles();
+    if (jobs.size() != sheets) return QStringLiteral("%1 jobs for %2 sheets").arg(jobs.size()).arg(sheets);
+    for (const QString& job : jobs) {
+        QFile f(job);
+        if (!f.open(QIODevice::ReadOnly)) return QStringLiteral("%1 unreadable").arg(job);
+        const QByteArray bytes = f.readAll();
+        if (!bytes.startsWith("%PDF-") || !bytes.trimmed().endsWith("%%EOF") || !bytes.contains("/Count 1\n"))
+            return QStringLiteral("%1 is no whole one-page PDF").arg(job);
+    }
+    // The font joins "ffl" into one glyph, which reads back as one character.
+    const auto text = [&](int sheet) {
+        return PdfText(jobs.at(sheet)).normalized(QString::NormalizationForm_KC);
+    };
+    if (!text(0).contains(labelLines().front().front())) return QStringLiteral("first label missing");
+    if (!text(sheets - 1).contains(labelLines().back().front())) return QStringLiteral("last label missing");
+    int labels = 0;
+    for (const QString& line : text(sheets / 2).split(u'\n'))
+        labels += int(line.split(QStringLiteral("   "), Qt::SkipEmptyParts).size()) *
+                  (line.contains(QRegularExpression(QStringLiteral("\\b\\d{5} "))) ? 1 : 0);
+    if (labels != kColumns * kRows) return QStringLiteral("%1 labels on the middle sheet").arg(labels);
+    return {};
+}
+
 void BM_LabelRunToHeldQueue(benchmark::State& state) {
     chosenDevice() = kQueue;
     for (auto _ : state) {
         labelRun();
         state.PauseTiming();
+        const QString why = queueJobsCheck((kAddresses + 23) / 24);
         purgeJobs();
         state.ResumeTiming();
+        if (!why.isEmpty()) {
+            std::fprintf(stderr, "%s\n", qPrintable(why));
+            state.SkipWithError(qPrintable(why));
+            break;
+        }
     }
 }
 
@@ -248,9 +282,17 @@ int main(int argc, char** argv) {
                 "%.1f s (goal under 5 s)\n",
                 t.ratio("BM_LabelRunToPdfFile/iterations:1", "BM_QPdfWriterBaseline/iterations:1"),
                 pdfMs / 1000);
-    if (queue)
-        std::printf("label run to a held queue / submitting as many one-page PDFs: %.2fx (goal at most 2x)\n",
+    if (queue) {
+        const double queueMs = t.real.count("BM_LabelRunToHeldQueue/iterations:1_median")
+                                   ? t.real.at("BM_LabelRunToHeldQueue/iterations:1_median")
+                                   : 0;
+        std::printf("label run to a held queue / submitting as many one-page PDFs: %.2fx\n",
                     t.ratio("BM_LabelRunToHeldQueue/iterations:1", "BM_SubmitOnePagePdfs/iterations:1"));
+        std::printf("label run to a held queue / the same run to PDF-Datei: %.2fx (goal at most 2x), "
+                    "%.1f s (goal under 5 s)\n",
+                    t.ratio("BM_LabelRunToHeldQueue/iterations:1", "BM_LabelRunToPdfFile/iterations:1"),
+                    queueMs / 1000);
+    }
     ListendruckUnload();
     PrinterSetUnload();
     printer().releaseBackends();

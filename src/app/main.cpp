@@ -9,6 +9,7 @@
 #include <QFileInfo>
 
 int main(int argc, char** argv) {
+    germanQtLocaleEnvironment();
     Application app(argc, argv);
     // The run ends through its end commands, never because a last window
     // closed: during the start a message may be the only window for a moment.

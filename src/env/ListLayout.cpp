@@ -36,3 +36,11 @@ void ListLayoutSave(const QTableView& grid, const QString& name) {
         widths << QString::number(header->sectionSize(column));
     IniWrite(QString(), QString(), name + QStringLiteral("_Spalten"), widths.join(u','));
 }
+
+void ListColumnsFitHeadings(QTableView& grid) {
+    QHeaderView* header = grid.horizontalHeader();
+    for (int column = 0; column < header->count(); ++column) {
+        const int needed = header->sectionSizeHint(column);
+        if (header->sectionSize(column) < needed) header->resizeSection(column, needed);
+    }
+}

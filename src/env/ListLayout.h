@@ -8,3 +8,6 @@ class QTableView;
 // The sort key is the 1-based column; the widths are pixels joined by ",".
 void ListLayoutLoad(QTableView& grid, const QString& name);
 void ListLayoutSave(const QTableView& grid, const QString& name);
+// Widens every column that is narrower than its heading, sort symbol included,
+// so that no caption is cut.
+void ListColumnsFitHeadings(QTableView& grid);

@@ -6,6 +6,7 @@
 #include "env/Ini.h"
 #include "env/NameCapitalize.h"
 #include "env/WindowPositions.h"
+#include "platform/Clock.h"
 #include "platform/Dialogs.h"
 #include "platform/Modal.h"
 #include "platform/TextBox.h"
@@ -118,6 +119,8 @@ ClipboardImportForm::ClipboardImportForm(QWidget* parent) : QDialog(parent) {
         txtFeld[size_t(i)] = new QLineEdit(this);
         txtFeld[size_t(i)]->installEventFilter(this);
         txtFeld[size_t(i)]->setContextMenuPolicy(Qt::NoContextMenu);
+        // Wide enough for a whole name, street or e-mail address.
+        txtFeld[size_t(i)]->setMinimumWidth(txtFeld[size_t(i)]->fontMetrics().averageCharWidth() * 44);
         grid->addWidget(befAdd[size_t(i)], i + 1, 1);
         grid->addWidget(KombiFeldZiel[size_t(i)], i + 1, 2);
         grid->addWidget(txtFeld[size_t(i)], i + 1, 3);
@@ -126,6 +129,9 @@ ClipboardImportForm::ClipboardImportForm(QWidget* parent) : QDialog(parent) {
                 [this, i] { fieldChosen(i); });
         connect(txtFeld[size_t(i)], &QLineEdit::textEdited, this, [this] { TimerRefresh->start(); });
     }
+    // More room goes to the clipboard text and the values, not to the lists.
+    grid->setColumnStretch(0, 1);
+    grid->setColumnStretch(3, 1);
     befOk = new QPushButton(this);
     befAbbrechen = new QPushButton(QStringLiteral("&Abbrechen"), this);
     grid->addWidget(befOk, ClipboardRowCount + 1, 2);
@@ -446,12 +452,29 @@ void ClipboardImportTransfer(const ClipboardImportForm& form) {
         mnuAdrAnlegen_Click();
         if (w.Liste().ListCount() == before) return;
     }
+    // The rows in their order, each as the boxes take a value: cut at the
+    // box's length and where the line reaches its limit, whether it adds to
+    // a box or replaces what it holds. What is left out is said once.
+    RecordFieldArray fields = FieldBoxesFields();
+    fields[FieldChanged] = Format(today(), QStringLiteral("dd.mm.yyyy"));
+    QStringList shortened;
     for (const ClipboardRow& row : form.rows()) {
         const QString value = Trim(row.value);
-        if (row.position > 0 && row.position <= FieldCount && !value.isEmpty())
-            FieldBoxPut(row.position - 1, value);
+        if (row.position < 1 || row.position > FieldCount || value.isEmpty()) continue;
+        const int field = row.position - 1;
+        if (!RecordFieldPutWithin(fields, field, value)) {
+            const QString caption = u'»' + w.Bezeichnung1(field).text() + u'«';
+            if (!shortened.contains(caption)) shortened << caption;
+        }
+        if (fields[field] != w.Feld(field).Text()) FieldBoxPut(field, fields[field]);
     }
     Satz_Zusammenfügen(0);
+    if (!shortened.isEmpty())
+        MsgBox(MsgTextFormat(QStringLiteral("Diese Felder wurden gekürzt oder nicht übernommen, da sonst das "
+                                            "Feld oder die Adresse ihre maximale Länge überschreiten "
+                                            "würde:~~") +
+                             shortened.join(QStringLiteral(", "))),
+               vbExclamation + vbOKOnly, QStringLiteral("Adressen-Import aus der Zwischenablage"));
 }
 
 void mnuImpZwischenablage_Click() {

@@ -75,6 +75,8 @@ void mnuExpSeriendruck_Click() {
     request.filter = QStringLiteral("Seriendruck-Datei / Texte|*.txt|");
     request.initialDir = PathPart(stored, -1);
     request.fileName = PathPart(stored, 3);
+    // The command asks before it replaces the file: the dialog does not ask too.
+    request.askReplace = false;
     const std::optional<QString> chosen = dialogs().saveFile(request);
     if (!chosen || chosen->isEmpty()) return;
     const QString file = *chosen;

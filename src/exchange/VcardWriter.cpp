@@ -147,6 +147,8 @@ void mnuExpVcard_Click() {
     request.filter = QStringLiteral("vCard|*.vcf|Alle|*.*|");
     request.initialDir = TempFolder();
     request.fileName = VcardFileName(fieldBoxes());
+    // The command asks before it replaces the file: the dialog does not ask too.
+    request.askReplace = false;
     const std::optional<QString> chosen = dialogs().saveFile(request);
     CurDirSet();
     if (!chosen || chosen->isEmpty()) return;

@@ -103,6 +103,8 @@ void expEMAIL::mnueMailDatei_Click() {
     request.filter = QStringLiteral("Texte|*.txt|Alles|*.*|");
     request.initialDir = PathPart(last, -1);
     request.fileName = PathPart(last, 3);
+    // The command asks before it replaces the file: the dialog does not ask too.
+    request.askReplace = false;
     const std::optional<QString> chosen = dialogs().saveFile(request);
     if (!chosen || chosen->isEmpty()) return;
     const QString path = *chosen;

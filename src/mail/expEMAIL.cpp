@@ -318,6 +318,8 @@ void expEMAIL::mnuSpeichern_Click() {
     request.filter = QStringLiteral("Newsletter-Eingaben|Newsletter*.Txt");
     request.initialDir = DataFolder();
     request.fileName = QStringLiteral("Newsletter.Txt");
+    // The command asks before it replaces the file: the dialog does not ask too.
+    request.askReplace = false;
     const std::optional<QString> chosen = dialogs().saveFile(request);
     if (!chosen || chosen->isEmpty()) return;
     const QString path = *chosen;

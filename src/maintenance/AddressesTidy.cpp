@@ -5,6 +5,7 @@
 #include "common/Programs.h"
 #include "common/TextHelpers.h"
 #include "maintenance/JobFrame.h"
+#include "platform/Clock.h"
 #include "platform/TextBox.h"
 #include "platform/VbRuntime.h"
 #include "records/AddressWindow.h"
@@ -46,24 +47,59 @@ void mnuVAufarbeitungBlanko_Click() {
     addressWindow().status(QStringLiteral("Bereit"));
 }
 
-RecordFieldArray FilledFromAbove(RecordFieldArray f, const RecordFieldArray& above) {
-    for (int i = 0; i < FieldCount; ++i) {
-        // The index is the address's own: two addresses must never share one.
-        if (i == FieldRemarks || i == FieldIndex) continue;
-        if (Trim(f[size_t(i)]).isEmpty()) f[size_t(i)] = above[size_t(i)];
-    }
+namespace {
+
+bool takesFromAbove(int field) {
+    // The index is the address's own: two addresses must never share one.
+    return field != FieldRemarks && field != FieldIndex;
+}
+
+// The remarks of both, the older address's first, with `aboveRemarks` for
+// those of the address above; the earlier created-on date stays.
+void remarksJoin(RecordFieldArray& f, const RecordFieldArray& above, const QString& aboveRemarks) {
     const QString crlf = QStringLiteral("\r\n");
     const bool aboveOlder =
         IsDate(f[FieldCreated]) && IsDate(above[FieldCreated]) &&
         DateDiff(QStringLiteral("d"), CDate(f[FieldCreated]), CDate(above[FieldCreated])) < 0;
     if (aboveOlder) {
-        f[FieldRemarks] = above[FieldRemarks] + crlf + f[FieldRemarks];
+        f[FieldRemarks] = aboveRemarks + crlf + f[FieldRemarks];
         f[FieldCreated] = above[FieldCreated];
     } else {
-        f[FieldRemarks] = f[FieldRemarks] + crlf + above[FieldRemarks];
+        f[FieldRemarks] = f[FieldRemarks] + crlf + aboveRemarks;
     }
     f[FieldRemarks] = LineBreaksTrim(ReplaceAll(f[FieldRemarks], crlf + crlf, crlf), false);
+}
+
+} // namespace
+
+RecordFieldArray FilledFromAbove(RecordFieldArray f, const RecordFieldArray& above) {
+    for (int i = 0; i < FieldCount; ++i)
+        if (takesFromAbove(i) && Trim(f[size_t(i)]).isEmpty()) f[size_t(i)] = above[size_t(i)];
+    remarksJoin(f, above, above[FieldRemarks]);
     return f;
+}
+
+RecordFieldArray FilledFromAboveWithin(const RecordFieldArray& current, const RecordFieldArray& above,
+                                       bool& cut) {
+    cut = false;
+    RecordFieldArray f = current;
+    // Each empty box takes the value as it takes one typed: within its
+    // length, and while the line has room besides the address's own remarks.
+    for (int i = 0; i < FieldCount; ++i)
+        if (takesFromAbove(i) && Trim(f[size_t(i)]).isEmpty() && f[size_t(i)] != above[size_t(i)])
+            cut = !RecordFieldPutWithin(f, i, above[size_t(i)]) || cut;
+    RecordFieldArray joined = f;
+    remarksJoin(joined, above, above[FieldRemarks]);
+    const int bound = RemarksBound(joined);
+    if (joined[FieldRemarks].size() <= qMax(bound, int(f[FieldRemarks].size()))) return joined;
+    // The address keeps its own remarks whole; those from above go in as
+    // far as the line has room, with the line break between them.
+    cut = true;
+    joined = f;
+    const int own = int(f[FieldRemarks].size());
+    const int room = own == 0 ? bound : bound - own - 2;
+    remarksJoin(joined, above, TextCutToRoom(above[FieldRemarks], room));
+    return joined;
 }
 
 void mnuVFillUp_Click() {
@@ -74,11 +110,14 @@ void mnuVFillUp_Click() {
     RecordFieldArray boxes;
     for (int i = 0; i < FieldCount; ++i)
         boxes[size_t(i)] = w.Feld(i).Text();
-    RecordFieldArray filled = FilledFromAbove(boxes, RecordLineSplit(w.Liste().List(current - 1)));
-    // Joined remarks longer than the record allows would be cut on the way
-    // back: the address keeps its own, the others stay above.
-    if (filled[FieldRemarks].size() > RemarksBound(filled)) filled[FieldRemarks] = boxes[FieldRemarks];
+    // The join dates the address today: its room is measured with that date.
+    RecordFieldArray dated = boxes;
+    dated[FieldChanged] = Format(today(), QStringLiteral("dd.mm.yyyy"));
+    bool cut = false;
+    RecordFieldArray filled = FilledFromAboveWithin(dated, RecordLineSplit(w.Liste().List(current - 1)), cut);
+    filled[FieldChanged] = boxes[FieldChanged];
     for (int i = 0; i < FieldCount; ++i)
         if (filled[size_t(i)] != boxes[size_t(i)]) FieldBoxPut(i, filled[size_t(i)]);
     Satz_Zusammenfügen(0);
+    if (cut) FieldBoxCutSay();
 }

@@ -21,3 +21,9 @@ void mnuVFillUp_Click();
 // one come first and the earlier created-on date stays. A created-on date
 // that is no date counts as the same day.
 RecordFieldArray FilledFromAbove(RecordFieldArray current, const RecordFieldArray& above);
+// The same within the limits: an empty field takes the value above as far as
+// its box and the line's room allow, and the remarks from above are cut where
+// the line reaches its limit (the address's own stay whole). `cut` tells
+// whether anything was left out.
+RecordFieldArray FilledFromAboveWithin(const RecordFieldArray& current, const RecordFieldArray& above,
+                                       bool& cut);

@@ -152,7 +152,11 @@ void mnuVkompress_Click() {
         job.setRunningText(QStringLiteral("Datenbank komprimieren..."));
         before = listSize();
         const int n = liste.ListCount();
+        // The run goes through the addresses one by one: the last one handled
+        // (the one at hand when Escape was typed) stays current.
+        int handled = job.startIndex();
         for (int i = 0; i < n; ++i) {
+            handled = i;
             const QString line = liste.List(i);
             const RecordFieldArray fields = FieldsCompressed(RecordLineSplit(line), year);
             const QString joined = RecordLineJoin(fields);
@@ -163,7 +167,7 @@ void mnuVkompress_Click() {
             if (job.addressDone(i + 1, n)) break;
         }
         after = listSize();
-        job.finish();
+        job.finish(handled);
     }
     const double seconds = double(steadyMs() - started) / 1000.0;
     MsgBox(MsgTextFormat(CompressionReportText(liste.ListCount(), before, after, seconds)),

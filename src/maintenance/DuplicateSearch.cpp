@@ -90,7 +90,8 @@ QString DuplicateCompareText(const QString& line, int level) {
     return text.toLower();
 }
 
-std::vector<int> DuplicatesFind(const QStringList& texts, const std::function<bool(int done)>& stop) {
+std::vector<int> DuplicatesFind(const QStringList& texts,
+                                const std::function<bool(int done, const std::vector<int>& found)>& stop) {
     const int n = int(texts.size());
     // Equal texts grouped through a hash: the first member of each group and
     // the later members in list order.
@@ -117,7 +118,7 @@ std::vector<int> DuplicatesFind(const QStringList& texts, const std::function<bo
         if (first[size_t(j)] == j)
             for (int k = nextMember[size_t(j)]; k >= 0; k = nextMember[size_t(k)])
                 selected.push_back(k);
-        if (stop && stop(j + 1)) break;
+        if (stop && stop(j + 1, selected)) break;
     }
     std::sort(selected.begin(), selected.end());
     return selected;
@@ -154,7 +155,12 @@ void mnuChkDoppeltes_Click(int index) {
         job.setRunningText(label + QStringLiteral(" ... "));
         started = steadyMs();
         run.step(7, [&] {
-            const std::vector<int> found = DuplicatesFind(texts, [&](int done) {
+            // Each address found is selected within the pass, so that the
+            // estimate and the bar reach their end when the work does.
+            size_t marked = 0;
+            DuplicatesFind(texts, [&](int done, const std::vector<int>& found) {
+                for (; marked < found.size(); ++marked)
+                    liste.setSelected(found[marked], true);
                 if (job.redrawDue(done, n)) {
                     const double remaining = double(steadyMs() - started) * (n - done + 1) / done / 1000.0;
                     job.setRunningText(label + QStringLiteral(" ... ") +
@@ -164,8 +170,6 @@ void mnuChkDoppeltes_Click(int index) {
                 }
                 return job.addressDone(done, n);
             });
-            for (int k : found)
-                liste.setSelected(k, true);
         });
     }
     const double seconds = double(steadyMs() - started) / 1000.0;

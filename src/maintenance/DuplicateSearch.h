@@ -16,10 +16,13 @@
 QString DuplicateCompareText(const QString& line, int level);
 
 // The positions to select, ascending: in each group of equal texts every
-// member but the first. `stop(done)` is asked after each position of the
-// search pass; when it answers true the pass ends there, with the groups
-// whose first member was passed.
-std::vector<int> DuplicatesFind(const QStringList& texts, const std::function<bool(int done)>& stop = {});
+// member but the first. `stop(done, found)` is asked after each position of
+// the search pass, with the positions found so far in the order found; when
+// it answers true the pass ends there, with the groups whose first member
+// was passed.
+std::vector<int>
+DuplicatesFind(const QStringList& texts,
+               const std::function<bool(int done, const std::vector<int>& found)>& stop = {});
 
 // The menu entry of a level (0..3).
 void mnuChkDoppeltes_Click(int index);

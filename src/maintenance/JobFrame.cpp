@@ -71,10 +71,10 @@ bool JobFrame::addressDone(int done, int total) {
     return LastKeyAscii == 27;
 }
 
-void JobFrame::finish() {
+void JobFrame::finish(int current) {
     AddressWindow& w = addressWindow();
     m_guard.reset();
-    AddressSelect(m_start, false);
+    AddressSelect(current, false);
     // The boxes show the line as the job left it, also when the current
     // address did not change.
     Satz_Zerlegen();

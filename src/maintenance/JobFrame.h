@@ -2,9 +2,10 @@
 // The frame every whole-file job of the main window runs in: the hourglass, a
 // running text in the status panel, the progress bar, Escape as the only key
 // the window takes meanwhile, photo loading off, one undo snapshot before the
-// first change, and at the end the address current before the job shown
-// again. The jobs work on the record lines of `Liste` themselves, never
-// through the field boxes, so a line they leave alone keeps its bytes.
+// first change, and at the end the address current before the job (or the
+// one the job names) shown. The jobs work on the record lines of `Liste`
+// themselves, never through the field boxes, so a line they leave alone
+// keeps its bytes.
 #include "common/WaitCursor.h"
 #include "platform/Pacer.h"
 
@@ -42,7 +43,10 @@ public:
     int startIndex() const { return m_start; }
     // The address current at the start becomes current again and is shown
     // with its photo; pointer and progress bar go back.
-    void finish();
+    void finish() { finish(m_start); }
+    // The same with `current` (-1 for none) as the address shown: a job that
+    // walks the addresses as the user would leaves the last one it handled.
+    void finish(int current);
 
 private:
     void redraw(int done, int total);

@@ -22,6 +22,7 @@
 #include <QLabel>
 #include <QMenuBar>
 #include <QProgressBar>
+#include <QStyle>
 #include <QSystemTrayIcon>
 #include <QTabBar>
 #include <QTabWidget>
@@ -310,10 +311,18 @@ void MainForm::placeFieldsAndCaptions() {
     main.Bezeichnung2(FieldCreated).setGeometry(pixels(age15));
     main.Bezeichnung2(FieldChanged).setGeometry(pixels(age16));
     // The design width was measured in another font: the age text must fit
-    // in the font shown ("vor 99999 Tg." is the longest it gets).
+    // in the font shown ("vor 99999 Tg." is the longest it gets). The page
+    // below the tab row is lower than the design's, whose lowest label ends
+    // at the control's edge: a label that would reach below the page moves
+    // up until the page shows its text whole.
+    const QTabWidget& tab = main.Tab1();
+    const int pageHeight = tab.height() - tab.tabBar()->sizeHint().height() -
+                           2 * tab.style()->pixelMetric(QStyle::PM_DefaultFrameWidth, nullptr, &tab);
     for (QLabel* age : {&main.Bezeichnung2(FieldCreated), &main.Bezeichnung2(FieldChanged)}) {
         const int needed = age->fontMetrics().horizontalAdvance(QStringLiteral("vor ~99999 Tg.")) + 4;
         if (age->width() < needed) age->resize(needed, age->height());
+        const int height = std::min(age->height(), age->fontMetrics().height() + 2);
+        age->setGeometry(age->x(), std::min(age->y(), pageHeight - height), age->width(), height);
     }
     main.bezInfo2(FieldBirthday).setGeometry(pixels(TwipRect{120, 1080 - kTabPageOffset, 2895, 375}));
 }

@@ -2,7 +2,6 @@
 #include "env/IdleTime.h"
 #include "env/NameCapitalize.h"
 #include "records/FieldBoxPut.h"
-#include "records/RecordDisplay.h"
 
 #include "common/FilePaths.h"
 #include "common/NameCase.h"
@@ -69,10 +68,7 @@ void mnuDateinameEinfg_Click() {
     });
     if (!chosen || chosen->isEmpty()) return;
     run.step(3, [&] { chosen = QuotedFileName(*chosen); });
-    run.step(4, [&] {
-        FieldBoxPutSelText(FieldRemarks, *chosen);
-        Satz_Zusammenfügen(0);
-    });
+    run.step(4, [&] { FieldBoxInsertJoined(FieldRemarks, *chosen); });
 }
 
 void mnuTempDo_Click() {

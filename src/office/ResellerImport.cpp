@@ -9,7 +9,6 @@
 #include "records/AddressWindow.h"
 #include "records/FieldBoxPut.h"
 #include "records/NewAddressBatch.h"
-#include "records/RecordDisplay.h"
 #include "records/RecordList.h"
 #include "records/WindowMenu.h"
 
@@ -123,6 +122,5 @@ void mnuFloskel_Click(int index) {
     }
     const QString note = StockPhraseNote(caption);
     w.setTabPage(0);
-    FieldBoxPutSelText(FieldRemarks, note);
-    Satz_Zusammenfügen(0);
+    FieldBoxInsertJoined(FieldRemarks, note);
 }

@@ -1,5 +1,6 @@
 #include "platform/Application.h"
 
+#include "platform/RowRoomStyle.h"
 #include "platform/StepRunner.h"
 #include "platform/VbError.h"
 
@@ -9,7 +10,9 @@ namespace {
 int g_depth = 0;
 }
 
-Application::Application(int& argc, char** argv) : QApplication(argc, argv) {}
+Application::Application(int& argc, char** argv) : QApplication(argc, argv) {
+    RowRoomStyleInstall();
+}
 
 bool Application::notify(QObject* receiver, QEvent* event) {
     struct Depth {

@@ -2,14 +2,12 @@
 // Print jobs handed to a CUPS queue by a thread of their own, in the order
 // they were given: a print run paints its next sheet while the spooler takes
 // the last one, instead of waiting for it.
+#include "OrderedWorker.h"
+
 #include <QByteArray>
 #include <QString>
 #include <QStringList>
 
-#include <condition_variable>
-#include <deque>
-#include <mutex>
-#include <thread>
 #include <utility>
 #include <vector>
 
@@ -26,26 +24,12 @@ QString CupsJobSubmit(const CupsJob& job);
 
 class CupsJobSender {
 public:
-    CupsJobSender() = default;
-    // Waits for the jobs still given.
-    ~CupsJobSender();
-    CupsJobSender(const CupsJobSender&) = delete;
-    CupsJobSender& operator=(const CupsJobSender&) = delete;
-
-    void send(CupsJob job);
+    CupsJobSender();
+    void send(CupsJob job) { m_worker.send(std::move(job)); }
     // The reasons of the jobs that failed since the last call, in their
     // order; with `wait` once every job given is with the spooler.
-    QStringList failures(bool wait);
+    QStringList failures(bool wait) { return m_worker.failures(wait); }
 
 private:
-    void run();
-
-    std::mutex m_mutex;
-    std::condition_variable m_wake;
-    std::condition_variable m_done;
-    std::deque<CupsJob> m_jobs;
-    bool m_busy = false;
-    bool m_stop = false;
-    QStringList m_failures;
-    std::thread m_thread;
+    OrderedWorker<CupsJob> m_worker;
 };

@@ -6,12 +6,10 @@
 #include "SafeFile.h"
 #include "VbError.h"
 
-#include <QBuffer>
 #include <QDir>
 #include <QFileInfo>
 #include <QFontMetricsF>
 #include <QPageLayout>
-#include <QPdfWriter>
 #include <QPrinter>
 #include <QPrinterInfo>
 
@@ -120,70 +118,38 @@ void QPainterBackend::paint(std::function<void(QPainter&)> step) {
     m_steps.push_back(std::move(s));
 }
 
-void QPainterBackend::paintSteps(QPainter& painter, const std::vector<Step>& steps,
-                                 const std::function<void(const PageSetup&)>& nextPage) {
-    // Font and pen are set only when they change: most texts of a page share them.
-    std::optional<QFont> font;
-    std::optional<QColor> color;
-    for (const Step& step : steps) {
-        if (step.isText) {
-            if (!font || !(*font == step.font)) painter.setFont(*(font = step.font));
-            if (!color || *color != step.color) painter.setPen(*(color = step.color));
-            painter.drawText(step.at, step.text);
-            continue;
-        }
-        if (step.draw) {
-            // Another drawing sets its own pen.
-            color.reset();
-            step.draw(painter);
-            continue;
-        }
-        nextPage(step.nextPage);
-    }
-}
-
 void QPainterBackend::end() {
-    const std::vector<Step> steps = std::move(m_steps);
+    std::vector<Step> steps = std::move(m_steps);
     m_steps.clear();
     m_openText.reset();
     m_kept = 0;
     m_anyKept = false;
     applySetup(m_firstPage);
     if (!m_pdfPath.isEmpty()) {
-        endPdf(steps);
+        endPdf(std::move(steps));
         return;
     }
-    endOnPrinter(steps);
+    endOnPrinter(std::move(steps));
 }
 
-QByteArray QPainterBackend::painted(const std::vector<Step>& steps, const QString& title,
+PrintSheet QPainterBackend::sheetOf(std::vector<Step> steps,
                                     const std::function<QPageLayout(const PageSetup&)>& layoutOf) {
-    QByteArray bytes;
-    QBuffer buffer(&bytes);
-    buffer.open(QIODevice::WriteOnly);
-    QPdfWriter writer(&buffer);
-    // The steps are in the measuring printer's pixels.
-    writer.setResolution(int(m_printer->resolution()));
-    writer.setTitle(QStringLiteral("Verzalen"));
-    writer.setPageLayout(layoutOf(m_firstPage));
-    QPainter painter;
-    if (!painter.begin(&writer)) throw VbError(482, title);
-    paintSteps(painter, steps, [&](const PageSetup& next) {
-        writer.setPageLayout(layoutOf(next));
-        writer.newPage();
-    });
-    if (!painter.end()) throw VbError(482, title);
-    return bytes;
+    PrintSheet sheet;
+    sheet.layouts.push_back(layoutOf(m_firstPage));
+    for (const Step& step : steps)
+        if (!step.isText && !step.draw) sheet.layouts.push_back(layoutOf(step.nextPage));
+    sheet.steps = std::move(steps);
+    return sheet;
 }
 
-void QPainterBackend::endOnPrinter(const std::vector<Step>& steps) {
+void QPainterBackend::endOnPrinter(std::vector<Step> steps) {
     // What the print system gets is the printer's page as its PPD describes
     // it, with the printable area's corner as the origin; the options are
     // those of its page, copies and orientation.
     CupsJob job;
     job.queue = m_deviceName.section(u'/', 0, 0).toUtf8();
     job.title = "Verzalen";
-    job.pdf = painted(steps, m_deviceName, [&](const PageSetup& setup) {
+    PrintSheet sheet = sheetOf(std::move(steps), [&](const PageSetup& setup) {
         applySetup(setup);
         return m_printer->pageLayout();
     });
@@ -198,13 +164,14 @@ void QPainterBackend::endOnPrinter(const std::vector<Step>& steps) {
     job.options.emplace_back("sides", "one-sided");
     if (first.orientation() == QPageLayout::Landscape) job.options.emplace_back("landscape", "");
     if (!m_inRun) {
-        if (!CupsJobSubmit(job).isEmpty()) throw VbError(482, m_deviceName);
+        job.pdf = PrintSheetsPdf({&sheet}, int(m_printer->resolution()));
+        if (job.pdf.isEmpty() || !CupsJobSubmit(job).isEmpty()) throw VbError(482, m_deviceName);
         return;
     }
     // A sheet the spooler refused before stops the run at the next one.
     sentJobsCheck(false);
-    if (!m_sender) m_sender = std::make_unique<CupsJobSender>();
-    m_sender->send(std::move(job));
+    if (!m_sender) m_sender = std::make_unique<SheetJobPainter>(int(m_printer->resolution()));
+    m_sender->send(std::move(sheet), std::move(job));
 }
 
 void QPainterBackend::sentJobsCheck(bool wait) {
@@ -221,12 +188,14 @@ void QPainterBackend::runEnd() {
     sentJobsCheck(true);
 }
 
-void QPainterBackend::endPdf(const std::vector<Step>& steps) {
+void QPainterBackend::endPdf(std::vector<Step> steps) {
     // Painted into memory first: the PDF engine does not tell when a write
     // of the file fails, and a short file must never take the name. The
     // whole document then goes to the disk as the safe file writes it, so
     // the file is the old one (or absent) or the complete new one.
-    const QByteArray bytes = painted(steps, m_pdfPath, pdfPageLayout);
+    const PrintSheet sheet = sheetOf(std::move(steps), pdfPageLayout);
+    const QByteArray bytes = PrintSheetsPdf({&sheet}, int(m_printer->resolution()));
+    if (bytes.isEmpty()) throw VbError(482, m_pdfPath);
     SafeFile out(m_pdfPath);
     if (!out.open() || out.write(bytes) != bytes.size() || !out.commit()) {
         out.cancelWriting();

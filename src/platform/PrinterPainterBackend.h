@@ -4,6 +4,7 @@
 // and only then painted onto the device: a print system cannot reliably take
 // back a job once painting has begun, and a killed document must print nothing.
 #include "PrinterBackend.h"
+#include "PrinterSheets.h"
 
 #include <QFont>
 #include <QHash>
@@ -14,8 +15,6 @@
 #include <optional>
 #include <vector>
 
-class CupsJobSender;
-class QPageLayout;
 class QPrinter;
 
 class QPainterBackend : public PrintBackend {
@@ -34,8 +33,9 @@ public:
     QSizeF textSize(const QString& line, const QFont& font) override;
     void begin(const PageSetup& setup) override;
     void newPage(const PageSetup& setup) override;
-    // On a printer inside a run the document goes to the spooler from a
-    // thread of its own while the run goes on; a job the spooler refused
+    // On a printer inside a run the document is painted and goes to the
+    // spooler from threads of their own while the run goes on (sheets that
+    // come faster than they are painted share one embedding of their fonts); a job the spooler refused
     // throws at the next end() or at runEnd(). Outside a run end() waits for it.
     void end() override;
     void abort() override;
@@ -62,17 +62,7 @@ private:
     QPen pen(const QColor& color) const;
     void paint(std::function<void(QPainter&)> step);
 
-    // One step of the kept document: a text, another drawing, or a page
-    // break with the set-up of the new page.
-    struct Step {
-        std::function<void(QPainter&)> draw;
-        PageSetup nextPage;
-        bool isText = false;
-        QPointF at; // device dots, on the baseline
-        QString text;
-        QFont font;
-        QColor color;
-    };
+    using Step = PrintStep;
     // The last step when it is a text: where its line ends (twips), so that
     // the next piece of the same line in the same font and colour (a text
     // block prints word by word) joins it as one text of the page.
@@ -85,15 +75,12 @@ private:
     void measuredFontSet(const QFont& font);
     double m_measuredAscent = 0; // dots
 
-    void endPdf(const std::vector<Step>& steps);
-    void endOnPrinter(const std::vector<Step>& steps);
-    // The steps painted into a PDF in memory, each page laid out as `layoutOf` says.
-    QByteArray painted(const std::vector<Step>& steps, const QString& title,
-                       const std::function<QPageLayout(const PageSetup&)>& layoutOf);
+    void endPdf(std::vector<Step> steps);
+    void endOnPrinter(std::vector<Step> steps);
+    // The steps with each page's layout as `layoutOf` says.
+    PrintSheet sheetOf(std::vector<Step> steps, const std::function<QPageLayout(const PageSetup&)>& layoutOf);
     // Throws 482 for the first job of the run that the spooler refused.
     void sentJobsCheck(bool wait);
-    static void paintSteps(QPainter& painter, const std::vector<Step>& steps,
-                           const std::function<void(const PageSetup&)>& nextPage);
 
     std::unique_ptr<QPrinter> m_printer;
     // Sizes of the texts measured in the last font: a label or list run
@@ -108,5 +95,5 @@ private:
     size_t m_kept = 0;
     bool m_anyKept = false;
     bool m_inRun = false;
-    std::unique_ptr<CupsJobSender> m_sender; // made at the first job of a run
+    std::unique_ptr<SheetJobPainter> m_sender; // made at the first job of a run
 };

@@ -1,5 +1,7 @@
 #include "platform/SafeFile.h"
 
+#include "platform/WriteAccess.h"
+
 #include <QByteArray>
 #include <QDir>
 #include <QFile>
@@ -145,6 +147,13 @@ bool SafeFile::commit() {
     if (ok) d->temp->setAutoRemove(false);
     d->temp.reset();
     return ok;
+}
+
+QString FileCopyWholeProbe(const QString& to) {
+    for (const QString& name : {to, to + QStringLiteral(".part")})
+        if (QFileInfo(name).isDir())
+            return QStringLiteral("Ein Ordner namens »") + name + QStringLiteral("« ist im Weg.");
+    return FolderCreateProbe(QFileInfo(to).absolutePath());
 }
 
 bool FileCopyWhole(const QString& from, const QString& to, QString* error) {

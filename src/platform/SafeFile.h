@@ -54,3 +54,7 @@ private:
 // the source's size. False, with an older copy as it was and the reason in
 // `error` when given, when it could not be made.
 bool FileCopyWhole(const QString& from, const QString& to, QString* error = nullptr);
+// Why FileCopyWhole could not make `to` ("" when nothing stands in its way):
+// a folder under its name or its temporary name, or a folder in which no
+// file can be made. Leaves nothing behind.
+QString FileCopyWholeProbe(const QString& to);

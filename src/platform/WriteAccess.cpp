@@ -17,9 +17,12 @@ QString FileReplaceProbe(const QString& path) {
     if (!file.open(QIODevice::WriteOnly | QIODevice::Append | QIODevice::ExistingOnly))
         return file.errorString();
     file.close();
-    const QFileInfo info(path);
-    QTemporaryFile beside(info.absolutePath() + QStringLiteral("/.") + info.fileName() +
-                          QStringLiteral(".probe.XXXXXX"));
-    if (!beside.open()) return beside.errorString();
+    return FolderCreateProbe(QFileInfo(path).absolutePath());
+}
+
+QString FolderCreateProbe(const QString& folder) {
+    // Removed again when it goes out of scope.
+    QTemporaryFile probe(folder + QStringLiteral("/.probe.XXXXXX"));
+    if (!probe.open()) return probe.errorString();
     return {};
 }

@@ -13,3 +13,9 @@ bool FileWriteProtected(const QString& path);
 // the copy renamed over it). Changes neither the file nor the folder's
 // content. "" when it can, else the system's reason.
 QString FileReplaceProbe(const QString& path);
+
+// Whether a new file can be made in the folder: a real file is made there and
+// removed again, which alone tells a read-only mount, a folder of another
+// owner, a file standing where the folder should be or (for root, whom the
+// permission bits do not bind) any of these. "" when it can, else the reason.
+QString FolderCreateProbe(const QString& folder);

@@ -149,7 +149,12 @@ void Listendruck::listCopyPrint(const QString& mask, StepRunner& run) {
         });
         run.step(910, [&] {
             const double lines = rest.count(u'\r') + 2;
-            if (p.CurrentY() + lines * p.TextHeight(QStringLiteral("Ay")) + bottomMargin >= p.ScaleHeight() ||
+            // The printable area ends at the scale's top edge plus its height:
+            // with a top margin the scale starts above position 0, and the
+            // next address would otherwise be placed into the bottom margin,
+            // or below the paper's edge.
+            const double printableEnd = p.ScaleTop() + p.ScaleHeight();
+            if (p.CurrentY() + lines * p.TextHeight(QStringLiteral("Ay")) + bottomMargin >= printableEnd ||
                 ODruckenSeiteProAdr->isChecked()) {
                 PrintFooter(0, false);
                 p.EndDoc();

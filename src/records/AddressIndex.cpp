@@ -8,9 +8,15 @@
 #include "platform/FileLock.h"
 #include "platform/VbError.h"
 #include "platform/VbRuntime.h"
+#include "records/AddressWindow.h"
+#include "records/RecordLine.h"
+#include "records/RecordList.h"
 #include "records/RecordsState.h"
 
+#include <QSet>
+
 #include <algorithm>
+#include <cmath>
 
 namespace {
 
@@ -31,7 +37,26 @@ qint64 storedIndex(const QString& stored) {
     return qint64(Round(Val(text)));
 }
 
+constexpr qint64 kWrapAbove = 2147483600;
+
+// The number an index text stands for, read as a leading number is: "12abc"
+// is 12. Whatever a text reads as, a new index must not be it.
+qint64 indexValue(const QString& text) {
+    if (text.isEmpty()) return 0;
+    const double value = Val(text);
+    if (!std::isfinite(value) || value < 1) return 0;
+    // Any index above the counter's range only makes it start again at 1.
+    return value > double(kWrapAbove) ? kWrapAbove + 1 : qint64(value);
+}
+
 } // namespace
+
+qint64 AddressIndexLargestInFile() {
+    qint64 largest = 0;
+    for (const QString& line : addressWindow().Liste().items())
+        largest = std::max(largest, indexValue(RecordLineField(line, FieldIndex)));
+    return largest;
+}
 
 QString AddressIndexBatch::programIniPath() {
     return ProgramIniPath.isEmpty() ? DataFolder() + QStringLiteral("/Verzalen.ini") : ProgramIniPath;
@@ -53,6 +78,9 @@ void AddressIndexBatch::open() {
     // Both values are checked before any is used, as one call checks them.
     const qint64 program = storedIndex(m_programText);
     const qint64 family = storedIndex(m_familyText);
+    // A file brought from another data folder or user carries indexes the
+    // counter here never handed out: a new one must pass them too.
+    m_inFile = AddressIndexLargestInFile();
     m_last = std::max(program, family);
     m_open = true;
 }
@@ -60,9 +88,24 @@ void AddressIndexBatch::open() {
 qint32 AddressIndexBatch::next(qint32 step) {
     if (!m_open) open();
     // After the first number both places hold the same one: the larger plus
-    // the step, as a call per address would have left them.
-    qint64 result = m_last + step;
-    if (result > 2147483600) result = 1;
+    // the step, as a call per address would have left them. The file's own
+    // indexes count as handed out.
+    qint64 result = std::max(m_last, m_inFile) + step;
+    if (result > kWrapAbove && !m_wrapped) {
+        // Starting again at 1 must not repeat an index the file carries, nor
+        // one this batch has handed out already.
+        m_wrapped = true;
+        for (const QString& line : addressWindow().Liste().items())
+            m_used.insert(indexValue(RecordLineField(line, FieldIndex)));
+        m_inFile = 0;
+        result = 1;
+    }
+    if (m_wrapped && step > 0) {
+        while (m_used.contains(result))
+            ++result;
+        if (result > kWrapAbove) result = 1;
+        m_used.insert(result);
+    }
     m_last = result;
     return qint32(result);
 }

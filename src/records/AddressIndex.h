@@ -2,6 +2,7 @@
 // The unique index of an address (field 23): the last one handed out is kept
 // as "AdressIndex" in [Allgemein] of the program INI (shared by the users of
 // the data folder) and in the program section of the family INI.
+#include <QSet>
 #include <QString>
 #include <QtGlobal>
 
@@ -10,12 +11,15 @@
 
 class FileLock;
 
-// Raises the larger stored index by `step`, writes it to both places and
+// The largest index of the open file's addresses, 0 when none has one.
+qint64 AddressIndexLargestInFile();
+
+// Raises the larger of the stored index and the largest index the open file
+// carries (each read as a leading number: "12abc" counts as 12) by `step`, writes it to both places and
 // returns it; step 0 only makes both agree. Above 2147483600 it starts again
-// at 1. The read, raise and write happen under a lock beside the program INI,
-// so two programs never hand out one index twice. Errors: 13 for a stored
-// value that is no number, 70 when the lock cannot be had, 75 when the value
-// read back differs.
+// at the lowest number the file does not carry. The read, raise and write happen under a lock beside the
+// program INI, so two programs never hand out one index twice. Errors: 13 for a stored value that is no
+// number, 70 when the lock cannot be had, 75 when the value read back differs.
 qint32 AddressIndexNext(qint32 step);
 
 // AddressIndexNext(1) for an address made now: when the index cannot be
@@ -50,6 +54,9 @@ private:
     QString m_programText;
     QString m_familyText;
     qint64 m_last = 0;
+    qint64 m_inFile = 0;
+    QSet<qint64> m_used; // only once the counter started again at 1
+    bool m_wrapped = false;
     bool m_open = false;
 };
 

@@ -4,6 +4,7 @@
 #include "env/ListLayout.h"
 #include "env/WindowPositions.h"
 #include "platform/Modal.h"
+#include "platform/RowRoomStyle.h"
 #include "platform/StepRunner.h"
 #include "platform/TextBox.h"
 #include "records/AddressNavigation.h"
@@ -15,6 +16,7 @@
 #include <QAction>
 #include <QCloseEvent>
 #include <QCoreApplication>
+#include <QFontMetrics>
 #include <QHeaderView>
 #include <QItemSelectionModel>
 #include <QLabel>
@@ -55,8 +57,8 @@ ListenAnsicht::ListenAnsicht(QWidget* parent) : QDialog(parent) {
     ListBox->setSelectionMode(QAbstractItemView::ExtendedSelection);
     ListBox->setEditTriggers(QAbstractItemView::NoEditTriggers);
     ListBox->setSortingEnabled(true);
-    ListBox->verticalHeader()->setDefaultSectionSize(ListBox->fontMetrics().height() + 4);
-    // A caption wider than its column reads from its start ("Rubrik zum Ei…"),
+    ListBox->verticalHeader()->setDefaultSectionSize(TextRowHeight(ListBox->fontMetrics()));
+    // A caption the user narrowed reads from its start ("Rubrik zum Ei…"),
     // not as a cut-out of its middle.
     ListBox->horizontalHeader()->setDefaultAlignment(Qt::AlignLeft | Qt::AlignVCenter);
     ListBox->horizontalHeader()->setTextElideMode(Qt::ElideRight);
@@ -90,6 +92,8 @@ void ListenAnsicht::TimerInit_Timer() {
         QFont f = ListBox->font();
         f.setPointSizeF(window.Feld(0).font().pointSizeF());
         ListBox->setFont(f);
+        // Rows as high as the font shown, the dots of Ä, Ö, Ü included.
+        ListBox->verticalHeader()->setDefaultSectionSize(TextRowHeight(QFontMetrics(f)));
     });
     run.step(2, [&] {
         QStringList captions;
@@ -108,6 +112,9 @@ void ListenAnsicht::TimerInit_Timer() {
     run.step(4, [&] {
         bezInfo->setText(QStringLiteral("Setzte Spalten..."));
         bezInfo->repaint();
+        // The grid has no widths of its own: a column starts as wide as its
+        // caption; a width the user set and the list kept wins.
+        ListColumnsFitHeadings(*ListBox);
         ListLayoutLoad(*ListBox, kName);
     });
     ListBox->setUpdatesEnabled(true);

@@ -44,6 +44,26 @@ QString shown(const QString& entry) {
     return QString(entry).replace(u'\t', QStringLiteral("    "));
 }
 
+// The dialog's list box as callers reach it. Setting the current entry from
+// code raises the list's click, as a list box does, so a caller's
+// preselection counts as chosen and enables OK. With several choices the
+// current entry only has the focus: an entry is chosen by a click alone.
+class PickList : public SortedListControl {
+public:
+    PickList(QListWidget& list, Auswahl& dialog) : SortedListControl(list), m_list(list), m_dialog(dialog) {}
+    void setListIndex(int index) override {
+        if (!m_dialog.CheckSingle->isChecked() && index >= 0 && index < m_list.count())
+            m_list.setCurrentRow(index, QItemSelectionModel::NoUpdate);
+        else
+            SortedListControl::setListIndex(index);
+        m_dialog.Liste_Click();
+    }
+
+private:
+    QListWidget& m_list;
+    Auswahl& m_dialog;
+};
+
 } // namespace
 
 Auswahl::Auswahl(QWidget* parent) : QDialog(parent) {
@@ -104,7 +124,7 @@ Auswahl::Auswahl(QWidget* parent) : QDialog(parent) {
     ListeWidget->setGeometry(pixels({120, 120, 4755, 3015}));
     ListeWidget->viewport()->installEventFilter(this);
     ListeWidget->installEventFilter(this);
-    m_liste = std::make_unique<SortedListControl>(*ListeWidget);
+    m_liste = std::make_unique<PickList>(*ListeWidget, *this);
     connect(ListeWidget, &QListWidget::itemClicked, this, [this] { Liste_Click(); });
     connect(ListeWidget, &QListWidget::itemDoubleClicked, this,
             [this](QListWidgetItem* item) { Liste_DblClick(ListeWidget->row(item)); });
@@ -129,6 +149,10 @@ Auswahl::Auswahl(QWidget* parent) : QDialog(parent) {
     TimerSize.setInterval(10);
     connect(&TimerSize, &QTimer::timeout, this, &Auswahl::TimerSize_Timer);
 
+    // The info line lies between the two buttons (see AuswahlLayout): the
+    // window is never so narrow that the count is cut in the font shown.
+    const int infoText = bezInfo->fontMetrics().horizontalAdvance(AuswahlChosenText(999)) + 4;
+    setMinimumWidth(TwipsToPixels(2 * 120 + 2 * 1215 + 4 * 120) + infoText);
     resize(TwipsToPixels(5115), TwipsToPixels(3750) + menuBar->sizeHint().height());
     Form_Load();
 }
@@ -173,10 +197,20 @@ void Auswahl::Liste_Click() {
         const int current = m_liste->ListIndex();
         ListeWidget->clearSelection();
         if (current >= 0) m_liste->setSelected(current, true);
-    } else {
-        bezInfo->setText(AuswahlChosenText(int(ListeWidget->selectedItems().size())));
     }
+    infoShow();
     befOk->setEnabled(true);
+}
+
+void Auswahl::infoShow() {
+    // The count belongs to the present list: a single choice shows none.
+    bezInfo->setText(CheckSingle->isChecked() ? QString()
+                                              : AuswahlChosenText(int(ListeWidget->selectedItems().size())));
+}
+
+void Auswahl::showEvent(QShowEvent* event) {
+    infoShow();
+    QDialog::showEvent(event);
 }
 
 void Auswahl::Liste_DblClick(int index) {
@@ -232,7 +266,7 @@ void Auswahl::befOk_Click() {
 }
 
 void Auswahl::BefAbbruch_Click() {
-    m_liste->setListIndex(-1);
+    ListeWidget->setCurrentRow(-1, QItemSelectionModel::Clear);
     ListeWidget->clearSelection();
     ListeWidget->setCurrentRow(-1, QItemSelectionModel::Clear);
     closeWith(QDialog::Rejected);

@@ -32,7 +32,7 @@ public:
     // The entries, sorted ignoring case, several may be selected.
     ListControl& Liste() { return *m_liste; }
     QListWidget* ListeWidget = nullptr;
-    QPushButton* befOk = nullptr;      // "Über&nehmen", default, disabled until a click
+    QPushButton* befOk = nullptr;      // "Über&nehmen", default, disabled until a click (or ListIndex set)
     QPushButton* BefAbbruch = nullptr; // "&Abbruch"
     QCheckBox* CheckSingle = nullptr;  // hidden; ticked: one entry, clear: several
     QLabel* bezInfo = nullptr;
@@ -77,11 +77,14 @@ public:
 protected:
     void resizeEvent(QResizeEvent* event) override;
     void closeEvent(QCloseEvent* event) override;
+    void showEvent(QShowEvent* event) override;
     bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
     // Accept and cancel end here: entries cut at their TAB, the options reset.
     void closeWith(int result);
+    // bezInfo: in multiple mode the number of chosen entries, else empty.
+    void infoShow();
     QWidget* m_inner = nullptr;
     std::unique_ptr<SortedListControl> m_liste;
 };

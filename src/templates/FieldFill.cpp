@@ -51,7 +51,10 @@ int FieldFillLines(QStringList& lines, int field, const QString& value, const st
                    const std::function<bool(int filled)>& stop, int* cut) {
     int filled = 0;
     int cutLines = 0;
-    QString stored = RecordFieldStored(value);
+    // No box takes more than its length, as typing stops there.
+    const QString boxed = FieldTextWithinBox(field, QString(), value);
+    const bool boxCut = boxed.size() < value.size();
+    QString stored = RecordFieldStored(boxed);
     if (field == FieldCategory && stored.isEmpty()) stored = QStringLiteral(" ");
     const auto fill = [&](int i) {
         QString& line = lines[i];
@@ -66,6 +69,7 @@ int FieldFillLines(QStringList& lines, int field, const QString& value, const st
                 ++cutLines;
             } else {
                 line.replace(start, end - start, stored);
+                if (boxCut) ++cutLines;
             }
         } else {
             RecordFieldArray fields = RecordLineSplit(line);

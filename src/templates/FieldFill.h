@@ -9,8 +9,9 @@ void mnuErsetzenFillFeld_Click();
 // The fill itself on record lines: `value` (already expanded, stored form
 // rules applied) into field `field` of the rows chosen (all when `rows` is
 // empty). Stops after the row for which `stop` returns true. Returns the
-// number of rows filled. A value that would make a line longer than the
-// limit goes in as far as it fits; `cut` receives the number of such rows.
+// number of rows filled. A value longer than the field's box, or one that
+// would make a line longer than the limit, goes in as far as it fits; `cut`
+// receives the number of such rows.
 #include <QString>
 #include <QStringList>
 

@@ -5,6 +5,7 @@
 #include "platform/Dialogs.h"
 #include "platform/Modal.h"
 #include "platform/PrinterFonts.h"
+#include "platform/RowRoomStyle.h"
 #include "platform/StepRunner.h"
 #include "platform/TextBox.h"
 #include "platform/Twips.h"
@@ -130,8 +131,11 @@ void Sonderzeichen::Form_Load() {
 void Sonderzeichen::ComboSatz_Click() {
     const QString characters = SpecialCharactersOf(ComboSatz->currentText());
     Liste->clear();
+    // A code that the font has no sign for (the five codes Windows-1252
+    // leaves unassigned) would show as an empty box: it is left out.
+    const QFontMetrics metrics(Liste->font());
     for (QChar c : characters)
-        Liste->addItem(QString(u' ') + c);
+        if (metrics.inFont(c) && c.category() != QChar::Other_Control) Liste->addItem(QString(u' ') + c);
     Liste->setCurrentRow(0);
     if (isVisible()) Liste->setFocus();
 }
@@ -182,11 +186,14 @@ void Sonderzeichen::Form_Resize() {
     const int width = this->width() - Liste->x() - TwipsToPixels(120);
     if (width > 0) Liste->resize(width, Liste->height());
     // Eight columns share the list's width, as the form's list box shows
-    // them; more scroll sideways. A column never gets narrower than its sign.
+    // them; more scroll sideways. A column never gets narrower than its sign,
+    // and the width holds whole columns only (fewer when the signs need it).
+    // The list's inner width is known at once; its viewport follows only
+    // once the list has been shown.
     const QFontMetrics metrics(Liste->font());
-    const int cell =
-        std::max(Liste->viewport()->width() / 8, metrics.horizontalAdvance(QStringLiteral(" W ")));
-    Liste->setGridSize(QSize(cell, metrics.height() + 4));
+    const int inner = std::max(1, Liste->contentsRect().width());
+    const int columns = std::clamp(inner / metrics.horizontalAdvance(QStringLiteral(" W ")), 1, 8);
+    Liste->setGridSize(QSize(inner / columns, TextRowHeight(metrics)));
 }
 
 bool Sonderzeichen::eventFilter(QObject* watched, QEvent* event) {

@@ -39,14 +39,15 @@ Folder prepare(const QString& hint) {
 }
 
 // The sample file with one new address after its records, as the program
-// saves it: created and changed today, the first index of a new folder's
-// counter (3), and what was typed into it; an empty category is one blank.
+// saves it: created and changed today, the index after the file's own (1 to
+// 3; the new folder's counter is below them), and what was typed into it; an
+// empty category is one blank.
 QByteArray withNewAddress(const QString& firstName = {}) {
     QStringList fields(37);
     fields[0] = QStringLiteral(" ");
     fields[2] = firstName;
     fields[15] = fields[16] = QDate::currentDate().toString(QStringLiteral("dd.MM.yyyy"));
-    fields[23] = QStringLiteral("3");
+    fields[23] = QStringLiteral("4");
     return readBytes(testenv::fixture(QStringLiteral("main/Kunden.dat"))) +
            cp1252::encode(fields.join(u'\t') + QStringLiteral("\r\n"));
 }

@@ -107,6 +107,8 @@ TEST_F(MergeExport, OverwriteQuestionThousandsAndTheNextProposal) {
     EXPECT_EQ(dialogsScript().last().text,
               QStringLiteral("Soll die Datei »") + other + QStringLiteral("« überschrieben werden?"));
     EXPECT_EQ(dialogsScript().last().helpTopic, 4001);
+    ASSERT_EQ(dialogsScript().calls().size(), 2u);
+    EXPECT_FALSE(dialogsScript().calls().front().askReplace) << "one question before the file is replaced";
 
     dialogsScript().clear();
     dialogsScript().answerText(other);

@@ -5,6 +5,7 @@
 #include "ExchangeFixture.h"
 #include "exchange/VcardReader.h"
 #include "exchange/VcardWriter.h"
+#include "records/AddressFields.h"
 
 #include <QJsonArray>
 #include <QJsonDocument>
@@ -99,8 +100,9 @@ TEST_F(VcardRoundTripTest, OurReaderGetsBackEveryFieldOurWriterCarries) {
         vCard_Importieren(file, true);
         ASSERT_EQ(main->Liste().ListCount(), before + 1) << a.name;
         const RecordFieldArray back = RecordLineSplit(main->Liste().List(before));
+        // A value longer than its box (the long supplement) comes back as far as the box takes it.
         for (const auto& [out, in] : kCarried)
-            EXPECT_EQ(back[in], field(a.fields, out)) << a.name << ": field " << out;
+            EXPECT_EQ(back[in], field(a.fields, out).left(FieldBoxLimit(in))) << a.name << ": field " << out;
     }
 }
 

@@ -117,6 +117,7 @@ TEST_F(VcardWriterTest, TheCommandAsksBeforeReplacingAndOpensWhatItWrote) {
     d.answer(vbCancel);
     mnuExpVcard_Click();
     ASSERT_EQ(d.calls().size(), 2u);
+    EXPECT_FALSE(d.calls()[0].askReplace) << "one question before the file is replaced";
     EXPECT_EQ(d.calls()[1].text,
               QStringLiteral("Soll die Datei »") + file + QStringLiteral("« überschrieben werden?"));
     EXPECT_EQ(d.calls()[1].style, vbOKCancel + vbQuestion);

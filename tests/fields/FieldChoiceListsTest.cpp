@@ -28,6 +28,9 @@
 #include <QDate>
 #include <QFile>
 #include <QLabel>
+#include <QListWidget>
+#include <QPushButton>
+#include <QTest>
 
 namespace {
 
@@ -160,6 +163,48 @@ TEST_F(FieldChoiceListsTest, RemarksTakeSeveralStockTextsAppendedWithLineBreaks)
         << "list files may hold template variables";
     EXPECT_EQ(box(FieldRemarks).Text(), "Alt:Angebot geschicktRückruf\r\nerbeten");
     EXPECT_TRUE(auswahl().CheckSingle->isChecked()) << "the dialog is back to one choice";
+}
+
+// The user clicks the stock phrases wanted: the first one, which the list
+// puts the focus on, is added only when it is clicked too. A single-choice
+// list starts with the box's value chosen and "Übernehmen" at hand.
+TEST_F(FieldChoiceListsTest, OnlyClickedStockPhrasesAreTakenAndAPreselectionCanBeTakenAsItIs) {
+    const struct {
+        int field;
+        QStringList clicked;
+        bool okAtOnce;
+        const char* result;
+    } cases[] = {
+        {FieldRemarks, {"Rückruf~erbeten"}, true, "Alt:Rückruf\r\nerbeten"},
+        {FieldRemarks,
+         {"Angebot geschickt", "Rückruf~erbeten"},
+         true,
+         "Alt:Angebot geschicktRückruf\r\nerbeten"},
+        {FieldRemarks, {}, true, "  Alt:"},
+        {FieldCountry, {}, true, "Schweiz"},
+    };
+    for (const auto& c : cases) {
+        box(FieldRemarks).setText(QStringLiteral("  Alt:"));
+        box(FieldCountry).setText(QStringLiteral("Schweiz"));
+        bool okAtOnce = false;
+        setModalHandler([&](QWidget* form) {
+            auto* dialog = dynamic_cast<Auswahl*>(form);
+            if (!dialog) return 0;
+            dialog->show();
+            okAtOnce = dialog->befOk->isEnabled();
+            for (const QString& entry : c.clicked) {
+                const int row = int(dialog->ListeWidget->row(
+                    dialog->ListeWidget->findItems(entry, Qt::MatchExactly).value(0)));
+                const QRect r = dialog->ListeWidget->visualItemRect(dialog->ListeWidget->item(row));
+                QTest::mouseClick(dialog->ListeWidget->viewport(), Qt::LeftButton, {}, r.center());
+            }
+            dialog->befOk_Click();
+            return 1;
+        });
+        FeldClick_Listenauswahl(c.field);
+        EXPECT_EQ(okAtOnce, c.okAtOnce) << c.result;
+        EXPECT_EQ(box(c.field).Text(), QString::fromUtf8(c.result));
+    }
 }
 
 TEST_F(FieldChoiceListsTest, RecordValuesAreListedAsTheyAreAndCountNothing) {

@@ -62,6 +62,10 @@ TEST_F(NewsletterDialog, SavesInputsByteForByteAndReadsThemBack) {
     scriptedDialogs().answer(vbNo);
     form->mnuSpeichern_Click();
     EXPECT_EQ(scriptedDialogs().last().text, "Soll die Datei »" + path + "« überschrieben werden?");
+    const auto& calls = scriptedDialogs().calls();
+    ASSERT_GE(calls.size(), 2u);
+    EXPECT_EQ(calls[calls.size() - 2].kind, "SaveFile");
+    EXPECT_FALSE(calls[calls.size() - 2].askReplace) << "one question before the file is replaced";
     EXPECT_TRUE(readBytes(path).startsWith("Betreff f\xFCr"));
     auto again = opened();
     EXPECT_EQ(again->Text1[1]->Text(), "Betreff für {Vorname} €");
@@ -245,6 +249,7 @@ TEST_F(NewsletterDialog, AddressFileHoldsTheCheckedAddresses) {
     scriptedDialogs().answer(vbCancel);
     form->mnueMailDatei_Click();
     EXPECT_EQ(scriptedDialogs().last().title, "eMail-Adressen speichern");
+    EXPECT_FALSE(scriptedDialogs().calls().front().askReplace) << "one question before the file is replaced";
     EXPECT_EQ(readBytes(path).count('\n'), 4);
 }
 

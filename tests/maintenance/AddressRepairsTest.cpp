@@ -108,6 +108,7 @@ TEST_F(AddressRepairsTest, CompressionOfAllAddressesAndItsReport) {
     EXPECT_TRUE(scriptedDialogs().last().text.startsWith(QStringLiteral("Vorher:\r\n3 Adressen, ")));
     EXPECT_EQ(DataModified, -1);
     EXPECT_EQ(status(), QStringLiteral("Bereit"));
+    EXPECT_EQ(main->Liste().ListIndex(), 2) << "the last address handled stays current";
     mnuUndo_Click();
     EXPECT_EQ(field(main->Liste().List(0), 1), QStringLiteral(" Meier "));
 
@@ -117,6 +118,20 @@ TEST_F(AddressRepairsTest, CompressionOfAllAddressesAndItsReport) {
                   "Bytes/Adresse~~Es wurden 200 Bytes eingespart = 75,00% der vorherigen Größe.~~Forgang "
                   "hat 3 Sekunden gedauert.~~"));
     EXPECT_EQ(CompressionReportText(0, 0, 0, 1), QStringLiteral("Forgang hat 1 Sekunde gedauert.~~"));
+}
+
+TEST_F(AddressRepairsTest, EscapeLeavesTheCompressionOnTheAddressInWork) {
+    QStringList lines;
+    for (int i = 0; i < 300; ++i)
+        lines << make({{1, " N "}});
+    load(lines);
+    main->Liste().setListIndex(299);
+    escapePending();
+    scriptedDialogs().answer(vbOK);
+    mnuVkompress_Click();
+    EXPECT_EQ(main->Liste().ListIndex(), 127);
+    EXPECT_EQ(field(main->Liste().List(127), 1), QStringLiteral("N"));
+    EXPECT_EQ(field(main->Liste().List(128), 1), QStringLiteral(" N "));
 }
 
 TEST_F(AddressRepairsTest, MergeSurvivorByCreatedOnDate) {

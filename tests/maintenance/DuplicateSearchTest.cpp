@@ -1,7 +1,10 @@
 #include "maintenance/DuplicateSearch.h"
 #include "MaintenanceFixture.h"
+#include "records/RecordList.h"
 #include "support/RecordLines.h"
 #include "support/ScriptedDialogs.h"
+
+#include <algorithm>
 
 using recordlines::make;
 
@@ -89,7 +92,8 @@ TEST(DuplicatesFind, AllButTheFirstOfEachGroupAndEscapeKeepsWhatWasFound) {
     texts[2] = texts[12] = "b";
     EXPECT_EQ(DuplicatesFind(texts), (std::vector<int>{9, 12, 17}));
     // Stopped after position 3: group "b" began at 2, group "a" not yet.
-    EXPECT_EQ(DuplicatesFind(texts, [](int done) { return done == 3; }), (std::vector<int>{12}));
+    EXPECT_EQ(DuplicatesFind(texts, [](int done, const std::vector<int>&) { return done == 3; }),
+              (std::vector<int>{12}));
 }
 
 class DuplicateSearchTest : public MaintenanceTest {};
@@ -123,6 +127,26 @@ TEST_F(DuplicateSearchTest, AGroupAtFourNineSeventeenSelectsTheLaterTwo) {
         "löschen\r\n\r\nTipp: Fertigen Sie vor dem Löschen eine Kopie bzw. Sicherung Ihrer Daten an.");
     EXPECT_EQ(status(), "Selektiere fast identische Adressen ... 2  gefunden");
     EXPECT_FALSE(main->ProgressShown);
+}
+
+// Selecting what was found is part of the search: the bar is not full while
+// addresses are still being selected.
+TEST_F(DuplicateSearchTest, TheBarIsFullOnlyOnceEveryDuplicateIsSelected) {
+    QStringList lines;
+    for (int i = 0; i < 600; ++i)
+        lines << make({{1, QStringLiteral("Name%1").arg(i % 200)}, {23, QString::number(i + 1)}});
+    load(lines);
+    QList<int> barWhenSelected;
+    const QMetaObject::Connection watch =
+        QObject::connect(&main->Liste(), &RecordList::itemChanged, [&](int row) {
+            if (main->Liste().Selected(row)) barWhenSelected << main->ProgressValue;
+        });
+    scriptedDialogs().answer(vbOK);
+    mnuChkDoppeltes_Click(1); // the index differs, so level 1
+    QObject::disconnect(watch);
+    EXPECT_EQ(main->Liste().SelCount(), 400);
+    ASSERT_EQ(barWhenSelected.size(), 400);
+    EXPECT_LT(*std::max_element(barWhenSelected.begin(), barWhenSelected.end()), 100);
 }
 
 TEST_F(DuplicateSearchTest, NoneFoundGivesTheTipBelowTheTopLevelAndTheCurrentAddressBack) {

@@ -67,6 +67,19 @@ protected:
     // its message: one message box, no backup question, both files and both
     // folders as they were.
     void expectRefusedAndNothingWritten(const char* why);
+    // Runs a pair of which only A needs writing while B's backup cannot be
+    // made (`why` in the message): the message naming B's folder before
+    // anything is written; "Nein" leaves everything as it was, "Ja" goes on
+    // with A's backup alone. No error dialog either way.
+    void expectBackupOfBSaidBeforeAnyWrite(const QString& why);
+
+    // The names in the folders of both files, hidden ones too.
+    QStringList folderListing() const {
+        QStringList names;
+        for (const QString& path : {pathA, pathB})
+            names += QDir(QFileInfo(path).absolutePath()).entryList(QDir::AllEntries | QDir::Hidden);
+        return names;
+    }
 
     QString pathA;
     QString pathB;
@@ -256,10 +269,13 @@ public:
         EXPECT_TRUE(gotA == oldA || gotA == newA);
         EXPECT_TRUE(gotB == oldB || gotB == newB);
         if (gotA == oldA && gotB == oldB && errors.empty()) {
-            // Refused before the first write.
+            // Refused before the first write, or a backup that could not be
+            // made was said and the answer "Nein" ended the run.
             EXPECT_FALSE(outcome.done);
-            EXPECT_TRUE(scriptedDialogs().last().text.contains("die Synchronisation schreibt sie nicht"))
-                << scriptedDialogs().last().text.toStdString();
+            const QString said = scriptedDialogs().last().text;
+            EXPECT_TRUE(said.contains("die Synchronisation schreibt sie nicht") ||
+                        said.startsWith("Die Sicherungskopie"))
+                << said.toStdString();
             scriptedDialogs().clear(); // the backup question never came
         } else if (gotA == oldA || gotB == oldB) {
             EXPECT_FALSE(outcome.done);
@@ -330,13 +346,7 @@ TEST_CHILD_ROLE(SyncWithFileBNotWritable) {
 void SyncFilesTest::expectRefusedAndNothingWritten(const char* why) {
     const QByteArray beforeA = readBytes(pathA);
     const QByteArray beforeB = readBytes(pathB);
-    const auto listing = [this] {
-        QStringList names;
-        for (const QString& path : {pathA, pathB})
-            names += QDir(QFileInfo(path).absolutePath()).entryList(QDir::AllEntries | QDir::Hidden);
-        return names;
-    };
-    const QStringList foldersBefore = listing();
+    const QStringList foldersBefore = folderListing();
     const SyncPair pair = SyncFilesLoad(pathA, pathB);
     ASSERT_TRUE(pair.valid);
     scriptedDialogs().clear();
@@ -358,7 +368,7 @@ void SyncFilesTest::expectRefusedAndNothingWritten(const char* why) {
     EXPECT_EQ(scriptedDialogs().last().title, "Synchronisation");
     EXPECT_EQ(readBytes(pathA), beforeA);
     EXPECT_EQ(readBytes(pathB), beforeB);
-    EXPECT_EQ(listing(), foldersBefore);
+    EXPECT_EQ(folderListing(), foldersBefore);
 }
 
 TEST(SyncFaults, AFileBThatCannotBeWrittenIsRefusedBeforeAnythingIsWritten) {
@@ -374,4 +384,80 @@ TEST_F(SyncFilesTest, AWriteProtectedFileBIsRefusedBeforeAnythingIsWritten) {
                                                  QFileDevice::ReadOther));
     expectRefusedAndNothingWritten(" ist schreibgeschützt: ");
     QFile::setPermissions(pathB, QFileDevice::ReadOwner | QFileDevice::WriteOwner);
+}
+
+void SyncFilesTest::expectBackupOfBSaidBeforeAnyWrite(const QString& why) {
+    // B holds A's address already: only A is written.
+    files({person("1", "A", "01.01.2024")}, {person("1", "A", "01.01.2024"), person("2", "B", "01.01.2024")});
+    const QByteArray beforeA = readBytes(pathA);
+    const QByteArray beforeB = readBytes(pathB);
+    const QStringList foldersBefore = folderListing();
+    const SyncPair pair = SyncFilesLoad(pathA, pathB);
+    ASSERT_TRUE(pair.valid);
+    const QString copyA = SyncBackupPath(pathA, 0, now());
+    const QString copyB = SyncBackupPath(pathB, 1, now());
+    const QString said = "Die Sicherungskopie kann nicht angelegt werden:\r\n\r\nDatei B im Ordner »" +
+                         QFileInfo(pathB).absolutePath() + "«\r\n";
+    for (const int answer : {vbNo, vbYes}) {
+        SCOPED_TRACE(answer == vbNo ? "Nein" : "Ja");
+        scriptedDialogs().clear();
+        scriptedDialogs().answer(answer);
+        if (answer == vbYes) scriptedDialogs().answer(vbYes); // the backup of A
+        SyncRunOutcome outcome;
+        {
+            std::optional<faults::Armed> armed;
+            if (!faults::folder().isEmpty()) armed.emplace();
+            outcome = SyncRunReal(pair, {3, 3});
+        }
+        EXPECT_TRUE(errors.empty()) << "no error dialog";
+        const auto& calls = scriptedDialogs().calls();
+        ASSERT_EQ(calls.size(), answer == vbNo ? 1u : 2u);
+        EXPECT_EQ(calls[0].title, "Datensicherung vor dem Synchronisieren durchführen?");
+        EXPECT_TRUE(calls[0].text.startsWith(said)) << calls[0].text.toStdString();
+        EXPECT_TRUE(calls[0].text.contains(why)) << calls[0].text.toStdString();
+        EXPECT_EQ(calls[0].style, vbYesNo | vbExclamation | vbDefaultButton2);
+        EXPECT_EQ(readBytes(pathB), beforeB);
+        if (answer == vbNo) {
+            EXPECT_FALSE(outcome.done);
+            EXPECT_EQ(readBytes(pathA), beforeA);
+            EXPECT_EQ(folderListing(), foldersBefore);
+            continue;
+        }
+        EXPECT_TRUE(calls[1].text.contains("»" + copyA + "«"));
+        EXPECT_FALSE(calls[1].text.contains(copyB));
+        EXPECT_TRUE(outcome.done);
+        EXPECT_EQ(readBytes(copyA), beforeA);
+        EXPECT_FALSE(QFileInfo(copyB).isFile());
+        EXPECT_NE(readBytes(pathA), beforeA);
+    }
+}
+
+namespace {
+
+// B's folder takes no new file (a read-only mount): file calls that create
+// or write below it fail, reading B still works.
+class SyncWithFolderBReadOnly : public SyncFilesTest {
+public:
+    void TestBody() override {
+        pathB = faults::folder() + "/B.dat";
+        expectBackupOfBSaidBeforeAnyWrite(QStringLiteral("Read-only file system"));
+    }
+};
+TEST_CHILD_ROLE(SyncWithFolderBReadOnly) {
+    return testenv::runFixture<SyncWithFolderBReadOnly>();
+}
+
+} // namespace
+
+TEST(SyncFaults, APartnerOnAReadOnlyFolderIsSaidBeforeAnythingIsWritten) {
+    EXPECT_NE(faults::run(QStringLiteral("SyncWithFolderBReadOnly"),
+                          {QStringLiteral("open,write,rename"), QStringLiteral("EROFS"), 0}),
+              QString());
+}
+
+// A folder named like B's backup stands in the way.
+TEST_F(SyncFilesTest, AFolderInTheWayOfBsBackupIsSaidBeforeAnythingIsWritten) {
+    ASSERT_TRUE(QDir().mkpath(SyncBackupPath(pathB, 1, now())));
+    expectBackupOfBSaidBeforeAnyWrite("Ein Ordner namens »" + SyncBackupPath(pathB, 1, now()) +
+                                      "« ist im Weg.");
 }

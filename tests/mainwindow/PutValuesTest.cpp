@@ -5,6 +5,7 @@
 // limit as typing does; the delete question names what is deleted;
 // "Beenden" asks before it drops unsaved changes; a new file typed without
 // extension is an address file.
+#include "WindowFileFixture.h"
 #include "env/DisplayValues.h"
 #include "env/Folders.h"
 #include "env/ProgramEnd.h"
@@ -69,51 +70,19 @@ QString todayText() {
     return Format(QDate::currentDate(), QStringLiteral("dd.mm.yyyy"));
 }
 
-class PutValuesTest : public VerzalenTest {
+class PutValuesTest : public WindowFileTest {
 protected:
     void SetUp() override {
-        VerzalenTest::SetUp();
-        m_folders.under(dir());
-        ProgramIniPath = dir() + QStringLiteral("/Verzalen.ini");
-        DataFilePath = dir() + QStringLiteral("/Kunden.dat");
-        ReadOnlyMode = 0;
-        DataModified = 0;
+        WindowFileTest::SetUp();
         QDir().mkpath(DataFolder() + QStringLiteral("/Kataloge"));
         writeBytes(DataFolder() + QStringLiteral("/Kataloge/Plz_Ort-D.txt"), "[PLZ]\r\n80331=M\xfcnchen\r\n");
         writeBytes(DataFolder() + QStringLiteral("/Kataloge/Blz-D.txt"),
                    "[BLZ]\r\n10020030=Musterbank Kiel\r\n");
         setProcessEnder([](int) { throw Ended{}; });
-        Main& main = Main::instance();
-        main.show();
-        QApplication::setActiveWindow(&main);
     }
     void TearDown() override {
-        setModalHandler({});
         setProcessEnder({});
-        Main::instance().hide();
-        Daten_Schließen();
-        VerzalenTest::TearDown();
-    }
-    static QByteArray fileBytes(const QStringList& records) {
-        QString text = QStringLiteral("..Kunden\r\n");
-        for (const QString& r : records)
-            text += r + QStringLiteral("\r\n");
-        return cp1252::encode(text);
-    }
-    void open(const QStringList& records) {
-        m_before = fileBytes(records);
-        writeBytes(DataFilePath, m_before);
-        Daten_Öffnen();
-        main().Liste().setListIndex(0);
-    }
-    static Main& main() { return Main::instance(); }
-    static TextBox& box(int field) { return main().Feld(field); }
-    static void save() { main().menu()->trigger(QStringLiteral("PulSichern")); }
-    static QString status() { return main().StatusBar().panel(QStringLiteral("Status")).text(); }
-    // The cursor into a box, at the end of its text, as a click there leaves it.
-    static void enter(int field) {
-        box(field).editor()->setFocus();
-        box(field).setSelStart(int(box(field).Text().size()));
+        WindowFileTest::TearDown();
     }
     // The pick dialog answered with one entry.
     static void pick(const QString& entry) {
@@ -130,10 +99,6 @@ protected:
             return 1;
         });
     }
-    QByteArray m_before;
-
-private:
-    FolderRedirect m_folders;
 };
 
 // An address whose line is `length` characters, changed today, so that

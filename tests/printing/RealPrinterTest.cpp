@@ -313,3 +313,43 @@ TEST_F(RealPrinterTest, TheListsLinesStartAtThePresetsLeftMargin) {
         }
     }
 }
+
+// A top margin moves every line down by as much; the page still ends where
+// the next address would no longer end above the bottom margin of 15 mm, so
+// nothing reaches the margin or the paper's edge and no address is lost.
+TEST_F(RealPrinterTest, AListWithATopMarginKeepsEveryAddressAboveTheBottomMargin) {
+    writeFile(QStringLiteral("Liste_Standard.msk"), "{001} in {005}\r\n");
+    constexpr int kAddresses = 200;
+    constexpr double kBottomMarginMm = 15;
+    QList<QString> lines;
+    for (int i = 1; i <= kAddresses; ++i)
+        lines << recordlines::make({{1, QStringLiteral("Name%1").arg(i, 3, 10, QChar(u'0'))},
+                                    {5, QStringLiteral("Ort%1").arg(i, 3, 10, QChar(u'0'))}});
+    records(lines);
+    inifile::cacheDrop();
+    m_marginX = 15;
+    for (const int top : {0, 10, 20}) {
+        m_marginY = top;
+        for (const Target& t : {targets()[0], targets()[2]}) {
+            SCOPED_TRACE(t.device.toStdString() + " RandY=" + std::to_string(top));
+            ListendruckUnload();
+            Listendruck& w = listendruck();
+            w.ComboMasken->setCurrentIndex(w.ComboMasken->findText(QStringLiteral("Liste_Standard")));
+            w.BefAuswahl_Click(ChooseAll);
+            const PdfLayout layout =
+                layoutOf(printTo(t, QStringLiteral("liste"), [&] { w.mnuListeDrucken_Click(); }));
+            for (int i = 1; i <= kAddresses; ++i) {
+                const QString name = QStringLiteral("Name%1").arg(i, 3, 10, QChar(u'0'));
+                const QString town = QStringLiteral("Ort%1").arg(i, 3, 10, QChar(u'0'));
+                ASSERT_EQ(countOf(layout, name), 1) << name.toStdString();
+                ASSERT_EQ(countOf(layout, town), 1) << town.toStdString();
+                const PdfWord* first = wordOf(layout, name);
+                const PdfWord* last = wordOf(layout, town);
+                EXPECT_EQ(first->page, last->page) << name.toStdString();
+                const double end = layout.pagesMm[size_t(last->page - 1)].height() - kBottomMarginMm;
+                EXPECT_LE(std::max(first->mm.bottom(), last->mm.bottom()), end) << name.toStdString();
+                EXPECT_GE(first->mm.top(), top - kTolerance) << name.toStdString();
+            }
+        }
+    }
+}

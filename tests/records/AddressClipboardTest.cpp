@@ -81,8 +81,10 @@ TEST_F(AddressClipboardTest, PasteAppendsWithNewIndexAndTodayOnceOnly) {
     EXPECT_EQ(liste.ListIndex(), 2);
     EXPECT_EQ(field(liste.List(1), 1), QStringLiteral("Name0"));
     EXPECT_EQ(field(liste.List(2), 1), QStringLiteral("Name2"));
-    EXPECT_EQ(field(liste.List(1), 23), QStringLiteral("51"));
-    EXPECT_EQ(field(liste.List(2), 23), QStringLiteral("52"));
+    // A pasted address counts with the index it brought (100, 102) until it
+    // has its own: no index of the file is handed out again.
+    EXPECT_EQ(field(liste.List(1), 23), QStringLiteral("101"));
+    EXPECT_EQ(field(liste.List(2), 23), QStringLiteral("103"));
     EXPECT_EQ(field(liste.List(2), 16), QStringLiteral("10.06.2026"));
     EXPECT_EQ(field(liste.List(2), 15), QStringLiteral("01.01.2000"));
     EXPECT_EQ(field(liste.List(2), 11), QStringLiteral("a°°b"));

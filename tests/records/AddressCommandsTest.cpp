@@ -61,11 +61,12 @@ TEST_F(AddressCommandsTest, NewAddressGetsDatesAndTheNextIndex) {
     const QString line = liste.List(2);
     EXPECT_EQ(field(line, 15), QStringLiteral("10.06.2026"));
     EXPECT_EQ(field(line, 16), QStringLiteral("10.06.2026"));
-    EXPECT_EQ(field(line, 23), QStringLiteral("3"));
+    // Above the counter (2) and above the file's own indexes (100, 101).
+    EXPECT_EQ(field(line, 23), QStringLiteral("102"));
     EXPECT_EQ(field(line, 1), QString());
     EXPECT_EQ(DataModified, -1);
     mnuAdrAnlegen_Click();
-    EXPECT_EQ(field(liste.List(3), 23), QStringLiteral("4"));
+    EXPECT_EQ(field(liste.List(3), 23), QStringLiteral("103"));
 }
 
 TEST_F(AddressCommandsTest, NewAddressWithShiftTakesTheDefaultsOfTheVisibleBoxes) {
@@ -78,7 +79,7 @@ TEST_F(AddressCommandsTest, NewAddressWithShiftTakesTheDefaultsOfTheVisibleBoxes
     EXPECT_EQ(field(line, 5),
               main->Feld(5).isVisibleTo(main->widget()) ? QStringLiteral("Musterstadt") : QString());
     // The index box is always hidden: its default never applies.
-    EXPECT_EQ(field(line, 23), QStringLiteral("3"));
+    EXPECT_EQ(field(line, 23), QStringLiteral("101"));
 }
 
 TEST_F(AddressCommandsTest, NewAndDuplicateRefuseAtTheLimit) {
@@ -113,7 +114,7 @@ TEST_F(AddressCommandsTest, DuplicateKeepsAllButDatesAndIndex) {
     EXPECT_EQ(field(copy, 2), QStringLiteral("Vor1"));
     EXPECT_EQ(field(copy, 15), QStringLiteral("10.06.2026"));
     EXPECT_EQ(field(copy, 16), QStringLiteral("10.06.2026"));
-    EXPECT_EQ(field(copy, 23), QStringLiteral("3"));
+    EXPECT_EQ(field(copy, 23), QStringLiteral("103"));
     EXPECT_TRUE(
         FileSettingRead(QStringLiteral("DuplizierAusnahmen")).startsWith(QStringLiteral("Felder welche")));
 }

@@ -92,6 +92,50 @@ TEST_F(AuswahlTest, SingleChoiceKeepsOneMultipleToggles) {
     EXPECT_TRUE(a.CheckSingle->isChecked()); // the next caller gets single choice again
 }
 
+// A caller that sets the current entry raises the list's click, as a list
+// box does: "Übernehmen" is enabled at once. With several choices the current
+// entry only has the focus; what is chosen is what the user clicks.
+TEST_F(AuswahlTest, ACallersCurrentEntryIsTheListsClick) {
+    for (bool several : {false, true}) {
+        Auswahl& a = auswahl();
+        a.Liste().Clear();
+        for (const char* e : {"eins", "zwei", "drei"})
+            a.Liste().AddItem(QString::fromUtf8(e));
+        a.CheckSingle->setChecked(!several);
+        a.Liste().setListIndex(1);
+        a.show();
+        EXPECT_TRUE(a.befOk->isEnabled()) << several;
+        EXPECT_EQ(a.Liste().ListIndex(), 1);
+        EXPECT_EQ(selected(a), several ? QList<int>{} : QList<int>{1});
+        EXPECT_EQ(a.bezInfo->text(), several ? "0 Dokument(e) ausgewählt ..." : "");
+        click(a, 0);
+        EXPECT_EQ(selected(a), QList<int>{0});
+        EXPECT_EQ(a.bezInfo->text(), several ? "1 Dokument(e) ausgewählt ..." : "");
+        a.befOk_Click();
+        EXPECT_EQ(a.Liste().ListIndex(), 0);
+        EXPECT_EQ(selected(a), QList<int>{0});
+    }
+}
+
+// The info line counts the entries chosen in this use, in multiple mode only.
+TEST_F(AuswahlTest, InfoLineBelongsToThePresentUse) {
+    Auswahl& a = filled({"eins", "zwei", "drei"});
+    a.hide();
+    a.CheckSingle->setChecked(false);
+    a.show();
+    click(a, 0);
+    click(a, 2);
+    EXPECT_EQ(a.bezInfo->text(), "2 Dokument(e) ausgewählt ...");
+    a.befOk_Click();
+    filled({"vier", "fünf"});
+    EXPECT_EQ(a.bezInfo->text(), "") << "single choice shows no count";
+    a.BefAbbruch_Click();
+    a.Liste().Clear();
+    a.CheckSingle->setChecked(false);
+    filled({"vier", "fünf"});
+    EXPECT_EQ(a.bezInfo->text(), "0 Dokument(e) ausgewählt ...");
+}
+
 TEST_F(AuswahlTest, DoubleClickChoosesThatEntryAloneAndAccepts) {
     Auswahl& a = filled({"eins", "zwei", "drei"});
     a.CheckSingle->setChecked(false);

@@ -98,7 +98,16 @@ TEST_F(SpecialCharactersTest, ComposingATextFromTheList) {
     Sonderzeichen picker;
     EXPECT_EQ(picker.windowTitle(), "Sonderzeichen einfügen");
     EXPECT_EQ(picker.ComboSatz->currentIndex(), 0);
-    ASSERT_EQ(picker.Liste->count(), 162);
+    // Every sign of "Alle" that the font can show, in code order; the codes
+    // without a sign (DEL and the five Windows-1252 leaves unassigned) are left out.
+    const QString all = SpecialCharactersOf(SpecialCharacterSets()[0]);
+    QString shown;
+    for (int i = 0; i < picker.Liste->count(); ++i)
+        shown += picker.Liste->item(i)->text().mid(1);
+    QString drawable = all;
+    for (QChar c : {QChar(0x7F), QChar(0x81), QChar(0x8D), QChar(0x8F), QChar(0x90), QChar(0x9D)})
+        drawable.remove(c);
+    EXPECT_EQ(shown, drawable);
     EXPECT_EQ(picker.Liste->item(0)->text(), "  ");
     EXPECT_EQ(picker.Liste->item(1)->text(), " !");
     EXPECT_EQ(picker.Liste->currentRow(), 0);
