@@ -1,7 +1,9 @@
-// A four-line mask applied by MaskApply to each of 32,000 generated records,
-// the mask file and Masken.Ini read at every call as the mask lists use it,
-// against the address engine alone on the same text read once. The ratio is
-// printed after the table.
+// A four-line mask filled for each of 32,000 generated records as a run over
+// the marked addresses fills it (the list print and the print to a file
+// through a mask, the label run): the mask looked for, read and its clean-up
+// setting taken once for the run, against the address engine alone on the
+// same text read once; and, for comparison, MaskApply looking the mask up at
+// every call as a single address does. The ratios are printed after the table.
 #include "AddressGenerator.h"
 #include "BenchFolders.h"
 #include "BenchTimes.h"
@@ -39,7 +41,17 @@ void BM_AddressEngineOnTextReadOnce(benchmark::State& state) {
     }
 }
 
-void BM_MaskApply(benchmark::State& state) {
+void BM_MaskTakenOncePerRun(benchmark::State& state) {
+    for (auto _ : state) {
+        const MaskFill fill(QStringLiteral("Anschrift"));
+        qsizetype size = 0;
+        for (const QString& record : records())
+            size += fill(record).size();
+        benchmark::DoNotOptimize(size);
+    }
+}
+
+void BM_MaskApplyEachCall(benchmark::State& state) {
     for (auto _ : state) {
         qsizetype size = 0;
         for (const QString& record : records())
@@ -49,7 +61,8 @@ void BM_MaskApply(benchmark::State& state) {
 }
 
 BENCHMARK(BM_AddressEngineOnTextReadOnce)->Unit(benchmark::kMillisecond);
-BENCHMARK(BM_MaskApply)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_MaskTakenOncePerRun)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_MaskApplyEachCall)->Unit(benchmark::kMillisecond);
 
 } // namespace
 
@@ -68,10 +81,13 @@ int main(int argc, char** argv) {
     records();
 
     const bench::Times t = bench::runBenchmarks(argc, argv);
-    std::printf("MaskApply of a four-line mask / the address engine on the text read once: %.2fx (goal at "
-                "most 1.5x)\n",
-                t.ratio("BM_MaskApply", "BM_AddressEngineOnTextReadOnce"));
+    std::printf("a run's fill of a four-line mask / the address engine on the text read once: %.2fx (goal "
+                "at most 1.5x)\n",
+                t.ratio("BM_MaskTakenOncePerRun", "BM_AddressEngineOnTextReadOnce"));
     std::printf("the same in CPU time: %.2fx\n",
-                t.cpuRatio("BM_MaskApply", "BM_AddressEngineOnTextReadOnce"));
+                t.cpuRatio("BM_MaskTakenOncePerRun", "BM_AddressEngineOnTextReadOnce"));
+    std::printf("MaskApply at every call / the address engine on the text read once: %.2fx (a single "
+                "address's; no goal)\n",
+                t.ratio("BM_MaskApplyEachCall", "BM_AddressEngineOnTextReadOnce"));
     return 0;
 }

@@ -53,7 +53,9 @@ extern "C" int LLVMFuzzerInitialize(int*, char***) {
 }
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
-    if (size > 4096) return 0;
+    // Masks of megabytes are filled in time that grows with them: inputs as
+    // long as a 5 MB mask are taken.
+    if (size > 6 * 1024 * 1024) return 0;
     const QByteArray input = fuzz::bytes(data, size);
     const qsizetype lf = input.indexOf('\n');
     const QString record = cp1252::decode(lf < 0 ? input : input.left(lf));

@@ -48,15 +48,22 @@ else
 fi
 echo "run-fuzz: ${#targets[@]} target(s), ${SECONDS_EACH}s each, $JOBS at a time"
 
+# Inputs as long as the files these targets must take whole (an address file
+# with a field of 10 MB, a mask of 5 MB); the others keep to libFuzzer's
+# default, the longest seed of their corpus.
+declare -A MAX_LEN=([AddressFileFuzz]=11000000 [MaskFuzz]=6000000)
+
 # One target; its exit status is kept beside its log for the report below.
 fuzz_one() {
   local t=$1
+  local max_len=()
+  if [ -n "${MAX_LEN[$t]:-}" ]; then max_len=(-max_len="${MAX_LEN[$t]}"); fi
   # New inputs go to a corpus in the build folder; the seeds in the tree stay as they are.
   local work="$BUILD/corpus/$t" artifacts="$BUILD/artifacts/$t" log="$BUILD/fuzz-$t.log"
   mkdir -p "$work" "$artifacts"
   rm -f "$log.status"
   local status=0
-  "$BUILD/fuzz/$t" -max_total_time="$SECONDS_EACH" -timeout="$TIMEOUT" -seed="$SEED" \
+  "$BUILD/fuzz/$t" -max_total_time="$SECONDS_EACH" -timeout="$TIMEOUT" -seed="$SEED" "${max_len[@]}" \
     -artifact_prefix="$artifacts/" -print_final_stats=1 "$work" "fuzz/corpus/$t" >"$log" 2>&1 || status=$?
   echo "$status" >"$log.status"
 }

@@ -175,6 +175,8 @@ void DebugLogReset(std::function<qint64()> ticks) {
 }
 
 void UnattendedMessage(const QString& text, bool logged) {
+    // Only failures are told to nobody: the run's exit status shows them.
+    RunFailureNote();
     const QString line = MsgTextFormat(text).replace(QStringLiteral("\r\n"), QStringLiteral(" "));
     if (logged) DebugLog(line);
     std::fprintf(stderr, "%s\n", line.toUtf8().constData());

@@ -16,6 +16,7 @@ bool DebugModeOn();
 // A message (with "~" for its line breaks) that nobody is there to answer:
 // one line in the debug log and on the error output, where whoever started
 // the run reads it afterwards; without `logged` on the error output only.
+// It counts as a failure of the run (RunFailureNote, RunState.h).
 void UnattendedMessage(const QString& text, bool logged = true);
 void DebugModeSet(bool on);
 

@@ -1,22 +1,17 @@
 #include "env/IniWriteFailure.h"
 
 #include "env/DebugLog.h"
+#include "env/FileWriteFailure.h"
 #include "env/RunState.h"
-
-#include "common/MessageText.h"
-#include "platform/Dialogs.h"
 
 #include <QDir>
 #include <QFileInfo>
-#include <QTimer>
 
 namespace {
 
 bool g_told = false;
 int g_checked = 0;
 bool g_inside = false;
-// A box still to come belongs to the run it was asked in.
-int g_generation = 0;
 
 } // namespace
 
@@ -37,7 +32,10 @@ void IniWriteFailed(QString path, QString section, QString key) {
     if (logged)
         DebugLog(QStringLiteral("Ini-Schreiben fehlgeschlagen: ") + path + QStringLiteral(" [") + section +
                  QStringLiteral("] ") + key);
-    if (g_told) return;
+    if (g_told) {
+        RunFailureNote();
+        return;
+    }
     g_told = true;
     const QString where =
         key.isEmpty() ? QString() : QStringLiteral(" (Abschnitt »%1«, Eintrag »%2«)").arg(section, key);
@@ -47,18 +45,7 @@ void IniWriteFailed(QString path, QString section, QString key) {
                        "Einstellungen, die nicht gespeichert werden können, werden in diesem Programmlauf "
                        "nicht mehr gemeldet.")
             .arg(path, where);
-    if (RunAttendanceNow() != RunAttendance::Attended) {
-        UnattendedMessage(text, logged);
-        return;
-    }
-    // Shown once the program is back in its event loop, not inside the
-    // write: a write comes from anywhere (the start, a paint, a job half
-    // done), and a box's own loop must not run the rest of that on. The
-    // program end lets pending events run, so the box comes there too.
-    QTimer::singleShot(0, [text, generation = g_generation] {
-        if (generation != g_generation) return;
-        MsgBox(MsgTextFormat(text), vbExclamation, QStringLiteral("Einstellung nicht gespeichert"));
-    });
+    FileWriteFailed(path, text, QStringLiteral("Einstellung nicht gespeichert"), FailureBox::Later);
 }
 
 bool IniWriteFailureTold() {
@@ -67,7 +54,7 @@ bool IniWriteFailureTold() {
 
 void IniWriteFailureReset() {
     g_told = false;
-    ++g_generation;
+    FileWriteFailuresReset();
 }
 
 IniWriteChecked::IniWriteChecked() {

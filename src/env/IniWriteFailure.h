@@ -1,11 +1,12 @@
 #pragma once
 // A setting that could not be stored is told once per run: the first INI file
 // whose write failed is named in one message, in German; every failure goes
-// to the debug log. The box comes once the program is back in its event
-// loop. Where nobody answers a box (RunAttendanceNow, RunState.h)
-// the message goes to the debug log and the error output instead. A write
-// into a missing folder is no failure here: the INI layer's callers rely on
-// such a write failing quietly.
+// to the debug log and counts as a failure of the run. The message is told
+// as every write that did not take (FileWriteFailure.h): the box comes once
+// the program is back in its event loop; where nobody answers a box
+// (RunAttendanceNow, RunState.h) it goes to the debug log and the error
+// output instead. A write into a missing folder is no failure here: the INI
+// layer's callers rely on such a write failing quietly.
 #include <QString>
 
 // Called by the INI layer when a write of `path` did not take effect. By

@@ -90,7 +90,14 @@ void ProgramEnd() {
     closeAllWindows();
     instanceServerStop();
     setUnloadByProgram(false);
-    endProcess(0);
+    // Asked after the pending events ran: a box of a failure comes there.
+    endProcess(ProgramEndExitCode());
+}
+
+int ProgramEndExitCode() {
+    // A script that started a run ending by itself learns that a failure was
+    // told; a user who ended the run has read the message.
+    return RunFailureNoted() && RunAttendanceNow() != RunAttendance::Attended ? 1 : 0;
 }
 
 void ProgramEndAndRestart() {

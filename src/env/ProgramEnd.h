@@ -10,8 +10,11 @@ bool UnloadByProgram();
 void setUnloadByProgram(bool on);
 
 // Closes every window as the program, lets pending events run and ends the
-// process. Never returns.
+// process with ProgramEndExitCode(). Never returns.
 [[noreturn]] void ProgramEnd();
+// 1 when the run ends by itself (RunAttendanceNow, RunState.h) after it told
+// a failure (RunFailureNoted), otherwise 0.
+int ProgramEndExitCode();
 // As ProgramEnd, and starts the program again with the same arguments once
 // this run has let go of its single-instance socket. Never returns.
 [[noreturn]] void ProgramEndAndRestart();

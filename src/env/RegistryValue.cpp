@@ -1,6 +1,7 @@
 #include "env/RegistryValue.h"
 #include "env/FileFind.h"
 
+#include "env/IniWriteFailure.h"
 #include "env/ini/Ini.h"
 
 #include "common/FilePaths.h"
@@ -63,7 +64,12 @@ QString RegistryValueSet(const QString& program, const QString& name, const QStr
     const QString key = keyPathOf(program);
     const QString stored = RTrim(value).replace(kCrLf, kStoredBreak);
     RegistryKeyCreate(key);
-    if (!RegistryRawWrite(key, nameOrDefault(name), stored)) return QStringLiteral("???");
+    if (!RegistryRawWrite(key, nameOrDefault(name), stored)) {
+        // The stand-in's file is a settings file: a value lost there is told
+        // as a setting not stored.
+        IniWriteFailed(registry::filePath(), key, nameOrDefault(name));
+        return QStringLiteral("???");
+    }
     return RegistryValueGet(program, name, value);
 }
 

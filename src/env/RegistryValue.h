@@ -8,7 +8,8 @@
 
 // Empty program: "Korvins-Verzalen"; empty name: "??? Key". A line break is
 // stored as "°°", trailing blanks are dropped. Returns the value read back,
-// or "???" when it could not be written.
+// or "???" when it could not be written, which is told as a setting not
+// stored (IniWriteFailure.h).
 QString RegistryValueSet(const QString& program, const QString& name, const QString& value);
 // The stored text, decoded; the default unchanged when it cannot be read.
 QString RegistryValueGet(const QString& program, const QString& name, const QString& defaultValue);

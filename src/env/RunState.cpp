@@ -42,3 +42,19 @@ EndingAlone::EndingAlone() {
 EndingAlone::~EndingAlone() {
     --g_endingAlone;
 }
+
+namespace {
+bool g_failed = false;
+} // namespace
+
+void RunFailureNote() {
+    g_failed = true;
+}
+
+bool RunFailureNoted() {
+    return g_failed;
+}
+
+void RunFailureReset() {
+    g_failed = false;
+}

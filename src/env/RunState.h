@@ -41,3 +41,11 @@ public:
     EndingAlone(const EndingAlone&) = delete;
     EndingAlone& operator=(const EndingAlone&) = delete;
 };
+
+// A failure the run told (a write that did not take, an error nobody was
+// there to answer). A run that ends by itself with one ends with exit status
+// 1, so that a script that started it can tell; a run the user ends keeps 0.
+void RunFailureNote();
+bool RunFailureNoted();
+// Tests: the next run starts without one.
+void RunFailureReset();

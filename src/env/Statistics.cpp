@@ -6,12 +6,16 @@
 #include "common/MessageText.h"
 #include "common/NumberFormat.h"
 #include "env/Folders.h"
+#include "env/IniWriteFailure.h"
 #include "env/ProgramVersion.h"
 #include "env/RegistryValue.h"
 #include "env/ini/Ini.h"
 #include "platform/Clock.h"
 #include "platform/StepRunner.h"
+#include "platform/VbError.h"
 #include "platform/VbRuntime.h"
+
+#include <QCoreApplication>
 
 float VatRate = 19;
 
@@ -40,6 +44,16 @@ void startupVersionRecord() {
     IniWrite({}, QStringLiteral("Verzalen"), QStringLiteral("Version"), VersionText);
 }
 
+// A count that cannot be stored is a setting not stored, told as any other.
+void countAdd(const QString& key, double increment) {
+    try {
+        IniCounterAdd({}, {}, key, increment);
+    } catch (const VbError& error) {
+        if (error.number() != VbError::kPathFileAccess) throw;
+        IniWriteFailed(error.detail(), QCoreApplication::applicationName(), key);
+    }
+}
+
 void exitVersionRecord() {
     IniWrite({}, {}, QStringLiteral("Dir"), ProgramFolder());
     IniWrite({}, {}, QStringLiteral("Ver"), VersionCode);
@@ -50,7 +64,7 @@ void exitVersionRecord() {
 
 void StartupStatistics() {
     StepRunner steps(QStringLiteral("StartupStatistics"), StepRunner::Mode::Quiet);
-    steps.step(1, [] { IniCounterAdd({}, {}, kStarts, 1); });
+    steps.step(1, [] { countAdd(kStarts, 1); });
     steps.step(2, [] {
         if (!IsDate(programKey(kFirst)))
             IniWrite({}, {}, kFirst, Format(today(), QStringLiteral("dd.mm.yyyy")));
@@ -73,8 +87,7 @@ void ExitStatistics() {
         const QString stored = IniRead({}, {}, kLast, Format(now(), kDateTimeMask));
         if (IsDate(stored)) last = CDate(stored);
     });
-    steps.step(
-        2, [&] { IniCounterAdd({}, {}, kRunMinutes, double(DateDiff(QStringLiteral("n"), last, now()))); });
+    steps.step(2, [&] { countAdd(kRunMinutes, double(DateDiff(QStringLiteral("n"), last, now()))); });
     if (IsInDevelopmentEnvironment()) return;
     steps.step(4, [] { exitVersionRecord(); });
     // The folder as it is: paths here are case-sensitive, a capitalised one

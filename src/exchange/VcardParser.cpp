@@ -174,6 +174,10 @@ Line parsedLine(const QByteArray& line, bool fileIsUtf8) {
             charset = value.toUpper();
         } else if (key == "VALUE") {
             out.property.valueType = QString::fromLatin1(value).toLower();
+        } else if (key == "PREF") {
+            bool number = false;
+            const int pref = value.toInt(&number);
+            if (number && pref > 0) out.property.prefNumber = pref;
         }
     }
     std::sort(types.begin(), types.end());
@@ -206,13 +210,52 @@ std::pair<QString, QStringList> keyParts(const QString& key) {
     return {name, parts};
 }
 
+// How much a property is preferred: 1 the most (a "pref" type or PREF=1),
+// then the higher PREF= numbers, then every property not marked.
+constexpr int kNotPreferred = 101;
+int preferenceRank(const VcardProperty& p) {
+    if (p.prefNumber > 0) return std::min(p.prefNumber, kNotPreferred - 1);
+    return p.types.contains(QLatin1String("pref")) ? 1 : kNotPreferred;
+}
+
+// Of the properties of that name with a value that `counts`, the most
+// preferred one, then the first; null when none counts.
+template <class Counts>
+const VcardProperty* mostPreferred(const QList<VcardProperty>& properties, const QString& name,
+                                   Counts counts) {
+    const VcardProperty* best = nullptr;
+    for (const VcardProperty& p : properties)
+        if (p.name == name && !p.value.isEmpty() && counts(p) &&
+            (!best || preferenceRank(p) < preferenceRank(*best)))
+            best = &p;
+    return best;
+}
+
 } // namespace
 
+bool VcardTypeOnlyMarks(const QString& type) {
+    static const QStringList marks{QStringLiteral("pref"),     QStringLiteral("voice"),
+                                   QStringLiteral("internet"), QStringLiteral("postal"),
+                                   QStringLiteral("parcel"),   QStringLiteral("dom"),
+                                   QStringLiteral("intl")};
+    return type.startsWith(QLatin1String("x-")) || marks.contains(type);
+}
+
 const VcardProperty* VcardCard::find(const QString& key) const {
-    const auto [name, types] = keyParts(key);
-    for (const VcardProperty& p : properties)
-        if (p.name == name && p.types == types && !p.value.isEmpty()) return &p;
-    return nullptr;
+    const std::pair<QString, QStringList> parts = keyParts(key);
+    const QStringList& words = parts.second;
+    return mostPreferred(properties, parts.first, [&words](const VcardProperty& p) {
+        for (const QString& word : words)
+            if (word == QLatin1String("pref") ? preferenceRank(p) == kNotPreferred : !p.types.contains(word))
+                return false;
+        return std::all_of(p.types.begin(), p.types.end(), [&words](const QString& type) {
+            return words.contains(type) || VcardTypeOnlyMarks(type);
+        });
+    });
+}
+
+const VcardProperty* VcardCard::findAnyTypes(const QString& name) const {
+    return mostPreferred(properties, name.toUpper(), [](const VcardProperty&) { return true; });
 }
 
 QString VcardCard::text(const QString& key) const {

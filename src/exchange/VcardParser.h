@@ -17,6 +17,8 @@ struct VcardProperty {
     QStringList types;
     // The VALUE= parameter, lower case ("uri" for a 4.0 "tel:" number).
     QString valueType;
+    // The PREF= parameter of 4.0 (1 the most preferred, up to 100); 0 without one.
+    int prefNumber = 0;
     // Decoded to text, still with its backslash escapes.
     QString value;
 };
@@ -26,10 +28,16 @@ struct VcardCard {
     QString version = QStringLiteral("2.1");
     QList<VcardProperty> properties;
 
-    // The first property matching `key` ("tel;cell;voice": the name and
-    // exactly these types, in any order and case) that holds a value; null
-    // when there is none.
+    // The property for `key` ("tel;cell;voice": a name and the types it
+    // must hold, in any order and case) that holds a value; null when there
+    // is none. A property counts when its types hold every word of the key
+    // and its other types only mark a preference or a kind of value (see
+    // VcardTypeOnlyMarks); "pref" in a key is held by a PREF= number too.
+    // Of several, the most preferred one counts, then the first in the card.
     const VcardProperty* find(const QString& key) const;
+    // The property of that name with a value whatever its types, chosen as
+    // find() does; null when there is none.
+    const VcardProperty* findAnyTypes(const QString& name) const;
     // Its value as text (escapes undone); "" when there is none.
     QString text(const QString& key) const;
     // Its value cut at the unescaped ";" into components (escapes undone),
@@ -39,6 +47,11 @@ struct VcardCard {
     // only "\\", "\;" and "\,").
     bool lineEscapes() const;
 };
+
+// Whether a type word only marks a preference or a kind of value ("pref",
+// "voice", "internet", "postal", "parcel", "dom", "intl", an "x-" word), so
+// that it keeps no property from a key that does not name it.
+bool VcardTypeOnlyMarks(const QString& type);
 
 // Every card of the file's bytes, in file order; a card begins at each
 // "BEGIN:VCARD". Lines outside a card are ignored.

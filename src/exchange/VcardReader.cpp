@@ -107,31 +107,32 @@ void cardsAsNewAddresses(const QList<VcardCard>& cards) {
     w.progressVisible(true);
     Pacer pace;
     bool cut = false;
-    NewAddressBatch::Import import;
-    import.fill = [&](int n, RecordFieldArray& fields) { RecordFieldArray read = fields;
-    VcardCardIntoFields(cards[n - 1], read);
-    for (const int field : kTableFields)
-        if (read[field] != fields[field]) cut = !RecordFieldPut(fields, field, read[field]) || cut;
-};
-    import.afterEach = [&](int done) {
+    // Not named "import": the formatter takes that for a module import.
+    NewAddressBatch::Import batch;
+    batch.fill = [&](int n, RecordFieldArray& fields) {
+        RecordFieldArray read = fields;
+        VcardCardIntoFields(cards[n - 1], read);
+        for (const int field : kTableFields)
+            if (read[field] != fields[field]) cut = !RecordFieldPut(fields, field, read[field]) || cut;
+    };
+    batch.afterEach = [&](int done) {
         pace.itemDone(done, count, [&w](int d, int total) {
             w.status(progressText(d, total));
-    w.progress(int(qint64(d) * 100 / total));
-    } // namespace
-);
-return LastKeyAscii == 27;
-}
-;
-// Its messages come once the window takes input again.
-import.finished = [&] { guard.reset();
-hourglass.reset();
-w.progressVisible(false);
-}
-;
-const int added = NewAddressBatch::addEach(count, 1, kTitle, import);
-w.status(Format(double(added), QStringLiteral("#,##0")) +
-         QStringLiteral(" Adressen aus der vCard übernommen"));
-if (cut) AddressFullSay();
+            w.progress(int(qint64(d) * 100 / total));
+        });
+        return LastKeyAscii == 27;
+    };
+    // Its messages come once the window takes input again.
+    batch.finished = [&] {
+        guard.reset();
+        hourglass.reset();
+        w.progressVisible(false);
+    };
+    const int added = NewAddressBatch::addEach(count, 1, kTitle, batch);
+    w.status(Format(double(added), QStringLiteral("#,##0")) +
+             (added == 1 ? QStringLiteral(" Adresse") : QStringLiteral(" Adressen")) +
+             QStringLiteral(" aus der vCard übernommen"));
+    if (cut) AddressFullSay();
 }
 
 } // namespace
@@ -139,6 +140,11 @@ if (cut) AddressFullSay();
 void VcardCardIntoFields(const VcardCard& card, RecordFieldArray& f) {
     f[FieldWeb] = card.text(QStringLiteral("URL"));
     f[FieldEmail] = firstOf(card, {"email;pref;internet", "email"});
+    // An e-mail line that no key takes (EMAIL;HOME, EMAIL;INTERNET;WORK) is
+    // still the card's e-mail.
+    if (f[FieldEmail].isEmpty())
+        if (const VcardProperty* any = card.findAnyTypes(QStringLiteral("EMAIL")))
+            f[FieldEmail] = VcardUnescape(any->value, card.lineEscapes());
     f[FieldMobile] = phone(card, {"tel;cell;voice", "tel;cell"});
     f[FieldPhone] = phone(card, {"tel;home;voice", "tel;home"});
     f[FieldPhone2] = phone(card, {"tel;work;voice", "tel;work"});

@@ -1,8 +1,8 @@
 #pragma once
 // Turning the cards of a vCard file into addresses: each card is parsed
 // (VcardParser) and its properties go into the fields by one table, a key
-// such as "tel;cell;voice" naming the property and exactly its types; of two
-// properties with the same key the first one that holds a value counts.
+// such as "tel;cell;voice" naming the property and the types it must hold;
+// of several properties for a key the preferred one counts, then the first.
 #include "exchange/VcardParser.h"
 #include "records/RecordLine.h"
 
@@ -14,6 +14,7 @@
 // The card's properties written into the fields as the property table says:
 // most fields always (empty when the card lacks the key); the birthday only
 // for a date with a year; the supplement and the free fields only when empty.
+// The e-mail is also taken from a line that no key of the table takes.
 void VcardCardIntoFields(const VcardCard& card, RecordFieldArray& fields);
 
 // The file's text: UTF-8 when the bytes are valid UTF-8, else Windows-1252;

@@ -8,7 +8,15 @@
 #include <QTextCursor>
 #include <QVBoxLayout>
 
+#include <algorithm>
+
 namespace {
+
+// A box shows at most this many characters of its text: Qt's editors lay out
+// all they hold, and a field of megabytes from a file made elsewhere would
+// take them minutes (seconds for a line of NUL bytes of a few ten thousand).
+// What lies beyond stays in the text as it is, whatever is edited before it.
+constexpr qsizetype kShownCharacters = 8192;
 
 // The multi-line editor holds "\n" where the box's text holds CR LF.
 QString toEditorText(const QString& text) {
@@ -61,16 +69,24 @@ void TextBox::setText(const QString& text) {
 
 void TextBox::showText() {
     m_updating = true;
+    qsizetype shown = std::min(m_text.size(), kShownCharacters);
+    // The cut splits neither a line break nor a character of two halves.
+    if (shown < m_text.size() && shown > 0 &&
+        ((m_text[shown - 1] == u'\r' && m_text[shown] == u'\n') || m_text[shown - 1].isHighSurrogate()))
+        --shown;
+    m_hidden = m_text.size() - shown;
+    const QString text = m_hidden > 0 ? m_text.left(shown) : m_text;
     if (m_multiLine)
-        m_plain->setPlainText(toEditorText(m_text));
+        m_plain->setPlainText(toEditorText(text));
     else
-        m_line->setText(m_text);
+        m_line->setText(text);
     m_updating = false;
 }
 
 void TextBox::takeUserText() {
     if (m_updating) return;
     QString typed = m_multiLine ? fromEditorText(m_plain->toPlainText()) : m_line->text();
+    if (m_hidden > 0) typed += QStringView(m_text).right(m_hidden);
     if (typed == m_text) return;
     const int limit = m_maxLength == NoMoreInput ? 0 : m_maxLength;
     if (m_maxLength != 0 && typed.length() > limit && typed.length() > m_text.length()) {

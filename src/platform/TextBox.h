@@ -2,10 +2,12 @@
 // A text box as the forms address it: Text, MaxLength, Locked, TabStop,
 // ToolTipText, SelStart/SelLength, single- or multi-line. The box keeps the
 // text it was given exactly (CR LF, TAB, any length) until the user edits it,
-// so a record shown and joined again comes back unchanged. MaxLength limits
-// only what the user types: text set by the program is never cut, as the
-// remarks box must keep its text when its bound shrinks. The selection stays
-// when the focus goes to the menu bar, as it does for a pop-up menu.
+// so a record shown and joined again comes back unchanged. Of a very long
+// text it shows the first several thousand characters; an edit there keeps
+// the rest behind it. MaxLength limits only what the user types: text set by
+// the program is never cut, as the remarks box must keep its text when its
+// bound shrinks. The selection stays when the focus goes to the menu bar, as
+// it does for a pop-up menu.
 #include <QString>
 #include <QWidget>
 
@@ -67,6 +69,8 @@ private:
 
     bool m_multiLine;
     QString m_text;
+    // The characters at the end of m_text that the editor does not show.
+    qsizetype m_hidden = 0;
     int m_maxLength = 0;
     bool m_locked = false;
     bool m_tabStop = true;

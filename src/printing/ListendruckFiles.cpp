@@ -18,6 +18,8 @@
 #include <QFileInfo>
 #include <QListWidget>
 
+#include <optional>
+
 namespace {
 
 bool isOpenAddressFile(const QString& path) {
@@ -80,12 +82,15 @@ void Listendruck::chosenToFile(const QString& title, const QString& filter, bool
             if (!description.isEmpty()) text += QStringLiteral("..") + description + QStringLiteral("\r\n");
         }
         const int count = addressWindow().Liste().ListCount();
+        // The mask is taken once for the run, at the first marked address.
+        std::optional<MaskFill> fill;
         for (int i = 0; i < count && i < Liste->count(); ++i) {
             const QListWidgetItem* item = Liste->item(i);
             if (!item->isSelected()) continue;
+            if (throughMask && !fill) fill.emplace(mask);
             // A mask's block comes without the line end of its last line:
             // that one and an empty line separate it from the next block.
-            text += throughMask ? MaskApply(mask, item->text()) + QStringLiteral("\r\n\r\n")
+            text += throughMask ? (*fill)(item->text()) + QStringLiteral("\r\n\r\n")
                                 : item->text() + QStringLiteral("\r\n");
         }
         TextFileWrite(path, text);

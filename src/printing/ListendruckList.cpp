@@ -26,6 +26,8 @@
 #include <QListWidget>
 #include <QProgressBar>
 
+#include <optional>
+
 namespace {
 
 const QString kTitle = QStringLiteral("Adressen drucken");
@@ -116,6 +118,8 @@ void Listendruck::listCopyPrint(const QString& mask, StepRunner& run) {
     const int count = Liste->count();
     // The bar and the window follow the run, not each address.
     Pacer pacer;
+    // The mask is taken once for the run, at the first marked address.
+    std::optional<MaskFill> fill;
     for (int i = 0; i < count && !run.left(); ++i) {
         pacer.itemDone(i, count - 1, [this](int done, int last) {
             if (last > 0) ProgressBar->setValue(done * 100 / last);
@@ -131,7 +135,8 @@ void Listendruck::listCopyPrint(const QString& mask, StepRunner& run) {
         }
         QString rest;
         run.step(94, [&] {
-            const QString text = ListSeparatorsTidy(MaskApply(mask, Liste->item(i)->text()));
+            if (!fill) fill.emplace(mask);
+            const QString text = ListSeparatorsTidy((*fill)(Liste->item(i)->text()));
             if (!colours.isEmpty()) {
                 p.setForeColor(colours.at(nextColour));
                 nextColour = (nextColour + 1) % int(colours.size());

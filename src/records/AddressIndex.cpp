@@ -153,7 +153,7 @@ std::optional<qint32> AddressIndexForNewAddress() {
         return AddressIndexNext(1);
     } catch (const VbError& error) {
         if (error.number() != VbError::kPermissionDenied && error.number() != VbError::kPathFileAccess) throw;
-        IniWriteFailed(error.description(), kSection, kKey);
+        IniWriteFailed(error.detail(), kSection, kKey);
         return std::nullopt;
     }
 }

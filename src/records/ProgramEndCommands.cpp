@@ -3,6 +3,7 @@
 #include "common/FilePaths.h"
 #include "common/MessageText.h"
 #include "env/DebugLog.h"
+#include "env/FileWriteFailure.h"
 #include "env/Help.h"
 #include "env/ProgramEnd.h"
 #include "env/Statistics.h"
@@ -113,7 +114,11 @@ void ProgramEndSaving(bool unattended) {
         addressWindow().status(QStringLiteral("Beende Programm...Seriendruck-Datei anlegen"));
         const QString file = FileSettingRead(QStringLiteral("SerBrfFile"));
         DebugLog(QStringLiteral("Programm-Ende: Seriendruck-Datei anlegen '") + file + u'\'');
-        if (!file.isEmpty()) AddressListExport(file, QStringLiteral("\t"), false);
+        if (!file.isEmpty() && !AddressListExport(file, QStringLiteral("\t"), false))
+            FileWriteFailed(file,
+                            QStringLiteral("Die Seriendruck-Datei »") + file +
+                                QStringLiteral("« konnte nicht geschrieben werden."),
+                            QStringLiteral("Seriendruck-Datei"), FailureBox::Later);
     });
     run.step(4, [&] {
         addressWindow().status(QStringLiteral("Beende Programm...DataSave"));
@@ -148,7 +153,12 @@ void ProgramEndSaving(bool unattended) {
         const QString target = LocalPath(backupNameExpand() ? backupNameExpand()(setting) : setting);
         DebugLog(QStringLiteral("Beende Programm...Datensicherung: ") + target);
         // An existing copy is never overwritten.
-        if (!QFile::exists(target)) QFile::copy(DataFilePath, target);
+        if (!QFile::exists(target) && !QFile::copy(DataFilePath, target))
+            FileWriteFailed(target,
+                            QStringLiteral("Die Kopie der Adressdatei »") + DataFilePath +
+                                QStringLiteral("« konnte nicht als »") + target +
+                                QStringLiteral("« angelegt werden."),
+                            QStringLiteral("Datensicherung"), FailureBox::Later);
     });
     addressWindow().status(QStringLiteral("Beende Programm...Das wars"));
     DebugLog(QStringLiteral("Programm-Ende: -> beenden"));

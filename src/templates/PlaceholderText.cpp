@@ -68,8 +68,10 @@ qsizetype PlaceholderText::find(const QString& lower, qsizetype from) const {
 
 void PlaceholderText::put(const Placeholder& placeholder, qsizetype hit, const QString& with) {
     // ReplaceAll(m_text, name, with): every place is found in the text as it
-    // stands (an inserted value is not searched), then each is replaced from
-    // the last on, so that the places before keep their positions. The
+    // stands (an inserted value is not searched), then the text is built anew
+    // in one pass, the pieces between the places and the value at each:
+    // replacing place after place would move all the text behind each one,
+    // which in a text of megabytes with many places takes minutes. The
     // lower-case text (the case folding keeps every position) and the braces
     // are changed alongside instead of being made anew.
     const QString& needle = placeholder.lower;
@@ -79,10 +81,21 @@ void PlaceholderText::put(const Placeholder& placeholder, qsizetype hit, const Q
     for (; hit >= 0; hit = find(needle, hit + length))
         hits.push_back(hit);
     const QString withLower = LCase(with);
-    for (qsizetype i = hits.size() - 1; i >= 0; --i) {
-        m_text.replace(hits[i], length, with);
-        m_lower.replace(hits[i], length, withLower);
-    }
+    const qsizetype newSize = m_text.size() + hits.size() * (with.size() - length);
+    const auto rebuilt = [&](const QString& from, const QString& value) {
+        QString out;
+        out.reserve(newSize);
+        qsizetype done = 0;
+        for (const qsizetype at : hits) {
+            out += QStringView(from).sliced(done, at - done);
+            out += value;
+            done = at + length;
+        }
+        out += QStringView(from).sliced(done);
+        return out;
+    };
+    m_text = rebuilt(m_text, with);
+    m_lower = rebuilt(m_lower, withLower);
 
     // The braces of the value, at each place it went in; the braces of the
     // replaced text gone; those behind a place moved by what it changed.

@@ -1,9 +1,9 @@
 #include "templates/TransferFiles.h"
 
 #include "common/FilePaths.h"
-#include "common/MessageText.h"
 #include "common/TextFiles.h"
 #include "env/DebugLog.h"
+#include "env/FileWriteFailure.h"
 #include "env/ini/Ini.h"
 #include "env/ini/IniPaths.h"
 #include "env/ini/IniWriteKeys.h"
@@ -59,15 +59,10 @@ void tellNotWritten(const QString& path, bool existed) {
     QString text = QStringLiteral("Die Übertragungsdatei »") + path +
                    QStringLiteral("« konnte nicht geschrieben werden.");
     if (existed) text += QStringLiteral("~Sie enthält weiter die Adresse, die zuletzt übertragen wurde.");
-    DebugLog(QStringLiteral("Übertragungsdatei nicht geschrieben: ") + path);
-    // The program end writes the files on its way out and goes on: a box
-    // there would keep an unattended run (a macro with AutoEnde=1, the idle
-    // time-out) waiting for ever.
-    if (UnattendedEnd::active() || ProgramEndRunning()) {
-        addressWindow().status(MsgTextFormat(text));
-        return;
-    }
-    MsgBox(MsgTextFormat(text), vbExclamation, QStringLiteral("Übertragungsdatei"));
+    // A document made now would be filled from it: the command says so at
+    // once. The program end writes the files on its way out and goes on.
+    FileWriteFailed(path, text, QStringLiteral("Übertragungsdatei"),
+                    ProgramEndRunning() ? FailureBox::Later : FailureBox::AtOnce);
 }
 
 // Writes through `write`; a file made for it goes again when it fails.

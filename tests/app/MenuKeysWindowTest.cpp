@@ -67,10 +67,11 @@ protected:
         EXPECT_EQ(m_program.exitCode(), 0) << output();
     }
 
-    QString xclip(const QStringList& arguments, const QByteArray& input = {}) {
+    QString xclip(const QStringList& arguments, const QByteArray& input = {},
+                  const QString& selection = "clipboard") {
         QProcess clip;
         clip.setEnvironment(m_display.environment(dir() + "/config", dir() + "/data"));
-        clip.start("xclip", QStringList{"-selection", "clipboard"} + arguments);
+        clip.start("xclip", QStringList{"-selection", selection} + arguments);
         if (!input.isEmpty()) clip.write(input);
         clip.closeWriteChannel();
         clip.waitForFinished(10000);
@@ -155,8 +156,20 @@ TEST_F(MenuKeysWindowTest, TheTradeMenusCtrlUWinsOverTheFieldBoxAndTheSelectionS
 
     // The whole "Datentelefon" selected, then Adresse › Weiterleiten by their
     // letters; where their menus show tells the mouse where to go later.
+    // The program takes the click only once it is done with the closed job:
+    // keys sent before reach it in one burst with the click and the window's
+    // activation, and the box loses its selection as the menu bar takes the
+    // keyboard. A click into a window without the keyboard asks for it, so the
+    // click is in once the main window has it; the selection is made once the
+    // display's primary selection holds it.
     clickInWindow(kDatentelefonX, kDatentelefonY);
-    m_display.keys(main, {"End", "shift+Home", "alt+a", "w"});
+    ASSERT_TRUE(waitUntil([&] { return m_display.xdotool({"getwindowfocus"}) == main || gone(); }))
+        << output();
+    m_display.keys(main, {"End", "shift+Home"});
+    ASSERT_TRUE(waitUntil([&] {
+        return xclip({"-o"}, {}, "primary") == "Rechnung Nr. 4711, März" || gone();
+    })) << output();
+    m_display.keys(main, {"alt+a", "w"});
     const QList<Box> menus = windowsOnce(3);
     ASSERT_EQ(menus.size(), 3) << output();
     const Box address = menus.at(1), forward = menus.at(2);

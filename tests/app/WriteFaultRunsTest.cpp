@@ -1,8 +1,10 @@
 // Whole runs of the real program under the fault injector: for every k, the
 // k-th write, sync or rename below the run's settings and data folders fails
 // (a failing disk). The run ends by itself and normally, every file is its
-// old or a complete new one, a failure is said once, and a collection of
-// direct debits is converted and handed on once, also over a second run.
+// old or a complete new one, a failure that left a file otherwise than a run
+// without one leaves it is said, naming a file, and no file is named twice;
+// the exit status is 1 when a failure was said, and a collection of direct
+// debits is converted and handed on once, also over a second run.
 // The runs are split into shards (every S-th k) so that each test stays short.
 #include "platform/Codec.h"
 #include "support/FaultInjection.h"
@@ -15,6 +17,7 @@
 #include <QFile>
 #include <QProcess>
 #include <QRegularExpression>
+#include <QSet>
 
 #include <gtest/gtest.h>
 
@@ -39,6 +42,21 @@ void copyTree(const QString& from, const QString& to) {
         QDir().mkpath(QFileInfo(target).path());
         QFile::copy(file, target);
     }
+}
+
+// Keys of the program's section of a family INI set before a run, as the
+// user's settings dialog would have left them.
+void programSettingsSet(const QString& ini, const QList<QPair<QString, QString>>& keys) {
+    QString text = cp1252::decode(readBytes(ini));
+    QString lines;
+    for (const auto& [key, value] : keys) {
+        text.remove(QRegularExpression(QStringLiteral("^") + QRegularExpression::escape(key) +
+                                           QStringLiteral("=[^\r\n]*\r\n"),
+                                       QRegularExpression::MultilineOption));
+        lines += key + u'=' + value + QStringLiteral("\r\n");
+    }
+    text.replace(QStringLiteral("[Verzalen]\r\n"), QStringLiteral("[Verzalen]\r\n") + lines);
+    writeBytes(ini, cp1252::encode(text));
 }
 
 QStringList filesBelow(const QString& folder) {
@@ -66,6 +84,73 @@ int count(const QString& text, const QString& what) {
     return int(text.count(what));
 }
 
+// What a run left in the files it works on (path below the run's folder ->
+// contents), with what differs from one run to the next without meaning
+// masked: the run's folder, the times of day and the dates (in names too: a
+// sweep may pass midnight), the process number, the minutes run, a PDF's
+// inside, and the read-only check's scratch key, whose random value nobody
+// reads and whose first write the check passes even when it fails.
+using Files = QMap<QString, QString>;
+
+QString masked(QString text, const QString& home) {
+    static const QRegularExpression time(QStringLiteral("\\d{1,2}[:-]\\d\\d([:-]\\d\\d)?"));
+    static const QRegularExpression volatileKey(QStringLiteral("^(Prozess|Stat_RunMinutes)=.*$"),
+                                                QRegularExpression::MultilineOption |
+                                                    QRegularExpression::CaseInsensitiveOption);
+    static const QRegularExpression scratch(QStringLiteral("^Schreibtest=.*\\n"),
+                                            QRegularExpression::MultilineOption |
+                                                QRegularExpression::CaseInsensitiveOption);
+    // 28.12.2026 with its weekday, 2026-12-28, and a DTAUS header's 281226.
+    static const QRegularExpression date(QStringLiteral(
+        "((Mo|Di|Mi|Do|Fr|Sa|So) )?\\d\\d\\.\\d\\d\\.\\d{4}|\\d{4}-\\d\\d-\\d\\d|(?<= )\\d{6}(?= )"));
+    text.replace(home, QStringLiteral("<home>"));
+    text.replace(date, QStringLiteral("<Datum>"));
+    text.replace(time, QStringLiteral("<Zeit>"));
+    text.replace(volatileKey, QStringLiteral("\\1=*"));
+    text.remove(scratch);
+    return text;
+}
+
+// The files below each of `folders` (relative to `home`); `skip` matches the
+// relative paths left out.
+Files filesOf(const QString& home, const QStringList& folders, const QRegularExpression& skip) {
+    Files files;
+    for (const QString& folder : folders) {
+        const QString root = home + u'/' + folder;
+        QDirIterator it(root, QDir::Files | QDir::Hidden | QDir::NoDotAndDotDot,
+                        QDirIterator::Subdirectories);
+        while (it.hasNext()) {
+            const QString path = it.next();
+            const QString name = folder + path.mid(root.size());
+            if (skip.match(name).hasMatch()) continue;
+            const QByteArray bytes = readBytes(path);
+            files.insert(masked(name, home), name.endsWith(QStringLiteral(".pdf"))
+                                                 ? QStringLiteral("PDF")
+                                                 : masked(cp1252::decode(bytes), home));
+        }
+    }
+    return files;
+}
+
+// The names in which two sets of files differ, with the first differing line.
+std::string differences(const Files& got, const Files& want) {
+    std::string text;
+    QStringList names = got.keys() + want.keys();
+    names.removeDuplicates();
+    for (const QString& name : names) {
+        if (got.value(name) == want.value(name)) continue;
+        text += name.toStdString();
+        if (!got.contains(name))
+            text += " is missing\n";
+        else if (!want.contains(name))
+            text += " is new\n";
+        else
+            text +=
+                " differs: " + firstDifference(got.value(name).toUtf8(), want.value(name).toUtf8()) + "\n";
+    }
+    return text;
+}
+
 struct ProgramRun {
     int k = 0;
     QString home;
@@ -73,7 +158,26 @@ struct ProgramRun {
     QString output;
     bool ended = false;
     std::unique_ptr<QProcess> program;
+    // What the run left, when the check needs it before another run changes it.
+    Files files;
 };
+
+// The files of the run named in what it said, each as often as a message
+// names it: the messages name their files in »«, their lines end with the
+// message.
+QMap<QString, int> namedFiles(const ProgramRun& run) {
+    QMap<QString, int> named;
+    const QRegularExpression path(QRegularExpression::escape(run.home) + QStringLiteral("/[^\\s«]+"));
+    for (const QString& line : run.output.split(u'\n')) {
+        if (!line.contains(u'»')) continue;
+        QSet<QString> inLine;
+        for (auto it = path.globalMatch(line); it.hasNext();)
+            inLine.insert(it.next().captured());
+        for (const QString& file : inLine)
+            ++named[file];
+    }
+    return named;
+}
 
 using Starter = std::function<void(ProgramRun&)>;
 
@@ -87,23 +191,36 @@ void finish(ProgramRun& run, int timeoutMs = 60000) {
 }
 
 // What every run must show: it ended by itself, normally, without an error
-// that reached the end of the program.
-void expectEndedNormally(const ProgramRun& run, const char* what) {
+// that reached the end of the program; no file is named by two messages, and
+// the exit status tells whether a failure was said. With `reference`, the
+// files a run without a failure leaves: a run that left its files otherwise
+// said so.
+void expectEndedNormally(const ProgramRun& run, const char* what, const Files* reference = nullptr) {
     const std::string where = std::string(what) + ", call " + std::to_string(run.k) + ":\n" +
                               faults::failedCallsIn(run.log).toStdString() + run.output.toStdString();
     EXPECT_TRUE(run.ended) << "the run did not end by itself; " << where;
     EXPECT_EQ(run.program->exitStatus(), QProcess::NormalExit) << where;
-    EXPECT_EQ(run.program->exitCode(), 0) << where;
     EXPECT_FALSE(run.output.contains(QStringLiteral("terminate called"))) << where;
     EXPECT_LE(count(run.output, QStringLiteral("Eine Einstellung konnte nicht gespeichert werden")), 1)
         << "a setting not stored was told more than once; " << where;
+    const QMap<QString, int> named = namedFiles(run);
+    for (auto it = named.cbegin(); it != named.cend(); ++it)
+        EXPECT_EQ(it.value(), 1) << it.key().toStdString() << " was told more than once; " << where;
+    EXPECT_EQ(run.program->exitCode(), named.isEmpty() ? 0 : 1)
+        << "the exit status does not show whether a failure was said; " << where;
+    if (reference && run.files != *reference) {
+        EXPECT_FALSE(named.isEmpty()) << "a failure left the files otherwise and was not said:\n"
+                                      << differences(run.files, *reference) << where;
+    }
 }
 
+using FilesOf = std::function<Files(const ProgramRun&)>;
+
 // Runs `start` for k = first, first + step, … while k is at most `last`,
-// kParallel at a time. When `then` is given, each ended run is followed by
-// the run it starts (on the same folders, all of a batch at once); `check`
-// gets both once they ended.
-void forEachK(int first, int step, int last, const Starter& start,
+// kParallel at a time; each ended run keeps the files it left. When `then`
+// is given, each ended run is followed by the run it starts (on the same
+// folders, all of a batch at once); `check` gets both once they ended.
+void forEachK(int first, int step, int last, const Starter& start, const FilesOf& files,
               const std::function<void(ProgramRun&, ProgramRun*)>& check,
               const std::function<void(const ProgramRun&, ProgramRun&)>& then = {}) {
     std::vector<int> ks;
@@ -117,8 +234,10 @@ void forEachK(int first, int step, int last, const Starter& start,
             start(run);
             runs.push_back(std::move(run));
         }
-        for (ProgramRun& run : runs)
+        for (ProgramRun& run : runs) {
             finish(run);
+            run.files = files(run);
+        }
         if (then) {
             for (const ProgramRun& run : runs) {
                 ProgramRun after;
@@ -134,13 +253,15 @@ void forEachK(int first, int step, int last, const Starter& start,
     }
 }
 
-// The number of counted calls of a run without a failure.
-int callsOfARun(const Starter& start) {
+// The number of counted calls of a run without a failure; `files` gets what
+// the run left.
+int callsOfARun(const Starter& start, const FilesOf& files, Files& reference) {
     ProgramRun run;
     run.k = 1 << 30;
     start(run);
     finish(run);
     expectEndedNormally(run, "a run without faults");
+    reference = files(run);
     const QByteArray log = readBytes(run.log);
     return int(log.count('\n'));
 }
@@ -187,21 +308,33 @@ protected:
                             QStringLiteral("AutoEnde=1")});
     }
 
+    // The run's end also writes both transfer files and the copy of the
+    // address file, into the data folder.
     Starter starter() {
         return [this](ProgramRun& run) {
             run.home = testenv::freshDir(QStringLiteral("endrun"));
             copyTree(m_seed + QStringLiteral("/faults"), run.home + QStringLiteral("/faults"));
+            const QString data = run.home + QStringLiteral("/faults/Daten/");
+            programSettingsSet(run.home + QStringLiteral("/faults/config/Zadaziz-Ezovaduda/Korvin.ini"),
+                               {{QStringLiteral("Adr_Speichern_In"), data + QStringLiteral("Adresse.txt")},
+                                {QStringLiteral("Adr_IniSpeichern_In"), data + QStringLiteral("Adresse.ini")},
+                                {QStringLiteral("DateiDS"), data + QStringLiteral("Kopie.dat")}});
             startIn(run, run.k);
         };
     }
 
+    static Files filesOfRun(const ProgramRun& run) {
+        static const QRegularExpression nothing(QStringLiteral("^$"));
+        return filesOf(run.home, {QStringLiteral("faults"), QStringLiteral("Adressen")}, nothing);
+    }
+
     void check(const ProgramRun& run) {
-        expectEndedNormally(run, "makro=NeueAdresse AutoEnde=1");
+        expectEndedNormally(run, "makro=NeueAdresse AutoEnde=1", &m_reference);
         const std::string where = "call " + std::to_string(run.k) + ":\n" +
                                   faults::failedCallsIn(run.log).toStdString() + run.output.toStdString();
         // The address file is saved before the settings, whatever they do:
         // it holds the new address (index or not), unless the run went
-        // read-only (a failed write test), which its caption said.
+        // read-only (a failed write test), which it said.
         const QByteArray after = readBytes(run.home + QStringLiteral("/Adressen/Kunden.dat"));
         // A failed write of the program INI (the address index and its lock
         // among them) costs the new address nothing.
@@ -227,14 +360,19 @@ protected:
 
     QString m_base, m_seed, m_addresses;
     QByteArray m_before;
+    Files m_reference;
 };
 
-TEST_P(ProgramEndRuns, EveryCallOfTheRunFailingEndsItNormallyWithTheAddressSaved) {
+TEST_P(ProgramEndRuns, EveryCallOfTheRunFailingEndsItNormallyWithTheAddressSavedOrSaysIt) {
     const Starter start = starter();
-    const int calls = callsOfARun(start);
+    const int calls = callsOfARun(start, filesOfRun, m_reference);
     ASSERT_GT(calls, 20) << "the injector counted hardly anything";
+    ASSERT_TRUE(m_reference.contains(QStringLiteral("faults/Daten/Kopie.dat")) &&
+                m_reference.contains(QStringLiteral("faults/Daten/Adresse.ini")))
+        << "the end made no copy or no transfer file";
     std::cout << "counted calls of a run: " << calls << std::endl;
-    forEachK(GetParam() + 1, kShards, calls, start, [this](ProgramRun& run, ProgramRun*) { check(run); });
+    forEachK(GetParam() + 1, kShards, calls, start, filesOfRun,
+             [this](ProgramRun& run, ProgramRun*) { check(run); });
 }
 
 INSTANTIATE_TEST_SUITE_P(Shard, ProgramEndRuns, ::testing::Range(0, kShards));
@@ -301,8 +439,21 @@ protected:
         };
     }
 
+    // The home banking's folders are named after the time it took the files.
+    static Files filesOfRun(const ProgramRun& run) {
+        static const QRegularExpression skip(
+            QStringLiteral("^faults/tmp/(runtime-root/|verzalen-\\d+/instanz-)"));
+        static const QRegularExpression submitted(QStringLiteral("^eingereicht/\\d+/"));
+        Files files;
+        const Files found =
+            filesOf(run.home, {QStringLiteral("faults"), QStringLiteral("eingereicht")}, skip);
+        for (auto it = found.cbegin(); it != found.cend(); ++it)
+            files.insert(QString(it.key()).replace(submitted, QStringLiteral("eingereicht/*/")), it.value());
+        return files;
+    }
+
     void check(ProgramRun& first, ProgramRun& second) {
-        expectEndedNormally(first, "makro=sammellast2dta");
+        expectEndedNormally(first, "makro=sammellast2dta", &m_reference);
         const std::string where = "call " + std::to_string(first.k) + ":\n" +
                                   faults::failedCallsIn(first.log).toStdString() + first.output.toStdString();
         EXPECT_LE(count(first.output, QStringLiteral("Es ist ein Fehler im Programm")), 1) << where;
@@ -359,16 +510,17 @@ protected:
 
     QString m_fixture;
     QMap<QString, QByteArray> m_expected;
+    Files m_reference;
 };
 
-TEST_P(DirectDebitRuns, EveryCallOfTheRunFailingConvertsEachCollectionOnce) {
+TEST_P(DirectDebitRuns, EveryCallOfTheRunFailingConvertsEachCollectionOnceOrSaysIt) {
     const Starter start = starter();
-    const int calls = callsOfARun(start);
+    const int calls = callsOfARun(start, filesOfRun, m_reference);
     ASSERT_GT(calls, 10) << "the injector counted hardly anything";
     std::cout << "counted calls of a run: " << calls << std::endl;
     // The next run, without faults, finishes what the first left.
     forEachK(
-        GetParam() + 1, kShards, calls, start,
+        GetParam() + 1, kShards, calls, start, filesOfRun,
         [this](ProgramRun& run, ProgramRun* after) { check(run, *after); },
         [this](const ProgramRun& first, ProgramRun& second) {
             second.k = (1 << 30) + first.k; // beyond every call: no fault

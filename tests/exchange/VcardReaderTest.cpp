@@ -6,6 +6,7 @@
 #include "env/Folders.h"
 #include "platform/Keys.h"
 #include "records/AddressCommands.h"
+#include "records/AddressFields.h"
 #include "records/FileSettings.h"
 #include "records/RecordDisplay.h"
 
@@ -47,7 +48,13 @@ TEST_F(VcardReaderTest, EachWayOfWritingACardGivesItsFields) {
         std::vector<Fields> cards;
     } cases[] = {
         {"types",
-         {{{1, "Müller"}, {2, "Hans"}, {21, "Dr."}, {12, "0171 2"}, {7, "030 1"}, {24, "099 9"}, {14, e}},
+         {{{1, "Müller"},
+           {2, "Hans"},
+           {21, "Dr."},
+           {12, "0171 2"},
+           {7, "030 1"},
+           {24, "099 9"},
+           {14, "hans@example.de"}},
           {{1, "Schmidt"}, {14, "eva@example.de"}, {8, "0421 5"}}}},
         {"charset",
          {{{1, "Müller"}, {2, "Jörg"}, {10, "Bäckerei"}, {7, "030 3"}, {3, "Straße 1"}, {5, "Berlin"}},
@@ -77,6 +84,48 @@ TEST_F(VcardReaderTest, EachWayOfWritingACardGivesItsFields) {
     EXPECT_EQ(last[FieldCreated], QStringLiteral("10.06.2026"));
     EXPECT_EQ(last[FieldIndex], QString::number(40 + main->Liste().ListCount()));
     EXPECT_TRUE(conversionFiles().isEmpty()) << "a conversion file was left behind";
+}
+
+TEST_F(VcardReaderTest, APropertyCountsForAKeyWhenItHoldsItsTypesAndOnlyMarksBeside) {
+    const struct {
+        const char* lines;
+        const char* key;
+        const char* value;
+    } cases[] = {
+        {"TEL;HOME;VOICE;PREF:1", "tel;home", "1"},
+        {"TEL;TYPE=CELL;TYPE=X-Diensthandy:1", "tel;cell", "1"},
+        {"ADR;DOM;INTL;POSTAL;PARCEL;HOME:;;Weg", "adr;home", ";;Weg"},
+        {"EMAIL;INTERNET:a", "email", "a"},
+        {"URL;TYPE=pref:u", "URL", "u"},
+        // A kind of its own keeps the property from a key without it.
+        {"TEL;HOME;FAX:1", "tel;home", ""},
+        {"EMAIL;HOME:a", "email", ""},
+        {"URL;WORK:u", "URL", ""},
+        {"TEL;IPHONE;CELL:1", "tel;cell", ""},
+        // The key's own words must be there; a PREF= number holds "pref".
+        {"TEL;CELL:1", "tel;cell;voice", ""},
+        {"EMAIL;INTERNET:a", "email;pref;internet", ""},
+        {"EMAIL;TYPE=internet;PREF=1:a", "email;pref;internet", "a"},
+        // Of several: the preferred one, the lower PREF= number, else the first.
+        {"EMAIL:a\r\nEMAIL;TYPE=PREF:b", "email", "b"},
+        {"EMAIL;PREF=2:a\r\nEMAIL;PREF=1:b\r\nEMAIL;PREF:c", "email", "b"},
+        {"EMAIL:a\r\nEMAIL;INTERNET:b", "email", "a"},
+        {"TEL;CELL:\r\nTEL;CELL:2", "tel;cell", "2"},
+    };
+    for (const auto& c : cases) {
+        const QByteArray card = QByteArray("BEGIN:VCARD\r\nVERSION:3.0\r\n") + c.lines + "\r\nEND:VCARD\r\n";
+        const QList<VcardCard> cards = VcardCards(card);
+        ASSERT_EQ(cards.size(), 1);
+        const VcardProperty* p = cards[0].find(QString::fromLatin1(c.key));
+        EXPECT_EQ(p ? p->value : QString(), QString::fromLatin1(c.value)) << c.lines << " / " << c.key;
+    }
+    // An e-mail that no key takes is the e-mail all the same, the preferred one first.
+    RecordFieldArray fields;
+    VcardCardIntoFields(VcardCards("BEGIN:VCARD\r\nEMAIL;HOME:h\r\nEMAIL;WORK;PREF:w\r\nEND:VCARD")[0],
+                        fields);
+    EXPECT_EQ(fields[FieldEmail], QStringLiteral("w"));
+    VcardCardIntoFields(VcardCards("BEGIN:VCARD\r\nEMAIL;HOME:h\r\nEMAIL:e\r\nEND:VCARD")[0], fields);
+    EXPECT_EQ(fields[FieldEmail], QStringLiteral("e")) << "a key's property before any other";
 }
 
 TEST_F(VcardReaderTest, CardsOfAnIndependentWriterBecomeAddressesInFileOrder) {

@@ -204,8 +204,8 @@ TEST(MainEndToEnd, EndOfDayCopyIsNamedWithDateWeekAndCounter) {
 }
 
 // A macro run that ends by itself never waits for an answer: a transfer file
-// that cannot be written (its folder is missing) goes to the debug log, and
-// the run saves and ends.
+// that cannot be written (its folder is missing) is said on the error output
+// and in the debug log, the run saves and ends, and its exit status tells it.
 TEST(MainEndToEnd, AnUnwritableTransferFileDoesNotStopTheAutomaticEnd) {
     const QString home = testenv::freshDir(QStringLiteral("e2e-transfer"));
     const QString data = home + QStringLiteral("/Daten");
@@ -225,10 +225,11 @@ TEST(MainEndToEnd, AnUnwritableTransferFileDoesNotStopTheAutomaticEnd) {
         home, {QStringLiteral("/OrdnerDat=") + data, QStringLiteral("Datei=") + file,
                QStringLiteral("makro=NeueAdresse"), QStringLiteral("AutoEnde=1"), QStringLiteral("#debug")});
     ASSERT_TRUE(r.finished) << "the program waited instead of ending\n" << r.output.toStdString();
-    EXPECT_EQ(r.exitCode, 0) << r.output.toStdString();
+    EXPECT_EQ(r.exitCode, 1) << r.output.toStdString();
     EXPECT_EQ(fileLines(file).size(), before.size() + 1) << "the new address was saved";
     EXPECT_FALSE(QFile::exists(transfer));
-    EXPECT_TRUE(fileLines(data + QStringLiteral("/Debug.txt"))
-                    .join(u'\n')
-                    .contains(QStringLiteral("Übertragungsdatei nicht geschrieben: ") + transfer));
+    const QString told = QStringLiteral("Die Übertragungsdatei »") + transfer +
+                         QStringLiteral("« konnte nicht geschrieben werden.");
+    EXPECT_EQ(r.output.count(told), 1) << r.output.toStdString();
+    EXPECT_TRUE(fileLines(data + QStringLiteral("/Debug.txt")).join(u'\n').contains(told));
 }

@@ -76,3 +76,30 @@ TEST(TextBox, LockedRefusesTypingAndTabStopDecidesFocusPolicy) {
     box.setTabStop(true);
     EXPECT_EQ(box.editor()->focusPolicy(), Qt::StrongFocus);
 }
+
+TEST(TextBox, AVeryLongTextShowsItsStartAndAnEditThereKeepsTheRest) {
+    // 200,000 characters: NUL bytes and text, a line break at the place of the cut.
+    QString text(200000, QChar(0));
+    for (qsizetype i = 100000; i < text.size(); ++i)
+        text[i] = QChar(char16_t(u'a' + i % 26));
+    text[8191] = u'\r';
+    text[8192] = u'\n';
+    for (bool multi : {false, true}) {
+        TextBox box(multi);
+        box.setText(text);
+        EXPECT_EQ(box.Text(), text) << multi;
+        const qsizetype shown = multi ? static_cast<QPlainTextEdit*>(box.editor())->toPlainText().size()
+                                      : static_cast<QLineEdit*>(box.editor())->text().size();
+        EXPECT_GT(shown, 1000) << multi;
+        EXPECT_LE(shown, 8192) << multi << " the editor shows the start only";
+        if (multi) {
+            EXPECT_FALSE(static_cast<QPlainTextEdit*>(box.editor())->toPlainText().endsWith(u'\r'))
+                << "no line break cut in half";
+        }
+        box.setSelStart(0);
+        QTest::keyClicks(box.editor(), QStringLiteral("X"));
+        EXPECT_EQ(box.Text(), u'X' + text) << multi;
+        QTest::keyClick(box.editor(), Qt::Key_Backspace);
+        EXPECT_EQ(box.Text(), text) << multi;
+    }
+}

@@ -1,5 +1,6 @@
 #include "env/ProgramEnd.h"
 #include "Records2Fixture.h"
+#include "env/FileWriteFailure.h"
 #include "env/ini/Ini.h"
 #include "records/FileSettings.h"
 #include "records/ProgramEndCommands.h"
@@ -27,15 +28,17 @@ protected:
         setUnloadByProgram(false);
         Records2Test::TearDown();
     }
-    // True when the program ended.
+    // True when the program ended; `endedWith` gets its exit status.
     bool end(bool unattended = false) {
         try {
             ProgramEndSaving(unattended);
-        } catch (const Ended&) {
+        } catch (const Ended& ended) {
+            endedWith = ended.code;
             return true;
         }
         return false;
     }
+    int endedWith = -1;
 };
 
 TEST_F(ProgramEndTest, SavesSortsWritesTheMailMergeFileAndEnds) {
@@ -111,6 +114,34 @@ TEST_F(ProgramEndTest, DateiDSCopiesOncePerDay) {
     EXPECT_EQ(readBytes(made), QByteArray("alt"));
     IniWrite(QString(), QString(), QStringLiteral("DateiDS"), QString());
     ProgramEndBackupNameSet({});
+}
+
+TEST_F(ProgramEndTest, AMailMergeFileOrCopyNotWrittenIsSaidAndTheEndGoesOn) {
+    writeFile(DataFilePath, {QStringLiteral("..Titel")});
+    const QString merge = dir() + QStringLiteral("/fehlt/Serienbrief.txt");
+    const QString copy = dir() + QStringLiteral("/fehlt/Kopie.dat");
+    FileSettingWrite(QStringLiteral("SerBrfFile"), merge);
+    IniWrite(QString(), QString(), QStringLiteral("DateiDS"), copy);
+    // Someone at the window: the boxes come while the end lets pending events
+    // run, and the run ends as the user ended it.
+    scriptedDialogs().answer(vbOK);
+    scriptedDialogs().answer(vbOK);
+    EXPECT_TRUE(end());
+    EXPECT_EQ(endedWith, 0);
+    ASSERT_EQ(scriptedDialogs().calls().size(), 2u);
+    EXPECT_EQ(scriptedDialogs().calls()[0].title, QStringLiteral("Seriendruck-Datei"));
+    EXPECT_TRUE(
+        scriptedDialogs().calls()[0].text.contains(QStringLiteral("»") + merge + QStringLiteral("«")));
+    EXPECT_EQ(scriptedDialogs().calls()[1].title, QStringLiteral("Datensicherung"));
+    EXPECT_TRUE(scriptedDialogs().calls()[1].text.contains(QStringLiteral("»") + copy + QStringLiteral("«")));
+    // Nobody there (the idle end): no box, and the exit status tells it.
+    scriptedDialogs().clear();
+    FileWriteFailuresReset();
+    EXPECT_TRUE(end(true));
+    EXPECT_EQ(endedWith, 1);
+    EXPECT_TRUE(scriptedDialogs().calls().empty());
+    EXPECT_TRUE(FileWriteFailureTold(merge) && FileWriteFailureTold(copy));
+    IniWrite(QString(), QString(), QStringLiteral("DateiDS"), QString());
 }
 
 TEST_F(ProgramEndTest, AnEndAskedForWhileTheEndRunsStartsNoSecondOne) {

@@ -5,6 +5,7 @@
 #include "common/MessageText.h"
 #include "common/NameCase.h"
 #include "env/DebugLog.h"
+#include "env/FileWriteFailure.h"
 #include "env/Folders.h"
 #include "env/ProgramEnd.h"
 #include "env/RunState.h"
@@ -60,6 +61,20 @@ void leaveMessageFor(const QString& holder) {
     if (!answer.isEmpty()) reservationMessageLeave(netWatchIniPath(), answer, holder);
 }
 
+// The run goes on either way; the user learns that others may meet the
+// file otherwise than it is.
+void reservationNotStoredTell(const QString& iniPath, const QString& text) {
+    FileWriteFailed(iniPath, text, reservationTitle(), FailureBox::Later);
+}
+
+// A release that did not take: the record still names this process.
+bool reservationStillNamesThisRun(const QString& iniPath, const QString& section,
+                                  const ReservationIdentity& me) {
+    const ReservationRecord record = reservationRead(iniPath, section);
+    return !record.user.isEmpty() && record.pid == me.pid &&
+           record.host.compare(me.host, Qt::CaseInsensitive) == 0;
+}
+
 } // namespace
 
 QString netWatchIniPath() {
@@ -91,7 +106,14 @@ void NetWatch(int mode, QString& fileName) {
     if (mode == 0) {
         if (section == g_ownSection) g_ownSection.clear();
         try {
-            reservationRelease(iniPath, section, currentReservationIdentity());
+            const ReservationIdentity me = currentReservationIdentity();
+            if (!reservationRelease(iniPath, section, me) &&
+                reservationStillNamesThisRun(iniPath, section, me))
+                reservationNotStoredTell(
+                    iniPath, QStringLiteral("Die Reservierung von ") + kProgramName + nameNote(fileName) +
+                                 QStringLiteral(" in »") + iniPath +
+                                 QStringLiteral("« ließ sich nicht aufheben.~~Andere Benutzer finden die "
+                                                "Adressdatei bis zu fünf Stunden lang belegt."));
         } catch (const VbError&) {
             // Left as it is; it lapses after five hours.
         }
@@ -114,6 +136,11 @@ void NetWatch(int mode, QString& fileName) {
     case ReservationOutcome::WriteFailed:
         DebugLog(QStringLiteral("NetWatch: Reservierung von ") + fileName +
                  QStringLiteral(" nicht gespeichert"));
+        reservationNotStoredTell(iniPath,
+                                 QStringLiteral("Die Reservierung von ") + kProgramName + nameNote(fileName) +
+                                     QStringLiteral(" ließ sich nicht in »") + iniPath +
+                                     QStringLiteral("« schreiben.~~Andere Benutzer sehen nicht, dass "
+                                                    "Sie die Adressdatei geöffnet haben."));
         return;
     case ReservationOutcome::LockUnavailable:
         // Without the lock nobody can tell who holds the file: never write blind.

@@ -3,10 +3,12 @@
 
 #include "common/MessageText.h"
 #include "env/DebugLog.h"
+#include "env/FileWriteFailure.h"
 #include "env/Folders.h"
 #include "env/IniWriteFailure.h"
 #include "env/RunState.h"
 #include "env/ini/Ini.h"
+#include "env/ini/IniPaths.h"
 #include "platform/Dialogs.h"
 #include "platform/Paths.h"
 #include "platform/TextFile.h"
@@ -68,6 +70,16 @@ void ReadOnlyCheck() {
         // A write that fails outright fails the test.
     }
     if (!written) {
+        // The window's caption says it; a run that ends by itself would
+        // otherwise do its work read-only without a word.
+        if (ReadOnlyMode == 0 && RunAttendanceNow() != RunAttendance::Attended) {
+            const QString path = IniResolve(QString()).path;
+            FileWriteFailed(path,
+                            QStringLiteral("Die Datei »%1« ließ sich nicht schreiben: Das Programm arbeitet "
+                                           "in diesem Lauf nur mit Leserechten und speichert nichts.")
+                                .arg(path),
+                            QStringLiteral("Nur Leserechte"), FailureBox::Later);
+        }
         ReadOnlyMode = -1;
         DebugLog(QStringLiteral("Nur Leserechte, weil kein Zugriff auf Korvin.ini"));
     }
