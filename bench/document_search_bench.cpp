@@ -6,7 +6,7 @@
 #include "BenchTimes.h"
 #include "documents/DocumentSearch.h"
 #include "env/Folders.h"
-#include "env/Ini.h"
+#include "env/ini/Ini.h"
 #include "records/RecordLine.h"
 #include "templates/TemplatesIni.h"
 

@@ -8,7 +8,7 @@
 #include "BenchTimes.h"
 #include "common/MessageText.h"
 #include "env/Folders.h"
-#include "env/Ini.h"
+#include "env/ini/Ini.h"
 #include "exchange/BirthdayExport.h"
 #include "exchange/PegasusExport.h"
 #include "exchange/ProgramExportSteps.h"

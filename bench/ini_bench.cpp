@@ -5,8 +5,8 @@
 // it are measured too, to show what a read that asked would cost at least.
 #include "BenchFolders.h"
 #include "BenchTimes.h"
-#include "env/Ini.h"
-#include "env/IniFile.h"
+#include "env/ini/Ini.h"
+#include "env/ini/IniFile.h"
 
 #include <benchmark/benchmark.h>
 

@@ -9,7 +9,7 @@
 #include "BenchTimes.h"
 #include "BenchWindow.h"
 #include "env/Folders.h"
-#include "env/Ini.h"
+#include "env/ini/Ini.h"
 #include "platform/Codec.h"
 #include "platform/TextBox.h"
 #include "records/AddressWindow.h"

@@ -7,7 +7,7 @@
 #include "BenchFolders.h"
 #include "BenchTimes.h"
 #include "env/Folders.h"
-#include "env/Ini.h"
+#include "env/ini/Ini.h"
 #include "platform/Codec.h"
 #include "platform/Modal.h"
 #include "platform/Printer.h"

@@ -8,7 +8,7 @@
 
 #include "env/DisplayValues.h"
 #include "env/Folders.h"
-#include "env/IniFile.h"
+#include "env/ini/IniFile.h"
 #include "platform/VbError.h"
 #include "services/CatalogFiles.h"
 #include "services/CatalogFolder.h"

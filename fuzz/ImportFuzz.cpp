@@ -10,8 +10,8 @@
 #include "WidgetStart.h"
 
 #include "env/Folders.h"
-#include "env/Ini.h"
 #include "env/RunState.h"
+#include "env/ini/Ini.h"
 #include "exchange/ListImportRun.h"
 #include "exchange/VcardReader.h"
 #include "platform/Codec.h"

@@ -3,8 +3,8 @@
 // "section|key|value") written and read back.
 #include "FuzzSupport.h"
 
-#include "env/Ini.h"
-#include "env/IniFile.h"
+#include "env/ini/Ini.h"
+#include "env/ini/IniFile.h"
 #include "platform/Codec.h"
 #include "platform/TextFile.h"
 

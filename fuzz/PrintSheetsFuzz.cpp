@@ -6,9 +6,9 @@
 #include "FuzzSupport.h"
 #include "NoDialogs.h"
 
-#include "env/Ini.h"
-#include "env/IniFile.h"
-#include "env/IniPaths.h"
+#include "env/ini/Ini.h"
+#include "env/ini/IniFile.h"
+#include "env/ini/IniPaths.h"
 #include "platform/Dialogs.h"
 #include "platform/Printer.h"
 #include "platform/PrinterRecording.h"

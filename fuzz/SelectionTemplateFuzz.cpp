@@ -3,7 +3,7 @@
 // read back.
 #include "FuzzSupport.h"
 
-#include "env/IniFile.h"
+#include "env/ini/IniFile.h"
 #include "search/SelectionCriteria.h"
 #include "search/SelectionTemplate.h"
 

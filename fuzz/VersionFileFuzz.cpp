@@ -4,7 +4,7 @@
 #include "FuzzDataFolder.h"
 #include "FuzzSupport.h"
 
-#include "env/IniFile.h"
+#include "env/ini/IniFile.h"
 #include "platform/Codec.h"
 #include "settings/VersionCheck.h"
 

@@ -12,6 +12,11 @@ of src.
 A folder that is not in ORDER below is a violation wherever it is included:
 a new folder takes its place in the order on purpose, not by accident.
 
+A sub-folder listed in ORDER as "folder/part" has a place of its own, and the
+rule holds between it and the folder's other files (listed as "folder"): env's
+INI engine (env/ini) comes before the rest of env, the multi-user files
+(env/multiuser) after it. A test of the folder may include every part of it.
+
 Usage: check-includes.py [ROOT]   (ROOT defaults to this checkout)
 Exit status: 0 clean, 1 violations (one line each), 2 usage error.
 """
@@ -27,7 +32,9 @@ import sys
 ORDER = [
     "platform",     # the stand-in for the Windows platform and the VB runtime
     "common",       # helpers that read no settings and know no window
+    "env/ini",      # the INI layer: the profile functions and the engine under them
     "env",          # the program environment, settings and the helpers that read them
+    "env/multiuser",  # the reservation of address files and the one running copy
     "records",      # the address record and file, the record list, the window's interface
     "templates",    # placeholders, masks and templates
     "services",     # what features share: catalogues, links, mail, print engine, log viewer, pick list
@@ -49,6 +56,24 @@ ORDER = [
 ]
 
 LAYERS = {folder: rank for rank, folder in enumerate(ORDER)}
+
+
+def layer_of(parts):
+    """The entry of ORDER that the folders `parts` (below src/) belong to: a
+    listed sub-folder, else the top folder ("" for none)."""
+    if len(parts) >= 2 and f"{parts[0]}/{parts[1]}" in LAYERS:
+        return f"{parts[0]}/{parts[1]}"
+    return parts[0] if parts else ""
+
+
+def top_of(layer):
+    return layer.split("/")[0]
+
+
+def highest_part(folder):
+    """The last entry of ORDER that is `folder` or one of its sub-folders."""
+    parts = [f for f in ORDER if top_of(f) == folder]
+    return max(parts, key=LAYERS.get) if parts else folder
 
 # Test folders that are not the test of one src folder.
 TEST_SUPPORT = "support"
@@ -90,7 +115,9 @@ class Owner:
 
     def __init__(self, area, folder):
         self.area = area      # "src" or "tests"
-        self.folder = folder  # first folder below area ("" for a file directly in it)
+        # src: its entry of ORDER; tests: the first folder below tests ("" for
+        # a file directly in it)
+        self.folder = folder
         self.name = folder if area == "src" else f"tests/{folder}"
 
     def verdict(self, target):
@@ -100,17 +127,18 @@ class Owner:
                 if target in LAYERS or target == TEST_SUPPORT:
                     return None
                 return f"{target} is not in ORDER"
-            if target == TEST_SUPPORT or target == self.folder:
+            if target == TEST_SUPPORT or top_of(target) == self.folder:
                 return None
             if self.folder not in LAYERS:
                 return f"{self.name} is the test of no folder in ORDER"
         elif target == self.folder:
             return None
-        if self.folder not in LAYERS:
-            return f"{self.folder or 'src'} is not in ORDER"
+        owner = self.folder if self.area == "src" else highest_part(self.folder)
+        if owner not in LAYERS:
+            return f"{owner or 'src'} is not in ORDER"
         if target not in LAYERS:
             return f"{target} is not in ORDER"
-        return None if may_include(self.folder, target) else f"{target} comes after {self.folder} in ORDER"
+        return None if may_include(owner, target) else f"{target} comes after {owner} in ORDER"
 
 
 def scanned_files(root):
@@ -125,7 +153,8 @@ def scanned_files(root):
                 continue
             for name in sorted(filenames):
                 if name.endswith((".cpp", ".h")):
-                    yield os.path.join(dirpath, name), Owner(area, parts[0] if parts else "")
+                    folder = layer_of(parts) if area == "src" else (parts[0] if parts else "")
+                    yield os.path.join(dirpath, name), Owner(area, folder)
 
 
 def target_folder(root, path, bracket, include):
@@ -139,10 +168,12 @@ def target_folder(root, path, bracket, include):
             or (bracket == '"' and os.path.isfile(beside))):
         landed = os.path.relpath(beside, root)
         parts = landed.split(os.sep)
-        if len(parts) >= 3 and parts[0] in ("src", "tests"):
+        if len(parts) >= 3 and parts[0] == "src":
+            return layer_of(parts[1:-1])
+        if len(parts) >= 3 and parts[0] == "tests":
             return parts[1]
         return landed
-    return include.split("/")[0] if "/" in include else ""
+    return layer_of(include.split("/")[:-1]) if "/" in include else ""
 
 
 def names_a_folder(include):

@@ -49,6 +49,28 @@ CASES = [
         "src/records/R.h": "",
     }, []),
 
+    ("the parts of a folder in their order", {
+        "src/env/ini/I.h": inc("common/C.h") + inc("env/ini/I2.h"),
+        "src/env/ini/I2.h": "",
+        "src/env/E.h": inc("env/ini/I.h"),
+        "src/env/multiuser/M.h": inc("env/E.h") + inc("env/ini/I.h"),
+        "src/records/R.h": inc("env/multiuser/M.h") + inc("env/ini/I.h"),
+        "tests/env/ETest.cpp": inc("env/multiuser/M.h") + inc("env/ini/I.h") + inc("env/E.h"),
+        "src/common/C.h": "",
+    }, []),
+
+    ("a part of a folder including a later part or the folder's other files", {
+        "src/env/ini/I.h": inc("env/E.h") + inc("env/multiuser/M.h"),
+        "src/env/E.h": inc("env/multiuser/M.h"),
+        "src/env/multiuser/M.h": "",
+        "src/common/C.h": inc("env/ini/I.h"),
+    }, [
+        ("src/common/C.h", 1, "common may not include env/ini/I.h"),
+        ("src/env/E.h", 1, "env may not include env/multiuser/M.h"),
+        ("src/env/ini/I.h", 1, "env/ini may not include env/E.h"),
+        ("src/env/ini/I.h", 2, "env/ini may not include env/multiuser/M.h"),
+    ]),
+
     ("features including one another both ways", {
         "src/mail/Mail.h": inc("printing/Print.h"),
         "src/printing/Print.h": inc("mail/Mail.h") + inc("office/Office.h"),

@@ -12,7 +12,7 @@
 #include "env/DebugLog.h"
 #include "env/FilesRemove.h"
 #include "env/Folders.h"
-#include "env/Ini.h"
+#include "env/ini/Ini.h"
 #include "platform/Clock.h"
 #include "platform/Dialogs.h"
 #include "platform/Printer.h"

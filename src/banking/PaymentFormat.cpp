@@ -1,6 +1,6 @@
 #include "banking/PaymentFormat.h"
 
-#include "env/Ini.h"
+#include "env/ini/Ini.h"
 #include "platform/Clock.h"
 
 namespace {

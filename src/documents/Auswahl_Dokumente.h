@@ -4,6 +4,10 @@
 // five-column grid, with selecting, filtering and the commands on them. The
 // main window shows it modally and unloads it afterwards, so every opening
 // reads the list afresh for the address current at that moment.
+//
+// Its methods are defined in Auswahl_Dokumente.cpp (the grid, the search,
+// selecting and filtering), Auswahl_DokumenteActions.cpp (open, e-mail,
+// rename, delete and the other commands on the chosen documents).
 #include <QDialog>
 
 #include <array>

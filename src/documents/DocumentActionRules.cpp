@@ -4,7 +4,7 @@
 
 #include "common/CharacterSets.h"
 #include "common/FilePaths.h"
-#include "env/Ini.h"
+#include "env/ini/Ini.h"
 #include "templates/AddressTemplates.h"
 #include "templates/TemplatesIni.h"
 

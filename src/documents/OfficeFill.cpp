@@ -3,6 +3,7 @@
 #include "documents/OfficeXml.h"
 #include "documents/TransferLines.h"
 #include "env/DebugLog.h"
+#include "platform/SafeFile.h"
 #include "platform/TextFile.h"
 #include "platform/VbError.h"
 
@@ -13,7 +14,6 @@
 
 #include <zip.h>
 
-#include <cstdio>
 #include <functional>
 #include <list>
 #include <map>
@@ -106,8 +106,7 @@ bool fillInPlace(const QString& path, const QString& transferIniPath, const QStr
             archive.close();
         }
         DebugLog(tag + QStringLiteral(" Speichern"));
-        if (std::rename(QFile::encodeName(copy).constData(), QFile::encodeName(path).constData()) != 0)
-            throw Failure{QStringLiteral("Speichern")};
+        if (!FileReplace(copy, path)) throw Failure{QStringLiteral("Speichern")};
         return true;
     } catch (const Failure& failure) {
         DebugLog(tag + QStringLiteral(" Fehler beim ") + failure.stage + QStringLiteral(": ") + path);

@@ -1,7 +1,7 @@
 #include "documents/TransferLines.h"
 
-#include "env/Ini.h"
-#include "env/IniPaths.h"
+#include "env/ini/Ini.h"
+#include "env/ini/IniPaths.h"
 #include "platform/TextFile.h"
 #include "platform/VbError.h"
 

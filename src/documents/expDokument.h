@@ -4,6 +4,14 @@
 // its creation (several documents for a selection, the cover document, the
 // e-mail from a template, the logbook, the options). The main window shows it
 // modally and unloads it afterwards, so every opening starts from Form_Load.
+//
+// Its methods are defined in expDokument.cpp (controls, menus, toolbar, keys,
+// closing), expDokumentSettings.cpp (Vorgaben_Setzen, AdressParaSet),
+// expDokumentCreate.cpp (the creation run), expDokumentRuns.cpp (the runs
+// over a selection, the name to the clipboard), expDokumentTemplates.cpp (the
+// menu "&Vorlage"), expDokumentCounters.cpp (the counters set by hand),
+// expDokumentCommands.cpp (the cover document, e-mail, logbook, information,
+// options, transfer files).
 #include <QDialog>
 
 #include <array>

@@ -2,9 +2,9 @@
 
 #include "env/DiagnoseReport.h"
 #include "env/Folders.h"
-#include "env/Ini.h"
 #include "env/RunState.h"
 #include "env/SupportContacts.h"
+#include "env/ini/Ini.h"
 
 #include "common/MessageText.h"
 

@@ -4,9 +4,9 @@
 #include "env/DebugLog.h"
 #include "env/DiagnoseReport.h"
 #include "env/HomepageOpen.h"
-#include "env/Ini.h"
 #include "env/RunState.h"
 #include "env/SupportContacts.h"
+#include "env/ini/Ini.h"
 
 #include "common/EnvironmentChecks.h"
 #include "common/MessageText.h"

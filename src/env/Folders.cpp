@@ -1,8 +1,11 @@
 #include "env/Folders.h"
 #include "env/CommandLine.h"
 
-#include "env/Ini.h"
+#include "env/ErrorShow.h"
+#include "env/IniWriteFailure.h"
 #include "env/StandardFiles.h"
+#include "env/ini/Ini.h"
+#include "env/ini/IniHost.h"
 
 #include "common/MessageText.h"
 #include "platform/Paths.h"
@@ -166,6 +169,30 @@ void FoldersEnsure() {
     // Before every INI access: looked at without copying the name.
     if (folders().ConfigFolder.isEmpty()) FoldersInit();
 }
+
+namespace {
+
+const QString& configFolderOf() {
+    return folders().ConfigFolder;
+}
+
+// The INI layer below asks the run for its folders before every access,
+// shows a file argument it cannot resolve in the error dialog and tells a
+// write that did not take as a setting not stored. Installed here, as the
+// program loads, because every program that reads settings has its folders
+// from this file.
+[[maybe_unused]] const bool kIniHostInstalled = [] {
+    iniHost().foldersEnsure = &FoldersEnsure;
+    iniHost().configFolder = &configFolderOf;
+    iniHost().windowsFolder = &WindowsDirGet;
+    iniHost().errorShow = [](int errorNumber, const QString& context) {
+        return ErrorShow(errorNumber, context);
+    };
+    iniHost().writeFailed = &IniWriteFailed;
+    return true;
+}();
+
+} // namespace
 
 QString SpecialFolderGet(int number) {
     QStandardPaths::StandardLocation location;

@@ -3,7 +3,7 @@
 #include "common/MessageText.h"
 #include "common/WaitCursor.h"
 #include "env/Folders.h"
-#include "env/Ini.h"
+#include "env/ini/Ini.h"
 #include "platform/Clock.h"
 #include "platform/Paths.h"
 #include "platform/VbRuntime.h"

@@ -3,7 +3,7 @@
 #include "env/ListLayout.h"
 #include "common/ListHelpers.h"
 
-#include "env/Ini.h"
+#include "env/ini/Ini.h"
 #include "platform/VbRuntime.h"
 
 #include <QHeaderView>

@@ -3,7 +3,7 @@
 #include "common/NameCaseDetail.h"
 
 #include "common/MessageText.h"
-#include "env/Ini.h"
+#include "env/ini/Ini.h"
 #include "platform/VbRuntime.h"
 
 namespace {

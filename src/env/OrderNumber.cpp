@@ -1,7 +1,7 @@
 #include "env/OrderNumber.h"
 
-#include "env/Ini.h"
-#include "env/IniFile.h"
+#include "env/ini/Ini.h"
+#include "env/ini/IniFile.h"
 #include "platform/Dialogs.h"
 #include "platform/Paths.h"
 #include "platform/VbError.h"

@@ -1,7 +1,7 @@
 #include "env/PhoneInternational.h"
 #include "common/PhoneNumbers.h"
 
-#include "env/Ini.h"
+#include "env/ini/Ini.h"
 
 QString PhoneInternational(const QString& number) {
     const QString prefix = IniReadInit(QString(), QStringLiteral("Allgemein"),

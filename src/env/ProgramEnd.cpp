@@ -1,9 +1,7 @@
 #include "env/ProgramEnd.h"
 
 #include "common/FilePaths.h"
-#include "env/NetWatch.h"
 #include "env/RunState.h"
-#include "env/SingleInstance.h"
 #include "env/Statistics.h"
 #include "platform/Printer.h"
 #include "platform/StepRunner.h"
@@ -22,6 +20,22 @@ namespace {
 
 ProcessEnder g_ender;
 Restarter g_restarter;
+void (*g_instanceServerStop)() = nullptr;
+bool (*g_instanceServerStart)() = nullptr;
+void (*g_netWatch)(int mode, const QString& fileName) = nullptr;
+
+// The calls the end makes, through what env/multiuser installed.
+void instanceServerStop() {
+    if (g_instanceServerStop) g_instanceServerStop();
+}
+
+void instanceServerStart() {
+    if (g_instanceServerStart) g_instanceServerStart();
+}
+
+void NetWatch(int mode, const QString& fileName) {
+    if (g_netWatch) g_netWatch(mode, fileName);
+}
 
 bool startAgain(const QStringList& arguments) {
     if (g_restarter) return g_restarter(arguments);
@@ -61,6 +75,15 @@ void setProcessEnder(ProcessEnder ender) {
 }
 void setRestarter(Restarter restarter) {
     g_restarter = std::move(restarter);
+}
+
+void ProgramEndInstanceServerSet(void (*stop)(), bool (*start)()) {
+    g_instanceServerStop = stop;
+    g_instanceServerStart = start;
+}
+
+void ProgramEndReservationSet(void (*netWatch)(int mode, const QString& fileName)) {
+    g_netWatch = netWatch;
 }
 
 void ProgramEnd() {

@@ -33,3 +33,11 @@ void setProcessEnder(ProcessEnder ender);
 // QProcess::startDetached of this executable). Returns whether it started.
 using Restarter = std::function<bool(const QStringList& arguments)>;
 void setRestarter(Restarter restarter);
+
+// What the end lets go of before the process goes, and takes again when a
+// restart fails: the single-instance socket (stop, start) and the
+// reservation of the open address file (NetWatch's mode 0 lets go, 1 takes
+// it). Installed by env/multiuser as the program loads (SingleInstance.cpp,
+// NetWatch.cpp); the end goes on without one that is not.
+void ProgramEndInstanceServerSet(void (*stop)(), bool (*start)());
+void ProgramEndReservationSet(void (*netWatch)(int mode, const QString& fileName));

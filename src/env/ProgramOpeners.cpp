@@ -2,7 +2,7 @@
 #include "env/ProgramOpeners.h"
 #include "common/FilePaths.h"
 #include "common/Programs.h"
-#include "env/Ini.h"
+#include "env/ini/Ini.h"
 #include "platform/Dialogs.h"
 #include "platform/Shell.h"
 #include "platform/VbError.h"

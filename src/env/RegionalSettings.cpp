@@ -4,7 +4,7 @@
 #include "common/EnvironmentChecks.h"
 
 #include "common/MessageText.h"
-#include "env/Ini.h"
+#include "env/ini/Ini.h"
 #include "platform/Clock.h"
 #include "platform/Dialogs.h"
 #include "platform/VbRuntime.h"

@@ -1,8 +1,8 @@
 #include "env/RegistryValue.h"
 #include "env/FileFind.h"
 
-#include "env/Ini.h"
 #include "env/IniWriteFailure.h"
+#include "env/ini/Ini.h"
 
 #include "common/FilePaths.h"
 #include "platform/Registry.h"

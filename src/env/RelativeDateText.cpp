@@ -3,7 +3,7 @@
 #include "env/RelativeDateText.h"
 #include "common/Dates.h"
 
-#include "env/Ini.h"
+#include "env/ini/Ini.h"
 #include "platform/VbRuntime.h"
 
 QString RelativeDateText(double days) {

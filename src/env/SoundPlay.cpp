@@ -4,7 +4,7 @@
 #include "common/SoundsKeys.h"
 
 #include "common/FilePaths.h"
-#include "env/Ini.h"
+#include "env/ini/Ini.h"
 #include "platform/Sounds.h"
 #include "platform/StepRunner.h"
 #include "platform/VbError.h"

@@ -1,6 +1,6 @@
 #include "env/SupportContacts.h"
 
-#include "env/Ini.h"
+#include "env/ini/Ini.h"
 
 QString SupportMailAddress() {
     return IniRead({}, QStringLiteral("Allgemein"), QStringLiteral("SupportMail"),

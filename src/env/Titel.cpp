@@ -3,11 +3,11 @@
 
 #include "env/DebugLog.h"
 #include "env/Folders.h"
-#include "env/Ini.h"
 #include "env/ProgramVersion.h"
 #include "env/RunState.h"
 #include "env/SplashPictures.h"
 #include "env/Statistics.h"
+#include "env/ini/Ini.h"
 #include "platform/Twips.h"
 
 #include "common/EnvironmentChecks.h"

@@ -1,6 +1,6 @@
 #include "env/TypedShortcuts.h"
 
-#include "env/Ini.h"
+#include "env/ini/Ini.h"
 #include "platform/Clock.h"
 #include "platform/VbRuntime.h"
 

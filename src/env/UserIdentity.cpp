@@ -3,7 +3,7 @@
 
 #include "common/EnvironmentChecks.h"
 #include "common/NameCase.h"
-#include "env/Ini.h"
+#include "env/ini/Ini.h"
 #include "platform/Dialogs.h"
 #include "platform/Keys.h"
 #include "platform/Sounds.h"

@@ -1,8 +1,8 @@
 #include "env/WindowPositions.h"
 #include "env/CommandLine.h"
 
-#include "env/Ini.h"
 #include "env/RunState.h"
+#include "env/ini/Ini.h"
 #include "platform/VbError.h"
 #include "platform/VbRuntime.h"
 

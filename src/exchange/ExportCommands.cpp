@@ -1,10 +1,10 @@
 #include "exchange/ExportCommands.h"
 
-#include "exchange/AddressTextExport.h"
 #include "exchange/BirthdayExport.h"
 #include "exchange/MergeExport.h"
 #include "exchange/PegasusExport.h"
 #include "exchange/QuickExport.h"
+#include "exchange/expZA.h"
 #include "exchange/general_export/expAllgemein.h"
 #include "records/WindowMenu.h"
 

@@ -4,7 +4,7 @@
 #include "common/MessageText.h"
 #include "env/Folders.h"
 #include "env/Help.h"
-#include "env/Ini.h"
+#include "env/ini/Ini.h"
 #include "platform/Dialogs.h"
 #include "platform/VbRuntime.h"
 #include "records/AddressListExport.h"

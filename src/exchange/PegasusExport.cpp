@@ -2,7 +2,7 @@
 
 #include "common/FilePaths.h"
 #include "env/Folders.h"
-#include "env/Ini.h"
+#include "env/ini/Ini.h"
 #include "exchange/ListExportProgress.h"
 #include "exchange/ProgramExportSteps.h"
 #include "platform/Shell.h"

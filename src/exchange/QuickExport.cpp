@@ -2,7 +2,7 @@
 
 #include "common/Programs.h"
 #include "env/Folders.h"
-#include "env/Ini.h"
+#include "env/ini/Ini.h"
 #include "exchange/ListExportProgress.h"
 #include "exchange/ProgramExportSteps.h"
 #include "platform/Pacer.h"

@@ -1,7 +1,7 @@
 #include "exchange/VcardConversionFile.h"
 
 #include "env/FileFind.h"
-#include "env/IniFile.h"
+#include "env/ini/IniFile.h"
 #include "platform/Codec.h"
 
 #include <QFile>

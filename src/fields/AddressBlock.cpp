@@ -1,6 +1,6 @@
 #include "fields/AddressBlock.h"
 
-#include "env/Ini.h"
+#include "env/ini/Ini.h"
 #include "platform/TextBox.h"
 #include "platform/VbRuntime.h"
 #include "records/AddressFields.h"

@@ -3,7 +3,7 @@
 #include "common/CharacterSets.h"
 #include "common/FilePaths.h"
 #include "env/Folders.h"
-#include "env/Ini.h"
+#include "env/ini/Ini.h"
 #include "platform/Paths.h"
 #include "platform/VbRuntime.h"
 #include "records/DataFilePath.h"

@@ -3,7 +3,7 @@
 #include "common/MessageText.h"
 #include "common/TextFiles.h"
 #include "common/WaitCursor.h"
-#include "env/Ini.h"
+#include "env/ini/Ini.h"
 #include "platform/Dialogs.h"
 #include "platform/TextBox.h"
 #include "platform/TextFile.h"

@@ -4,7 +4,7 @@
 #include "common/MessageText.h"
 #include "common/SoundsKeys.h"
 #include "common/WaitCursor.h"
-#include "env/Ini.h"
+#include "env/ini/Ini.h"
 #include "fields/MsgDoppelt.h"
 #include "platform/Clock.h"
 #include "platform/Shell.h"

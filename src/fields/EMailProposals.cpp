@@ -3,7 +3,7 @@
 #include "common/CharacterSets.h"
 #include "common/ListHelpers.h"
 #include "common/MessageText.h"
-#include "fields/FieldChoiceLists.h"
+#include "fields/ChoiceListFile.h"
 #include "platform/Modal.h"
 #include "platform/StepRunner.h"
 #include "platform/TextBox.h"

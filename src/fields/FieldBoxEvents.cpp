@@ -4,7 +4,7 @@
 #include "common/TextHelpers.h"
 #include "env/DebugLog.h"
 #include "env/DisplayValues.h"
-#include "env/Ini.h"
+#include "env/ini/Ini.h"
 #include "fields/DuplicateNames.h"
 #include "fields/FieldLeave.h"
 #include "fields/FirstNames.h"

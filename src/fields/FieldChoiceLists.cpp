@@ -1,4 +1,5 @@
 #include "fields/FieldChoiceLists.h"
+#include "fields/ChoiceListFile.h"
 
 #include "common/FilePaths.h"
 #include "common/ListHelpers.h"
@@ -9,16 +10,14 @@
 #include "common/WaitCursor.h"
 #include "env/DisplayValues.h"
 #include "env/Folders.h"
-#include "env/Ini.h"
+#include "env/ini/Ini.h"
 #include "fields/EMailProposals.h"
 #include "platform/Clock.h"
 #include "platform/Dialogs.h"
 #include "platform/Modal.h"
-#include "platform/Paths.h"
 #include "platform/StatusBarPanels.h"
 #include "platform/StepRunner.h"
 #include "platform/TextBox.h"
-#include "platform/TextFile.h"
 #include "platform/VbRuntime.h"
 #include "records/AddressFields.h"
 #include "records/AddressNavigation.h"
@@ -35,7 +34,6 @@
 #include "services/CatalogFiles.h"
 #include "services/LinkKind.h"
 #include "services/LinkOpen.h"
-#include "templates/Variables.h"
 
 #include <QCheckBox>
 #include <QFileInfo>
@@ -49,12 +47,6 @@
 namespace {
 
 const QString kContext = QStringLiteral("Es ist ein Fehler in der Routine Feld.Klick.Liste aufgetreten.");
-
-QString listFilePath(int field) {
-    return paths::findCaseInsensitive(DataFolder(), QStringLiteral("Liste") +
-                                                        Format(double(field), QStringLiteral("00")) +
-                                                        QStringLiteral(".txt"));
-}
 
 QString captionOf(int index) {
     return addressWindow().Bezeichnung1(index).text() + QStringLiteral("-Auswahl");
@@ -186,25 +178,6 @@ void changedOnToday(StepRunner& run) {
 }
 
 } // namespace
-
-QString ChoiceListLineEntry(const QString& line) {
-    QString l = line;
-    if (l.startsWith(u'[') && l.indexOf(u']', 1) > 0) return {};
-    const int eq = int(l.indexOf(u'=', 1));
-    if (eq > 0) l = l.left(eq) + u'\t' + l.mid(eq + 1);
-    return RTrim(l);
-}
-
-void ChoiceListFileLoad(int field, bool expand) {
-    const QString path = listFilePath(field);
-    if (!FileExists(path)) return;
-    ListControl& list = auswahl().Liste();
-    for (const QString& line : textfile::readLines(path)) {
-        const QString entry = ChoiceListLineEntry(line);
-        if (entry.isEmpty()) continue;
-        list.AddItem(expand ? VariablesExpand(entry) : entry);
-    }
-}
 
 void ChoiceListFieldValuesAdd(int field) {
     AddressWindow& w = addressWindow();

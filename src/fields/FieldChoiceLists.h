@@ -10,12 +10,6 @@ class ListControl;
 
 void FeldClick_Listenauswahl(int index);
 
-// Appends the entries of `Liste<NN>.txt` (NN = the field) to the pick list: a
-// key line "key=value" as key TAB value, section lines left out. With
-// `expand` the entries' template variables are expanded as they are added.
-void ChoiceListFileLoad(int field, bool expand = false);
-// The entry a list-file line offers; empty for none.
-QString ChoiceListLineEntry(const QString& line);
 // One entry per record line of the open file that has the field: its text,
 // trimmed (empty ones too).
 void ChoiceListFieldValuesAdd(int field);

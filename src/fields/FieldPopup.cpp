@@ -1,6 +1,6 @@
 #include "fields/FieldPopup.h"
 
-#include "env/Ini.h"
+#include "env/ini/Ini.h"
 #include "fields/FieldMenuCommands.h"
 #include "platform/StepRunner.h"
 #include "platform/TextBox.h"

@@ -1,8 +1,8 @@
 #include "fields/FirstNames.h"
 
 #include "common/WaitCursor.h"
-#include "env/Ini.h"
 #include "env/NameCapitalize.h"
+#include "env/ini/Ini.h"
 #include "platform/Paths.h"
 #include "platform/VbError.h"
 #include "platform/VbRuntime.h"

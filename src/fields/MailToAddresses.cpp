@@ -5,7 +5,7 @@
 #include "common/WaitCursor.h"
 #include "env/DebugLog.h"
 #include "env/Help.h"
-#include "env/Ini.h"
+#include "env/ini/Ini.h"
 #include "platform/Dialogs.h"
 #include "platform/Pacer.h"
 #include "platform/Shell.h"

@@ -2,8 +2,8 @@
 
 #include "common/QuotedTextSelect.h"
 #include "env/FontTexts.h"
-#include "env/Ini.h"
 #include "env/WindowPositions.h"
+#include "env/ini/Ini.h"
 #include "fields/TextEditorLargeRules.h"
 #include "platform/Clock.h"
 #include "platform/Modal.h"

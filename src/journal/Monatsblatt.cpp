@@ -1,7 +1,7 @@
 #include "journal/Monatsblatt.h"
 
-#include "env/Ini.h"
 #include "env/WindowPositions.h"
+#include "env/ini/Ini.h"
 #include "journal/MonthSheetDates.h"
 #include "platform/Clock.h"
 #include "platform/Dialogs.h"

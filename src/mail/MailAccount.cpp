@@ -1,7 +1,7 @@
 #include "mail/MailAccount.h"
 
 #include "common/MessageText.h"
-#include "env/Ini.h"
+#include "env/ini/Ini.h"
 #include "platform/VbRuntime.h"
 
 namespace {

@@ -4,6 +4,11 @@
 // selection commands, the previews for the highlighted recipient, and the
 // send run through the built-in sender. The main window shows it modally and
 // unloads it afterwards, so every opening starts from Form_Load.
+//
+// Its methods are defined in expEMAIL.cpp (controls, loading, closing),
+// expEMAILRecipients.cpp (the recipient list and its selection commands),
+// expEMAILPreview.cpp (the previews, placeholders, wrap width),
+// expEMAILRun.cpp (the send run).
 #include <QDialog>
 
 #include <array>

@@ -118,9 +118,10 @@ void mnuZusammenfuehren_Click() {
         DataModified = -1;
         AddressSelect(otherPos, false);
         const int count = liste.ListCount();
-        DeleteWithoutQuestion = -1;
-        mnuAdrLöschen_Click();
-        DeleteWithoutQuestion = 0;
+        {
+            const FlagOn noQuestion(DeleteWithoutQuestion);
+            mnuAdrLöschen_Click();
+        }
         // Positions are only known while every deletion took exactly one address.
         if (liste.ListCount() != count - 1) {
             positionsKnown = false;

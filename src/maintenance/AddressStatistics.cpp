@@ -2,7 +2,7 @@
 
 #include "common/MessageText.h"
 #include "common/NumberFormat.h"
-#include "env/Ini.h"
+#include "env/ini/Ini.h"
 #include "maintenance/JobFrame.h"
 #include "platform/Dialogs.h"
 #include "platform/VbError.h"

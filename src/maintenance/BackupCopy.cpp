@@ -1,6 +1,7 @@
 #include "maintenance/BackupCopy.h"
 
 #include "platform/Paths.h"
+#include "platform/SafeFile.h"
 #include "platform/VbRuntime.h"
 
 #include <QDateTime>
@@ -8,7 +9,6 @@
 #include <QFile>
 #include <QFileInfo>
 
-#include <cstdio>
 #include <optional>
 
 namespace {
@@ -40,25 +40,16 @@ bool sameBytes(const QString& a, const QString& b) {
 // source's time and only then renamed over an older copy: the target is
 // always the old copy or the new one.
 bool copyChecked(const QString& from, const QString& to, QString& why) {
-    const QString partial = to + QStringLiteral(".ds-part");
-    QFile::remove(partial);
-    QFile source(from);
-    auto fail = [&](const QString& reason) {
-        why = reason;
-        QFile::remove(partial);
+    FileCopyChecks checks;
+    checks.partialSuffix = QStringLiteral(".ds-part");
+    checks.good = [&from](const QString& partial, QString& reason) {
+        if (sameBytes(from, partial)) return true;
+        reason = QStringLiteral("Die Kopie stimmt nicht mit dem Original überein.");
         return false;
     };
-    if (!source.copy(partial)) return fail(source.errorString());
-    if (!sameBytes(from, partial))
-        return fail(QStringLiteral("Die Kopie stimmt nicht mit dem Original überein."));
-    QFile copy(partial);
-    if (copy.open(QIODevice::ReadWrite)) {
-        copy.setFileTime(QFileInfo(from).lastModified(), QFileDevice::FileModificationTime);
-        copy.close();
-    }
-    if (std::rename(QFile::encodeName(partial).constData(), QFile::encodeName(to).constData()) != 0)
-        return fail(QStringLiteral("Die Kopie konnte nicht an ihren Platz gebracht werden."));
-    return true;
+    checks.sourceTime = true;
+    checks.notPlaced = QStringLiteral("Die Kopie konnte nicht an ihren Platz gebracht werden.");
+    return FileCopyWhole(from, to, &why, checks);
 }
 
 struct Walk {

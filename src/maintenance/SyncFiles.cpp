@@ -2,8 +2,8 @@
 
 #include "env/Folders.h"
 #include "env/NameCapitalize.h"
-#include "env/NetWatch.h"
-#include "env/NetWatchReservation.h"
+#include "env/multiuser/NetWatch.h"
+#include "env/multiuser/NetWatchReservation.h"
 #include "maintenance/FieldNumber.h"
 #include "platform/Clock.h"
 #include "platform/Codec.h"

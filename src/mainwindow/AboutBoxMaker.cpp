@@ -1,7 +1,7 @@
 #include "mainwindow/AboutBoxRules.h"
 
-#include "env/Ini.h"
 #include "env/SupportContacts.h"
+#include "env/ini/Ini.h"
 
 // Settings of the product, not of the user: read, never written.
 QString MakerEmailAddress() {

@@ -1,8 +1,8 @@
 #include "mainwindow/DisplaySettings.h"
 
 #include "env/FontTexts.h"
-#include "env/Ini.h"
 #include "env/WindowPositions.h"
+#include "env/ini/Ini.h"
 #include "mainwindow/Main.h"
 #include "mainwindow/MainForm.h"
 #include "platform/DisplayColours.h"

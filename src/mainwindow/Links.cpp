@@ -4,7 +4,7 @@
 #include "common/Programs.h"
 #include "common/TokenList.h"
 #include "env/Folders.h"
-#include "env/Ini.h"
+#include "env/ini/Ini.h"
 #include "mainwindow/MainMenu.h"
 #include "platform/Dialogs.h"
 #include "platform/Paths.h"

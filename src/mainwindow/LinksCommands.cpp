@@ -1,7 +1,7 @@
 #include "mainwindow/Links.h"
 
 #include "env/Folders.h"
-#include "env/Ini.h"
+#include "env/ini/Ini.h"
 #include "mainwindow/Main.h"
 #include "mainwindow/MainMenu.h"
 #include "platform/Dialogs.h"

@@ -1,7 +1,7 @@
 #include "mainwindow/Main.h"
 
 #include "env/ProgramEnd.h"
-#include "env/SingleInstance.h"
+#include "env/multiuser/SingleInstance.h"
 #include "mainwindow/CommandsRegister.h"
 #include "mainwindow/MainForm.h"
 #include "mainwindow/MainMenu.h"

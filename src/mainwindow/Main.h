@@ -1,6 +1,14 @@
 #pragma once
 // The main window. This is the frame the start-up form hands over to; the
 // records and main-window work fill it in.
+//
+// Its methods are defined in Main.cpp (the window), MainControls.cpp (the
+// shared controls), MainStartup.cpp (Form_Load, the first paint, closing),
+// MainResize.cpp (the resize handler), MainEvents.cpp (keys, list, tab pages,
+// status bar, tray icon), MainSearch.cpp (the search box), MainClock.cpp (the
+// status clock, the command-line jobs), MainToolbar.cpp (what a toolbar
+// button runs), MainWindowAccess.cpp (what the records and features reach of
+// the window).
 #include "records/AddressWindow.h"
 #include "records/RecordsState.h"
 #include "records/WindowControls.h"

@@ -5,7 +5,7 @@
 #include "mainwindow/MainListView.h"
 #include "records/RecordList.h"
 
-#include "env/Ini.h"
+#include "env/ini/Ini.h"
 #include "mainwindow/MainForm.h"
 #include "mainwindow/MainHooks.h"
 #include "mainwindow/Tray.h"

@@ -5,8 +5,8 @@
 
 #include "common/FilePaths.h"
 #include "env/Folders.h"
-#include "env/Ini.h"
 #include "env/RunState.h"
+#include "env/ini/Ini.h"
 #include "mainwindow/CommandLineWords.h"
 #include "mainwindow/DisplaySettings.h"
 #include "mainwindow/IdleClock.h"

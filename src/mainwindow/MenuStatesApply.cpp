@@ -1,4 +1,4 @@
-#include "env/Ini.h"
+#include "env/ini/Ini.h"
 #include "mainwindow/MainMenu.h"
 #include "mainwindow/MenuStates.h"
 #include "records/FileSettings.h"

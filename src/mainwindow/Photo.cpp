@@ -5,7 +5,7 @@
 #include "common/FilePaths.h"
 #include "common/WaitCursor.h"
 #include "env/Folders.h"
-#include "env/Ini.h"
+#include "env/ini/Ini.h"
 #include "mainwindow/Bildanzeige.h"
 #include "mainwindow/Main.h"
 #include "mainwindow/MainMenu.h"

@@ -1,7 +1,7 @@
 #include "mainwindow/Tips.h"
 
 #include "env/Folders.h"
-#include "env/Ini.h"
+#include "env/ini/Ini.h"
 #include "mainwindow/AboutBoxRules.h"
 #include "mainwindow/Main.h"
 #include "mainwindow/TipsDraw.h"

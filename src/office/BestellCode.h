@@ -11,6 +11,11 @@
 // Setting an option, a check box or a list's selection from code runs its
 // Click handler, as a user's click does; so the order import and the special
 // jobs set controls and get the same checks and recalculation.
+//
+// Its methods are defined in BestellCode.cpp (controls, wiring, the form's
+// life), BestellCodeLoad.cpp (loading), BestellCodeCalc.cpp (the
+// calculation), BestellCodeInteraction.cpp (the handlers of the choices, the
+// small commands), BestellCodeSave.cpp ("&Ok").
 #include <QDialog>
 #include <QString>
 

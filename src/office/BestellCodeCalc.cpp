@@ -3,8 +3,8 @@
 // postal preset of the copies after loading; the monthly order counters.
 #include "office/BestellCode.h"
 
-#include "env/Ini.h"
 #include "env/OrderNumber.h"
+#include "env/ini/Ini.h"
 #include "office/InvoiceCopies.h"
 #include "office/OrderCode.h"
 #include "platform/Clock.h"

@@ -4,10 +4,10 @@
 
 #include "common/MessageText.h"
 #include "common/WaitCursor.h"
-#include "env/Ini.h"
 #include "env/OrderNumber.h"
 #include "env/Statistics.h"
 #include "env/WindowPositions.h"
+#include "env/ini/Ini.h"
 #include "office/BackOffice.h"
 #include "platform/Clock.h"
 #include "platform/StatusBarPanels.h"

@@ -1,7 +1,7 @@
 #include "office/InvoiceCopies.h"
 
-#include "env/Ini.h"
 #include "env/OrderNumber.h"
+#include "env/ini/Ini.h"
 #include "platform/VbRuntime.h"
 
 #include <QString>

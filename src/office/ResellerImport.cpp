@@ -99,13 +99,15 @@ void mnuImportShareit_Click() {
     // takes no further row.
     const QList<RecordFieldArray> rows = ResellerRowsParse(data->text());
     bool cut = false;
-    NewAddressBatch::Import import;
-    import.fill = [&](int n, RecordFieldArray& fields) { const RecordFieldArray& values = rows[n - 1];
-    for (int i = 0; i < FieldCount; ++i)
-        if (!values[i].isEmpty()) cut = !RecordFieldPut(fields, i, values[i]) || cut;
-};
-NewAddressBatch::addEach(int(rows.size()), 0, QStringLiteral("Aufträge von ShareIt importieren"), import);
-if (cut) AddressFullSay();
+    // Not named "import": the formatter takes that for a module import.
+    NewAddressBatch::Import batch;
+    batch.fill = [&](int n, RecordFieldArray& fields) {
+        const RecordFieldArray& values = rows[n - 1];
+        for (int i = 0; i < FieldCount; ++i)
+            if (!values[i].isEmpty()) cut = !RecordFieldPut(fields, i, values[i]) || cut;
+    };
+    NewAddressBatch::addEach(int(rows.size()), 0, QStringLiteral("Aufträge von ShareIt importieren"), batch);
+    if (cut) AddressFullSay();
 }
 
 QString StockPhraseNote(const QString& caption) {

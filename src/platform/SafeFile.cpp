@@ -14,6 +14,8 @@
 #include <fcntl.h>
 #include <optional>
 #include <sys/stat.h>
+#include <system_error>
+#include <thread>
 #include <unistd.h>
 
 namespace {
@@ -141,9 +143,7 @@ bool SafeFile::commit() {
     }
     d->temp->close();
     ok = ok && d->temp->error() == QFileDevice::NoError;
-    if (ok)
-        ok = std::rename(QFile::encodeName(d->temp->fileName()).constData(),
-                         QFile::encodeName(d->target).constData()) == 0;
+    if (ok) ok = FileReplace(d->temp->fileName(), d->target);
     if (ok) d->temp->setAutoRemove(false);
     d->temp.reset();
     return ok;
@@ -156,8 +156,8 @@ QString FileCopyWholeProbe(const QString& to) {
     return FolderCreateProbe(QFileInfo(to).absolutePath());
 }
 
-bool FileCopyWhole(const QString& from, const QString& to, QString* error) {
-    const QString partial = to + QStringLiteral(".part");
+bool FileCopyWhole(const QString& from, const QString& to, QString* error, const FileCopyChecks& checks) {
+    const QString partial = to + checks.partialSuffix;
     QFile::remove(partial);
     QFile source(from);
     const auto fail = [&](const QString& why) {
@@ -166,11 +166,46 @@ bool FileCopyWhole(const QString& from, const QString& to, QString* error) {
         return false;
     };
     if (!source.copy(partial)) return fail(source.errorString());
-    if (QFileInfo(partial).size() != QFileInfo(from).size())
+    QString why;
+    if (checks.good && !checks.good(partial, why)) return fail(why);
+    if (!checks.good && QFileInfo(partial).size() != QFileInfo(from).size())
         return fail(QStringLiteral("Die Kopie ist unvollständig."));
-    if (std::rename(QFile::encodeName(partial).constData(), QFile::encodeName(to).constData()) != 0)
-        return fail(QString::fromLocal8Bit(std::strerror(errno)));
+    if (checks.sourceTime) {
+        QFile copy(partial);
+        if (copy.open(QIODevice::ReadWrite)) {
+            copy.setFileTime(QFileInfo(from).lastModified(), QFileDevice::FileModificationTime);
+            copy.close();
+        }
+    }
+    if (!FileReplace(partial, to))
+        return fail(checks.notPlaced.isEmpty() ? QString::fromLocal8Bit(std::strerror(errno))
+                                               : checks.notPlaced);
     return true;
+}
+
+bool FileReplace(const QString& finished, const QString& target, bool releaseOldAside) {
+    const QByteArray finishedName = QFile::encodeName(finished);
+    const QByteArray targetName = QFile::encodeName(target);
+    if (!releaseOldAside) return std::rename(finishedName.constData(), targetName.constData()) == 0;
+    int old = ::open(targetName.constData(), O_RDONLY | O_CLOEXEC);
+    bool renamed = std::rename(finishedName.constData(), targetName.constData()) == 0;
+    if (!renamed && old >= 0) {
+        const int why = errno;
+        ::close(old);
+        old = -1;
+        errno = why;
+        renamed = std::rename(finishedName.constData(), targetName.constData()) == 0;
+    }
+    if (old >= 0) {
+        // Without a thread to spare the old file is let go here: the file is
+        // replaced either way.
+        try {
+            std::thread([old] { ::close(old); }).detach();
+        } catch (const std::system_error&) {
+            ::close(old);
+        }
+    }
+    return renamed;
 }
 
 void SafeFile::cancelWriting() {

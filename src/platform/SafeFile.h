@@ -7,6 +7,7 @@
 #include <QFileDevice>
 #include <QString>
 
+#include <functional>
 #include <memory>
 
 class QByteArray;
@@ -49,11 +50,37 @@ private:
     std::unique_ptr<Impl> d;
 };
 
+// The one way a file is replaced: `finished`, a whole file beside `target`,
+// is renamed over it, so that `target` is the old file or the new one and
+// never part of either. `releaseOldAside`: the old file is held open through
+// the rename and let go on another thread, which then frees its blocks and
+// cached pages (a large file's cost the rename would otherwise carry); where
+// the file system refuses to replace a file that is open, the rename is made
+// once more without it. False, with errno set, when the rename failed;
+// `finished` is then still there.
+bool FileReplace(const QString& finished, const QString& target, bool releaseOldAside = false);
+
+// What a whole copy is checked by before it replaces an older one, and what
+// it keeps of the source.
+struct FileCopyChecks {
+    // The temporary name beside the target: the target's name and this.
+    QString partialSuffix = QStringLiteral(".part");
+    // Whether the copy under its temporary name is good, with the reason when
+    // not; without it, the copy must have the source's size.
+    std::function<bool(const QString& partial, QString& why)> good;
+    // The copy gets the source's modification time.
+    bool sourceTime = false;
+    // The reason given when the copy cannot be put in place; empty: the
+    // system's.
+    QString notPlaced;
+};
+
 // A copy of a file that is whole or not there: made under a temporary name
-// beside the target and renamed over an older copy only once complete and of
-// the source's size. False, with an older copy as it was and the reason in
-// `error` when given, when it could not be made.
-bool FileCopyWhole(const QString& from, const QString& to, QString* error = nullptr);
+// beside the target and renamed over an older copy only once complete and
+// checked. False, with an older copy as it was and the reason in `error`
+// when given, when it could not be made.
+bool FileCopyWhole(const QString& from, const QString& to, QString* error = nullptr,
+                   const FileCopyChecks& checks = {});
 // Why FileCopyWhole could not make `to` ("" when nothing stands in its way):
 // a folder under its name or its temporary name, or a folder in which no
 // file can be made. Leaves nothing behind.

@@ -3,7 +3,7 @@
 #include "common/MessageText.h"
 #include "env/ActivityLog.h"
 #include "env/Folders.h"
-#include "env/Ini.h"
+#include "env/ini/Ini.h"
 #include "templates/AddressTemplates.h"
 #include "templates/ValueSeals.h"
 

@@ -1,6 +1,6 @@
 #include "printing/EnvelopeSizes.h"
 
-#include "env/Ini.h"
+#include "env/ini/Ini.h"
 #include "platform/VbRuntime.h"
 
 #include <cmath>

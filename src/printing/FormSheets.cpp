@@ -4,7 +4,7 @@
 #include "common/MessageText.h"
 #include "common/TokenList.h"
 #include "env/Folders.h"
-#include "env/Ini.h"
+#include "env/ini/Ini.h"
 #include "platform/VbRuntime.h"
 
 namespace {

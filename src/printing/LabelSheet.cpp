@@ -3,9 +3,9 @@
 #include "common/MessageText.h"
 #include "common/NumberFormat.h"
 #include "env/Folders.h"
-#include "env/Ini.h"
-#include "env/IniSyncAtEnd.h"
-#include "env/IniWriteKeys.h"
+#include "env/ini/Ini.h"
+#include "env/ini/IniSyncAtEnd.h"
+#include "env/ini/IniWriteKeys.h"
 #include "platform/Printer.h"
 #include "platform/StepRunner.h"
 #include "platform/VbError.h"
@@ -158,6 +158,22 @@ LabelTypeView LabelTypeChoose(const QString& type) {
     return view;
 }
 
+namespace {
+
+// A cell past the end of its row stands for the first of the next row; past
+// the sheet's last row the sheet ends, and the next label begins a new one.
+void cellWrap(Printer& printer, int& row, int& column, double rows, double columns) {
+    if (!(column > columns)) return;
+    column = 1;
+    ++row;
+    if (row > rows) {
+        row = 1;
+        printer.EndDoc();
+    }
+}
+
+} // namespace
+
 void LabelPrintAt(Printer& printer, const QString& type, int row, int column, const QString& text,
                   double offsetX, double offsetY, const bool& advance) {
     if (row < 1) row = CLng(readPlain(type, kRow));
@@ -170,14 +186,7 @@ void LabelPrintAt(Printer& printer, const QString& type, int row, int column, co
     const double columns = readInit(file, type, kColumns, QStringLiteral("1"));
     const double rows = readInit(file, type, kRows, QStringLiteral("1"));
     // Starting beyond the last cell begins a new sheet.
-    if (column > columns) {
-        column = 1;
-        ++row;
-        if (row > rows) {
-            row = 1;
-            printer.EndDoc();
-        }
-    }
+    cellWrap(printer, row, column, rows, columns);
 
     LabelGeometry g;
     g.marginLeft = readInit(file, type, kMarginLeft, QStringLiteral("0"));
@@ -193,13 +202,6 @@ void LabelPrintAt(Printer& printer, const QString& type, int row, int column, co
 
     if (!advance) return;
     ++column;
-    if (column > columns) {
-        column = 1;
-        ++row;
-        if (row > rows) {
-            row = 1;
-            printer.EndDoc();
-        }
-    }
+    cellWrap(printer, row, column, rows, columns);
     positionStore(type, row, column);
 }

@@ -3,7 +3,7 @@
 // section each, lengths in whole millimetres), the cell of a row and column,
 // the printing of one label into its cell, and the next free cell of each
 // type, kept in the file so that a partly used sheet can be used up later.
-#include "env/IniSyncAtEnd.h"
+#include "env/ini/IniSyncAtEnd.h"
 
 #include <QString>
 

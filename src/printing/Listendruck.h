@@ -4,6 +4,11 @@
 // printing tab and the label tab. Its openers show it modally and unload it
 // afterwards, so every opening loads it afresh from the settings and from the
 // main window's record list.
+//
+// Its methods are defined in Listendruck.cpp (controls, loading, the choice
+// of addresses, closing), ListendruckList.cpp (the list print),
+// ListendruckLabels.cpp (the label tab), ListendruckFiles.cpp (the file
+// commands), ListendruckCommands.cpp (the smaller commands).
 #include <QDialog>
 
 #include <array>

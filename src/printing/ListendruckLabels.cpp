@@ -3,7 +3,7 @@
 #include "common/MessageText.h"
 #include "common/WaitCursor.h"
 #include "env/FontTexts.h"
-#include "env/Ini.h"
+#include "env/ini/Ini.h"
 #include "platform/Dialogs.h"
 #include "platform/Pacer.h"
 #include "platform/Printer.h"

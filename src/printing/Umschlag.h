@@ -5,6 +5,12 @@
 // prints the envelope, a window envelope or a parcel label and writes the
 // envelope log. Its callers show it modally and unload it afterwards, so
 // every opening loads it afresh.
+//
+// Its methods are defined in Umschlag.cpp (controls, loading, sizes and
+// margins, closing), UmschlagPrint.cpp (the envelope print),
+// UmschlagWindowEnvelope.cpp (the window envelope and the parcel label),
+// UmschlagFormSheet.cpp (the external form sheets), UmschlagJobs.cpp (the
+// automatic jobs, the log, the main window's commands that open it).
 #include <QDialog>
 #include <QList>
 

@@ -3,7 +3,7 @@
 
 #include "common/MessageText.h"
 #include "env/Folders.h"
-#include "env/Ini.h"
+#include "env/ini/Ini.h"
 #include "platform/Clock.h"
 #include "platform/Dialogs.h"
 #include "platform/Keys.h"

@@ -1,6 +1,6 @@
 #include "AddressFile.h"
 #include "common/FilePaths.h"
-#include "env/NetWatch.h"
+#include "env/multiuser/NetWatch.h"
 #include "records/AddressFile.h"
 #include "records/RecordsState.h"
 

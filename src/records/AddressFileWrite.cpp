@@ -2,6 +2,7 @@
 
 #include "RecordLine.h"
 #include "platform/Codec.h"
+#include "platform/SafeFile.h"
 #include "platform/TextFile.h"
 #include "platform/VbError.h"
 
@@ -11,11 +12,9 @@
 #include <QTemporaryFile>
 
 #include <cerrno>
-#include <cstdio>
 #include <cstring>
 #include <fcntl.h>
 #include <functional>
-#include <system_error>
 #include <thread>
 #include <unistd.h>
 #include <utility>
@@ -178,30 +177,10 @@ AddressFileWriteResult AddressFileWrite(const QString& path, const QString& titl
         result.comparison = 1; // equal lines but other bytes: the line ends are broken
     if (result.comparison != 0) return result;
 
-    // Freeing the old file's data (its blocks and cached pages) costs the
-    // rename as long as the reading back: the old file is held open through
-    // the rename and let go on another thread, which frees it there. Where
-    // the file system refuses to replace a file that is open, the rename is
-    // made once more without it.
-    const QByteArray tempName = QFile::encodeName(temp.fileName());
-    const QByteArray targetName = QFile::encodeName(path);
-    int old = ::open(targetName.constData(), O_RDONLY | O_CLOEXEC);
-    bool renamed = std::rename(tempName.constData(), targetName.constData()) == 0;
-    if (!renamed && old >= 0) {
-        ::close(old);
-        old = -1;
-        renamed = std::rename(tempName.constData(), targetName.constData()) == 0;
-    }
-    if (!renamed) throw VbError(VbError::kPermissionDenied, path);
+    // Freeing the old file's data (its blocks and cached pages) would cost the
+    // rename as long as the reading back: it is let go on another thread.
+    if (!FileReplace(temp.fileName(), path, true)) throw VbError(VbError::kPermissionDenied, path);
     temp.setAutoRemove(false);
     result.replaced = true;
-    if (old >= 0) {
-        // Without a thread to spare the old file is let go here: the save is done.
-        try {
-            std::thread([old] { ::close(old); }).detach();
-        } catch (const std::system_error&) {
-            ::close(old);
-        }
-    }
     return result;
 }

@@ -2,8 +2,8 @@
 
 #include "common/MessageText.h"
 #include "env/Folders.h"
-#include "env/Ini.h"
 #include "env/IniWriteFailure.h"
+#include "env/ini/Ini.h"
 #include "platform/Dialogs.h"
 #include "platform/FileLock.h"
 #include "platform/VbError.h"

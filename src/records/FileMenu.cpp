@@ -5,7 +5,7 @@
 #include "common/FilePaths.h"
 #include "common/MessageText.h"
 #include "env/Folders.h"
-#include "env/Ini.h"
+#include "env/ini/Ini.h"
 #include "platform/Dialogs.h"
 #include "platform/Paths.h"
 #include "platform/Sounds.h"

@@ -1,7 +1,7 @@
 #include "FileSettings.h"
 
 #include "common/FilePaths.h"
-#include "env/Ini.h"
+#include "env/ini/Ini.h"
 #include "records/RecordsState.h"
 
 #include <exception>

@@ -1,6 +1,6 @@
 // Restoring and storing the remembered list position of the open file.
-#include "env/Ini.h"
 #include "env/UserIdentity.h"
+#include "env/ini/Ini.h"
 #include "records/AddressNavigation.h"
 #include "records/AddressWindow.h"
 #include "records/ListPosition.h"

@@ -81,7 +81,7 @@ NewAddressBatch::Result NewAddressBatch::finish() {
     return result;
 }
 
-int NewAddressBatch::addEach(int count, int dateMode, const QString& title, const Import& import) {
+int NewAddressBatch::addEach(int count, int dateMode, const QString& title, const Import& steps) {
     if (count < 1) return 0;
     Result result;
     std::optional<QString> failure;
@@ -95,9 +95,9 @@ int NewAddressBatch::addEach(int count, int dateMode, const QString& title, cons
                     break;
                 }
                 RecordFieldArray fields = batch.fresh();
-                import.fill(n, fields);
+                steps.fill(n, fields);
                 batch.add(std::move(fields), dateMode);
-                if (import.afterEach && import.afterEach(n)) break;
+                if (steps.afterEach && steps.afterEach(n)) break;
             }
         } catch (const VbError& e) {
             // The index counter could not be read or locked: the addresses
@@ -106,7 +106,7 @@ int NewAddressBatch::addEach(int count, int dateMode, const QString& title, cons
         }
         result = batch.finish();
     }
-    if (import.finished) import.finished();
+    if (steps.finished) steps.finished();
     if (!failure) failure = result.indexFailure;
     if (failure) AddressIndexFailureSay(result.added, *failure, title);
     if (full) AddressListFullSay();

@@ -57,7 +57,7 @@ public:
     // by the import and joined with `dateMode`, until the last item, a stop
     // or a full list. A full list and a counter that could not be read or
     // stored are said once, under `title`. The number of addresses added.
-    static int addEach(int count, int dateMode, const QString& title, const Import& import);
+    static int addEach(int count, int dateMode, const QString& title, const Import& steps);
 
 private:
     AddressIndexBatch m_indexes;

@@ -4,8 +4,8 @@
 
 #include "common/FilePaths.h"
 #include "env/IdleTime.h"
-#include "env/Ini.h"
-#include "env/NetWatch.h"
+#include "env/ini/Ini.h"
+#include "env/multiuser/NetWatch.h"
 #include "platform/TextBox.h"
 #include "platform/VbRuntime.h"
 #include "platform/WriteAccess.h"

@@ -2,7 +2,7 @@
 
 #include "common/FilePaths.h"
 #include "common/NameCase.h"
-#include "env/Ini.h"
+#include "env/ini/Ini.h"
 #include "platform/VbRuntime.h"
 #include "records/AddressWindow.h"
 #include "records/RecordsState.h"

@@ -40,3 +40,16 @@ extern int ShownHistoryOff;
 extern int FieldBoxesEdited;
 // The last key typed in the main window; 27 stops a long loop.
 extern int LastKeyAscii;
+
+// One of the flags above switched on (-1) while a job or loop runs, and off
+// (0) again when its scope ends, however it ends.
+class FlagOn {
+public:
+    explicit FlagOn(int& flag) : m_flag(flag) { m_flag = -1; }
+    ~FlagOn() { m_flag = 0; }
+    FlagOn(const FlagOn&) = delete;
+    FlagOn& operator=(const FlagOn&) = delete;
+
+private:
+    int& m_flag;
+};

@@ -4,8 +4,8 @@
 #include "common/ListHelpers.h"
 #include "common/MessageText.h"
 #include "common/WaitCursor.h"
-#include "env/Ini.h"
 #include "env/WindowPositions.h"
+#include "env/ini/Ini.h"
 #include "platform/Clock.h"
 #include "platform/Dialogs.h"
 #include "platform/Pacer.h"
@@ -25,6 +25,8 @@
 #include <QListWidget>
 #include <QPointer>
 #include <QPushButton>
+
+#include <optional>
 
 namespace {
 
@@ -194,7 +196,7 @@ void Ersetzen::befOk_Click() {
     WindowPosSave(this, QStringLiteral("Ersetzen"));
     bezInfo->clear();
     LastKeyAscii = 0;
-    PhotoLoadingOff = -1;
+    std::optional<FlagOn> photoOff(PhotoLoadingOff);
     const bool onlySelected = optSelekt->isEnabled() && optSelekt->isChecked();
     const int count = list.ListCount();
     const std::vector<int> order = ReplaceVisitOrder(count, list.ListIndex());
@@ -226,7 +228,7 @@ void Ersetzen::befOk_Click() {
     if (count == 0) bezInfo->setText(MsgTextFormat(ReplaceProgressText(0, 0, 0, 0, 0)));
     // The record that was current is current again and shows its new text.
     if (!order.empty() && order.back() < list.ListCount()) list.setListIndex(order.back());
-    PhotoLoadingOff = 0;
+    photoOff.reset();
     window.photoShow();
     befOk->setEnabled(true);
 }

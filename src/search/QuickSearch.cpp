@@ -4,7 +4,7 @@
 #include "common/MessageText.h"
 #include "common/TokenList.h"
 #include "env/Folders.h"
-#include "env/Ini.h"
+#include "env/ini/Ini.h"
 #include "platform/Clock.h"
 #include "platform/Pacer.h"
 #include "platform/Sounds.h"
@@ -27,6 +27,7 @@
 #include <QTime>
 
 #include <cmath>
+#include <optional>
 
 namespace {
 
@@ -141,12 +142,13 @@ void AddressTextSearch(QuickSearchBox& box) {
         }
         if (matcher.matches(liste.items().at(position))) {
             found = true;
-            ShownHistoryOff = -1;
-            quiet.step(10, [&] {
-                AddressSelect(position, false);
-                Satz_Zerlegen();
-            });
-            ShownHistoryOff = 0;
+            {
+                const FlagOn historyOff(ShownHistoryOff);
+                quiet.step(10, [&] {
+                    AddressSelect(position, false);
+                    Satz_Zerlegen();
+                });
+            }
             ShownHistoryAdd();
             box.focus();
             break;
@@ -168,8 +170,8 @@ void AddressFieldSearch(QuickSearchBox& box) {
     const bool lettersStart = box.lettersOnly();
     bool letters = lettersStart;
     box.setTextColour(kRunning);
-    PhotoLoadingOff = -1;
-    ShownHistoryOff = -1;
+    std::optional<FlagOn> photoOff(PhotoLoadingOff);
+    std::optional<FlagOn> historyOff(ShownHistoryOff);
     QString text = fixedPrefix() + Trim(box.text());
     bool exact = false;
     int field = FieldLastName;
@@ -221,9 +223,9 @@ void AddressFieldSearch(QuickSearchBox& box) {
             break;
         }
     }
-    ShownHistoryOff = 0;
+    historyOff.reset();
     if (count > 0) ShownHistoryAdd();
-    PhotoLoadingOff = 0;
+    photoOff.reset();
     w.photoShow();
     if (found) {
         w.status(QStringLiteral("Bereit"));

@@ -2,8 +2,8 @@
 
 #include "common/NumberFormat.h"
 #include "env/Folders.h"
-#include "env/Ini.h"
 #include "env/ProgramVersion.h"
+#include "env/ini/Ini.h"
 #include "platform/VbRuntime.h"
 
 namespace {

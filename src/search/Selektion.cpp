@@ -5,8 +5,8 @@
 #include "common/MessageText.h"
 #include "common/WaitCursor.h"
 #include "env/Folders.h"
-#include "env/Ini.h"
 #include "env/WindowPositions.h"
+#include "env/ini/Ini.h"
 #include "platform/Clock.h"
 #include "platform/Coolbar.h"
 #include "platform/Dialogs.h"
@@ -41,6 +41,8 @@
 #include <QStyle>
 #include <QToolButton>
 #include <QVBoxLayout>
+
+#include <optional>
 
 namespace {
 
@@ -344,8 +346,8 @@ void Selektion::mnuSel_Click(int index) {
     AddressWindow& window = addressWindow();
     RecordList& list = window.Liste();
     window.status(QStringLiteral("Selektion von Adressen..."));
-    PhotoLoadingOff = -1;
-    SelectionRunning = -1;
+    std::optional<FlagOn> photoOff(PhotoLoadingOff);
+    std::optional<FlagOn> selecting(SelectionRunning);
     Selektion2Ini(1, SelectionLastTemplatePath());
     QString title;
     setInfo(QStringLiteral("Selektion läuft"));
@@ -379,9 +381,9 @@ void Selektion::mnuSel_Click(int index) {
     }
     if (show) SelectionFirstShow();
     setInfo(QStringLiteral("Selektion abgeschlossen"));
-    SelectionRunning = 0;
+    selecting.reset();
     window.status(SelectionCountText(list.SelCount(), list.ListCount(), title));
-    PhotoLoadingOff = 0;
+    photoOff.reset();
     window.photoShow();
     TimerInfo.start();
     m_running = false;

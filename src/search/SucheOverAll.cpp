@@ -6,7 +6,7 @@
 #include "common/TokenList.h"
 #include "common/WaitCursor.h"
 #include "env/Folders.h"
-#include "env/Ini.h"
+#include "env/ini/Ini.h"
 #include "platform/Dialogs.h"
 #include "platform/Modal.h"
 #include "platform/Paths.h"

@@ -8,6 +8,9 @@
 // cut before its first TAB when the dialog closes. The dialog only hides
 // itself, so it keeps what the last caller left; it resets `CheckSingle` to
 // ticked and disables `befOk` whenever it hides. The caller clears `Liste`.
+//
+// Its methods are defined in Auswahl.cpp (the dialog, its list and its
+// closing), AuswahlFiles.cpp (the file commands for lists of paths).
 #include "services/SortedListControl.h"
 
 #include <QDialog>

@@ -3,7 +3,7 @@
 #include "common/FilePaths.h"
 #include "common/MessageText.h"
 #include "common/Programs.h"
-#include "env/Ini.h"
+#include "env/ini/Ini.h"
 #include "platform/Dialogs.h"
 #include "platform/Paths.h"
 #include "platform/Shell.h"

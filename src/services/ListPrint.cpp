@@ -5,7 +5,7 @@
 #include "common/MessageText.h"
 #include "common/SoundsKeys.h"
 #include "common/WaitCursor.h"
-#include "env/Ini.h"
+#include "env/ini/Ini.h"
 #include "platform/Clock.h"
 #include "platform/Dialogs.h"
 #include "platform/Printer.h"

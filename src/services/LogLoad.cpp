@@ -3,7 +3,7 @@
 #include "common/FileLists.h"
 #include "common/NumberFormat.h"
 #include "common/TokenList.h"
-#include "env/Ini.h"
+#include "env/ini/Ini.h"
 #include "platform/Paths.h"
 #include "platform/StepRunner.h"
 #include "platform/TextFile.h"

@@ -1,7 +1,7 @@
 #include "services/LogPrune.h"
 
 #include "common/NumberFormat.h"
-#include "env/Ini.h"
+#include "env/ini/Ini.h"
 #include "platform/Codec.h"
 #include "platform/FileLock.h"
 #include "platform/Paths.h"
@@ -76,7 +76,7 @@ bool backupMade(const QString& path, const QString& backup, bool* linked, QStrin
     ::unlink(partialName.constData());
     if (::linkat(AT_FDCWD, QFile::encodeName(path).constData(), AT_FDCWD, partialName.constData(),
                  AT_SYMLINK_FOLLOW) == 0) {
-        if (std::rename(partialName.constData(), QFile::encodeName(backup).constData()) == 0) {
+        if (FileReplace(partial, backup)) {
             *linked = true;
             return true;
         }

@@ -3,6 +3,11 @@
 // pass the word filter, with marking, deletion, copying, printing and the
 // statistics panel. The logic lives in LogLoad, LogMarking, LogPrune and
 // LogStatistics; this window wires its controls to them.
+//
+// Its methods are defined in Logbuch.cpp (controls, loading, the filter),
+// LogbuchMarking.cpp (clicks and marking), LogbuchCommands.cpp (the commands
+// on the marked entries and the files), LogbuchStatistics.cpp (the statistics
+// panel).
 #include "common/ListControl.h"
 
 #include <QDialog>

@@ -1,7 +1,7 @@
 // The log viewer's click handling and marking commands.
 #include "common/MessageText.h"
 #include "common/WaitCursor.h"
-#include "env/Ini.h"
+#include "env/ini/Ini.h"
 #include "platform/Clock.h"
 #include "platform/Dialogs.h"
 #include "platform/StatusBarPanels.h"

@@ -4,7 +4,7 @@
 #include "env/ActivityLog.h"
 #include "env/DebugLog.h"
 #include "env/Folders.h"
-#include "env/Ini.h"
+#include "env/ini/Ini.h"
 #include "platform/Paths.h"
 #include "platform/VbRuntime.h"
 #include "services/EMailCheck.h"

@@ -3,7 +3,7 @@
 #include "common/TextFiles.h"
 #include "env/DebugLog.h"
 #include "env/Folders.h"
-#include "env/Ini.h"
+#include "env/ini/Ini.h"
 #include "platform/KeySender.h"
 #include "platform/Paths.h"
 #include "platform/VbError.h"

@@ -1,7 +1,7 @@
 #include "services/MailSignature.h"
 
 #include "common/MessageText.h"
-#include "env/Ini.h"
+#include "env/ini/Ini.h"
 #include "platform/Clock.h"
 #include "platform/VbRuntime.h"
 

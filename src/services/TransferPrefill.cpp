@@ -1,5 +1,5 @@
 #include "services/TransferPrefill.h"
-#include "env/Ini.h"
+#include "env/ini/Ini.h"
 #include "templates/AddressPlaceholders.h"
 #include "templates/ValueSeals.h"
 

@@ -8,7 +8,6 @@
 #include "records/AddressFields.h"
 #include "records/AddressWindow.h"
 #include "records/FileSettings.h"
-#include "settings/Setup.h"
 
 #include <QLabel>
 
@@ -58,12 +57,4 @@ void FieldPresetsClear() {
         return;
     for (int i = 0; i < FieldCount; ++i)
         if (takesPart(main.Feld(i))) FileSettingWrite(presetKey(i), QString());
-}
-
-void Setup::befVorgabenSave_Click() {
-    FieldPresetsSave();
-}
-
-void Setup::befVorgabenClear_Click() {
-    FieldPresetsClear();
 }

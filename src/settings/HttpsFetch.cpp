@@ -1,6 +1,6 @@
 #include "settings/HttpsFetch.h"
 
-#include "env/Ini.h"
+#include "env/ini/Ini.h"
 #include "platform/Codec.h"
 #include "platform/Paths.h"
 

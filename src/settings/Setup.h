@@ -4,6 +4,11 @@
 // control; "&Ok", Enter, Esc and the close box all store them (Setup_Save)
 // and hide the dialog. The buttons of the tab "Schriften" change the main
 // window's field boxes at once; those of "Vorgaben" write the presets.
+//
+// Its methods are defined in Setup.cpp (opening, Setup_Save, the account
+// test, the program chooser), SetupBuild.cpp (the controls, tab by tab),
+// SetupFonts.cpp (the tab "Schriften"), SetupFieldPresets.cpp (the buttons of
+// the tab "Vorgaben").
 #include <QDialog>
 
 class QCheckBox;

@@ -2,7 +2,7 @@
 // field boxes, changed at once, and the three previews.
 #include "env/DisplayValues.h"
 #include "env/FontTexts.h"
-#include "env/Ini.h"
+#include "env/ini/Ini.h"
 #include "platform/Dialogs.h"
 #include "platform/DisplayColours.h"
 #include "platform/StepRunner.h"

@@ -1,7 +1,7 @@
 #include "settings/UpdateInstall.h"
 
 #include "env/Folders.h"
-#include "env/Ini.h"
+#include "env/ini/Ini.h"
 #include "platform/SafeFile.h"
 #include "platform/Shell.h"
 

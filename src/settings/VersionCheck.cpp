@@ -3,7 +3,7 @@
 #include "common/HtmlNumbers.h"
 #include "common/NumberFormat.h"
 #include "common/TextHelpers.h"
-#include "env/Ini.h"
+#include "env/ini/Ini.h"
 #include "platform/DisplayColours.h"
 #include "platform/VbRuntime.h"
 

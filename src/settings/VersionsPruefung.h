@@ -3,6 +3,9 @@
 // and the offered version with a coloured verdict, the change history of
 // the information page, and three buttons: the information page, the
 // download and installation of the newest version, the home page.
+//
+// Its methods are defined in VersionsPruefung.cpp (the versions, the history,
+// the buttons), VersionsPruefungDownload.cpp (the download and installation).
 #include <QDialog>
 
 class QLabel;

@@ -3,7 +3,7 @@
 
 #include "common/MessageText.h"
 #include "common/WaitCursor.h"
-#include "env/Ini.h"
+#include "env/ini/Ini.h"
 #include "platform/Dialogs.h"
 #include "platform/Pacer.h"
 #include "platform/StatusBarPanels.h"
@@ -19,6 +19,8 @@
 #include "templates/Variables.h"
 
 #include <QLabel>
+
+#include <optional>
 
 namespace {
 
@@ -136,7 +138,7 @@ void mnuErsetzenFillFeld_Click() {
         m.progressVisible(true);
     });
     LastKeyAscii = 0;
-    PhotoLoadingOff = -1;
+    std::optional<FlagOn> photoOff(PhotoLoadingOff);
 
     const int total = onlySelected ? int(rows.size()) : liste.ListCount();
     int cut = 0;
@@ -171,7 +173,7 @@ void mnuErsetzenFillFeld_Click() {
         liste.setListIndex(current);
         Satz_Zerlegen();
     });
-    PhotoLoadingOff = 0;
+    photoOff.reset();
     run.step(16, [&] { m.photoShow(); });
     run.step(17, [&] {
         m.progressVisible(false);

@@ -3,7 +3,7 @@
 #include "common/FilePaths.h"
 #include "common/MessageText.h"
 #include "env/Folders.h"
-#include "env/Ini.h"
+#include "env/ini/Ini.h"
 #include "platform/Codec.h"
 #include "platform/Paths.h"
 #include "platform/VbError.h"

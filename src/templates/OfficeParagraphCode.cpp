@@ -1,6 +1,6 @@
 #include "templates/OfficeParagraphCode.h"
 
-#include "env/Ini.h"
+#include "env/ini/Ini.h"
 #include "platform/VbRuntime.h"
 
 QString OfficeParagraphCodeGet() {

@@ -1,6 +1,6 @@
 // Running counters "{Counter<n>}" and cycling indexes "{index:name,low,high}"
 // of the general variables, kept in section "Variablen" of the family INI.
-#include "env/Ini.h"
+#include "env/ini/Ini.h"
 #include "platform/VbError.h"
 #include "platform/VbRuntime.h"
 #include "templates/PlaceholderFind.h"

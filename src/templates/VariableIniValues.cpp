@@ -1,7 +1,7 @@
 // Values read from INI files: "{iniread,file,section,key,default}" from any
 // INI the template names, "{variable:name}" from section "Variablen" of the
 // family INI.
-#include "env/Ini.h"
+#include "env/ini/Ini.h"
 #include "platform/VbRuntime.h"
 #include "templates/VariablesEngine.h"
 

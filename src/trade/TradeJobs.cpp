@@ -2,8 +2,8 @@
 
 #include "common/Programs.h"
 #include "common/WaitCursor.h"
-#include "env/Ini.h"
 #include "env/ProgramOpeners.h"
+#include "env/ini/Ini.h"
 #include "platform/Clock.h"
 #include "platform/Dialogs.h"
 #include "platform/StepRunner.h"

@@ -1,6 +1,6 @@
 // The sale job: every step runs, whatever an earlier one did, as the user
 // wants the envelope, the notification and the person sheet each on its own.
-#include "env/Ini.h"
+#include "env/ini/Ini.h"
 #include "platform/Modal.h"
 #include "platform/StepRunner.h"
 #include "platform/TextBox.h"

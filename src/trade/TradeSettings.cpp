@@ -1,7 +1,7 @@
 #include "trade/TradeSettings.h"
 
 #include "env/Folders.h"
-#include "env/Ini.h"
+#include "env/ini/Ini.h"
 #include "platform/Paths.h"
 #include "platform/VbRuntime.h"
 

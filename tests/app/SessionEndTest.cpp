@@ -3,7 +3,7 @@
 // the reservation of the file is released, the process exits with 0. A
 // read-only run ends and writes nothing; a question open at that moment is
 // answered as Escape answers it.
-#include "env/NetWatchReservation.h"
+#include "env/multiuser/NetWatchReservation.h"
 #include "platform/Codec.h"
 #include "support/TestEnv.h"
 #include "support/TestFiles.h"

@@ -7,7 +7,7 @@
 #include "env/CommandLine.h"
 #include "env/DisplayValues.h"
 #include "env/Folders.h"
-#include "env/IniFile.h"
+#include "env/ini/IniFile.h"
 #include "platform/Clock.h"
 #include "platform/Printer.h"
 #include "platform/PrinterRecording.h"

@@ -1,5 +1,5 @@
 #include "banking/PaymentFormat.h"
-#include "env/Ini.h"
+#include "env/ini/Ini.h"
 #include "platform/Clock.h"
 #include "support/TestEnv.h"
 

@@ -4,7 +4,7 @@
 // a fixed clock and the form unloaded after each test.
 #include "../printing/PrintingFixture.h"
 #include "banking/TransferForm.h"
-#include "env/IniFile.h"
+#include "env/ini/IniFile.h"
 #include "platform/TextBox.h"
 
 #include <QCheckBox>

@@ -4,7 +4,7 @@
 // transfer command.
 #include "TransferFixture.h"
 #include "env/Folders.h"
-#include "env/IniPaths.h"
+#include "env/ini/IniPaths.h"
 #include "platform/Codec.h"
 #include "records/AddressFields.h"
 #include "support/BoxTyping.h"

@@ -3,7 +3,7 @@
 #include "documents/TextTemplateFill.h"
 #include "../records/DataFolderFixture.h"
 #include "documents/TransferLines.h"
-#include "env/Ini.h"
+#include "env/ini/Ini.h"
 #include "platform/Codec.h"
 #include "platform/VbError.h"
 #include "support/PrintQString.h"

@@ -1,7 +1,7 @@
 #include "env/DebugLog.h"
 #include "env/ErrorShow.h"
-#include "env/Ini.h"
 #include "env/RunState.h"
+#include "env/ini/Ini.h"
 #include "platform/Clock.h"
 #include "platform/Codec.h"
 #include "platform/StepRunner.h"

@@ -1,7 +1,7 @@
 #include "env/DiagnoseReport.h"
-#include "env/Ini.h"
 #include "env/RunState.h"
 #include "env/SystemInfo.h"
+#include "env/ini/Ini.h"
 #include "platform/Clock.h"
 #include "platform/VbRuntime.h"
 #include "support/FolderRedirect.h"

@@ -1,6 +1,6 @@
 #include "env/ErrorShow.h"
 #include "common/EnvironmentChecks.h"
-#include "env/Ini.h"
+#include "env/ini/Ini.h"
 #include "platform/Clock.h"
 #include "platform/Dialogs.h"
 #include "platform/Shell.h"

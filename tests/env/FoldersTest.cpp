@@ -1,5 +1,5 @@
 #include "env/CommandLine.h"
-#include "env/Ini.h"
+#include "env/ini/Ini.h"
 #include "platform/Codec.h"
 #include "platform/Paths.h"
 #include "support/HomeRedirect.h"

@@ -1,6 +1,6 @@
 // Walks tests/fixtures/ini: each folder runs its script on a copy of
 // before.ini and compares the file with after.ini byte for byte.
-#include "env/Ini.h"
+#include "env/ini/Ini.h"
 #include "support/HomeRedirect.h"
 #include "support/TestFiles.h"
 

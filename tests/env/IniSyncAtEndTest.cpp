@@ -1,10 +1,10 @@
 // Counts added under IniSyncAtEnd: the file holds byte for byte what the
 // synced adds leave, written over the old bytes where the change allows it
 // and rewritten where not.
-#include "env/IniSyncAtEnd.h"
-#include "env/Ini.h"
-#include "env/IniFile.h"
-#include "env/IniWriteKeys.h"
+#include "env/ini/IniSyncAtEnd.h"
+#include "env/ini/Ini.h"
+#include "env/ini/IniFile.h"
+#include "env/ini/IniWriteKeys.h"
 #include "support/TestEnv.h"
 #include "support/TestFiles.h"
 

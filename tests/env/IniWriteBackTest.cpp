@@ -1,9 +1,9 @@
 // The write-back scope: reads see held writes at once, and the file it leaves
 // is byte for byte the file the same writes made one by one.
-#include "env/IniWriteBack.h"
-#include "env/Ini.h"
-#include "env/IniFile.h"
-#include "env/IniWriteKeys.h"
+#include "env/ini/IniWriteBack.h"
+#include "env/ini/Ini.h"
+#include "env/ini/IniFile.h"
+#include "env/ini/IniWriteKeys.h"
 #include "support/TestEnv.h"
 #include "support/TestFiles.h"
 

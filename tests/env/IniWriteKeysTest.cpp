@@ -1,8 +1,8 @@
 // Many keys of one section in one change: the file gets byte for byte what
 // the same keys written one by one would have left, whatever the file holds.
-#include "env/IniWriteKeys.h"
-#include "env/Ini.h"
-#include "env/IniFile.h"
+#include "env/ini/IniWriteKeys.h"
+#include "env/ini/Ini.h"
+#include "env/ini/IniFile.h"
 #include "support/TestEnv.h"
 #include "support/TestFiles.h"
 

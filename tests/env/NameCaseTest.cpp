@@ -1,6 +1,6 @@
 #include "common/NameCase.h"
-#include "env/Ini.h"
 #include "env/NameCapitalize.h"
+#include "env/ini/Ini.h"
 #include "support/PrintQString.h"
 #include "support/TestEnv.h"
 

@@ -1,5 +1,5 @@
-#include "env/NetWatchReservation.h"
-#include "env/Ini.h"
+#include "env/multiuser/NetWatchReservation.h"
+#include "env/ini/Ini.h"
 #include "platform/Clock.h"
 #include "platform/VbRuntime.h"
 #include "support/FolderRedirect.h"

@@ -1,9 +1,9 @@
 // Two real runs on one data folder: each is this test binary started again as
 // a child that opens the same address file through NetWatch and holds it
 // until the parent lets it go.
-#include "env/Ini.h"
-#include "env/NetWatch.h"
-#include "env/NetWatchReservation.h"
+#include "env/ini/Ini.h"
+#include "env/multiuser/NetWatch.h"
+#include "env/multiuser/NetWatchReservation.h"
 #include "platform/Clock.h"
 #include "platform/Dialogs.h"
 #include "platform/VbRuntime.h"

@@ -1,6 +1,6 @@
 #include "env/OrderNumber.h"
 #include "env/Folders.h"
-#include "env/IniFile.h"
+#include "env/ini/IniFile.h"
 #include "support/FolderRedirect.h"
 #include "support/ScriptedDialogs.h"
 #include "support/TestEnv.h"

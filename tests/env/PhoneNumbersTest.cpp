@@ -1,7 +1,7 @@
 #include "common/PhoneNumbers.h"
 #include "env/Folders.h"
-#include "env/Ini.h"
 #include "env/PhoneInternational.h"
+#include "env/ini/Ini.h"
 #include "support/PrintQString.h"
 #include "support/TestEnv.h"
 #include "support/TestFiles.h"

@@ -1,9 +1,9 @@
 // A second start on the same data folder finds the first, brings it to the
 // front and ends; the first is a real second process (this test binary).
-#include "env/SingleInstance.h"
-#include "env/Ini.h"
-#include "env/NetWatch.h"
+#include "env/multiuser/SingleInstance.h"
 #include "env/ProgramEnd.h"
+#include "env/ini/Ini.h"
+#include "env/multiuser/NetWatch.h"
 #include "support/ChildRole.h"
 #include "support/FolderRedirect.h"
 #include "support/SingleInstanceFixture.h"

@@ -4,7 +4,7 @@
 #include "support/PrintQString.h"
 #include "support/TestEnv.h"
 
-#include "env/Ini.h"
+#include "env/ini/Ini.h"
 
 #include <cstdint>
 #include <iterator>

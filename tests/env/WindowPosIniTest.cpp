@@ -1,7 +1,7 @@
 #include "env/CommandLine.h"
-#include "env/Ini.h"
 #include "env/RunState.h"
 #include "env/WindowPositions.h"
+#include "env/ini/Ini.h"
 #include "platform/VbRuntime.h"
 #include "support/FolderRedirect.h"
 #include "support/TestEnv.h"

@@ -1,7 +1,7 @@
 #include "ExportFixture.h"
 
-#include "exchange/AddressTextExport.h"
 #include "exchange/AddressTextRules.h"
+#include "exchange/expZA.h"
 #include "platform/Codec.h"
 #include "platform/Modal.h"
 #include "platform/Printer.h"

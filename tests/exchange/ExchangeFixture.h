@@ -1,7 +1,7 @@
 #pragma once
 // The records' stand-in window with a fresh address file, a fixed clock, a
 // known address index, and the desktop's opener recording instead of opening.
-#include "env/Ini.h"
+#include "env/ini/Ini.h"
 #include "platform/Clock.h"
 #include "platform/Shell.h"
 #include "records/RecordLine.h"

@@ -3,9 +3,9 @@
 // field captions as the window shows them by default, records in the open
 // file's list, a fixed clock, and every dialog scripted.
 #include "../records/DataFolderFixture.h"
-#include "env/Ini.h"
-#include "env/IniFile.h"
 #include "env/RunState.h"
+#include "env/ini/Ini.h"
+#include "env/ini/IniFile.h"
 #include "platform/Clock.h"
 #include "platform/Random.h"
 #include "records/AddressWindow.h"

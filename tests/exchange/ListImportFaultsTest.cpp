@@ -2,7 +2,7 @@
 // family INI with the import's settings each hold their old bytes or their
 // new ones, and a save that did not reach the disk is reported.
 #include "ExchangeFixture.h"
-#include "env/IniFile.h"
+#include "env/ini/IniFile.h"
 #include "exchange/ListImportForm.h"
 #include "exchange/ListImportRun.h"
 #include "records/AddressFile.h"

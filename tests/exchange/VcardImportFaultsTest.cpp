@@ -4,7 +4,7 @@
 // next save, a failed store of the index counter is said once, and the
 // address file is always the old one or the complete new one.
 #include "ExchangeFixture.h"
-#include "env/IniFile.h"
+#include "env/ini/IniFile.h"
 #include "exchange/VcardReader.h"
 #include "records/AddressFile.h"
 #include "support/ChildRole.h"

@@ -1,7 +1,7 @@
 // The recipient block from the field boxes: where the supplement goes by the
 // setting, the empty line of the envelope mode, parts left out when empty.
 #include "fields/AddressBlock.h"
-#include "env/Ini.h"
+#include "env/ini/Ini.h"
 #include "platform/TextBox.h"
 #include "records/AddressWindow.h"
 #include "support/FolderRedirect.h"

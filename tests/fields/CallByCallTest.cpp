@@ -3,7 +3,7 @@
 // provider wins over them, and the file learns each address file used.
 #include "fields/CallByCall.h"
 #include "env/Folders.h"
-#include "env/IniFile.h"
+#include "env/ini/IniFile.h"
 #include "platform/Codec.h"
 #include "records/DataFilePath.h"
 #include "support/FolderRedirect.h"

@@ -3,7 +3,7 @@
 // the addresses shown, past deleted ones.
 #include "fields/CatalogSearch.h"
 #include "env/Folders.h"
-#include "env/Ini.h"
+#include "env/ini/Ini.h"
 #include "platform/Codec.h"
 #include "platform/StatusBarPanels.h"
 #include "platform/TextBox.h"

@@ -2,7 +2,7 @@
 // of the same name shown in turn until Ja, the label with the ages, the
 // fields listed under their captions, and the outcome for callers.
 #include "fields/DuplicateNames.h"
-#include "env/Ini.h"
+#include "env/ini/Ini.h"
 #include "fields/MsgDoppelt.h"
 #include "platform/Clock.h"
 #include "platform/Keys.h"

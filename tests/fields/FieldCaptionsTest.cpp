@@ -3,9 +3,9 @@
 // not counted and named. Tooltips belong to the open address file.
 #include "fields/FieldCaptions.h"
 #include "env/Folders.h"
-#include "env/Ini.h"
-#include "env/IniFile.h"
 #include "env/RunState.h"
+#include "env/ini/Ini.h"
+#include "env/ini/IniFile.h"
 #include "platform/Codec.h"
 #include "platform/TextBox.h"
 #include "records/AddressWindow.h"

@@ -4,8 +4,9 @@
 // offered as they are, never expanded as template variables.
 #include "fields/FieldChoiceLists.h"
 #include "env/Folders.h"
-#include "env/Ini.h"
-#include "env/IniFile.h"
+#include "env/ini/Ini.h"
+#include "env/ini/IniFile.h"
+#include "fields/ChoiceListFile.h"
 #include "platform/Codec.h"
 #include "platform/Dialogs.h"
 #include "platform/Modal.h"

@@ -2,7 +2,7 @@
 // which one is bold; a right click prepares the menu and resets the open
 // field afterwards; another button or "PopUp" "0" leaves the click alone.
 #include "fields/FieldPopup.h"
-#include "env/Ini.h"
+#include "env/ini/Ini.h"
 #include "platform/TextBox.h"
 #include "records/AddressFields.h"
 #include "records/AddressWindow.h"

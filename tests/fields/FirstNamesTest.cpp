@@ -3,8 +3,8 @@
 // initials and couples never read or scored.
 #include "fields/FirstNames.h"
 #include "env/Folders.h"
-#include "env/Ini.h"
-#include "env/IniFile.h"
+#include "env/ini/Ini.h"
+#include "env/ini/IniFile.h"
 #include "support/FolderRedirect.h"
 #include "support/TestEnv.h"
 #include "support/TestFiles.h"

@@ -3,8 +3,8 @@
 // link as the desktop gets it, taken apart by Python's urllib.parse.
 #include "fields/MailToAddresses.h"
 #include "env/Folders.h"
-#include "env/Ini.h"
-#include "env/IniFile.h"
+#include "env/ini/Ini.h"
+#include "env/ini/IniFile.h"
 #include "platform/Codec.h"
 #include "platform/Shell.h"
 #include "platform/StatusBarPanels.h"

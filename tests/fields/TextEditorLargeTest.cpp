@@ -1,5 +1,5 @@
 #include "fields/TextEditorLarge.h"
-#include "env/Ini.h"
+#include "env/ini/Ini.h"
 #include "platform/Clock.h"
 #include "platform/Modal.h"
 #include "platform/Printer.h"

@@ -3,7 +3,7 @@
 // in, saved only above level 0, and saved on every leave.
 #include "journal/Aufgaben.h"
 #include "env/Folders.h"
-#include "env/Ini.h"
+#include "env/ini/Ini.h"
 #include "journal/TaskList.h"
 #include "platform/TextBox.h"
 #include "platform/VbRuntime.h"

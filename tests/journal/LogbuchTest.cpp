@@ -2,7 +2,7 @@
 // deleting, copying, printing to PDF, the statistics panel and leaving.
 #include "services/Logbuch.h"
 #include "env/Folders.h"
-#include "env/Ini.h"
+#include "env/ini/Ini.h"
 #include "platform/Modal.h"
 #include "platform/Printer.h"
 #include "platform/StatusBarPanels.h"

@@ -2,7 +2,7 @@
 // way out, the double-click option and the accent colour.
 #include "journal/Monatsblatt.h"
 #include "env/Folders.h"
-#include "env/Ini.h"
+#include "env/ini/Ini.h"
 #include "platform/Clock.h"
 #include "platform/StatusBarPanels.h"
 #include "platform/VbRuntime.h"

@@ -2,8 +2,8 @@
 // The newsletter dialog on the stand-in main window: the run's folders below
 // the test's folder, a record list per test, sounds recorded.
 #include "env/Folders.h"
-#include "env/Ini.h"
-#include "env/IniFile.h"
+#include "env/ini/Ini.h"
+#include "env/ini/IniFile.h"
 #include "mail/RecipientListBox.h"
 #include "mail/expEMAIL.h"
 #include "platform/Codec.h"

@@ -1,6 +1,6 @@
 #include "env/Folders.h"
-#include "env/Ini.h"
-#include "env/IniFile.h"
+#include "env/ini/Ini.h"
+#include "env/ini/IniFile.h"
 #include "mail/MailPasswords.h"
 #include "mail/PasswordScramble.h"
 #include "support/ChildRole.h"

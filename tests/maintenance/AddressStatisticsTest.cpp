@@ -1,7 +1,7 @@
 #include "maintenance/AddressStatistics.h"
 #include "MaintenanceFixture.h"
 #include "common/MessageText.h"
-#include "env/Ini.h"
+#include "env/ini/Ini.h"
 #include "platform/Dialogs.h"
 #include "support/RecordLines.h"
 #include "support/ScriptedDialogs.h"

@@ -1,7 +1,7 @@
 #include "maintenance/DatenOrdner.h"
 #include "MaintenanceFixture.h"
-#include "env/Ini.h"
 #include "env/ProgramEnd.h"
+#include "env/ini/Ini.h"
 #include "maintenance/FolderReport.h"
 #include "platform/Dialogs.h"
 #include "platform/Printer.h"

@@ -1,6 +1,6 @@
 #include "maintenance/Synchronisation.h"
 #include "MaintenanceFixture.h"
-#include "env/Ini.h"
+#include "env/ini/Ini.h"
 #include "platform/Modal.h"
 #include "records/AddressFile.h"
 #include "support/RecordLines.h"

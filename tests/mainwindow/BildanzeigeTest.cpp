@@ -1,5 +1,5 @@
 #include "mainwindow/Bildanzeige.h"
-#include "env/Ini.h"
+#include "env/ini/Ini.h"
 #include "mainwindow/PhotoRules.h"
 #include "support/FolderRedirect.h"
 #include "support/TestEnv.h"

@@ -1,7 +1,7 @@
 #include "mainwindow/DisplaySettings.h"
 #include "env/Folders.h"
 #include "env/FontTexts.h"
-#include "env/Ini.h"
+#include "env/ini/Ini.h"
 #include "mainwindow/Main.h"
 #include "mainwindow/MainForm.h"
 #include "platform/DisplayColours.h"

@@ -3,7 +3,7 @@
 // and e-mail keys; tabbing through an untouched address leaves its line and
 // the changed flag alone, while an edit dates it.
 #include "env/DisplayValues.h"
-#include "env/Ini.h"
+#include "env/ini/Ini.h"
 #include "mainwindow/Main.h"
 #include "mainwindow/MainForm.h"
 #include "platform/Codec.h"

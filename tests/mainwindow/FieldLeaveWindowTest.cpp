@@ -4,8 +4,8 @@
 // birthday; and what was tidied reaches the record line even when the user
 // leaves by mouse and picks another address.
 #include "env/DisplayValues.h"
-#include "env/IniFile.h"
 #include "env/RunState.h"
+#include "env/ini/IniFile.h"
 #include "mainwindow/Main.h"
 #include "mainwindow/MainForm.h"
 #include "mainwindow/MainListView.h"

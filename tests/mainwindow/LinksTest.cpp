@@ -1,5 +1,5 @@
 #include "mainwindow/Links.h"
-#include "env/Ini.h"
+#include "env/ini/Ini.h"
 #include "mainwindow/Main.h"
 #include "mainwindow/MainMenu.h"
 #include "platform/Shell.h"

@@ -1,6 +1,6 @@
 // The main window's toolbar, keys, tab pages and clock on the real form,
 // with the commands of other subsystems watched through the hooks.
-#include "env/Ini.h"
+#include "env/ini/Ini.h"
 #include "mainwindow/IdleClock.h"
 #include "mainwindow/Main.h"
 #include "mainwindow/MainForm.h"

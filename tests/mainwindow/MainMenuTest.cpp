@@ -1,5 +1,5 @@
 #include "mainwindow/MainMenu.h"
-#include "env/Ini.h"
+#include "env/ini/Ini.h"
 #include "mainwindow/MenuStates.h"
 #include "platform/StepRunner.h"
 #include "platform/VbError.h"

@@ -2,7 +2,7 @@
 // of the address file and the other subsystems' commands watched.
 #include "mainwindow/MainStartup.h"
 #include "env/Folders.h"
-#include "env/Ini.h"
+#include "env/ini/Ini.h"
 #include "mainwindow/CommandLineWords.h"
 #include "mainwindow/Main.h"
 #include "mainwindow/MainForm.h"

@@ -1,6 +1,6 @@
 // A later start that knocks brings the main window back from minimised or hidden.
 #include "env/ProgramEnd.h"
-#include "env/SingleInstance.h"
+#include "env/multiuser/SingleInstance.h"
 #include "mainwindow/Main.h"
 #include "support/FolderRedirect.h"
 #include "support/SingleInstanceFixture.h"

@@ -1,6 +1,6 @@
 #include "mainwindow/MenuCommands.h"
 #include "env/IdleTime.h"
-#include "env/Ini.h"
+#include "env/ini/Ini.h"
 #include "mainwindow/AboutBox.h"
 #include "mainwindow/Main.h"
 #include "mainwindow/MainMenu.h"

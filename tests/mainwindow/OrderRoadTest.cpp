@@ -4,9 +4,9 @@
 // record and the save writes it; a CD order opens the envelope; a cancelled
 // form changes nothing but the drawn order number.
 #include "../office/OrderOperator.h"
-#include "env/Ini.h"
-#include "env/IniFile.h"
 #include "env/Statistics.h"
+#include "env/ini/Ini.h"
+#include "env/ini/IniFile.h"
 #include "mainwindow/Main.h"
 #include "office/BestellCode.h"
 #include "platform/Codec.h"

@@ -5,7 +5,7 @@
 // the line reaches its limit, and the user is told.
 #include "WindowFileFixture.h"
 #include "env/Folders.h"
-#include "env/Ini.h"
+#include "env/ini/Ini.h"
 #include "exchange/ClipboardImportForm.h"
 #include "exchange/ListImportRun.h"
 #include "exchange/VcardReader.h"

@@ -1,5 +1,5 @@
 #include "mainwindow/Photo.h"
-#include "env/Ini.h"
+#include "env/ini/Ini.h"
 #include "mainwindow/Bildanzeige.h"
 #include "mainwindow/Main.h"
 #include "mainwindow/MainForm.h"

@@ -1,5 +1,5 @@
 #include "mainwindow/Tips.h"
-#include "env/Ini.h"
+#include "env/ini/Ini.h"
 #include "support/FolderRedirect.h"
 #include "support/TestEnv.h"
 #include "support/TestFiles.h"

@@ -3,8 +3,8 @@
 // "Logbuch", the family INI pointing at it and a user name, the order form
 // unloaded after each test.
 #include "env/Folders.h"
-#include "env/Ini.h"
-#include "env/IniFile.h"
+#include "env/ini/Ini.h"
+#include "env/ini/IniFile.h"
 #include "office/BestellCode.h"
 #include "platform/Clock.h"
 #include "support/TestEnv.h"

@@ -3,7 +3,7 @@
 // their own (VertriebOrdner) below the test folder.
 #include "../records/Records2Fixture.h"
 
-#include "env/Ini.h"
+#include "env/ini/Ini.h"
 #include "office/BestellCode.h"
 #include "platform/Dialogs.h"
 #include "platform/TextFile.h"

@@ -5,6 +5,7 @@
 #include "support/TestEnv.h"
 #include "support/TestFiles.h"
 
+#include <QDateTime>
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
@@ -88,6 +89,59 @@ TEST_F(SafeFileTest, ADroppedOrFailedWriteLeavesTheOldFileAndNoTemporaryOne) {
     EXPECT_FALSE(missing.open());
     EXPECT_EQ(readBytes(path), QByteArray("alt"));
     EXPECT_EQ(names(), QStringList{QStringLiteral("Liste.txt")});
+}
+
+// Both ways of replacing: the old file's content goes, the finished one's
+// name with it; a rename that cannot be made leaves both as they were.
+TEST_F(SafeFileTest, AReplaceLeavesTheNewFileOnlyAndAFailedOneLeavesBoth) {
+    for (const bool aside : {false, true}) {
+        const QString path = dir() + QStringLiteral("/Adressen.dat");
+        const QString finished = dir() + QStringLiteral("/.Adressen.dat.neu");
+        ASSERT_TRUE(writeBytes(path, "alt"));
+        ASSERT_TRUE(writeBytes(finished, "neu"));
+        EXPECT_TRUE(FileReplace(finished, path, aside)) << aside;
+        EXPECT_EQ(readBytes(path), QByteArray("neu")) << aside;
+        EXPECT_EQ(names(), QStringList{QStringLiteral("Adressen.dat")}) << aside;
+        const QString folder = dir() + QStringLiteral("/Ordner");
+        QDir().mkpath(folder + QStringLiteral("/voll"));
+        ASSERT_TRUE(writeBytes(finished, "neuer"));
+        EXPECT_FALSE(FileReplace(finished, folder, aside)) << aside;
+        EXPECT_EQ(readBytes(finished), QByteArray("neuer")) << aside;
+        QFile::remove(finished);
+        QDir(folder).removeRecursively();
+    }
+}
+
+// A copy that its check refuses leaves the older copy and no partial one; a
+// good one carries the source's time when asked.
+TEST_F(SafeFileTest, ACheckedCopyReplacesTheOlderCopyOnlyWhenGood) {
+    const QString source = dir() + QStringLiteral("/Quelle.dat");
+    const QString copy = dir() + QStringLiteral("/Kopie.dat");
+    ASSERT_TRUE(writeBytes(source, "neu"));
+    ASSERT_TRUE(writeBytes(copy, "alt"));
+    const QDateTime sourceTime = QDateTime(QDate(2024, 5, 6), QTime(7, 8, 9));
+    {
+        QFile f(source);
+        ASSERT_TRUE(f.open(QIODevice::ReadWrite));
+        f.setFileTime(sourceTime, QFileDevice::FileModificationTime);
+    }
+    FileCopyChecks checks;
+    checks.partialSuffix = QStringLiteral(".teil");
+    checks.good = [](const QString&, QString& why) {
+        why = QStringLiteral("schlecht");
+        return false;
+    };
+    QString why;
+    EXPECT_FALSE(FileCopyWhole(source, copy, &why, checks));
+    EXPECT_EQ(why, QStringLiteral("schlecht"));
+    EXPECT_EQ(readBytes(copy), QByteArray("alt"));
+    EXPECT_EQ(names(), (QStringList{QStringLiteral("Kopie.dat"), QStringLiteral("Quelle.dat")}));
+    checks.good = [](const QString& partial, QString&) { return partial.endsWith(QStringLiteral(".teil")); };
+    checks.sourceTime = true;
+    EXPECT_TRUE(FileCopyWhole(source, copy, &why, checks));
+    EXPECT_EQ(readBytes(copy), QByteArray("neu"));
+    EXPECT_EQ(QFileInfo(copy).lastModified(), sourceTime);
+    EXPECT_EQ(names(), (QStringList{QStringLiteral("Kopie.dat"), QStringLiteral("Quelle.dat")}));
 }
 
 } // namespace

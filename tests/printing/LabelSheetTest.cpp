@@ -2,7 +2,7 @@
 // label on the recording printer, and the next free cell kept in the file.
 #include "printing/LabelSheet.h"
 #include "PrintingFixture.h"
-#include "env/IniFile.h"
+#include "env/ini/IniFile.h"
 #include "printing/LabelText.h"
 #include "support/RecordLines.h"
 

@@ -3,7 +3,7 @@
 #include "printing/Listendruck.h"
 #include "PrintingFixture.h"
 #include "common/ListControl.h"
-#include "env/IniFile.h"
+#include "env/ini/IniFile.h"
 #include "platform/PrinterPdfFile.h"
 #include "platform/TextBox.h"
 #include "printing/AddressChoice.h"

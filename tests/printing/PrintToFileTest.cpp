@@ -2,7 +2,7 @@
 // as an address file; the targets that are refused or cannot be written; and
 // the extract file and "Etiketten.txt" under failing file calls.
 #include "PrintingFixture.h"
-#include "env/IniFile.h"
+#include "env/ini/IniFile.h"
 #include "platform/Codec.h"
 #include "platform/TextBox.h"
 #include "printing/AddressChoice.h"

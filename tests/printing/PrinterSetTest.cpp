@@ -1,7 +1,7 @@
 // The print dialog and its presets: the value lists, presets users already
 // have, automatic print, the printer choice switched off, the paper sizes.
 #include "PrintingFixture.h"
-#include "env/IniFile.h"
+#include "env/ini/IniFile.h"
 #include "platform/Dialogs.h"
 #include "platform/Keys.h"
 #include "support/ScriptedDialogs.h"

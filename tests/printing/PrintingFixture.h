@@ -3,8 +3,8 @@
 // the one installed printer, the print dialog answered by the test, and the
 // error dialog's contexts kept.
 #include "../records/DataFolderFixture.h"
-#include "env/Ini.h"
 #include "env/RunState.h"
+#include "env/ini/Ini.h"
 #include "platform/Clock.h"
 #include "platform/Modal.h"
 #include "platform/Printer.h"

@@ -5,7 +5,7 @@
 // queue's PPD reports (a queue without unprintable border, as cups-pdf's, and
 // one with a border on every side).
 #include "PrintingFixture.h"
-#include "env/IniFile.h"
+#include "env/ini/IniFile.h"
 #include "platform/PrinterPdfFile.h"
 #include "platform/TextBox.h"
 #include "printing/AddressChoice.h"

@@ -1,6 +1,6 @@
 #include "records/AddressClipboard.h"
 #include "Records2Fixture.h"
-#include "env/Ini.h"
+#include "env/ini/Ini.h"
 #include "platform/Clock.h"
 #include "records/AddressCommands.h"
 #include "records/FileSettings.h"

@@ -1,6 +1,6 @@
 #include "records/AddressCommands.h"
 #include "Records2Fixture.h"
-#include "env/Ini.h"
+#include "env/ini/Ini.h"
 #include "platform/Clock.h"
 #include "platform/Keys.h"
 #include "records/FileSettings.h"

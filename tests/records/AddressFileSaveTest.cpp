@@ -1,6 +1,6 @@
 #include "RecordsFixture.h"
 #include "env/FileBackup.h"
-#include "env/Ini.h"
+#include "env/ini/Ini.h"
 #include "platform/Clock.h"
 #include "records/AddressFile.h"
 #include "records/RecordDisplay.h"

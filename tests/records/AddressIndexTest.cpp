@@ -1,6 +1,6 @@
 #include "records/AddressIndex.h"
 #include "DataFolderFixture.h"
-#include "env/Ini.h"
+#include "env/ini/Ini.h"
 #include "platform/VbError.h"
 #include "records/RecordsState.h"
 #include "support/ChildRole.h"

@@ -1,6 +1,6 @@
 #include "records/AddressNavigation.h"
 #include "RecordsFixture.h"
-#include "env/Ini.h"
+#include "env/ini/Ini.h"
 #include "records/AddressListUndo.h"
 #include "records/FileSettings.h"
 #include "records/WindowMenu.h"

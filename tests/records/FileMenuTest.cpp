@@ -1,6 +1,6 @@
 #include "records/FileMenu.h"
 #include "Records2Fixture.h"
-#include "env/Ini.h"
+#include "env/ini/Ini.h"
 #include "records/AddressFile.h"
 #include "support/RecordLines.h"
 #include "support/ScriptedDialogs.h"

@@ -1,7 +1,7 @@
 #include "env/ProgramEnd.h"
 #include "Records2Fixture.h"
 #include "env/FileWriteFailure.h"
-#include "env/Ini.h"
+#include "env/ini/Ini.h"
 #include "records/FileSettings.h"
 #include "records/ProgramEndCommands.h"
 #include "support/RecordLines.h"

@@ -1,5 +1,5 @@
 #include "records/RecentFiles.h"
-#include "env/Ini.h"
+#include "env/ini/Ini.h"
 #include "support/PrintQString.h"
 #include "support/TestEnv.h"
 

@@ -1,6 +1,6 @@
 #include "records/RecordDisplay.h"
 #include "RecordsFixture.h"
-#include "env/Ini.h"
+#include "env/ini/Ini.h"
 #include "platform/Clock.h"
 #include "records/AddressFields.h"
 #include "records/AddressNavigation.h"

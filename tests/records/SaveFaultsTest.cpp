@@ -4,8 +4,8 @@
 // again everything is written.
 #include "RecordsFixture.h"
 #include "env/FileBackup.h"
-#include "env/Ini.h"
-#include "env/IniFile.h"
+#include "env/ini/Ini.h"
+#include "env/ini/IniFile.h"
 #include "platform/VbError.h"
 #include "records/AddressIndex.h"
 #include "support/ChildRole.h"

@@ -3,7 +3,7 @@
 // against Python's re; Escape stopping the field search, which leaves one
 // entry in the history of shown addresses.
 #include "search/QuickSearch.h"
-#include "env/Ini.h"
+#include "env/ini/Ini.h"
 #include "platform/Sounds.h"
 #include "platform/StatusBarPanels.h"
 #include "platform/TextBox.h"

@@ -2,8 +2,8 @@
 // The search windows on the stand-in main window, with the run's folders
 // below the test's folder and a record list filled per test.
 #include "env/Folders.h"
-#include "env/Ini.h"
-#include "env/IniFile.h"
+#include "env/ini/Ini.h"
+#include "env/ini/IniFile.h"
 #include "platform/Clock.h"
 #include "platform/Modal.h"
 #include "platform/StatusBarPanels.h"

@@ -5,7 +5,7 @@
 #include "services/CatalogFiles.h"
 #include "env/DisplayValues.h"
 #include "env/Folders.h"
-#include "env/IniFile.h"
+#include "env/ini/IniFile.h"
 #include "platform/Modal.h"
 #include "platform/TextBox.h"
 #include "platform/VbError.h"

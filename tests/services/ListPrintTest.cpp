@@ -1,5 +1,5 @@
 #include "services/ListPrint.h"
-#include "env/Ini.h"
+#include "env/ini/Ini.h"
 #include "platform/Clock.h"
 #include "platform/Printer.h"
 #include "platform/PrinterRecording.h"

@@ -1,6 +1,6 @@
 #include "services/TransferPrefill.h"
 #include "../records/DataFolderFixture.h"
-#include "env/Ini.h"
+#include "env/ini/Ini.h"
 #include "support/PrintQString.h"
 #include "support/RecordLines.h"
 #include "templates/AddressPlaceholders.h"

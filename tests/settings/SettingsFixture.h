@@ -3,9 +3,9 @@
 // fresh program INI in the data folder and the password file store.
 #include "env/DisplayValues.h"
 #include "env/Folders.h"
-#include "env/Ini.h"
-#include "env/IniFile.h"
 #include "env/RunState.h"
+#include "env/ini/Ini.h"
+#include "env/ini/IniFile.h"
 #include "mail/MailPasswords.h"
 #include "platform/Modal.h"
 #include "records/AddressWindowStandIn.h"

@@ -4,7 +4,7 @@
 // the next INI access sets them up afresh.
 #include "env/CommandLine.h"
 #include "env/Folders.h"
-#include "env/IniFile.h"
+#include "env/ini/IniFile.h"
 #include "support/FolderRedirect.h"
 #include "support/TestEnv.h"
 #include "support/TestFiles.h"

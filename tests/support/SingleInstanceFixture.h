@@ -2,7 +2,7 @@
 // Single-instance tests: folders of the test's own, a process end that throws
 // instead of ending the test binary, and the listening socket closed after.
 #include "env/ProgramEnd.h"
-#include "env/SingleInstance.h"
+#include "env/multiuser/SingleInstance.h"
 #include "support/FolderRedirect.h"
 #include "support/TestEnv.h"
 

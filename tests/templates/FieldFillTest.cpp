@@ -1,6 +1,6 @@
 #include "templates/FieldFill.h"
 #include "../records/Records2Fixture.h"
-#include "env/Ini.h"
+#include "env/ini/Ini.h"
 #include "platform/VbError.h"
 #include "records/AddressWindowStandIn.h"
 #include "records/RecordLine.h"

@@ -3,8 +3,8 @@
 // Masken.Ini.
 #include "templates/MaskApply.h"
 #include "../records/DataFolderFixture.h"
-#include "env/Ini.h"
-#include "env/IniFile.h"
+#include "env/ini/Ini.h"
+#include "env/ini/IniFile.h"
 #include "platform/Codec.h"
 #include "support/ChildRole.h"
 #include "support/FaultInjection.h"

@@ -6,8 +6,8 @@
 // preview printed to a PDF.
 #include "templates/MaskEditor.h"
 #include "env/FontTexts.h"
-#include "env/Ini.h"
-#include "env/IniFile.h"
+#include "env/ini/Ini.h"
+#include "env/ini/IniFile.h"
 #include "platform/Codec.h"
 #include "platform/Dialogs.h"
 #include "platform/Modal.h"

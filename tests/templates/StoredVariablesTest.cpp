@@ -1,5 +1,5 @@
 // Counters, indexes, INI values and stored variables on real INI files.
-#include "env/Ini.h"
+#include "env/ini/Ini.h"
 #include "support/ChildRole.h"
 #include "support/PrintQString.h"
 #include "templates/PlaceholderFind.h"

@@ -4,7 +4,7 @@
 // their owner alone; and files that cannot be read or written left whole.
 #include "templates/TransferFiles.h"
 #include "../records/DataFolderFixture.h"
-#include "env/Ini.h"
+#include "env/ini/Ini.h"
 #include "platform/Clock.h"
 #include "platform/Codec.h"
 #include "platform/TextBox.h"

@@ -2,8 +2,8 @@
 // Every folder of the run beneath the test's own folder, the clock at a
 // moment of the test's choosing and the INI files written as bytes.
 #include "env/Folders.h"
-#include "env/IniFile.h"
-#include "env/IniPaths.h"
+#include "env/ini/IniFile.h"
+#include "env/ini/IniPaths.h"
 #include "platform/Clock.h"
 #include "support/FolderRedirect.h"
 #include "support/TestEnv.h"

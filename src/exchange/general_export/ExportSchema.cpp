@@ -1,7 +1,7 @@
 #include "exchange/general_export/ExportSchema.h"
 
 #include "common/NumberFormat.h"
-#include "env/Ini.h"
+#include "env/ini/Ini.h"
 #include "platform/TextFile.h"
 #include "platform/VbError.h"
 #include "platform/VbRuntime.h"

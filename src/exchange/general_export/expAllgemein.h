@@ -3,6 +3,10 @@
 // and surround that the delayed rebuild turns into the templates, the filters,
 // the output file and the three templates; the run, the schema files and the
 // quick exports of its menu.
+//
+// Its methods are defined in expAllgemein.cpp (controls, the field choice,
+// the delayed rebuild), expAllgemeinCommands.cpp (the run, the schema files,
+// the quick exports).
 #include "exchange/general_export/ExportRun.h"
 #include "exchange/general_export/ExportSchema.h"
 #include "platform/CheckBox.h"

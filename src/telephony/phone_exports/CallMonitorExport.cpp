@@ -2,7 +2,7 @@
 
 #include "common/MessageText.h"
 #include "env/Help.h"
-#include "env/Ini.h"
+#include "env/ini/Ini.h"
 #include "exchange/ListExportProgress.h"
 #include "platform/Codec.h"
 #include "platform/Dialogs.h"

@@ -3,7 +3,7 @@
 #include "common/CharacterSets.h"
 #include "common/MessageText.h"
 #include "env/Help.h"
-#include "env/Ini.h"
+#include "env/ini/Ini.h"
 #include "exchange/ProgramExportSteps.h"
 #include "platform/Clock.h"
 #include "platform/Codec.h"

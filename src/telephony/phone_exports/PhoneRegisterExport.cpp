@@ -8,7 +8,7 @@
 #include "env/DebugLog.h"
 #include "env/Folders.h"
 #include "env/Help.h"
-#include "env/Ini.h"
+#include "env/ini/Ini.h"
 #include "exchange/ListExportProgress.h"
 #include "exchange/ProgramExportSteps.h"
 #include "platform/Clock.h"

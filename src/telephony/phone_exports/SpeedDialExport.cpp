@@ -3,9 +3,9 @@
 // user's definition file Export_Tk-Anlage.ini; the memory slot of an address
 // is the number after the first capital "S" of field 9.
 #include "common/MessageText.h"
-#include "env/Ini.h"
 #include "env/ProgramOpeners.h"
 #include "env/RunState.h"
+#include "env/ini/Ini.h"
 #include "platform/Clock.h"
 #include "platform/Dialogs.h"
 #include "platform/Shell.h"

@@ -1,3 +1,0 @@
-#include "env/NetWatch.h"
-
-QString HeldFileName;

@@ -1,0 +1,3 @@
+#include "env/multiuser/NetWatch.h"
+
+QString HeldFileName;
