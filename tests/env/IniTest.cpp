@@ -400,6 +400,21 @@ TEST_F(IniTest, CounterHoldsAcrossProcesses) {
     EXPECT_EQ(IniRead(file, "Zähler", "Beleg"), QString::number(5 + 2 * kTimes));
 }
 
+// A holder on another host that keeps the lock past the wait: the add is not
+// made beside it, or the two adds would hand out one number twice.
+TEST_F(IniTest, AnAddThatCannotHaveTheLockChangesNothing) {
+    const QString file = dir() + "/Belege.ini";
+    const QByteArray before = cp("[Zähler]\r\nBeleg=5\r\n");
+    writeBytes(file, before);
+    const auto add = [](const std::optional<inifile::Value>&) { return inifile::Entries{{"Beleg", "6"}}; };
+    ASSERT_TRUE(writeBytes(file + ".lock", "4242\nverzalen\nrechner-b\n"));
+    EXPECT_FALSE(inifile::update(file, "Zähler", "Beleg", add, 200));
+    EXPECT_EQ(readBytes(file), before);
+    QFile::remove(file + ".lock");
+    EXPECT_TRUE(inifile::update(file, "Zähler", "Beleg", add, 200));
+    EXPECT_EQ(readBytes(file), cp("[Zähler]\r\nBeleg=6\r\n"));
+}
+
 namespace {
 const QByteArray kSections = "; vorab\r\n"
                              "[Allgemein] Bemerkung\r\n"

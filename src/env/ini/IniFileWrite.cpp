@@ -139,15 +139,18 @@ bool update(const QString& path, const QString& sectionArg, const QString& keyAr
             if (!d.lock) {
                 deferredLocksRelease(path);
                 d.lock = std::make_unique<FileLock>(path);
-                d.lock->lock(lockTimeoutMs);
+                if (!d.lock->lock(lockTimeoutMs)) d.lock.reset();
                 d.lockedAtMs = steadyMs();
             }
-            if (updateInPlace(path, section, key, change, d)) return true;
+            if (d.lock && updateInPlace(path, section, key, change, d)) return true;
         }
     }
     deferredLocksRelease(path);
     FileLock lock(path);
-    lock.lock(lockTimeoutMs);
+    // The value is read and changed under the lock or not at all: an add
+    // made beside another program's would lose one of them, and a running
+    // number would be handed out twice.
+    if (!lock.lock(lockTimeoutMs)) return false;
     const bool ok = rewrite(path, edit, {});
     if (ok && tookHeld) heldWritten(path);
     return ok;
