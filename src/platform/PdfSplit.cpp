@@ -23,6 +23,9 @@ struct Reference {
     int number = 0;
 };
 
+// Far more objects than a document of sheets holds, and far below what an int holds.
+constexpr qint64 kLargestObjectNumber = 99999999;
+
 bool isDigit(char c) {
     return c >= '0' && c <= '9';
 }
@@ -37,9 +40,12 @@ std::vector<Reference> referencesIn(QByteArrayView text) {
     for (qsizetype i = 0; i < n; ++i) {
         if (!isDigit(text[i]) || (i > 0 && (isDigit(text[i - 1]) || text[i - 1] == '.'))) continue;
         qsizetype j = i;
-        int number = 0;
-        while (j < n && isDigit(text[j]))
-            number = number * 10 + (text[j++] - '0');
+        qint64 number = 0;
+        // A long run of digits (a date, a length) is no object number: it
+        // is read no further than makes that plain, and never overflows.
+        for (; j < n && isDigit(text[j]); ++j)
+            if (number <= kLargestObjectNumber) number = number * 10 + (text[j] - '0');
+        if (number > kLargestObjectNumber) continue;
         qsizetype k = j;
         while (k < n && isSpace(text[k]))
             ++k;
@@ -51,7 +57,7 @@ std::vector<Reference> referencesIn(QByteArrayView text) {
             ++r;
         if (r == k || r >= n || text[r] != 'R') continue;
         if (r + 1 < n && std::isalnum(static_cast<unsigned char>(text[r + 1]))) continue;
-        out.push_back({i, r + 1, number});
+        out.push_back({i, r + 1, int(number)});
         i = r;
     }
     return out;
